@@ -42,9 +42,13 @@ class TaskCompletionSource {
 
     static Task<T> Await(std::shared_ptr<State> s) {
         if constexpr (std::is_void_v<T>) {
-            co_await Awaiter{s};
+            Awaiter awaiter{s};
+            co_await awaiter;
         } else {
-            co_return co_await Awaiter{s};
+            // Kept as two statements: g++ 12 mishandles the awaiter's temporaries in `co_return co_await`.
+            Awaiter awaiter{s};
+            Value v = co_await awaiter;
+            co_return v;
         }
     }
 
