@@ -63,7 +63,7 @@ FontLibrary::~FontLibrary() {
     if (_ttfStarted) TTF_Quit();
 }
 
-TTF_Font* FontLibrary::Face(FontStyle style, int pixelSize) {
+TTF_Font* FontLibrary::Face(FontFace style, int pixelSize) {
     if (!_files) {
         if (!_warnedMissing) PlatformLog::Warning("[FontLibrary] No font: texts are not drawn");
         _warnedMissing = true;
@@ -72,22 +72,23 @@ TTF_Font* FontLibrary::Face(FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto key = std::pair{style, pixelSize};
     if (auto it = _faces.find(key); it != _faces.end()) return it->second;
-    const auto& path = style == FontStyle::Bold ? _files->bold : _files->regular;
+    const auto& path = IsBold(style) ? _files->bold : _files->regular;
     TTF_Font* face = TTF_OpenFont(path.string().c_str(), pixelSize);
     if (face == nullptr) throw std::runtime_error("Could not open font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(face, 1);
+    if (IsItalic(style)) TTF_SetFontStyle(face, TTF_STYLE_ITALIC);
     _faces[key] = face;
     return face;
 }
 
-LineMetrics FontLibrary::Metrics(FontStyle style, int pixelSize) {
+LineMetrics FontLibrary::Metrics(FontFace style, int pixelSize) {
     TTF_Font* face = Face(style, pixelSize);
     if (face == nullptr) return {};
     return {TTF_FontAscent(face), -TTF_FontDescent(face), TTF_FontLineSkip(face)};
 }
 
-PixelImage FontLibrary::RenderLine(std::string_view utf8, int pixelSize, FontStyle style) {
+PixelImage FontLibrary::RenderLine(std::string_view utf8, int pixelSize, FontFace style) {
     TTF_Font* face = Face(style, pixelSize);
     if (face == nullptr || utf8.empty()) return {};
     const std::string text(utf8);

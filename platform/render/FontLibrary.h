@@ -13,7 +13,11 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace platform::render {
 
-enum class FontStyle { Regular, Bold };
+// Nanum has no italic faces: the italic ones are slanted by the rasteriser.
+enum class FontFace { Regular, Bold, Italic, BoldItalic };
+
+inline bool IsBold(FontFace f) { return f == FontFace::Bold || f == FontFace::BoldItalic; }
+inline bool IsItalic(FontFace f) { return f == FontFace::Italic || f == FontFace::BoldItalic; }
 
 struct FontFiles {
     std::filesystem::path regular;
@@ -43,18 +47,18 @@ public:
     const std::optional<FontFiles>& Files() const { return _files; }
 
     // The face at a pixel size (1..MAX_PIXEL_SIZE); nullptr without fonts.
-    TTF_Font* Face(FontStyle style, int pixelSize);
-    LineMetrics Metrics(FontStyle style, int pixelSize);
+    TTF_Font* Face(FontFace style, int pixelSize);
+    LineMetrics Metrics(FontFace style, int pixelSize);
 
     // One line of text as white pixels with coverage in alpha, cropped to the line's box
     // (height = ascent + descent). Empty without fonts or for an empty text.
-    PixelImage RenderLine(std::string_view utf8, int pixelSize, FontStyle style);
+    PixelImage RenderLine(std::string_view utf8, int pixelSize, FontFace style);
 
     static constexpr int MAX_PIXEL_SIZE = 512;
 
 private:
     std::optional<FontFiles> _files;
-    std::map<std::pair<FontStyle, int>, TTF_Font*> _faces;
+    std::map<std::pair<FontFace, int>, TTF_Font*> _faces;
     bool _ttfStarted = false;
     bool _warnedMissing = false;
 };

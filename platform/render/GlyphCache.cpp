@@ -44,7 +44,7 @@ GlyphCache::~GlyphCache() {
     }
 }
 
-GlyphCache::Face& GlyphCache::FaceFor(FontStyle style, int pixelSize) {
+GlyphCache::Face& GlyphCache::FaceFor(FontFace style, int pixelSize) {
     auto key = std::pair{style, pixelSize};
     auto it = _faces.find(key);
     if (it == _faces.end()) {
@@ -62,7 +62,7 @@ void GlyphCache::EvictOldest() {
     _faces.erase(oldest);
 }
 
-const Glyph* GlyphCache::Get(FontStyle style, int pixelSize, char32_t codepoint) {
+const Glyph* GlyphCache::Get(FontFace style, int pixelSize, char32_t codepoint) {
     pixelSize = std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE);
     if (_fonts.Face(style, pixelSize) == nullptr) return nullptr;
     Face& face = FaceFor(style, pixelSize);
@@ -71,7 +71,7 @@ const Glyph* GlyphCache::Get(FontStyle style, int pixelSize, char32_t codepoint)
     return &it->second;
 }
 
-Glyph GlyphCache::Render(Face& face, FontStyle style, int pixelSize, char32_t codepoint) {
+Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t codepoint) {
     TTF_Font* ttf = _fonts.Face(style, pixelSize);
     Glyph glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
@@ -117,11 +117,20 @@ Glyph GlyphCache::Render(Face& face, FontStyle style, int pixelSize, char32_t co
     return glyph;
 }
 
-float GlyphCache::Kerning(FontStyle style, int pixelSize, char32_t previous, char32_t codepoint) {
+float GlyphCache::Kerning(FontFace style, int pixelSize, char32_t previous, char32_t codepoint) {
     TTF_Font* ttf = _fonts.Face(style, std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE));
     if (ttf == nullptr || previous == 0) return 0;
     return static_cast<float>(
         TTF_GetFontKerningSizeGlyphs32(ttf, static_cast<Uint32>(previous), static_cast<Uint32>(codepoint)));
+}
+
+float GlyphCache::Advance(FontFace style, int pixelSize, char32_t codepoint) {
+    TTF_Font* ttf = _fonts.Face(style, std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE));
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (ttf == nullptr || TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+        return 0;
+    }
+    return static_cast<float>(advance);
 }
 
 void GlyphCache::Upload() {

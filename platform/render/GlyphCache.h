@@ -27,9 +27,11 @@ public:
     GlyphCache& operator=(const GlyphCache&) = delete;
 
     // The glyph, rendered on first use; nullptr without fonts.
-    const Glyph* Get(FontStyle style, int pixelSize, char32_t codepoint);
-    float Kerning(FontStyle style, int pixelSize, char32_t previous, char32_t codepoint);
-    LineMetrics Metrics(FontStyle style, int pixelSize) { return _fonts.Metrics(style, pixelSize); }
+    const Glyph* Get(FontFace style, int pixelSize, char32_t codepoint);
+    float Kerning(FontFace style, int pixelSize, char32_t previous, char32_t codepoint);
+    // The advance alone, without rendering (measuring for best fit); 0 without fonts.
+    float Advance(FontFace style, int pixelSize, char32_t codepoint);
+    LineMetrics Metrics(FontFace style, int pixelSize) { return _fonts.Metrics(style, pixelSize); }
     // Uploads pages changed since the last call; call before drawing the glyphs just fetched.
     void Upload();
 
@@ -49,15 +51,15 @@ private:
         long lastUse = 0;
     };
 
-    Face& FaceFor(FontStyle style, int pixelSize);
-    Glyph Render(Face& face, FontStyle style, int pixelSize, char32_t codepoint);
+    Face& FaceFor(FontFace style, int pixelSize);
+    Glyph Render(Face& face, FontFace style, int pixelSize, char32_t codepoint);
     void EvictOldest();
 
     FontLibrary& _fonts;
     Renderer& _renderer;
     int _maxFaces;
     long _useClock = 0;
-    std::map<std::pair<FontStyle, int>, Face> _faces;
+    std::map<std::pair<FontFace, int>, Face> _faces;
 };
 
 }  // namespace platform::render

@@ -13,6 +13,41 @@ namespace {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// SDL 2.26's software triangle filler overflows on triangles much over 800 x 800 pixels (it
+// crashes), so larger triangles are halved along their longest edge until they are small. The
+// mapping is affine, so the halves sample exactly as the whole would.
+constexpr float MAX_TRIANGLE_BOX = 400.0f * 400.0f;
+
+Vertex Midpoint(const Vertex& a, const Vertex& b) {
+    return {(a.position + b.position) * 0.5f, Lerp(a.color, b.color, 0.5f), (a.uv + b.uv) * 0.5f};
+}
+
+void Subdivide(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Vertex>& out, int depth) {
+    const float x0 = std::min({a.position.x, b.position.x, c.position.x});
+    const float x1 = std::max({a.position.x, b.position.x, c.position.x});
+    const float y0 = std::min({a.position.y, b.position.y, c.position.y});
+    const float y1 = std::max({a.position.y, b.position.y, c.position.y});
+    if ((x1 - x0) * (y1 - y0) <= MAX_TRIANGLE_BOX || depth >= 16) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const float ab = (a.position - b.position).Length(), bc = (b.position - c.position).Length();
+    const float ca = (c.position - a.position).Length();
+    if (ab >= bc && ab >= ca) {
+        const Vertex m = Midpoint(a, b);
+        Subdivide(a, m, c, out, depth + 1);
+        Subdivide(m, b, c, out, depth + 1);
+    } else if (bc >= ca) {
+        const Vertex m = Midpoint(b, c);
+        Subdivide(b, m, a, out, depth + 1);
+        Subdivide(m, c, a, out, depth + 1);
+    } else {
+        const Vertex m = Midpoint(c, a);
+        Subdivide(c, m, b, out, depth + 1);
+        Subdivide(m, a, b, out, depth + 1);
+    }
+}
+
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
@@ -85,11 +120,21 @@ void SdlRendererBase::BeginFrame(Color clear) {
 void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
+    thread_local std::vector<Vertex> triangles;
     thread_local std::vector<SDL_Vertex> converted;
-    converted.resize(vertices.size());
-    std::transform(vertices.begin(), vertices.end(), converted.begin(), ToSdl);
-    const int rc = SDL_RenderGeometry(_renderer, sdl, converted.data(), static_cast<int>(converted.size()),
-                                      indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
+    triangles.clear();
+    const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    for (std::size_t i = 0; i + 2 < count; i += 3) {
+        auto at = [&](std::size_t k) -> const Vertex& {
+            const std::size_t index = indices.empty() ? k : static_cast<std::size_t>(indices[k]);
+            if (index >= vertices.size()) throw std::out_of_range("Renderer: vertex index outside the vertices");
+            return vertices[index];
+        };
+        Subdivide(at(i), at(i + 1), at(i + 2), triangles, 0);
+    }
+    converted.resize(triangles.size());
+    std::transform(triangles.begin(), triangles.end(), converted.begin(), ToSdl);
+    const int rc = SDL_RenderGeometry(_renderer, sdl, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
     if (rc != 0) throw std::runtime_error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
     ++_stats.drawCalls;
     _stats.triangles += static_cast<long>((indices.empty() ? vertices.size() : indices.size()) / 3);

@@ -38,7 +38,7 @@ struct LetteringStyle {
     Color outline = Color::black();
     float outlineWidth = 0.08f;  // of the box height
     float shadow = 0.35f;        // opacity of the drop shadow
-    FontStyle font = FontStyle::Bold;
+    FontFace font = FontFace::Bold;
     bool gloss = true;
 };
 // Text fitted into `box` and centred; nothing without fonts.

@@ -30,20 +30,31 @@ void Button(SpritePainter& p, const SpritePaintContext& c, Color base) {
     ButtonBody(p, box, std::min(box.height * 0.45f, 44 * c.unit), base);
 }
 
+// Gauges lie along their longer side, so one sprite serves bars and columns.
 void GaugeTrack(SpritePainter& p, const SpritePaintContext& c) {
     const Rect whole = Whole(c);
-    const Shape track = shapes::RoundedRect(whole, whole.height / 2);
-    p.Fill(track, Paint::Linear({0, 0}, {0, whole.height}, Color::FromRgb(0x140A2E), Color::FromRgb(0x3A2A66)));
-    p.Fill(shapes::Outline(track, std::max(1.0f, whole.height * 0.06f)), Color::FromRgb(0xFFE9A8), 1, 0.9f);
+    const float thickness = std::min(whole.width, whole.height);
+    const bool across = whole.width >= whole.height;
+    const Shape track = shapes::RoundedRect(whole, thickness / 2);
+    const Vector2 to = across ? Vector2{0, whole.height} : Vector2{whole.width, 0};
+    p.Fill(track, Paint::Linear({0, 0}, to, Color::FromRgb(0x140A2E), Color::FromRgb(0x3A2A66)));
+    p.Fill(shapes::Outline(track, std::max(1.0f, thickness * 0.06f)), Color::FromRgb(0xFFE9A8), 1, 0.9f);
 }
 
 void GaugeFill(SpritePainter& p, const SpritePaintContext& c, Color from, Color to) {
     const Rect whole = Whole(c);
-    const float inset = std::max(1.0f, whole.height * 0.12f);
+    const float thickness = std::min(whole.width, whole.height);
+    const bool across = whole.width >= whole.height;
+    const float inset = std::max(1.0f, thickness * 0.12f);
     const Rect bar{inset, inset, whole.width - 2 * inset, whole.height - 2 * inset};
-    const Shape fill = shapes::RoundedRect(bar, bar.height / 2);
-    p.Fill(fill, Paint::Linear({bar.x, 0}, {bar.x + bar.width, 0}, from, to));
-    p.Fill(fill, Paint::Linear({0, bar.y}, {0, bar.y + bar.height},
+    const Shape fill = shapes::RoundedRect(bar, (thickness - 2 * inset) / 2);
+    // The colour runs along the gauge (bottom to top for a column); the shine lies across it.
+    const Vector2 start = across ? Vector2{bar.x, 0} : Vector2{0, bar.y + bar.height};
+    const Vector2 end = across ? Vector2{bar.x + bar.width, 0} : Vector2{0, bar.y};
+    p.Fill(fill, Paint::Linear(start, end, from, to));
+    const Vector2 shineFrom = across ? Vector2{0, bar.y} : Vector2{bar.x, 0};
+    const Vector2 shineTo = across ? Vector2{0, bar.y + bar.height} : Vector2{bar.x + bar.width, 0};
+    p.Fill(fill, Paint::Linear(shineFrom, shineTo,
                                {{0, WithAlpha(Color::white(), 0.55f)}, {0.45f, WithAlpha(Color::white(), 0.1f)},
                                 {0.5f, WithAlpha(Color::black(), 0)}, {1, WithAlpha(Color::black(), 0.25f)}}));
 }

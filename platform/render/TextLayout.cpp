@@ -7,44 +7,48 @@ namespace {
 
 struct Item {
     char32_t codepoint;
-    FontStyle style;
-    Color color;
-    const Glyph* glyph;
-    float kern;  // towards the previous item
+    const LayoutRun* run;
+    const Glyph* glyph;  // null when measuring
+    float kern;          // towards the previous item
     float advance;
 };
 
 struct Line {
     std::size_t begin = 0, end = 0;  // items [begin, end)
+    float ascent = 0, height = 0;
 };
 
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
 
-std::vector<Item> Shape(GlyphCache& cache, const std::vector<TextRun>& runs, const TextLayoutParams& p) {
+std::vector<Item> Shape(GlyphCache& cache, const std::vector<LayoutRun>& runs, bool measureOnly) {
     std::vector<Item> items;
     char32_t previous = 0;
-    FontStyle previousStyle = p.style;
+    const LayoutRun* previousRun = nullptr;
     for (const auto& run : runs) {
-        const FontStyle style = run.bold ? FontStyle::Bold : p.style;
-        const Color color = run.color ? Color{run.color->r, run.color->g, run.color->b, run.color->a * p.color.a} : p.color;
         for (char32_t c : run.text) {
             if (c == U'\n') {
-                items.push_back({c, style, color, nullptr, 0, 0});
+                items.push_back({c, &run, nullptr, 0, 0});
                 previous = 0;
                 continue;
             }
-            const Glyph* glyph = cache.Get(style, p.pixelSize, c == U'\t' ? U' ' : c);
-            if (glyph == nullptr) return {};
-            const float kern = style == previousStyle ? cache.Kerning(style, p.pixelSize, previous, c) : 0.0f;
-            items.push_back({c, style, color, glyph, kern, glyph->advance});
-            previous = c;
-            previousStyle = style;
+            const char32_t shown = c == U'\t' ? U' ' : c;
+            const bool sameFace = previousRun && previousRun->face == run.face && previousRun->pixelSize == run.pixelSize;
+            const float kern = sameFace ? cache.Kerning(run.face, run.pixelSize, previous, shown) : 0.0f;
+            if (measureOnly) {
+                items.push_back({c, &run, nullptr, kern, cache.Advance(run.face, run.pixelSize, shown)});
+            } else {
+                const Glyph* glyph = cache.Get(run.face, run.pixelSize, shown);
+                if (glyph == nullptr) return {};
+                items.push_back({c, &run, glyph, kern, glyph->advance});
+            }
+            previous = shown;
+            previousRun = &run;
         }
     }
     return items;
 }
 
-float Width(const std::vector<Item>& items, Line line) {
+float Width(const std::vector<Item>& items, const Line& line) {
     std::size_t end = line.end;
     while (end > line.begin && IsBlank(items[end - 1].codepoint)) --end;  // trailing blanks do not count
     float w = 0;
@@ -54,71 +58,95 @@ float Width(const std::vector<Item>& items, Line line) {
 
 std::vector<Line> BreakLines(const std::vector<Item>& items, const TextLayoutParams& p) {
     std::vector<Line> lines;
-    Line line{0, 0};
+    Line line;
     float width = 0;
     std::size_t lastBlank = SIZE_MAX;
+    auto close = [&](std::size_t end, std::size_t next) {
+        line.end = end;
+        lines.push_back(line);
+        line = Line{next, next};
+        lastBlank = SIZE_MAX;
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const Item& item = items[i];
         if (item.codepoint == U'\n') {
-            line.end = i;
-            lines.push_back(line);
-            line = {i + 1, i + 1};
+            close(i, i + 1);
             width = 0;
-            lastBlank = SIZE_MAX;
             continue;
         }
-        const bool overflow = p.wrap && width + item.kern + item.advance > p.boxWidth + 0.01f && !IsBlank(item.codepoint);
-        if (overflow && i > line.begin) {
+        const float step = (i > line.begin ? item.kern : 0.0f) + item.advance;
+        if (p.wrap && width + step > p.boxWidth + 0.01f && !IsBlank(item.codepoint) && i > line.begin) {
             const std::size_t cut = lastBlank != SIZE_MAX ? lastBlank + 1 : i;
-            line.end = cut;
-            lines.push_back(line);
-            line = {cut, cut};
+            close(cut, cut);
             width = 0;
-            for (std::size_t k = cut; k < i; ++k) width += items[k].kern + items[k].advance;
-            lastBlank = SIZE_MAX;
+            for (std::size_t k = cut; k < i; ++k) width += (k > cut ? items[k].kern : 0.0f) + items[k].advance;
         }
         if (IsBlank(item.codepoint)) lastBlank = i;
-        width += item.kern + item.advance;
+        width += (i > line.begin ? item.kern : 0.0f) + item.advance;
     }
-    line.end = items.size();
-    lines.push_back(line);
+    close(items.size(), items.size());
     return lines;
+}
+
+// Each line as tall as its tallest run; an empty line takes the run its break came from.
+void MeasureLines(GlyphCache& cache, const std::vector<Item>& items, std::vector<Line>& lines, float spacing) {
+    for (Line& line : lines) {
+        const std::size_t last = std::min(line.begin, items.size() - 1);
+        std::size_t from = line.begin, to = line.end;
+        if (from == to) from = last, to = last + 1;
+        for (std::size_t i = from; i < to; ++i) {
+            const LineMetrics m = cache.Metrics(items[i].run->face, items[i].run->pixelSize);
+            line.ascent = std::max(line.ascent, static_cast<float>(m.ascent));
+            line.height = std::max(line.height, static_cast<float>(m.lineSkip) * spacing);
+        }
+    }
 }
 
 }  // namespace
 
-TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<TextRun>& runs, const TextLayoutParams& p) {
+TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& runs, const TextLayoutParams& p,
+                            bool measureOnly) {
     TextLayoutResult result;
-    if (runs.empty()) return result;
-    const std::vector<Item> items = Shape(cache, runs, p);
+    const std::vector<Item> items = Shape(cache, runs, measureOnly);
     if (items.empty()) return result;
-    const LineMetrics base = cache.Metrics(p.style, p.pixelSize);
-    const LineMetrics bold = cache.Metrics(FontStyle::Bold, p.pixelSize);
-    const float lineHeight = static_cast<float>(base.lineSkip) * p.lineSpacing;
-    const std::vector<Line> lines = BreakLines(items, p);
+    std::vector<Line> lines = BreakLines(items, p);
+    MeasureLines(cache, items, lines, p.lineSpacing);
     result.lineCount = static_cast<int>(lines.size());
-    result.height = lineHeight * static_cast<float>(lines.size());
+    for (const Line& line : lines) {
+        result.height += line.height;
+        result.width = std::max(result.width, Width(items, line));
+    }
+    if (measureOnly) return result;
+    if (p.truncate) {
+        float used = 0;
+        std::size_t fit = 0;
+        while (fit < lines.size() && used + lines[fit].height <= p.boxHeight + 0.5f) used += lines[fit++].height;
+        lines.resize(fit);
+    }
+    float shown = 0;
+    for (const Line& line : lines) shown += line.height;
     float top = 0;
-    if (p.vertical == VerticalAlign::Middle) top = (p.boxHeight - result.height) / 2;
-    if (p.vertical == VerticalAlign::Bottom) top = p.boxHeight - result.height;
+    if (p.vertical == VerticalAlign::Middle) top = (p.boxHeight - shown) / 2;
+    if (p.vertical == VerticalAlign::Bottom) top = p.boxHeight - shown;
     for (const Line& line : lines) {
         const float width = Width(items, line);
-        result.width = std::max(result.width, width);
         float pen = 0;
         if (p.horizontal == HorizontalAlign::Center) pen = (p.boxWidth - width) / 2;
         if (p.horizontal == HorizontalAlign::Right) pen = p.boxWidth - width;
+        const float baseline = top + line.ascent;
         for (std::size_t i = line.begin; i < line.end; ++i) {
             const Item& item = items[i];
             if (i > line.begin) pen += item.kern;
             if (item.glyph->texture != NO_TEXTURE) {
-                // Faces of one size share the baseline; their line tops differ by their ascents.
-                const float ascentShift = item.style == p.style ? 0.0f : static_cast<float>(base.ascent - bold.ascent);
-                result.glyphs.push_back(
-                    {item.glyph, {pen + item.glyph->offset.x, top + item.glyph->offset.y + ascentShift}, item.color});
+                // A glyph's offset is from its own face's line top, its ascent above the baseline.
+                const float faceAscent = static_cast<float>(cache.Metrics(item.run->face, item.run->pixelSize).ascent);
+                result.glyphs.push_back({item.glyph,
+                                         {pen + item.glyph->offset.x, baseline - faceAscent + item.glyph->offset.y},
+                                         item.run->color});
             }
             pen += item.advance;
         }
-        top += lineHeight;
+        top += line.height;
     }
     return result;
 }

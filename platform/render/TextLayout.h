@@ -1,26 +1,32 @@
 #pragma once
-// Lays rich-text runs out in a box, in pixels: lines broken at '\n' and, when wrapping, at blanks
-// (or anywhere in a word longer than the box), each line aligned, the block aligned vertically.
+// Lays styled runs out in a box, in pixels, y down from the box's top-left: lines broken at '\n'
+// and, when wrapping, at blanks (or anywhere in a word longer than the box); every line sits on
+// one baseline under its tallest run, is aligned on its own, and the block is aligned vertically.
+#include <string>
 #include <vector>
 
 #include "platform/render/GlyphCache.h"
-#include "platform/render/RichText.h"
 
 namespace platform::render {
 
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-struct TextLayoutParams {
+struct LayoutRun {
+    std::u32string text;
+    Color color;
     int pixelSize = 32;
-    FontStyle style = FontStyle::Regular;
+    FontFace face = FontFace::Regular;
+};
+
+struct TextLayoutParams {
     HorizontalAlign horizontal = HorizontalAlign::Left;
     VerticalAlign vertical = VerticalAlign::Top;
     float boxWidth = 0;   // pixels
     float boxHeight = 0;  // pixels
     bool wrap = false;
+    bool truncate = false;  // lines that do not fit the box's height are left out
     float lineSpacing = 1;
-    Color color = Color::white();
 };
 
 struct PlacedGlyph {
@@ -30,12 +36,14 @@ struct PlacedGlyph {
 };
 
 struct TextLayoutResult {
-    std::vector<PlacedGlyph> glyphs;  // only glyphs with pixels
-    int lineCount = 0;
-    float width = 0;   // widest line
-    float height = 0;  // all lines
+    std::vector<PlacedGlyph> glyphs;  // glyphs with pixels only; none when measuring
+    int lineCount = 0;                // lines laid out (before truncation)
+    float width = 0;                  // widest line
+    float height = 0;                 // all lines
 };
 
-TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<TextRun>& runs, const TextLayoutParams& params);
+// With `measureOnly` nothing is rendered: only the sizes come back (for best fit).
+TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& runs, const TextLayoutParams& params,
+                            bool measureOnly = false);
 
 }  // namespace platform::render
