@@ -48,6 +48,18 @@ void Subdivide(const Vertex& a, const Vertex& b, const Vertex& c, std::vector<Ve
     }
 }
 
+// SDL 2.26's software renderer samples a texture two texels high (or wide) wrongly for some
+// triangle windings; replicating each texel keeps the same picture out of its reach.
+PixelImage Replicated(const PixelImage& image) {
+    const int fx = image.Width() < 4 ? (4 + image.Width() - 1) / image.Width() : 1;
+    const int fy = image.Height() < 4 ? (4 + image.Height() - 1) / image.Height() : 1;
+    if (fx == 1 && fy == 1) return image;
+    PixelImage out(image.Width() * fx, image.Height() * fy);
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) out.Set(x, y, image.At(x / fx, y / fy));
+    return out;
+}
+
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
@@ -78,8 +90,9 @@ SDL_Texture* SdlRendererBase::Find(TextureId texture) const {
     return it->second;
 }
 
-TextureId SdlRendererBase::CreateTexture(const PixelImage& image) {
-    if (image.Empty()) throw std::invalid_argument("Renderer: a texture needs pixels");
+TextureId SdlRendererBase::CreateTexture(const PixelImage& source) {
+    if (source.Empty()) throw std::invalid_argument("Renderer: a texture needs pixels");
+    const PixelImage image = Replicated(source);
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              image.Width(), image.Height());
     if (texture == nullptr) throw std::runtime_error(std::string("SDL_CreateTexture failed: ") + SDL_GetError());
@@ -91,8 +104,9 @@ TextureId SdlRendererBase::CreateTexture(const PixelImage& image) {
     return id;
 }
 
-void SdlRendererBase::UpdateTexture(TextureId texture, const PixelImage& image) {
+void SdlRendererBase::UpdateTexture(TextureId texture, const PixelImage& source) {
     SDL_Texture* sdl = Find(texture);
+    const PixelImage image = Replicated(source);
     int w = 0, h = 0;
     SDL_QueryTexture(sdl, nullptr, nullptr, &w, &h);
     if (w != image.Width() || h != image.Height()) {
