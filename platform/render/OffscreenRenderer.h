@@ -31,5 +31,7 @@ private:
 
 // Writes an image as PNG through SDL_image; false (and a logged error) on failure.
 bool SavePng(const PixelImage& image, const std::filesystem::path& file);
+// Reads an image file (PNG and the other formats of SDL_image); none (and a logged warning) on failure.
+std::optional<PixelImage> LoadPng(const std::filesystem::path& file);
 
 }  // namespace platform::render

@@ -7,6 +7,7 @@
 #include "platform/render/SpriteArt.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
@@ -135,8 +136,9 @@ void Items(Node& root) {
 }
 
 void Buttons(Node& root) {
-    AddImage(root, "BingoButton", "Ui/Game/btn_bingo", 330, 1808, 420, 150);
+    AddImage(root, "BingoButton", "Ui/Game/btn_bingo", 330, 1808, 420, 150).GetNode().AddComponent<Button>();
     Image& start = AddImage(root, "StartButton", "Ui/Common/btn_green", 800, 1808, 380, 130);
+    start.GetNode().AddComponent<Button>();
     AddText(start.GetNode(), "시작 START", 190, 60, 360, 90, 50, TextAnchor::MiddleCenter, Color::white(), FontStyle::Bold);
     // Rotation and scale: a tilted speed text; alpha: a half-faded group.
     Image& awesome = AddImage(root, "Awesome", "Ui/Game/text_04_awesome", 790, 636, 330, 82);

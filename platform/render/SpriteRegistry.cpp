@@ -1,13 +1,11 @@
 #include "platform/render/SpriteRegistry.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <unistd.h>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRecipes.h"
 
 namespace platform::render {
@@ -23,26 +21,6 @@ std::filesystem::path AssetsAbove(std::filesystem::path from) {
         from = from.parent_path();
     }
     return {};
-}
-
-std::optional<PixelImage> LoadPng(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        PlatformLog::Warning("[SpriteRegistry] Could not read " + file.string() + ": " + IMG_GetError());
-        return std::nullopt;
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (rgba == nullptr) return std::nullopt;
-    PixelImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        std::copy(row, row + rgba->w, image.Data() + static_cast<std::size_t>(y) * rgba->w);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
 }
 
 }  // namespace

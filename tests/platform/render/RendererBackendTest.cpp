@@ -15,26 +15,7 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-PixelImage RenderShowcaseOnce() {
-    SpriteRegistry registry(&SharedFonts(), {});
-    Subscription metrics = InstallSpriteMetrics(registry);
-    OffscreenRenderer renderer(SHOWCASE_WIDTH, SHOWCASE_HEIGHT);
-    UiRenderer ui(renderer, registry, &SharedFonts());
-    NodePtr scene = BuildShowcaseScene();
-    ui.RenderFrame();
-    scene->DestroyImmediate();
-    Screen::ResetForTests();
-    return *renderer.ReadPixels();
-}
-
-TEST(OffscreenRenderer, TheShowcaseRendersTheSamePixelsAndPngBytesEveryTime) {
-    const PixelImage first = RenderShowcaseOnce();
-    const PixelImage second = RenderShowcaseOnce();
-    ASSERT_EQ(first.Width(), 1080);
-    ASSERT_EQ(first.Height(), 1920);
-    EXPECT_TRUE(first == second);
-    EXPECT_GT(CountPixels(first, [](Rgba8 p) { return p.r > 200 && p.g < 80 && p.b < 80; }), 1000) << "a red ball";
-
+TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
     const auto dir = std::filesystem::temp_directory_path();
     const auto a = dir / "render_showcase_a.png", b = dir / "render_showcase_b.png";
     ASSERT_TRUE(RenderShowcasePng(a));
@@ -42,8 +23,15 @@ TEST(OffscreenRenderer, TheShowcaseRendersTheSamePixelsAndPngBytesEveryTime) {
     const auto bytesA = Bytes(a);
     EXPECT_GT(bytesA.size(), 10000u);
     EXPECT_TRUE(bytesA == Bytes(b));
+    const auto image = LoadPng(a);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->Width(), SHOWCASE_WIDTH);
+    EXPECT_EQ(image->Height(), SHOWCASE_HEIGHT);
+    EXPECT_GT(CountPixels(*image, [](Rgba8 p) { return p.r > 200 && p.g < 80 && p.b < 80; }), 1000) << "a red ball";
+    EXPECT_EQ(CountPixels(*image, [](Rgba8 p) { return p.a != 255; }), 0) << "an opaque picture";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
+    Screen::ResetForTests();
 }
 
 TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {
