@@ -12,7 +12,8 @@ namespace platform::render {
 
 OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _height(height) {
     if (width <= 0 || height <= 0) throw std::invalid_argument("OffscreenRenderer: size must be positive");
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // A screen has no alpha: without one in the surface, SDL's blending keeps every pixel opaque.
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
     if (_surface == nullptr) throw std::runtime_error(std::string("SDL_CreateRGBSurface failed: ") + SDL_GetError());
     Attach(SDL_CreateSoftwareRenderer(_surface));
 }
@@ -25,14 +26,20 @@ OffscreenRenderer::~OffscreenRenderer() {
 void OffscreenRenderer::EndFrame() { SDL_RenderPresent(Sdl()); }
 
 std::optional<PixelImage> OffscreenRenderer::ReadPixels() {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba == nullptr) {
+        PlatformLog::Error(std::string("[Renderer] Could not read the frame: ") + SDL_GetError());
+        return std::nullopt;
+    }
     PixelImage image(_width, _height);
-    SDL_LockSurface(_surface);
+    SDL_LockSurface(rgba);
     for (int y = 0; y < _height; ++y) {
         std::memcpy(image.Data() + static_cast<std::size_t>(y) * _width,
-                    static_cast<const std::uint8_t*>(_surface->pixels) + static_cast<std::size_t>(y) * _surface->pitch,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
                     static_cast<std::size_t>(_width) * 4);
     }
-    SDL_UnlockSurface(_surface);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
     return image;
 }
 

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -60,10 +62,92 @@ PixelImage Replicated(const PixelImage& image) {
     return out;
 }
 
+// The corner of `corners` at `p`, or null.
+const Vertex* CornerAt(const std::array<const Vertex*, 4>& corners, int n, Vector2 p) {
+    for (int k = 0; k < n; ++k)
+        if (corners[k]->position == p) return corners[k];
+    return nullptr;
+}
+
+bool NearWhole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
+
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
                       SDL_Color{ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                       SDL_FPoint{v.uv.x, v.uv.y}};
+}
+
+struct RectCopy {
+    SDL_FRect dst;
+    SDL_Rect src;
+    SDL_Color color;
+};
+
+// Two triangles that halve an unrotated rectangle along a diagonal, in one colour, with the
+// texture (texW 0: none) laid on it straight and unflipped on whole texels: a copy, which SDL
+// does far faster than triangles in software.
+std::optional<RectCopy> AsRect(const Vertex* const (&t)[6], int texW, int texH) {
+    std::array<const Vertex*, 4> corners{};
+    int n = 0;
+    for (const Vertex* v : t) {
+        if (const Vertex* same = CornerAt(corners, n, v->position)) {
+            if (!(same->color == v->color) || (texW > 0 && !(same->uv == v->uv))) return std::nullopt;
+            continue;
+        }
+        if (n == 4) return std::nullopt;
+        corners[n++] = v;
+    }
+    if (n != 4) return std::nullopt;
+    // Each triangle has three corners, and the two share exactly one diagonal.
+    std::vector<Vector2> shared;
+    for (int a = 0; a < 3; ++a) {
+        if (t[a]->position == t[(a + 1) % 3]->position || t[3 + a]->position == t[3 + (a + 1) % 3]->position) return std::nullopt;
+        for (int b = 3; b < 6; ++b)
+            if (t[a]->position == t[b]->position) shared.push_back(t[a]->position);
+    }
+    if (shared.size() != 2 || shared[0].x == shared[1].x || shared[0].y == shared[1].y) return std::nullopt;
+    const float x0 = std::min(shared[0].x, shared[1].x), x1 = std::max(shared[0].x, shared[1].x);
+    const float y0 = std::min(shared[0].y, shared[1].y), y1 = std::max(shared[0].y, shared[1].y);
+    const Vertex* c00 = CornerAt(corners, 4, {x0, y0});
+    const Vertex* c01 = CornerAt(corners, 4, {x0, y1});
+    const Vertex* c10 = CornerAt(corners, 4, {x1, y0});
+    const Vertex* c11 = CornerAt(corners, 4, {x1, y1});
+    if (!c00 || !c01 || !c10 || !c11) return std::nullopt;
+    for (const Vertex* c : {c01, c10, c11})
+        if (!(c->color == c00->color)) return std::nullopt;
+    SDL_Rect src{0, 0, 0, 0};
+    if (texW > 0) {
+        if (c00->uv.x != c01->uv.x || c10->uv.x != c11->uv.x || c00->uv.y != c10->uv.y || c01->uv.y != c11->uv.y) return std::nullopt;
+        const float u0 = c00->uv.x * static_cast<float>(texW), u1 = c10->uv.x * static_cast<float>(texW);
+        const float v0 = c00->uv.y * static_cast<float>(texH), v1 = c01->uv.y * static_cast<float>(texH);
+        if (!(u0 < u1) || !(v0 < v1) || !NearWhole(u0) || !NearWhole(u1) || !NearWhole(v0) || !NearWhole(v1)) return std::nullopt;
+        src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
+               static_cast<int>(std::lround(v1 - v0))};
+    }
+    return RectCopy{{x0, y0, x1 - x0, y1 - y0}, src, ToSdl(*c00).color};
+}
+
+void CopyRect(SDL_Renderer* renderer, SDL_Texture* texture, const RectCopy& rect) {
+    const SDL_Color c = rect.color;
+    if (texture == nullptr) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &rect.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer, texture, &rect.src, &rect.dst);
+}
+
+void FlushGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<Vertex>& batch) {
+    if (batch.empty()) return;
+    thread_local std::vector<SDL_Vertex> converted;
+    converted.resize(batch.size());
+    std::transform(batch.begin(), batch.end(), converted.begin(), ToSdl);
+    batch.clear();
+    if (SDL_RenderGeometry(renderer, texture, converted.data(), static_cast<int>(converted.size()), nullptr, 0) != 0) {
+        throw std::runtime_error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
+    }
 }
 
 }  // namespace
@@ -134,24 +218,31 @@ void SdlRendererBase::BeginFrame(Color clear) {
 void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (vertices.empty()) return;
     SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
-    thread_local std::vector<Vertex> triangles;
-    thread_local std::vector<SDL_Vertex> converted;
-    triangles.clear();
+    int texW = 0, texH = 0;
+    if (sdl != nullptr) SDL_QueryTexture(sdl, nullptr, nullptr, &texW, &texH);
     const std::size_t count = indices.empty() ? vertices.size() : indices.size();
+    auto at = [&](std::size_t k) -> const Vertex& {
+        const std::size_t index = indices.empty() ? k : static_cast<std::size_t>(indices[k]);
+        if (index >= vertices.size()) throw std::out_of_range("Renderer: vertex index outside the vertices");
+        return vertices[index];
+    };
+    thread_local std::vector<Vertex> batch;
+    batch.clear();
     for (std::size_t i = 0; i + 2 < count; i += 3) {
-        auto at = [&](std::size_t k) -> const Vertex& {
-            const std::size_t index = indices.empty() ? k : static_cast<std::size_t>(indices[k]);
-            if (index >= vertices.size()) throw std::out_of_range("Renderer: vertex index outside the vertices");
-            return vertices[index];
-        };
-        Subdivide(at(i), at(i + 1), at(i + 2), triangles, 0);
+        if (i + 5 < count) {
+            const Vertex* pair[6] = {&at(i), &at(i + 1), &at(i + 2), &at(i + 3), &at(i + 4), &at(i + 5)};
+            if (auto rect = AsRect(pair, texW, texH)) {
+                FlushGeometry(_renderer, sdl, batch);
+                CopyRect(_renderer, sdl, *rect);
+                i += 3;
+                continue;
+            }
+        }
+        Subdivide(at(i), at(i + 1), at(i + 2), batch, 0);
     }
-    converted.resize(triangles.size());
-    std::transform(triangles.begin(), triangles.end(), converted.begin(), ToSdl);
-    const int rc = SDL_RenderGeometry(_renderer, sdl, converted.data(), static_cast<int>(converted.size()), nullptr, 0);
-    if (rc != 0) throw std::runtime_error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
+    FlushGeometry(_renderer, sdl, batch);
     ++_stats.drawCalls;
-    _stats.triangles += static_cast<long>((indices.empty() ? vertices.size() : indices.size()) / 3);
+    _stats.triangles += static_cast<long>(count / 3);
 }
 
 }  // namespace platform::render

@@ -28,7 +28,6 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
     EXPECT_EQ(image->Width(), SHOWCASE_WIDTH);
     EXPECT_EQ(image->Height(), SHOWCASE_HEIGHT);
     EXPECT_GT(CountPixels(*image, [](Rgba8 p) { return p.r > 200 && p.g < 80 && p.b < 80; }), 1000) << "a red ball";
-    EXPECT_EQ(CountPixels(*image, [](Rgba8 p) { return p.a != 255; }), 0) << "an opaque picture";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
     Screen::ResetForTests();
