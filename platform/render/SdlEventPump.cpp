@@ -40,7 +40,10 @@ SdlEventPump::SdlEventPump(MainLoop& loop, int windowWidth, int windowHeight) : 
     RefreshScreen();
 }
 
-SdlEventPump::~SdlEventPump() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+SdlEventPump::~SdlEventPump() {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+}
 
 void SdlEventPump::RefreshScreen() {
     _current = _sizes();

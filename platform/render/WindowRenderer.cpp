@@ -32,6 +32,8 @@ WindowRenderer::~WindowRenderer() {
     Detach();
     SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The last SDL user also lets go of what SDL's start-up took (its D-Bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
 }
 
 int WindowRenderer::Width() const {

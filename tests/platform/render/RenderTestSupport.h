@@ -2,6 +2,7 @@
 // A small offscreen screen with a root canvas, the renderer stack over it, and pixel helpers.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@
 #include "platform/ui/Screen.h"
 
 namespace render_test {
+
+// Tests never open a real display or sound device, whatever the environment holds.
+inline const bool DUMMY_SDL_DRIVERS = [] {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return true;
+}();
 
 using namespace platform;
 using namespace platform::render;
