@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
 
 namespace platform::tournament {
@@ -112,7 +113,7 @@ void TournamentLobby::SubmitScore(int32_t score, SuccessCallback success, Failur
             _ledger.Add({LedgerKind::SubmitSucceeded, matchNumber, score, {}});
             success();
         }
-    });
+    }, _answerDelay);
 }
 
 void TournamentLobby::DisplayTournamentResultsWithScore(int32_t score) {
@@ -149,9 +150,14 @@ void TournamentLobby::EndMatch() {
 
 void TournamentLobby::SetPoster(Poster poster) { _poster = std::move(poster); }
 
-void TournamentLobby::Post(std::function<void()> work) {
+void TournamentLobby::Post(std::function<void()> work, double delaySeconds) {
     if (_poster) {
         _poster(std::move(work));
+    } else if (MainLoop* loop = MainLoop::TryCurrent()) {
+        if (delaySeconds > 0.0)
+            loop->GetScheduler().Delay(delaySeconds, TimeKind::Real, std::move(work));
+        else
+            loop->GetScheduler().Post(std::move(work));
     } else {
         _posted.push_back(std::move(work));
     }

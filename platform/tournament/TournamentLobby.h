@@ -78,9 +78,13 @@ public:
     void EnterProgressionRoom();  // OnProgressionRoomEnter
     void SetEnvironment(Environment environment) { _environment = environment; }
     void SetSubmitFaults(const SubmitFaults& faults);
-    // Where delayed answers go (the main loop's next tick). Default: an internal queue that
-    // RunPosted() drains.
+    // Where delayed answers go. Without a poster they go to this thread's main loop (the next
+    // tick, or after the answer delay in real time); without a loop either, to an internal queue
+    // that RunPosted() drains (unit tests of the stand-in alone).
     void SetPoster(Poster poster);
+    // Real seconds a submission answer takes when it goes through the main loop (default 0: the
+    // next tick).
+    void SetAnswerDelay(double seconds) { _answerDelay = seconds; }
     // Runs the work queued on the internal queue before this call; returns how many ran.
     size_t RunPosted();
     // Called (posted) after control came back to the lobby at the end of a match.
@@ -97,7 +101,7 @@ public:
     const std::string& BackgroundMusic() const { return _backgroundMusic; }
 
 private:
-    void Post(std::function<void()> work);
+    void Post(std::function<void()> work, double delaySeconds = 0.0);
     void Record(LedgerKind kind, int32_t score, std::string detail = {});
     std::optional<std::string> SubmissionFault();
     void EndMatch();
@@ -123,6 +127,7 @@ private:
     // dropped instead of touching a destroyed platform.
     std::shared_ptr<int> _alive = std::make_shared<int>(0);
     Poster _poster;
+    double _answerDelay = 0.0;
     std::deque<std::function<void()>> _posted;
     std::function<void(uint64_t)> _onReturn;
     TournamentLedger _ledger;

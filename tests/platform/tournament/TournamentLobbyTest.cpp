@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 
@@ -248,4 +249,26 @@ TEST_F(TournamentLobbyTest, EachThreadHasItsOwnPlatform) {
     worker.join();
     EXPECT_EQ(other, mine);
     EXPECT_TRUE(Lobby().IsMatchInProgress());
+}
+
+TEST_F(TournamentLobbyTest, WithAMainLoopAnswersComeOnItsTicks) {
+    platform::HeadlessLoop headless;
+    Start(8);
+    Submission quick;
+    quick.Submit(1);
+    EXPECT_EQ(Lobby().RunPosted(), 0u) << "the loop, not the internal queue, holds the answer";
+    EXPECT_EQ(quick.Answers(), 0);
+    headless.Step();
+    EXPECT_EQ(quick.successes, 1);
+    EXPECT_TRUE(SkillzCrossPlatform::ReturnToSkillz());
+
+    Start(9);
+    Lobby().SetAnswerDelay(0.5);
+    Lobby().SetSubmitFaults({.failFirst = 1});
+    Submission slow;
+    slow.Submit(2);
+    headless.Step(29);  // 29 / 60 s
+    EXPECT_EQ(slow.Answers(), 0);
+    headless.Step(1);
+    EXPECT_EQ(slow.failures.size(), 1u);
 }
