@@ -26,8 +26,8 @@ std::string Game_Enum::ToName(eBingoLetter value) {
 
 std::string Game_Enum::ToName(eItemType value) {
     static constexpr std::array<std::string_view, 10> names{
-        "None",     "Item_AddTime", "Item_FreeMarking", "Item_GoldenBall",        "Item_BallBooster",
-        "Item_Wind", "Item_Joker",  "Item_Cannon",      "Item_LockBingoBallTime", "Max"};
+        "None",      "Item_AddTime", "Item_FreeMarking", "Item_GoldenBall",        "Item_BallBooster",
+        "Item_Wind", "Item_Joker",   "Item_Cannon",      "Item_LockBingoBallTime", "Max"};
     return NameOf(value, -1, names);
 }
 

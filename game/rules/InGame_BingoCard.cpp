@@ -72,7 +72,8 @@ TQ_DataManager& InGame_BingoCard::Data() const {
     return _cardInfo->Data();
 }
 
-void InGame_BingoCard::Init(InGame_BingoCardInfo& cardInfo, bool isActive, const std::vector<int32_t>& luckIndexList) {
+void InGame_BingoCard::Init(InGame_BingoCardInfo& cardInfo, bool isActive,
+                            const std::vector<int32_t>& luckIndexList) {
     _cardInfo = &cardInfo;
     ++*_game;  // anything still delayed from the previous game is dropped
     _coverallAniShown = false;
@@ -83,10 +84,11 @@ void InGame_BingoCard::Init(InGame_BingoCardInfo& cardInfo, bool isActive, const
     }
     _localPositionX = 0.0f;
     _markedMask = 0;
-    for (int32_t i = 0; i < CELL_COUNT; ++i) {
-        const bool isLuck = std::find(luckIndexList.begin(), luckIndexList.end(), i) != luckIndexList.end();
-        _cardNumberList[static_cast<size_t>(i)].Init(*this, isLuck);
-    }
+    uint32_t luckMask = 0;
+    for (int32_t index : luckIndexList)
+        if (index >= 0 && index < CELL_COUNT) luckMask |= 1u << index;
+    for (int32_t i = 0; i < CELL_COUNT; ++i)
+        _cardNumberList[static_cast<size_t>(i)].Init(*this, (luckMask >> i) & 1u);
     bingoLinkedList.clear();
     tempBingoCardNumbersList.clear();
     _claimedMask = 0;
@@ -126,7 +128,8 @@ int32_t InGame_BingoCard::GenerateUniqueNumberForLetter(int32_t letterIndex) {
         throw std::out_of_range("InGame_BingoCard: no letter " + std::to_string(letterIndex));
     std::vector<int32_t>& pool = _bingoNumberListsArray[static_cast<size_t>(letterIndex)];
     if (pool.empty())
-        throw std::logic_error("All numbers for letter " + Game_Enum::ToName(static_cast<eBingoLetter>(letterIndex)) +
+        throw std::logic_error("All numbers for letter " +
+                               Game_Enum::ToName(static_cast<eBingoLetter>(letterIndex)) +
                                " were already generated");
     const int32_t k = TQ_Util::RandomRange(0, static_cast<int32_t>(pool.size()),
                                            Game_Enum::eRandomType::CREAT_CARD_NUMBER_FOR_LETTER);
@@ -153,7 +156,9 @@ void InGame_BingoCard::OnCellNumberSet(const InGame_BingoCardNumber& cell, int32
     }
 }
 
-void InGame_BingoCard::ShowCardNumbers() { ShowRow(0); }
+void InGame_BingoCard::ShowCardNumbers() {
+    ShowRow(0);
+}
 
 void InGame_BingoCard::ShowRow(int32_t row) {
     if (row >= RowsCount) return;
@@ -198,7 +203,9 @@ void InGame_BingoCard::CheckBingoCardNumber(InGame_BingoCardNumber& cell) {
 
 bool InGame_BingoCard::IsWaiting(int32_t originalNumber) const {
     return std::any_of(tempBingoCardNumbersList.begin(), tempBingoCardNumbersList.end(),
-                       [originalNumber](const InGame_BingoCardNumber* c) { return c->GetOriginalNumber() == originalNumber; });
+                       [originalNumber](const InGame_BingoCardNumber* c) {
+                           return c->GetOriginalNumber() == originalNumber;
+                       });
 }
 
 int32_t InGame_BingoCard::CheckBingoCount(bool isBingoCheck) {
@@ -255,7 +262,8 @@ void InGame_BingoCard::CheckBingo() {
 void InGame_BingoCard::AnimateBingoCells(size_t next, int32_t lines, bool covered) {
     if (next < tempBingoCardNumbersList.size()) {
         tempBingoCardNumbersList[next]->SetBingo();
-        DelayForThisGame(BINGO_CELL_SECONDS, [this, next, lines, covered] { AnimateBingoCells(next + 1, lines, covered); });
+        DelayForThisGame(BINGO_CELL_SECONDS,
+                         [this, next, lines, covered] { AnimateBingoCells(next + 1, lines, covered); });
         return;
     }
     InGame_BingoCardHost& host = Host();
@@ -272,7 +280,9 @@ void InGame_BingoCard::AnimateBingoCells(size_t next, int32_t lines, bool covere
     host.AddPlayScore(TQ_Score::BingoCallPoints(lines, covered), 0);
 }
 
-int32_t InGame_BingoCard::GetMarkingCount() const { return std::popcount(_markedMask) - 1; }
+int32_t InGame_BingoCard::GetMarkingCount() const {
+    return std::popcount(_markedMask) - 1;
+}
 
 void InGame_BingoCard::CheckAllMarked() {
     if (_cardInfo->CheckAllMarkedCardNumber()) Host().SetItemInteractableForAllMarked();

@@ -10,7 +10,8 @@
 
 void InGame_BingoCardInfo::SetLuck(std::vector<int32_t>& luckIndexList) {
     luckIndexList.clear();
-    const int32_t count = TQ_Util::RandomRange(MIN_LUCK_COUNT, MAX_LUCK_COUNT + 1, Game_Enum::eRandomType::LUCK_COUNT);
+    const int32_t count =
+        TQ_Util::RandomRange(MIN_LUCK_COUNT, MAX_LUCK_COUNT + 1, Game_Enum::eRandomType::LUCK_COUNT);
     while (static_cast<int32_t>(luckIndexList.size()) < count) {
         const int32_t index =
             TQ_Util::RandomRange(0, Game_Constant::MAX_CARD_NUMBER_COUNT, Game_Enum::eRandomType::LUCK_INDEX);
@@ -23,7 +24,8 @@ void InGame_BingoCardInfo::SetLuck(std::vector<int32_t>& luckIndexList) {
 void InGame_BingoCardInfo::Init(InGame_BingoCardHost& host, const std::vector<int32_t>& luckIndexList) {
     _host = &host;
     _data = &TQ_DataManager::Instance();
-    for (int32_t i = 0; i < CARD_COUNT; ++i) bingoCards[static_cast<size_t>(i)].Init(*this, IsActiveCard(i), luckIndexList);
+    for (int32_t i = 0; i < CARD_COUNT; ++i)
+        bingoCards[static_cast<size_t>(i)].Init(*this, IsActiveCard(i), luckIndexList);
 }
 
 InGame_BingoCardHost& InGame_BingoCardInfo::Host() const {
@@ -100,7 +102,8 @@ bool InGame_BingoCardInfo::CheckRemainGoldenBallNumber(const std::vector<int32_t
         const InGame_BingoCard& card = bingoCards[static_cast<size_t>(c)];
         for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; ++i) {
             const InGame_BingoCardNumber& cell = card.GetCell(i);
-            if (!cell.CheckMarked() && std::find(numbers.begin(), numbers.end(), cell.GetNumber()) != numbers.end())
+            if (!cell.CheckMarked() &&
+                std::find(numbers.begin(), numbers.end(), cell.GetNumber()) != numbers.end())
                 return true;
         }
     }
@@ -130,7 +133,8 @@ int32_t InGame_BingoCardInfo::GetAllCardMarkingCount() const {
 }
 
 void InGame_BingoCardInfo::CheckAllCardBingoButtonImageObj() {
-    for (int32_t c = 0; c < ActiveCount(); ++c) bingoCards[static_cast<size_t>(c)].CheckReadyBingoButtonImageObj();
+    for (int32_t c = 0; c < ActiveCount(); ++c)
+        bingoCards[static_cast<size_t>(c)].CheckReadyBingoButtonImageObj();
 }
 
 void InGame_BingoCardInfo::SetActiveAllCardBingoButton(bool active) {

@@ -120,7 +120,8 @@ std::string InGame_BingoCardNumber::GetMarkedNumberText() const {
 
 std::string InGame_BingoCardNumber::GetBackgroundResource() const {
     if (_backgroundLetter < 0) return {};
-    return "Ui/BingoNumbersCard/list_bg_" + Game_Enum::ToName(static_cast<Game_Enum::eBingoLetter>(_backgroundLetter));
+    return "Ui/BingoNumbersCard/list_bg_" +
+           Game_Enum::ToName(static_cast<Game_Enum::eBingoLetter>(_backgroundLetter));
 }
 
 void InGame_BingoCardNumber::NotifyChanged() const {

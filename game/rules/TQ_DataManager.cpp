@@ -1,6 +1,7 @@
 #include "game/rules/TQ_DataManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
@@ -26,7 +27,9 @@ TQ_DataManager& TQ_DataManager::Instance() {
 }
 
 // The object stays where it is, so that whoever holds it (the cards) sees the fresh values.
-void TQ_DataManager::Reset() { Instance() = TQ_DataManager(); }
+void TQ_DataManager::Reset() {
+    Instance() = TQ_DataManager();
+}
 
 void TQ_DataManager::InitInstanceData() {
     TQ_Util::CreatRandom();
@@ -42,21 +45,25 @@ void TQ_DataManager::InitInstanceData() {
 }
 
 void TQ_DataManager::InitRemainBingoNumbers() {
-    remainNumbers.resize(Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT);
-    for (int32_t i = 0; i < Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT; ++i) remainNumbers[static_cast<size_t>(i)] = i;
-    _inPool.fill(true);
-    removeBingoLetter.clear();
-    bingoLetterSameCheckCount = 0;
+    _remainNumbers.resize(Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT);
+    for (int32_t i = 0; i < Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT; ++i)
+        _remainNumbers[static_cast<size_t>(i)] = i;
+    _poolBits = {~0ull, (1ull << (Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT - 64)) - 1};
+    _removeBingoLetter.clear();
+    _bingoLetterSameCheckCount = 0;
+    _proposedNumber = -1;
 }
 
 int32_t TQ_DataManager::GetRandomBingoNumber() {
-    if (remainNumbers.empty()) return -1;
+    if (_remainNumbers.empty()) return -1;
     for (;;) {
-        const int32_t k = TQ_Util::RandomRange(0, static_cast<int32_t>(remainNumbers.size()),
+        const int32_t k = TQ_Util::RandomRange(0, static_cast<int32_t>(_remainNumbers.size()),
                                                Game_Enum::eRandomType::BINGO_NUMBER);
-        const int32_t candidate = remainNumbers[static_cast<size_t>(k)];
+        const int32_t candidate = _remainNumbers[static_cast<size_t>(k)];
         if (CheckSameLetter(GetBingoLetterFromNumber(candidate))) {
-            bingoLetterSameCheckCount = 0;
+            _bingoLetterSameCheckCount = 0;
+            _proposedNumber = candidate;
+            _proposedIndex = static_cast<size_t>(k);
             return candidate;
         }
     }
@@ -65,24 +72,34 @@ int32_t TQ_DataManager::GetRandomBingoNumber() {
 // A third ball of the same letter in a row is redrawn up to three times; the fourth such
 // candidate is taken.
 bool TQ_DataManager::CheckSameLetter(eBingoLetter candidateLetter) {
-    const size_t drawn = removeBingoLetter.size();
-    if (drawn < 2 || removeBingoLetter[drawn - 1] != candidateLetter || removeBingoLetter[drawn - 2] != candidateLetter)
+    const size_t drawn = _removeBingoLetter.size();
+    if (drawn < 2 || _removeBingoLetter[drawn - 1] != candidateLetter ||
+        _removeBingoLetter[drawn - 2] != candidateLetter)
         return true;
-    ++bingoLetterSameCheckCount;
-    return bingoLetterSameCheckCount > 3;
+    ++_bingoLetterSameCheckCount;
+    return _bingoLetterSameCheckCount > 3;
 }
 
 void TQ_DataManager::SetBingoNumber(int32_t number) {
     if (CheckGeneratedBingoNumber(number))
-        throw std::logic_error("TQ_DataManager::SetBingoNumber: " + std::to_string(number) + " is not in the pool");
-    remainNumbers.erase(std::find(remainNumbers.begin(), remainNumbers.end(), number));
-    _inPool[static_cast<size_t>(number)] = false;
-    removeBingoLetter.push_back(GetBingoLetterFromNumber(number));
+        throw std::logic_error("TQ_DataManager::SetBingoNumber: " + std::to_string(number) +
+                               " is not in the pool");
+    const auto bit = static_cast<uint32_t>(number % 64);
+    const size_t word = static_cast<size_t>(number) / 64;
+    size_t position = _proposedIndex;
+    if (number != _proposedNumber) {
+        const uint64_t below = _poolBits[word] & ((1ull << bit) - 1);
+        position = static_cast<size_t>(std::popcount(below) + (word == 1 ? std::popcount(_poolBits[0]) : 0));
+    }
+    _proposedNumber = -1;
+    _remainNumbers.erase(_remainNumbers.begin() + static_cast<std::ptrdiff_t>(position));
+    _poolBits[word] &= ~(1ull << bit);
+    _removeBingoLetter.push_back(GetBingoLetterFromNumber(number));
 }
 
 bool TQ_DataManager::CheckGeneratedBingoNumber(int32_t number) const {
     if (number < 0 || number >= Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT) return true;
-    return !_inPool[static_cast<size_t>(number)];
+    return !InPool(number);
 }
 
 TQ_DataManager::eBingoLetter TQ_DataManager::GetBingoLetterFromNumber(int32_t number) {
@@ -94,7 +111,8 @@ TQ_DataManager::eBingoLetter TQ_DataManager::GetBingoLetterFromNumber(int32_t nu
 }
 
 int32_t TQ_DataManager::GetBingoScore() const {
-    return totalBingoCount * Game_Constant::SCORE_CORRECT_BINGO + totalCoverAllCount * Game_Constant::SCORE_COVER_ALL;
+    return totalBingoCount * Game_Constant::SCORE_CORRECT_BINGO +
+           totalCoverAllCount * Game_Constant::SCORE_COVER_ALL;
 }
 
 int32_t TQ_DataManager::GetCoverallTimeScore() const {
@@ -118,16 +136,18 @@ void TQ_DataManager::ApplyGameParams(const std::map<std::string, std::string>& g
         if (auto seconds = TQ_GameParams::ParsePlayTime(it->second)) {
             PLAY_TIME = static_cast<float>(*seconds);
         } else {
-            Log::Warning(LOG_CATEGORY, fmt::format("Game parameter \"{}\" has the unusable value \"{}\"; keeping {}",
-                                                   TQ_GameParams::PLAY_TIME, it->second, DEFAULT_PLAY_TIME));
+            Log::Warning(LOG_CATEGORY,
+                         fmt::format("Game parameter \"{}\" has the unusable value \"{}\"; keeping {}",
+                                     TQ_GameParams::PLAY_TIME, it->second, DEFAULT_PLAY_TIME));
         }
     }
     if (auto it = gameParams.find(std::string(TQ_GameParams::BINGO_BALL_TIME)); it != gameParams.end()) {
         if (auto seconds = TQ_GameParams::ParseBingoBallTime(it->second)) {
             BINGO_BALL_TIME = *seconds;
         } else {
-            Log::Warning(LOG_CATEGORY, fmt::format("Game parameter \"{}\" has the unusable value \"{}\"; keeping {}",
-                                                   TQ_GameParams::BINGO_BALL_TIME, it->second, DEFAULT_BINGO_BALL_TIME));
+            Log::Warning(LOG_CATEGORY,
+                         fmt::format("Game parameter \"{}\" has the unusable value \"{}\"; keeping {}",
+                                     TQ_GameParams::BINGO_BALL_TIME, it->second, DEFAULT_BINGO_BALL_TIME));
         }
     }
 }

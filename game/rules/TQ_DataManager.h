@@ -44,9 +44,6 @@ public:
     platform::ObscuredFloat PLAY_TIME = static_cast<float>(DEFAULT_PLAY_TIME);
     platform::ObscuredFloat BINGO_BALL_TIME = DEFAULT_BINGO_BALL_TIME;
     int32_t inGameBgType = 0;
-    std::vector<int32_t> remainNumbers;
-    std::vector<eBingoLetter> removeBingoLetter;
-    int32_t bingoLetterSameCheckCount = 0;
 
     // FIXME: PlayCount, PlayCountForReview and IsFirstTutorial hook in here; they are properties
     // over the protected preferences store, which the storage library provides.
@@ -62,10 +59,17 @@ public:
     void SetBingoNumber(int32_t number);
     // True when the number is not in the pool: drawn, or outside 0-74.
     bool CheckGeneratedBingoNumber(int32_t number) const;
+    // The numbers still in the pool (always ascending), the letters of the drawn balls (oldest
+    // first) and the same-letter rejections of the proposal under way.
+    const std::vector<int32_t>& GetRemainNumbers() const { return _remainNumbers; }
+    const std::vector<eBingoLetter>& GetRemoveBingoLetter() const { return _removeBingoLetter; }
+    int32_t GetBingoLetterSameCheckCount() const { return _bingoLetterSameCheckCount; }
     static eBingoLetter GetBingoLetterFromNumber(int32_t number);
 
     void AddTotalLuckScore(int32_t add) { totalLuckScore += add; }
-    static int32_t GetMarkingScore(int32_t markingCount) { return markingCount * Game_Constant::SCORE_CORRECT_MARKING; }
+    static int32_t GetMarkingScore(int32_t markingCount) {
+        return markingCount * Game_Constant::SCORE_CORRECT_MARKING;
+    }
     int32_t GetBingoScore() const;
     int32_t GetCoverallTimeScore() const;
 
@@ -81,7 +85,18 @@ public:
     static std::string GetRecordKey(std::string_view baseKey, ePlayCardType cardType);
 
 private:
-    // Whether each number is still in the pool, so that the drawn test needs no search.
-    std::array<bool, Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT> _inPool{};
     bool CheckSameLetter(eBingoLetter candidateLetter);
+    bool InPool(int32_t number) const {
+        return (_poolBits[static_cast<size_t>(number) / 64] >> (number % 64)) & 1u;
+    }
+
+    std::vector<int32_t> _remainNumbers;
+    std::vector<eBingoLetter> _removeBingoLetter;
+    int32_t _bingoLetterSameCheckCount = 0;
+    // One bit per number still in the pool. The pool only ever loses numbers, so it stays
+    // ascending and a number's place in it is the count of bits below its own.
+    std::array<uint64_t, 2> _poolBits{};
+    // The last proposal and its place in the pool: the usual commit needs no counting.
+    int32_t _proposedNumber = -1;
+    size_t _proposedIndex = 0;
 };

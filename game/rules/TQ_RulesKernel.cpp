@@ -42,9 +42,16 @@ private:
 TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBallTime)
     : _host(std::make_unique<Host>(bingoBallTime)), _cardType(cardType), _bingoBallTime(bingoBallTime) {}
 
-TQ_RulesKernel::~TQ_RulesKernel() { TQ_Util::SetSeedSource(nullptr); }
+TQ_RulesKernel::~TQ_RulesKernel() {
+    TQ_Util::SetSeedSource(nullptr);
+}
 
 KernelGameResult TQ_RulesKernel::PlayToFirstLine(uint64_t gameSeed) {
+    SetUpGame(gameSeed);
+    return DrawToFirstLine();
+}
+
+void TQ_RulesKernel::SetUpGame(uint64_t gameSeed) {
     TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(gameSeed)](int32_t min, int32_t max) mutable {
         return source.Range(min, max);
     });
@@ -55,7 +62,10 @@ KernelGameResult TQ_RulesKernel::PlayToFirstLine(uint64_t gameSeed) {
     data.remainTime = data.PLAY_TIME.Get();
     InGame_BingoCardInfo::SetLuck(_luckIndexList);
     _cards.Init(*_host, _luckIndexList);
+}
 
+KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
+    TQ_DataManager& data = TQ_DataManager::Instance();
     KernelGameResult result;
     const int32_t activeCards = static_cast<int32_t>(_cardType);
     for (int32_t calls = 1;; ++calls) {

@@ -28,6 +28,9 @@ public:
     // One game whose stream seeds come from a PCG32 source seeded with `gameSeed`, as the
     // platform's per-match source would give them.
     KernelGameResult PlayToFirstLine(uint64_t gameSeed);
+    // Its two halves: seeding, luck cells and cards; then the draws up to the first bingo call.
+    void SetUpGame(uint64_t gameSeed);
+    KernelGameResult DrawToFirstLine();
 
     InGame_BingoCardInfo& Cards() { return _cards; }
 

@@ -11,7 +11,8 @@
 namespace {
 constexpr std::array<int32_t, 5> GAUGE_GAINS{300, 400, 450, 500, 600};
 constexpr std::array<std::string_view, 5> SOUNDS{"marking0", "marking1", "marking2", "marking3", "marking4"};
-constexpr std::array<std::string_view, 5> SPRITES{"", "text_01_good", "text_02_cool", "text_03_fast", "text_04_awesome"};
+constexpr std::array<std::string_view, 5> SPRITES{"", "text_01_good", "text_02_cool", "text_03_fast",
+                                                  "text_04_awesome"};
 
 size_t TypeIndex(int32_t type) {
     if (type < 0 || type > TQ_Score::MAX_SPEED_BONUS_TYPE)
@@ -44,11 +45,17 @@ SpeedBonus TQ_Score::ApplySpeedBonus(TQ_DataManager& data, float remainSeconds, 
     return result;
 }
 
-int32_t TQ_Score::GaugeGainForSpeedType(int32_t type) { return GAUGE_GAINS[TypeIndex(type)]; }
+int32_t TQ_Score::GaugeGainForSpeedType(int32_t type) {
+    return GAUGE_GAINS[TypeIndex(type)];
+}
 
-std::string_view TQ_Score::SoundForSpeedType(int32_t type) { return SOUNDS[TypeIndex(type)]; }
+std::string_view TQ_Score::SoundForSpeedType(int32_t type) {
+    return SOUNDS[TypeIndex(type)];
+}
 
-std::string_view TQ_Score::SpriteForSpeedType(int32_t type) { return SPRITES[TypeIndex(type)]; }
+std::string_view TQ_Score::SpriteForSpeedType(int32_t type) {
+    return SPRITES[TypeIndex(type)];
+}
 
 int32_t TQ_Score::CorrectMarkPoints(int32_t bonus, bool isLuck) {
     return (Game_Constant::SCORE_CORRECT_MARKING + bonus) * (isLuck ? Game_Constant::MULTIPLE_FOR_LUCK : 1);
@@ -58,14 +65,17 @@ int32_t TQ_Score::FreeMarkPoints(bool isLuck) {
     return Game_Constant::SCORE_CORRECT_MARKING * (isLuck ? Game_Constant::MULTIPLE_FOR_LUCK : 1);
 }
 
-int32_t TQ_Score::LuckSurplus(int32_t points) { return points - points / Game_Constant::MULTIPLE_FOR_LUCK; }
+int32_t TQ_Score::LuckSurplus(int32_t points) {
+    return points - points / Game_Constant::MULTIPLE_FOR_LUCK;
+}
 
 int32_t TQ_Score::BingoCallPoints(int32_t lines, bool coveredCard) {
     return lines * Game_Constant::SCORE_CORRECT_BINGO + (coveredCard ? Game_Constant::SCORE_COVER_ALL : 0);
 }
 
 PickPoints TQ_Score::ComputePickPoints(int32_t hits, int32_t luckyHits) {
-    if (luckyHits < 0 || hits < luckyHits) throw std::invalid_argument("TQ_Score: lucky hits must lie in 0 .. hits");
+    if (luckyHits < 0 || hits < luckyHits)
+        throw std::invalid_argument("TQ_Score: lucky hits must lie in 0 .. hits");
     const int32_t luckPoints = FreeMarkPoints(true);
     PickPoints p;
     p.score = (hits - luckyHits) * FreeMarkPoints(false) + luckyHits * luckPoints;
@@ -73,7 +83,9 @@ PickPoints TQ_Score::ComputePickPoints(int32_t hits, int32_t luckyHits) {
     return p;
 }
 
-int32_t TQ_Score::AddToRunningScore(int32_t playScore, int32_t add) { return std::max(0, playScore + add); }
+int32_t TQ_Score::AddToRunningScore(int32_t playScore, int32_t add) {
+    return std::max(0, playScore + add);
+}
 
 FinalScore TQ_Score::ComputeFinalScore(const TQ_DataManager& data, int32_t markingCount) {
     FinalScore f;

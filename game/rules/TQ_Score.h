@@ -18,9 +18,9 @@ struct FinalScore {
     int32_t bingo = 0;
     int32_t coverAllTime = 0;
     int32_t sum = 0;
-    int32_t penalty = 0;  // zero or negative, never more than the sum
-    int32_t total = 0;    // the score submitted, never below 0
-    int32_t playTime = 0; // whole seconds played, submitted beside the score
+    int32_t penalty = 0;   // zero or negative, never more than the sum
+    int32_t total = 0;     // the score submitted, never below 0
+    int32_t playTime = 0;  // whole seconds played, submitted beside the score
 };
 
 // What a pick of the targeted items scores: the running-score points and the luck share.

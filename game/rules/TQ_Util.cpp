@@ -12,7 +12,8 @@ namespace {
 
 struct Streams {
     // Until CreatRandom runs, every stream holds the generator of seed 0.
-    std::array<platform::Pcg32, TQ_Util::STREAM_COUNT> random = Unseeded(std::make_index_sequence<TQ_Util::STREAM_COUNT>{});
+    std::array<platform::Pcg32, TQ_Util::STREAM_COUNT> random =
+        Unseeded(std::make_index_sequence<TQ_Util::STREAM_COUNT>{});
     std::array<uint64_t, TQ_Util::STREAM_COUNT> draws{};
     TQ_Util::SeedSource seedSource;
 
@@ -39,9 +40,11 @@ size_t IndexOf(TQ_Util::eRandomType type) {
 void TQ_Util::CreatRandom() {
     Streams& s = State();
     for (int32_t i = 0; i < STREAM_COUNT; ++i) {
-        const int32_t seed = s.seedSource ? s.seedSource(1000 * i, 1000 * i + 100)
-                                          : platform::tournament::SkillzCrossPlatform::Random::Range(1000 * i, 1000 * i + 100);
-        s.random[static_cast<size_t>(i)] = platform::Pcg32::FromSeed(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+        const int32_t seed =
+            s.seedSource ? s.seedSource(1000 * i, 1000 * i + 100)
+                         : platform::tournament::SkillzCrossPlatform::Random::Range(1000 * i, 1000 * i + 100);
+        s.random[static_cast<size_t>(i)] =
+            platform::Pcg32::FromSeed(static_cast<uint64_t>(static_cast<int64_t>(seed)));
         s.draws[static_cast<size_t>(i)] = 0;
     }
 }
@@ -56,11 +59,17 @@ int32_t TQ_Util::RandomRange(int32_t min, int32_t max, eRandomType type) {
     return s.random[index].Range(min, max);
 }
 
-uint64_t TQ_Util::DrawCount(eRandomType type) { return State().draws[IndexOf(type)]; }
+uint64_t TQ_Util::DrawCount(eRandomType type) {
+    return State().draws[IndexOf(type)];
+}
 
-void TQ_Util::SetSeedSource(SeedSource source) { State().seedSource = std::move(source); }
+void TQ_Util::SetSeedSource(SeedSource source) {
+    State().seedSource = std::move(source);
+}
 
-void TQ_Util::ResetForTests() { State() = Streams{}; }
+void TQ_Util::ResetForTests() {
+    State() = Streams{};
+}
 
 std::string TQ_Util::GetThousandCommaText(int32_t value) {
     // Work on the magnitude in 64 bits so that the lowest int has a magnitude too.

@@ -10,7 +10,9 @@ Pcg32::Pcg32(uint64_t seed, uint64_t sequence) : _increment((sequence << 1u) | 1
     NextUInt32();
 }
 
-Pcg32 Pcg32::FromSeed(uint64_t seed, uint64_t sequence) { return Pcg32(SplitMix64(seed), sequence); }
+Pcg32 Pcg32::FromSeed(uint64_t seed, uint64_t sequence) {
+    return Pcg32(SplitMix64(seed), sequence);
+}
 
 uint64_t Pcg32::SplitMix64(uint64_t value) {
     uint64_t z = value + 0x9E3779B97F4A7C15ull;

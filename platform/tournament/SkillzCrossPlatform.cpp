@@ -4,9 +4,13 @@
 
 namespace platform::tournament {
 
-void SkillzCrossPlatform::setSFXVolume(float volume) { TournamentLobby::Current().SetSfxVolume(volume); }
+void SkillzCrossPlatform::setSFXVolume(float volume) {
+    TournamentLobby::Current().SetSfxVolume(volume);
+}
 
-void SkillzCrossPlatform::setSkillzMusicVolume(float volume) { TournamentLobby::Current().SetMusicVolume(volume); }
+void SkillzCrossPlatform::setSkillzMusicVolume(float volume) {
+    TournamentLobby::Current().SetMusicVolume(volume);
+}
 
 void SkillzCrossPlatform::setSkillzBackgroundMusic(const std::string& fileName) {
     TournamentLobby::Current().SetBackgroundMusic(fileName);
@@ -25,11 +29,17 @@ void SkillzCrossPlatform::DisplayTournamentResultsWithScore(int32_t score) {
     TournamentLobby::Current().DisplayTournamentResultsWithScore(score);
 }
 
-void SkillzCrossPlatform::ReportFinalScore(int32_t score) { TournamentLobby::Current().ReportFinalScore(score); }
+void SkillzCrossPlatform::ReportFinalScore(int32_t score) {
+    TournamentLobby::Current().ReportFinalScore(score);
+}
 
-bool SkillzCrossPlatform::ReturnToSkillz() { return TournamentLobby::Current().ReturnToSkillz(); }
+bool SkillzCrossPlatform::ReturnToSkillz() {
+    return TournamentLobby::Current().ReturnToSkillz();
+}
 
-Environment SkillzCrossPlatform::GetEnvironment() { return TournamentLobby::Current().GetEnvironment(); }
+Environment SkillzCrossPlatform::GetEnvironment() {
+    return TournamentLobby::Current().GetEnvironment();
+}
 
 int32_t SkillzCrossPlatform::Random::Range(int32_t min, int32_t max) {
     return TournamentLobby::Current().RandomRange(min, max);

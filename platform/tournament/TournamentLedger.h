@@ -12,13 +12,13 @@ namespace platform::tournament {
 enum class LedgerKind {
     Launch,
     MatchBegin,
-    SubmitScore,       // a submission call; its answer follows as one of the next two
+    SubmitScore,  // a submission call; its answer follows as one of the next two
     SubmitSucceeded,
     SubmitFailed,
     DisplayTournamentResults,
     ReportFinalScore,
     ReturnToSkillz,
-    ReturnRefused,     // ReturnToSkillz before a successful submission: nothing happened
+    ReturnRefused,  // ReturnToSkillz before a successful submission: nothing happened
     Exit,
 };
 

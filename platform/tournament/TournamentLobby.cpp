@@ -32,7 +32,9 @@ TournamentLobby& TournamentLobby::Current() {
     return *slot;
 }
 
-void TournamentLobby::Reset() { Slot() = std::make_unique<TournamentLobby>(); }
+void TournamentLobby::Reset() {
+    Slot() = std::make_unique<TournamentLobby>();
+}
 
 void TournamentLobby::Launch(SkillzMatchDelegate& matchDelegate) {
     _delegate = &matchDelegate;
@@ -44,7 +46,8 @@ int32_t TournamentLobby::RandomRange(int32_t min, int32_t max) {
 }
 
 const Match& TournamentLobby::StartMatch(const MatchSetup& setup) {
-    if (_delegate == nullptr) throw std::logic_error("TournamentLobby::StartMatch: the lobby was never launched");
+    if (_delegate == nullptr)
+        throw std::logic_error("TournamentLobby::StartMatch: the lobby was never launched");
     if (_inProgress) throw std::logic_error("TournamentLobby::StartMatch: a match is already in progress");
 
     ++_matchNumber;
@@ -67,13 +70,15 @@ const Match& TournamentLobby::StartMatch(const MatchSetup& setup) {
 }
 
 void TournamentLobby::ExitPlatform() {
-    if (_delegate == nullptr) throw std::logic_error("TournamentLobby::ExitPlatform: the lobby was never launched");
+    if (_delegate == nullptr)
+        throw std::logic_error("TournamentLobby::ExitPlatform: the lobby was never launched");
     Record(LedgerKind::Exit, 0);
     _delegate->OnSkillzWillExit();
 }
 
 void TournamentLobby::EnterProgressionRoom() {
-    if (_delegate == nullptr) throw std::logic_error("TournamentLobby::EnterProgressionRoom: the lobby was never launched");
+    if (_delegate == nullptr)
+        throw std::logic_error("TournamentLobby::EnterProgressionRoom: the lobby was never launched");
     _delegate->OnProgressionRoomEnter();
 }
 
@@ -88,7 +93,8 @@ void TournamentLobby::SetSubmitFaults(const SubmitFaults& faults) {
 std::optional<std::string> TournamentLobby::SubmissionFault() {
     if (!_inProgress) return std::string("no match in progress");
     if (_submitted) return std::string("the score of this match was already submitted");
-    if (_submissionsThisMatch <= _faults.failFirst) return std::string("simulated failure (first submissions)");
+    if (_submissionsThisMatch <= _faults.failFirst)
+        return std::string("simulated failure (first submissions)");
     if (_faults.failRate > 0.0) {
         const double roll = static_cast<double>(_faultRandom.NextUInt32()) / 4294967296.0;
         if (roll < _faults.failRate) return std::string("simulated failure (rate)");
@@ -97,23 +103,26 @@ std::optional<std::string> TournamentLobby::SubmissionFault() {
 }
 
 void TournamentLobby::SubmitScore(int32_t score, SuccessCallback success, FailureCallback failure) {
-    if (!success || !failure) throw std::invalid_argument("SubmitScore needs both a success and a failure callback");
+    if (!success || !failure)
+        throw std::invalid_argument("SubmitScore needs both a success and a failure callback");
     ++_submissionsThisMatch;
     Record(LedgerKind::SubmitScore, score);
     const uint64_t matchNumber = _matchNumber;
     std::optional<std::string> fault = SubmissionFault();
     if (!fault) _submitted = true;  // a second submission in the same tick is already refused
-    Post([this, alive = std::weak_ptr<int>(_alive), score, matchNumber, fault = std::move(fault),
-          success = std::move(success), failure = std::move(failure)] {
-        if (alive.expired()) return;  // the platform was reset; nobody is waiting any more
-        if (fault) {
-            _ledger.Add({LedgerKind::SubmitFailed, matchNumber, score, *fault});
-            failure(*fault);
-        } else {
-            _ledger.Add({LedgerKind::SubmitSucceeded, matchNumber, score, {}});
-            success();
-        }
-    }, _answerDelay);
+    Post(
+        [this, alive = std::weak_ptr<int>(_alive), score, matchNumber, fault = std::move(fault),
+         success = std::move(success), failure = std::move(failure)] {
+            if (alive.expired()) return;  // the platform was reset; nobody is waiting any more
+            if (fault) {
+                _ledger.Add({LedgerKind::SubmitFailed, matchNumber, score, *fault});
+                failure(*fault);
+            } else {
+                _ledger.Add({LedgerKind::SubmitSucceeded, matchNumber, score, {}});
+                success();
+            }
+        },
+        _answerDelay);
 }
 
 void TournamentLobby::DisplayTournamentResultsWithScore(int32_t score) {
@@ -148,7 +157,9 @@ void TournamentLobby::EndMatch() {
     }
 }
 
-void TournamentLobby::SetPoster(Poster poster) { _poster = std::move(poster); }
+void TournamentLobby::SetPoster(Poster poster) {
+    _poster = std::move(poster);
+}
 
 void TournamentLobby::Post(std::function<void()> work, double delaySeconds) {
     if (_poster) {

@@ -88,7 +88,9 @@ public:
     // Runs the work queued on the internal queue before this call; returns how many ran.
     size_t RunPosted();
     // Called (posted) after control came back to the lobby at the end of a match.
-    void SetReturnHandler(std::function<void(uint64_t matchNumber)> handler) { _onReturn = std::move(handler); }
+    void SetReturnHandler(std::function<void(uint64_t matchNumber)> handler) {
+        _onReturn = std::move(handler);
+    }
 
     bool IsLaunched() const { return _delegate != nullptr; }
     bool IsMatchInProgress() const { return _inProgress; }

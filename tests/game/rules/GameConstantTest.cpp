@@ -45,7 +45,9 @@ TEST(Game_Enum, NamesBuildResourceNamesAndUnknownValuesGiveTheirNumber) {
 TEST(Game_Constant, DistributionValueIsSinglePrecisionAndCertainAtTwelveMisses) {
     EXPECT_EQ(Game_Constant::RANDOM_DISTRIBUTION_VALUE, static_cast<float>(0.08474));
     // The threshold of the replacement roll, in single precision as the controller takes it.
-    const auto threshold = [](int misses) { return Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(misses) * 100000.0f; };
+    const auto threshold = [](int misses) {
+        return Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(misses) * 100000.0f;
+    };
     EXPECT_LT(threshold(11), 100000.0f);
     EXPECT_GT(threshold(12), 100000.0f);
     EXPECT_EQ(Game_Constant::MAX_BINGO_COUNT, 13);

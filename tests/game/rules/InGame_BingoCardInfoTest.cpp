@@ -80,7 +80,8 @@ TEST_F(InGame_BingoCardInfoTest, GoldenBallHitsTheNumberOnEveryCard) {
     EXPECT_TRUE(info.CheckRemainGoldenBallNumber({99, shared}));
     const auto hits = info.CheckGoldenBallCardNumber(shared);
     EXPECT_EQ(hits.first, 2);
-    const int lucky = (card(0).FindCell(shared)->IsLuck() ? 1 : 0) + (card(1).FindCell(shared)->IsLuck() ? 1 : 0);
+    const int lucky =
+        (card(0).FindCell(shared)->IsLuck() ? 1 : 0) + (card(1).FindCell(shared)->IsLuck() ? 1 : 0);
     EXPECT_EQ(hits.second, lucky);
     EXPECT_FALSE(data().CheckGeneratedBingoNumber(shared)) << "a golden ball is not a called ball";
     EXPECT_FALSE(info.CheckRemainGoldenBallNumber({shared}));

@@ -6,7 +6,9 @@
 namespace {
 class InGame_BingoCardMarkTest : public CardTestFixture {
 protected:
-    InGame_BingoCardNumber& Cell(int listIndex, int cardIndex = 0) { return card(cardIndex).GetCell(listIndex); }
+    InGame_BingoCardNumber& Cell(int listIndex, int cardIndex = 0) {
+        return card(cardIndex).GetCell(listIndex);
+    }
 };
 }  // namespace
 
@@ -45,7 +47,7 @@ TEST_F(InGame_BingoCardMarkTest, LuckCellMarkedAtOnceAddsTwoThousandAndEighteenH
 TEST_F(InGame_BingoCardMarkTest, ANumberDrawnLongAgoStillMarksWithoutBonus) {
     InGame_BingoCardNumber& cell = Cell(9);
     Draw(cell.GetNumber());
-    for (int n = 0; n < 75 && data().remainNumbers.size() > 60; ++n)
+    for (int n = 0; n < 75 && data().GetRemainNumbers().size() > 60; ++n)
         if (!data().CheckGeneratedBingoNumber(n)) Draw(n);
     cell.OnClick_Btn();  // the feed finds no ball in view: (0, 0)
     EXPECT_TRUE(cell.CheckMarked());

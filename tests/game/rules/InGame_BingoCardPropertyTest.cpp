@@ -58,7 +58,8 @@ struct Game : SkillzMatchDelegate {
         GameSnapshot s;
         s.luck = luck;
         for (size_t c = 0; c < 2; ++c)
-            for (int i = 0; i < 25; ++i) s.numbers[c][static_cast<size_t>(i)] = info.bingoCards[c].GetCell(i).GetNumber();
+            for (int i = 0; i < 25; ++i)
+                s.numbers[c][static_cast<size_t>(i)] = info.bingoCards[c].GetCell(i).GetNumber();
         return s;
     }
     ~Game() override {
@@ -95,7 +96,8 @@ void CheckValidCard(const InGame_BingoCard& card, const std::vector<int>& luck) 
 
 }  // namespace
 
-RC_GTEST_PROP(CardGeneration, EveryActiveCardIsValidWithFiveToTenSharedLuckCells, (uint64_t seed, bool twoCards)) {
+RC_GTEST_PROP(CardGeneration, EveryActiveCardIsValidWithFiveToTenSharedLuckCells,
+              (uint64_t seed, bool twoCards)) {
     Game game;
     game.Play(seed, twoCards ? 2 : 1);
     const std::set<int> luck(game.luck.begin(), game.luck.end());
@@ -105,7 +107,8 @@ RC_GTEST_PROP(CardGeneration, EveryActiveCardIsValidWithFiveToTenSharedLuckCells
     RC_ASSERT(luck.count(12) == 0u);
     RC_ASSERT(*luck.begin() >= 0);
     RC_ASSERT(*luck.rbegin() < 25);
-    for (int c = 0; c < game.cards; ++c) CheckValidCard(game.info.bingoCards[static_cast<size_t>(c)], game.luck);
+    for (int c = 0; c < game.cards; ++c)
+        CheckValidCard(game.info.bingoCards[static_cast<size_t>(c)], game.luck);
 }
 
 RC_GTEST_PROP(CardGeneration, IsAPureFunctionOfTheMatchSeed, (uint64_t seed, bool twoCards)) {

@@ -48,7 +48,9 @@ TEST_F(InGame_BingoCardTest, GeneratedCardHasTheFreeCentreAndLetterColumns) {
 TEST_F(InGame_BingoCardTest, RevealShowsRowByRowEveryFiftyMilliseconds) {
     struct Listener : InGame_BingoCardListener {
         std::vector<int> shown;
-        void OnCellShown(const InGame_BingoCardNumber& cell) override { shown.push_back(cell.GetListIndex()); }
+        void OnCellShown(const InGame_BingoCardNumber& cell) override {
+            shown.push_back(cell.GetListIndex());
+        }
     } listener;
     card().SetListener(&listener);
     info.ShowCardNumbers();
@@ -79,8 +81,8 @@ TEST_F(InGame_BingoCardTest, EveryLineIdentifierIsOneLine) {
         EXPECT_EQ(card().CheckBingoCount(false), 0) << "a claimed line is not counted again";
     }
     const std::vector<std::pair<int, std::array<int, 5>>> grid{
-        {0, {0, 1, 2, 3, 4}},   {4, {20, 21, 22, 23, 24}}, {5, {0, 5, 10, 15, 20}},
-        {9, {4, 9, 14, 19, 24}}, {10, {0, 6, 12, 18, 24}}, {11, {4, 8, 12, 16, 20}},
+        {0, {0, 1, 2, 3, 4}},     {4, {20, 21, 22, 23, 24}}, {5, {0, 5, 10, 15, 20}},
+        {9, {4, 9, 14, 19, 24}},  {10, {0, 6, 12, 18, 24}},  {11, {4, 8, 12, 16, 20}},
         {12, {0, 20, 12, 4, 24}},
     };
     for (const auto& [id, cells] : grid) EXPECT_EQ(InGame_BingoCard::LineCells(id), cells) << id;
@@ -139,7 +141,9 @@ TEST_F(InGame_BingoCardTest, OneCallCoversAFullyMarkedCard) {
     EXPECT_TRUE(card().IsCoverallAniShown());
     EXPECT_EQ(host.scoreAdds, (std::vector<std::pair<int, int>>{{23000, 0}}));
     EXPECT_TRUE(host.bingoPopups.empty()) << "a covering call shows the cover-all, not the count";
-    const auto at = [&](const std::string& s) { return std::find(host.sounds.begin(), host.sounds.end(), s); };
+    const auto at = [&](const std::string& s) {
+        return std::find(host.sounds.begin(), host.sounds.end(), s);
+    };
     EXPECT_LT(at("play:bingo_success"), at("stop:bingo_success"));
     EXPECT_LT(at("stop:bingo_success"), at("play:coverall"));
 

@@ -40,42 +40,64 @@ TEST_F(TQ_DataManagerTest, SeventyFiveProposalsDrawEveryNumberOnceThenMinusOne) 
         drawn.insert(n);
     }
     EXPECT_EQ(drawn.size(), 75u);
-    EXPECT_TRUE(data.remainNumbers.empty());
-    EXPECT_EQ(data.removeBingoLetter.size(), 75u);
+    EXPECT_TRUE(data.GetRemainNumbers().empty());
+    EXPECT_EQ(data.GetRemoveBingoLetter().size(), 75u);
     EXPECT_EQ(data.GetRandomBingoNumber(), -1);
     EXPECT_EQ(data.GetRandomBingoNumber(), -1);
 }
 
 TEST_F(TQ_DataManagerTest, SameLetterRule) {
-    // Each case: committed draws, then the pool; the letter of the next proposal.
+    // Each case commits balls in order (leaving the pool to the rest), then proposes one; it
+    // gives the letter of the proposal (None: any) and the draws of the BINGO_NUMBER stream taken.
+    const auto allBut = [](std::vector<int> keep, std::vector<int> last) {
+        std::vector<int> order;
+        for (int n = 0; n < 75; ++n)
+            if (std::find(keep.begin(), keep.end(), n) == keep.end() &&
+                std::find(last.begin(), last.end(), n) == last.end())
+                order.push_back(n);
+        order.insert(order.end(), last.begin(), last.end());
+        return order;
+    };
+    std::vector<int> gPool;
+    for (int n = 47; n < 60; ++n) gPool.push_back(n);
     struct Case {
         const char* name;
         std::vector<int> committed;
-        std::vector<int> pool;
-        L expectedLetter;
-        uint64_t draws;  // draws of the BINGO_NUMBER stream the proposal takes
+        L letter;
+        uint64_t draws;
     };
     const std::vector<Case> cases{
         // A pool of G only after G, G: three rejections, then the fourth candidate is taken.
-        {"pool of one letter after two of it", {45, 46}, {50, 51, 52}, L::G, 4},
-        {"single number pool after two of its letter", {60, 61}, {74}, L::O, 4},
-        // Fewer than two committed balls: never a rejection.
-        {"one ball drawn", {45}, {50, 51}, L::G, 1},
-        {"nothing drawn", {}, {47}, L::G, 1},
-        // The last two differ: no rejection even though the candidate matches the last one.
-        {"last two differ", {0, 45}, {50, 51}, L::G, 1},
+        {"pool of one letter after two of it", allBut(gPool, {45, 46}), L::G, 4},
+        {"one number left after two of its letter", allBut({74}, {60, 61}), L::O, 4},
+        {"pool of one letter after another letter", allBut(gPool, {45, 0}), L::G, 1},
+        {"nothing drawn", {}, L::None, 1},
+        {"one ball drawn", {45}, L::None, 1},
+        {"last two differ", {0, 45}, L::None, 1},
     };
     for (const Case& c : cases) {
         data.InitRemainBingoNumbers();
         for (int n : c.committed) data.SetBingoNumber(n);
-        data.remainNumbers = c.pool;
         const uint64_t before = TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER);
         const int n = data.GetRandomBingoNumber();
         const uint64_t draws = TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER) - before;
-        EXPECT_EQ(TQ_DataManager::GetBingoLetterFromNumber(n), c.expectedLetter) << c.name;
-        EXPECT_NE(std::find(c.pool.begin(), c.pool.end(), n), c.pool.end()) << c.name;
+        ASSERT_FALSE(data.CheckGeneratedBingoNumber(n)) << c.name;
+        if (c.letter != L::None) {
+            EXPECT_EQ(TQ_DataManager::GetBingoLetterFromNumber(n), c.letter) << c.name;
+        }
         EXPECT_EQ(draws, c.draws) << c.name;
-        EXPECT_EQ(data.bingoLetterSameCheckCount, 0) << c.name;
+        EXPECT_EQ(data.GetBingoLetterSameCheckCount(), 0) << c.name;
+    }
+}
+
+TEST_F(TQ_DataManagerTest, FewerThanTwoBallsDrawnNeverRejects) {
+    for (int game = 0; game < 100; ++game) {
+        data.InitRemainBingoNumbers();
+        for (int ball = 0; ball < 2; ++ball) {
+            const uint64_t before = TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER);
+            data.SetBingoNumber(data.GetRandomBingoNumber());
+            EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER) - before, 1u);
+        }
     }
 }
 
@@ -96,19 +118,33 @@ TEST_F(TQ_DataManagerTest, SameLetterRuleRedrawsUntilAnotherLetterComes) {
     EXPECT_LE(thirdInARow, 3) << "of " << proposals;
 }
 
+TEST_F(TQ_DataManagerTest, ThePoolStaysAscendingAndMatchesTheDrawnTest) {
+    data.InitRemainBingoNumbers();
+    for (int n : {74, 0, 63, 64, 65, 1, 30, 62}) data.SetBingoNumber(n);
+    std::vector<int> expected;
+    for (int n = 0; n < 75; ++n)
+        if (!data.CheckGeneratedBingoNumber(n)) expected.push_back(n);
+    EXPECT_EQ(data.GetRemainNumbers(), expected);
+    EXPECT_EQ(expected.size(), 67u);
+    EXPECT_EQ(data.GetRemoveBingoLetter(), (std::vector<L>{L::O, L::B, L::O, L::O, L::O, L::B, L::N, L::O}));
+}
+
 TEST_F(TQ_DataManagerTest, DrawnTestAndLetters) {
     data.InitRemainBingoNumbers();
     data.SetBingoNumber(30);
-    const std::pair<int, bool> drawn[] = {{-1, true}, {75, true}, {1000, true}, {30, true}, {0, false}, {74, false}};
+    const std::pair<int, bool> drawn[] = {{-1, true}, {75, true}, {1000, true},
+                                          {30, true}, {0, false}, {74, false}};
     for (const auto& [n, expected] : drawn) EXPECT_EQ(data.CheckGeneratedBingoNumber(n), expected) << n;
 
-    const std::pair<int, L> letters[] = {{-5, L::B}, {0, L::B}, {14, L::B}, {15, L::I}, {29, L::I}, {30, L::N},
-                                         {44, L::N}, {45, L::G}, {59, L::G}, {60, L::O}, {74, L::O}, {99, L::O}};
-    for (const auto& [n, letter] : letters) EXPECT_EQ(TQ_DataManager::GetBingoLetterFromNumber(n), letter) << n;
+    const std::pair<int, L> letters[] = {{-5, L::B}, {0, L::B},  {14, L::B}, {15, L::I},
+                                         {29, L::I}, {30, L::N}, {44, L::N}, {45, L::G},
+                                         {59, L::G}, {60, L::O}, {74, L::O}, {99, L::O}};
+    for (const auto& [n, letter] : letters)
+        EXPECT_EQ(TQ_DataManager::GetBingoLetterFromNumber(n), letter) << n;
 
     EXPECT_THROW(data.SetBingoNumber(30), std::logic_error);  // committed twice
     EXPECT_THROW(data.SetBingoNumber(-1), std::logic_error);
-    EXPECT_EQ(data.removeBingoLetter.size(), 1u);
+    EXPECT_EQ(data.GetRemoveBingoLetter().size(), 1u);
 }
 
 TEST_F(TQ_DataManagerTest, InitInstanceDataZeroesTheGameAndKeepsTheMatch) {
@@ -124,9 +160,8 @@ TEST_F(TQ_DataManagerTest, InitInstanceDataZeroesTheGameAndKeepsTheMatch) {
     data.remainTime = 12.0f;
     data.playScore = 900;
     data.randomDistributionCount = 4;
-    data.remainNumbers = {1, 2};
-    data.removeBingoLetter = {L::B};
-    data.bingoLetterSameCheckCount = 2;
+    data.InitRemainBingoNumbers();
+    for (int n : {3, 4, 5}) data.SetBingoNumber(n);
 
     data.InitInstanceData();
     EXPECT_EQ(data.playCardType, Game_Enum::ePlayCardType::Card2);
@@ -135,12 +170,12 @@ TEST_F(TQ_DataManagerTest, InitInstanceDataZeroesTheGameAndKeepsTheMatch) {
     EXPECT_EQ(data.recordSkillzTotalScore, 4321);
     for (int v : {data.totalSpeedScore.Get(), data.totalLuckScore.Get(), data.totalBingoCount.Get(),
                   data.totalCoverAllCount.Get(), data.totalPenaltyScore.Get(), data.playScore.Get(),
-                  data.randomDistributionCount.Get(), data.bingoLetterSameCheckCount})
+                  data.randomDistributionCount.Get(), data.GetBingoLetterSameCheckCount()})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(data.remainTime, 0.0f);
-    EXPECT_EQ(data.remainNumbers.size(), 75u);
-    EXPECT_TRUE(std::is_sorted(data.remainNumbers.begin(), data.remainNumbers.end()));
-    EXPECT_TRUE(data.removeBingoLetter.empty());
+    EXPECT_EQ(data.GetRemainNumbers().size(), 75u);
+    EXPECT_TRUE(std::is_sorted(data.GetRemainNumbers().begin(), data.GetRemainNumbers().end()));
+    EXPECT_TRUE(data.GetRemoveBingoLetter().empty());
     EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER), 0u) << "streams were reseeded";
 }
 

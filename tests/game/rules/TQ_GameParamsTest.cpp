@@ -64,7 +64,11 @@ const std::vector<ParamCase>& Cases() {
         {{{"BingoBallTime", "1e-60"}}, C::Card1, 90, 2, {"BingoBallTime"}},
         {{{"BingoBallTime", "2,5"}}, C::Card1, 90, 2, {"BingoBallTime"}},
         {{{"BingoBallTime", "2.5s"}}, C::Card1, 90, 2, {"BingoBallTime"}},
-        {{{"PlayTime", "x"}, {"BingoBallTime", "y"}, {"CardCount", "2"}}, C::Card2, 90, 2, {"PlayTime", "BingoBallTime"}},
+        {{{"PlayTime", "x"}, {"BingoBallTime", "y"}, {"CardCount", "2"}},
+         C::Card2,
+         90,
+         2,
+         {"PlayTime", "BingoBallTime"}},
     };
     return cases;
 }
@@ -95,7 +99,8 @@ protected:
             EXPECT_EQ(data.playCardType, c.cards) << label;
             EXPECT_EQ(data.PLAY_TIME, c.playTime) << label;
             EXPECT_EQ(data.BINGO_BALL_TIME, c.ballTime) << label;
-            EXPECT_TRUE(std::isfinite(data.PLAY_TIME.Get()) && std::isfinite(data.BINGO_BALL_TIME.Get())) << label;
+            EXPECT_TRUE(std::isfinite(data.PLAY_TIME.Get()) && std::isfinite(data.BINGO_BALL_TIME.Get()))
+                << label;
             ASSERT_EQ(lines.size(), c.warnedAbout.size()) << label;
             for (size_t i = 0; i < lines.size(); ++i) {
                 EXPECT_EQ(lines[i].rfind("[W] [TQ_DataManager] ", 0), 0u) << lines[i];
@@ -112,7 +117,9 @@ private:
 
 }  // namespace
 
-TEST_F(TQ_GameParamsTest, ParametersSetTheMatchAndBadTextsKeepTheDefaults) { RunAllCases(); }
+TEST_F(TQ_GameParamsTest, ParametersSetTheMatchAndBadTextsKeepTheDefaults) {
+    RunAllCases();
+}
 
 TEST_F(TQ_GameParamsTest, ParsingIgnoresACommaDecimalLocale) {
     const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));

@@ -42,7 +42,8 @@ TEST_F(TQ_RulesKernelTest, EveryGameReachesALineAndScoresItsMarks) {
             const int marks = kernel.Cards().GetAllCardMarkingCount();
             // Each mark pays (100 + bonus), ten times on a luck cell with nine tenths to luck; each
             // claimed line pays 1000. Marks are at once, so the newest ball pays the full 100.
-            EXPECT_EQ(data.playScore, 100 * marks + data.totalSpeedScore + data.totalLuckScore + 1000 * r.linesClaimed)
+            EXPECT_EQ(data.playScore,
+                      100 * marks + data.totalSpeedScore + data.totalLuckScore + 1000 * r.linesClaimed)
                 << "seed " << g;
             if (cards == Game_Enum::ePlayCardType::Card1)
                 EXPECT_EQ(data.totalSpeedScore, 100 * marks) << "every mark met its ball's full timer";

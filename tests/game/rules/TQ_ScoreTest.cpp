@@ -19,15 +19,13 @@ TEST_F(TQ_ScoreTest, SpeedBonusByTimeLeft) {
         int bonus, type;
     };
     const Case cases[] = {
-        {2.0f, 2.0f, 100, 4},   // marked at once (timer not started: t = T)
-        {1.51f, 2.0f, 75, 4},   // 15.1 tenths -> 15
-        {1.5f, 2.0f, 75, 3},    // exactly 3/4 is not above it
-        {1.0f, 2.0f, 50, 2},    // exactly 1/2
-        {0.5f, 2.0f, 25, 1},    // exactly 1/4
-        {0.09f, 2.0f, 0, 1},    // less than a tenth left: no points but still type 1
-        {0.0f, 2.0f, 0, 0},
-        {3.0f, 3.0f, 150, 4},
-        {0.7f, 2.5f, 35, 2},    // 0.7 x 10 in single precision is 7
+        {2.0f, 2.0f, 100, 4},  // marked at once (timer not started: t = T)
+        {1.51f, 2.0f, 75, 4},  // 15.1 tenths -> 15
+        {1.5f, 2.0f, 75, 3},   // exactly 3/4 is not above it
+        {1.0f, 2.0f, 50, 2},   // exactly 1/2
+        {0.5f, 2.0f, 25, 1},   // exactly 1/4
+        {0.09f, 2.0f, 0, 1},   // less than a tenth left: no points but still type 1
+        {0.0f, 2.0f, 0, 0},   {3.0f, 3.0f, 150, 4}, {0.7f, 2.5f, 35, 2},  // 0.7 x 10 in single precision is 7
     };
     for (const Case& c : cases) {
         const SpeedBonus b = TQ_Score::ComputeSpeedBonus(c.t, c.T);
@@ -93,8 +91,8 @@ TEST_F(TQ_ScoreTest, FinalScoreComposition) {
         {"penalty below the sum", 1, 5, 40, 0, 1, 0, -60, 90, 10.5f, 1540, -60, 1480, 79},
         {"one of two cards covered: no time bonus", 2, 24, 0, 0, 13, 1, 0, 90, 30.9f, 2400 + 13000 + 10000, 0,
          25400, 59},
-        {"both cards covered: whole seconds x 10", 2, 48, 0, 0, 26, 2, 0, 90, 30.9f, 4800 + 26000 + 20000 + 300, 0,
-         51100, 59},
+        {"both cards covered: whole seconds x 10", 2, 48, 0, 0, 26, 2, 0, 90, 30.9f,
+         4800 + 26000 + 20000 + 300, 0, 51100, 59},
         {"luck and speed", 1, 3, 250, 3600, 0, 0, -30, 60, 0, 300 + 250 + 3600, -30, 4120, 60},
     };
     for (const Case& c : cases) {

@@ -23,7 +23,8 @@ struct RecordingDelegate : SkillzMatchDelegate {
     void OnMatchWillBegin(const Match& match) override {
         begun.push_back(match);
         std::vector<int32_t> draws;
-        for (int i = 0; i < 15; ++i) draws.push_back(SkillzCrossPlatform::Random::Range(1000 * i, 1000 * i + 100));
+        for (int i = 0; i < 15; ++i)
+            draws.push_back(SkillzCrossPlatform::Random::Range(1000 * i, 1000 * i + 100));
         rangesAtBegin.push_back(draws);
     }
     void OnSkillzWillExit() override { ++exits; }
@@ -36,7 +37,8 @@ struct Submission {
     std::vector<std::string> failures;
     void Submit(int32_t score) {
         SkillzCrossPlatform::SubmitScore(
-            score, [this] { ++successes; }, [this](const std::string& reason) { failures.push_back(reason); });
+            score, [this] { ++successes; },
+            [this](const std::string& reason) { failures.push_back(reason); });
     }
     int Answers() const { return successes + static_cast<int>(failures.size()); }
 };
