@@ -3,7 +3,6 @@
 #include "game/rules/Game_Enum.h"
 #include "game/rules/InGame_BingoCard.h"
 #include "game/rules/InGame_BingoCardHost.h"
-#include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/InGame_BingoCardListener.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Score.h"

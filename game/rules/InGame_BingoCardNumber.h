@@ -46,6 +46,8 @@ public:
     bool IsMarkedMarkShown() const { return _marked && !_isBingo; }
     bool IsBingoLookShown() const { return _isBingo; }
     bool IsPressEnabled() const { return _pressEnabled; }
+    // The luck reveal has run on this cell; its view shows the back luck mark from the end of the
+    // reveal's scale phase for the rest of the game.
     bool IsLuckMarkShown() const { return _luckRevealed; }
     std::string GetNumberText() const;        // the plain text, hidden once marked
     std::string GetMarkedNumberText() const;  // the text on the marked mark, cleared by the bingo look

@@ -232,3 +232,36 @@ TEST_F(InGame_BingoCardTest, LetterPoolGuard) {
         EXPECT_STREQ(e.what(), "All numbers for letter B were already generated");
     }
 }
+
+TEST_F(InGame_BingoCardTest, LuckRevealRunsOnTheNextFrameOnLuckCellsOfCardsInPlay) {
+    SetUpGame(1, 4, {3, 17});
+    info.ShowLuck();
+    EXPECT_FALSE(card().GetCell(3).IsLuckMarkShown());
+    host.Advance(0.0f);
+    for (int i = 0; i < 25; ++i) EXPECT_EQ(card().GetCell(i).IsLuckMarkShown(), i == 3 || i == 17) << i;
+    EXPECT_FALSE(card(1).GetCell(3).IsLuckMarkShown()) << "card 1 is not in play";
+}
+
+TEST_F(InGame_BingoCardTest, ViewsHearMarksWrongTouchesAndBingoLooks) {
+    struct Listener : InGame_BingoCardListener {
+        std::vector<std::string> events;
+        void OnCellMarked(const InGame_BingoCardNumber& c) override { Add("mark", c); }
+        void OnCellBingo(const InGame_BingoCardNumber& c) override { Add("bingo", c); }
+        void OnCellWrongTouch(const InGame_BingoCardNumber& c) override { Add("wrong", c); }
+        void OnCoverallAni(const InGame_BingoCard&) override { events.push_back("coverall"); }
+        void Add(const char* what, const InGame_BingoCardNumber& c) {
+            events.push_back(std::string(what) + std::to_string(c.GetListIndex()));
+        }
+    } listener;
+    card().SetListener(&listener);
+    card().GetCell(1).OnClick_Btn();  // not drawn
+    Draw(card().GetCell(0).GetNumber());
+    card().GetCell(0).OnClick_Btn();
+    MarkCells({1, 2, 3, 4});
+    card().CheckBingo();
+    host.RunAll();
+    card().SetListener(nullptr);
+    EXPECT_EQ(listener.events,
+              (std::vector<std::string>{"wrong1", "mark0", "mark1", "mark2", "mark3", "mark4", "bingo0",
+                                        "bingo1", "bingo2", "bingo3", "bingo4"}));
+}
