@@ -25,7 +25,6 @@ eValueKind KindOf(const PrefsValue& value) {
 
 constexpr const char* SCHEMA =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
-constexpr int BUSY_TIMEOUT_MS = 5000;
 
 struct OpenError {
     int code = SQLITE_OK;
@@ -109,12 +108,12 @@ OpenError Prepare(sqlite3* db, PrefsTable::Entries& entries) {
 }
 
 // Opens and checks the file; on failure nothing is left open.
-OpenError TryOpen(const std::filesystem::path& file, sqlite3*& db, PrefsTable::Entries& entries) {
+OpenError TryOpen(const std::filesystem::path& file, int busyTimeoutMs, sqlite3*& db, PrefsTable::Entries& entries) {
     entries.clear();
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     OpenError error = code == SQLITE_OK ? OpenError{} : ErrorOf(db, code);
     if (!error) {
-        sqlite3_busy_timeout(db, BUSY_TIMEOUT_MS);
+        sqlite3_busy_timeout(db, busyTimeoutMs);
         error = Prepare(db, entries);
     }
     if (error) {
@@ -163,18 +162,18 @@ bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& a
 
 }  // namespace
 
-std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::filesystem::path& file) {
+std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
     std::unique_ptr<SqlitePlayerPrefsStore> store(new SqlitePlayerPrefsStore(file));
     PrefsTable::Entries entries;
     const bool existed = std::filesystem::exists(file);
-    OpenError error = TryOpen(file, store->_db, entries);
+    OpenError error = TryOpen(file, busyTimeoutMs, store->_db, entries);
     if (error && existed && !IsContention(error.code)) {
         const std::filesystem::path aside = AsideName(file);
         PlatformLog::Error(fmt::format("PlayerPrefs: {} is unreadable ({}); moving it to {} and starting empty",
                                        file.string(), error.message, aside.string()));
         if (MoveAside(file, aside)) {
             store->_movedAside = aside;
-            error = TryOpen(file, store->_db, entries);
+            error = TryOpen(file, busyTimeoutMs, store->_db, entries);
         }
     }
     if (error) {

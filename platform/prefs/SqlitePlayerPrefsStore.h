@@ -18,8 +18,12 @@ namespace platform {
 
 class SqlitePlayerPrefsStore final : public PlayerPrefsStore {
 public:
-    // Never throws for an outside failure; see above.
-    static std::unique_ptr<SqlitePlayerPrefsStore> Open(const std::filesystem::path& file);
+    static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 5000;
+
+    // Never throws for an outside failure; see above. A save waits up to `busyTimeoutMs` for
+    // another connection to release the file.
+    static std::unique_ptr<SqlitePlayerPrefsStore> Open(const std::filesystem::path& file,
+                                                        int busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS);
     ~SqlitePlayerPrefsStore() override;
     SqlitePlayerPrefsStore(const SqlitePlayerPrefsStore&) = delete;
     SqlitePlayerPrefsStore& operator=(const SqlitePlayerPrefsStore&) = delete;
