@@ -13,7 +13,8 @@ std::string AES::Encode(std::string_view text, std::string_view iv, std::string_
     const std::optional<Bytes> ivBytes = Base64::Decode(iv);
     const std::optional<Bytes> keyBytes = Base64::Decode(key);
     if (!ivBytes || !keyBytes) return {};
-    const std::optional<Bytes> cipher = platform::AesCbc::Encrypt(*keyBytes, *ivBytes, platform::ToBytes(text));
+    const std::optional<Bytes> cipher =
+        platform::AesCbc::Encrypt(*keyBytes, *ivBytes, platform::ToBytes(text));
     return cipher ? Base64::Encode(*cipher) : std::string();
 }
 

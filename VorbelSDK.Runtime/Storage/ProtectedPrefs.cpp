@@ -44,15 +44,21 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
 
 }  // namespace
 
-std::string ProtectedPrefs::MakeHash(std::string_view text) { return ProtectedRecordCodec::MakeHash(text); }
+std::string ProtectedPrefs::MakeHash(std::string_view text) {
+    return ProtectedRecordCodec::MakeHash(text);
+}
 
-Bytes ProtectedPrefs::Encrypt(const Bytes& plain) { return ProtectedRecordCodec::ForCurrentThread()->Encrypt(plain); }
+Bytes ProtectedPrefs::Encrypt(const Bytes& plain) {
+    return ProtectedRecordCodec::ForCurrentThread()->Encrypt(plain);
+}
 
 std::optional<Bytes> ProtectedPrefs::Decrypt(const Bytes& cipher) {
     return ProtectedRecordCodec::ForCurrentThread()->Decrypt(cipher);
 }
 
-std::string ProtectedPrefs::Encrypt(std::string_view text) { return ProtectedRecordCodec::ForCurrentThread()->Encrypt(text); }
+std::string ProtectedPrefs::Encrypt(std::string_view text) {
+    return ProtectedRecordCodec::ForCurrentThread()->Encrypt(text);
+}
 
 std::optional<std::string> ProtectedPrefs::Decrypt(std::string_view base64) {
     return ProtectedRecordCodec::ForCurrentThread()->Decrypt(base64);
@@ -74,35 +80,49 @@ std::string ProtectedPrefs::GetSecurityValue(std::string_view key) const {
     return codec->Unseal(PlayerPrefs::Store().GetString(codec->NameOf(_namePrefix, key)));
 }
 
-void ProtectedPrefs::DeleteKey(std::string_view key) const { PlayerPrefs::Store().DeleteKey(StoredName(key)); }
+void ProtectedPrefs::DeleteKey(std::string_view key) const {
+    PlayerPrefs::Store().DeleteKey(StoredName(key));
+}
 
-void ProtectedPrefs::DeleteAll() { PlayerPrefs::Store().DeleteAll(); }
+void ProtectedPrefs::DeleteAll() {
+    PlayerPrefs::Store().DeleteAll();
+}
 
-bool ProtectedPrefs::Save() { return PlayerPrefs::Store().Save(); }
+bool ProtectedPrefs::Save() {
+    return PlayerPrefs::Store().Save();
+}
 
 // Scalars -------------------------------------------------------------------------------------
 
-void ProtectedPrefs::SetInt(std::string_view key, int32_t value) const { SetSecurityValue(key, fmt::format("{}", value)); }
+void ProtectedPrefs::SetInt(std::string_view key, int32_t value) const {
+    SetSecurityValue(key, fmt::format("{}", value));
+}
 
 int32_t ProtectedPrefs::GetInt(std::string_view key, int32_t defaultValue) const {
     return ParseNumber<int32_t>(GetSecurityValue(key)).value_or(defaultValue);
 }
 
 // Floats use the shortest text that reads back to the same value, independent of the locale.
-void ProtectedPrefs::SetFloat(std::string_view key, float value) const { SetSecurityValue(key, fmt::format("{}", value)); }
+void ProtectedPrefs::SetFloat(std::string_view key, float value) const {
+    SetSecurityValue(key, fmt::format("{}", value));
+}
 
 float ProtectedPrefs::GetFloat(std::string_view key, float defaultValue) const {
     return ParseNumber<float>(GetSecurityValue(key)).value_or(defaultValue);
 }
 
-void ProtectedPrefs::SetString(std::string_view key, std::string_view value) const { SetSecurityValue(key, value); }
+void ProtectedPrefs::SetString(std::string_view key, std::string_view value) const {
+    SetSecurityValue(key, value);
+}
 
 std::string ProtectedPrefs::GetString(std::string_view key, std::string_view defaultValue) const {
     std::string value = GetSecurityValue(key);
     return value.empty() ? std::string(defaultValue) : value;
 }
 
-void ProtectedPrefs::SetBool(std::string_view key, bool value) const { SetSecurityValue(key, value ? "True" : "False"); }
+void ProtectedPrefs::SetBool(std::string_view key, bool value) const {
+    SetSecurityValue(key, value ? "True" : "False");
+}
 
 bool ProtectedPrefs::GetBool(std::string_view key, bool defaultValue) const {
     const std::string text = GetSecurityValue(key);
@@ -119,8 +139,8 @@ void ProtectedPrefs::SetColour(std::string_view key, const Colour& value) const 
 }
 
 Colour ProtectedPrefs::GetColour(std::string_view key, const Colour& d) const {
-    return {GetFloat(Suffixed(key, "-r"), d.r), GetFloat(Suffixed(key, "-g"), d.g), GetFloat(Suffixed(key, "-b"), d.b),
-            GetFloat(Suffixed(key, "-a"), d.a)};
+    return {GetFloat(Suffixed(key, "-r"), d.r), GetFloat(Suffixed(key, "-g"), d.g),
+            GetFloat(Suffixed(key, "-b"), d.b), GetFloat(Suffixed(key, "-a"), d.a)};
 }
 
 void ProtectedPrefs::SetColour32(std::string_view key, const Colour32& value) const {
@@ -153,7 +173,8 @@ void ProtectedPrefs::SetVector3(std::string_view key, const Vector3& value) cons
 }
 
 Vector3 ProtectedPrefs::GetVector3(std::string_view key, const Vector3& d) const {
-    return {GetFloat(Suffixed(key, "-x"), d.x), GetFloat(Suffixed(key, "-y"), d.y), GetFloat(Suffixed(key, "-z"), d.z)};
+    return {GetFloat(Suffixed(key, "-x"), d.x), GetFloat(Suffixed(key, "-y"), d.y),
+            GetFloat(Suffixed(key, "-z"), d.z)};
 }
 
 void ProtectedPrefs::SetVector4(std::string_view key, const Vector4& value) const {
@@ -164,8 +185,8 @@ void ProtectedPrefs::SetVector4(std::string_view key, const Vector4& value) cons
 }
 
 Vector4 ProtectedPrefs::GetVector4(std::string_view key, const Vector4& d) const {
-    return {GetFloat(Suffixed(key, "-x"), d.x), GetFloat(Suffixed(key, "-y"), d.y), GetFloat(Suffixed(key, "-z"), d.z),
-            GetFloat(Suffixed(key, "-w"), d.w)};
+    return {GetFloat(Suffixed(key, "-x"), d.x), GetFloat(Suffixed(key, "-y"), d.y),
+            GetFloat(Suffixed(key, "-z"), d.z), GetFloat(Suffixed(key, "-w"), d.w)};
 }
 
 void ProtectedPrefs::SetQuaternion(std::string_view key, const Quaternion& value) const {
@@ -207,16 +228,17 @@ template <typename T, typename Getter>
 std::vector<T> ProtectedPrefs::GetArray(std::string_view typeWord, std::string_view key, Getter get) const {
     const int32_t length = GetInt(ArrayLengthKey(typeWord, key), 0);
     std::vector<T> values;
-    for (int32_t i = 0; i < length; ++i) values.push_back((this->*get)(ArrayElementKey(typeWord, key, static_cast<size_t>(i)), T{}));
+    for (int32_t i = 0; i < length; ++i)
+        values.push_back((this->*get)(ArrayElementKey(typeWord, key, static_cast<size_t>(i)), T{}));
     return values;
 }
 
-#define VB_PROTECTED_ARRAY(Word, Type, SetName, GetName)                                             \
+#define VB_PROTECTED_ARRAY(Word, Type, SetName, GetName)                                                 \
     void ProtectedPrefs::Set##Word##Array(std::string_view key, const std::vector<Type>& values) const { \
-        SetArray<Type>(#Word, key, values, &ProtectedPrefs::SetName);                               \
-    }                                                                                               \
-    std::vector<Type> ProtectedPrefs::Get##Word##Array(std::string_view key) const {                \
-        return GetArray<Type>(#Word, key, &ProtectedPrefs::GetName);                                \
+        SetArray<Type>(#Word, key, values, &ProtectedPrefs::SetName);                                    \
+    }                                                                                                    \
+    std::vector<Type> ProtectedPrefs::Get##Word##Array(std::string_view key) const {                     \
+        return GetArray<Type>(#Word, key, &ProtectedPrefs::GetName);                                     \
     }
 
 VB_PROTECTED_ARRAY(Int, int32_t, SetInt, GetInt)
@@ -240,7 +262,8 @@ void ProtectedPrefs::SetStringArray(std::string_view key, const std::vector<std:
 std::vector<std::string> ProtectedPrefs::GetStringArray(std::string_view key) const {
     const int32_t length = GetInt(ArrayLengthKey("String", key), 0);
     std::vector<std::string> values;
-    for (int32_t i = 0; i < length; ++i) values.push_back(GetString(ArrayElementKey("String", key, static_cast<size_t>(i))));
+    for (int32_t i = 0; i < length; ++i)
+        values.push_back(GetString(ArrayElementKey("String", key, static_cast<size_t>(i))));
     return values;
 }
 

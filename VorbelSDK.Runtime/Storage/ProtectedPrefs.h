@@ -55,8 +55,8 @@ public:
     void SetVector4(std::string_view key, const platform::Vector4& value) const;
     platform::Vector4 GetVector4(std::string_view key, const platform::Vector4& defaultValue = {}) const;
     void SetQuaternion(std::string_view key, const platform::Quaternion& value) const;
-    platform::Quaternion GetQuaternion(std::string_view key,
-                                       const platform::Quaternion& defaultValue = platform::Quaternion::Identity()) const;
+    platform::Quaternion GetQuaternion(std::string_view key, const platform::Quaternion& defaultValue =
+                                                                 platform::Quaternion::Identity()) const;
     void SetRect(std::string_view key, const platform::Rect& value) const;
     platform::Rect GetRect(std::string_view key, const platform::Rect& defaultValue = {}) const;
 
@@ -90,7 +90,8 @@ public:
 
 private:
     template <typename T, typename Setter>
-    void SetArray(std::string_view typeWord, std::string_view key, const std::vector<T>& values, Setter set) const;
+    void SetArray(std::string_view typeWord, std::string_view key, const std::vector<T>& values,
+                  Setter set) const;
     template <typename T, typename Getter>
     std::vector<T> GetArray(std::string_view typeWord, std::string_view key, Getter get) const;
 

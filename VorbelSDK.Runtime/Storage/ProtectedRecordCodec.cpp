@@ -22,7 +22,8 @@ ProtectedRecordCodec::ProtectedRecordCodec(const platform::PrefsSecrets& secrets
     _saltForKey = platform::Base64::Encode(
         Pbkdf2::HmacSha1(secrets.keyNamePassword, secrets.salt, ITERATIONS, SALT_FOR_KEY_SIZE));
     // The key and the IV are consecutive slices of one derived stream.
-    const platform::Bytes stream = Pbkdf2::HmacSha1(secrets.cipherPassword, secrets.salt, ITERATIONS, KEY_BYTES + IV_BYTES);
+    const platform::Bytes stream =
+        Pbkdf2::HmacSha1(secrets.cipherPassword, secrets.salt, ITERATIONS, KEY_BYTES + IV_BYTES);
     _keys.assign(stream.begin(), stream.begin() + KEY_BYTES);
     _iv.assign(stream.begin() + KEY_BYTES, stream.end());
 }
@@ -38,7 +39,9 @@ std::shared_ptr<const ProtectedRecordCodec> ProtectedRecordCodec::ForCurrentThre
     return codec;
 }
 
-std::string ProtectedRecordCodec::MakeHash(std::string_view text) { return platform::Md5::Hex(text); }
+std::string ProtectedRecordCodec::MakeHash(std::string_view text) {
+    return platform::Md5::Hex(text);
+}
 
 std::string ProtectedRecordCodec::NameOf(std::string_view prefix, std::string_view key) const {
     std::string text;

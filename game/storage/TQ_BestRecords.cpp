@@ -65,7 +65,8 @@ TQ_StoredRecords TQ_BestRecords::RollOverAndLoad(std::string_view cardTypeName, 
     return records;
 }
 
-TQ_NewBests TQ_BestRecords::WriteNewBests(std::string_view cardTypeName, const TQ_StoredRecords& current, int32_t total) {
+TQ_NewBests TQ_BestRecords::WriteNewBests(std::string_view cardTypeName, const TQ_StoredRecords& current,
+                                          int32_t total) {
     using Keys = TQ_StorageKeys;
     TQ_NewBests written;
     if (total > current.dailyScore) {

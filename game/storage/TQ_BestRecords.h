@@ -55,7 +55,8 @@ public:
     // reset to 0 in the store; the markers themselves are not written.
     static TQ_StoredRecords RollOverAndLoad(std::string_view cardTypeName, Date today);
     // Stores every best that `total` strictly beats, each with its marker.
-    static TQ_NewBests WriteNewBests(std::string_view cardTypeName, const TQ_StoredRecords& current, int32_t total);
+    static TQ_NewBests WriteNewBests(std::string_view cardTypeName, const TQ_StoredRecords& current,
+                                     int32_t total);
 
     template <typename Fields>
     static void CheckBestRecord(Fields& fields, std::string_view cardTypeName, Date today) {

@@ -9,10 +9,14 @@ namespace {
 
 const EVP_CIPHER* CipherFor(size_t keySize) {
     switch (keySize) {
-        case 16: return EVP_aes_128_cbc();
-        case 24: return EVP_aes_192_cbc();
-        case 32: return EVP_aes_256_cbc();
-        default: return nullptr;
+        case 16:
+            return EVP_aes_128_cbc();
+        case 24:
+            return EVP_aes_192_cbc();
+        case 32:
+            return EVP_aes_256_cbc();
+        default:
+            return nullptr;
     }
 }
 
@@ -32,7 +36,8 @@ std::optional<Bytes> Run(bool encrypt, const Bytes& key, const Bytes& iv, const 
     Bytes out(input.size() + AesCbc::BLOCK_SIZE);
     int written = 0;
     int tail = 0;
-    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) != 1) {
+    if (EVP_CipherUpdate(ctx.get(), out.data(), &written, input.data(), static_cast<int>(input.size())) !=
+        1) {
         return std::nullopt;
     }
     // The final call checks and strips the PKCS#7 padding when decrypting.

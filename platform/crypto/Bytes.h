@@ -10,13 +10,19 @@ namespace platform {
 
 using Bytes = std::vector<uint8_t>;
 
-inline Bytes ToBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
+inline Bytes ToBytes(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
 
-inline std::string ToText(const Bytes& bytes) { return std::string(bytes.begin(), bytes.end()); }
+inline std::string ToText(const Bytes& bytes) {
+    return std::string(bytes.begin(), bytes.end());
+}
 
 // Lower-case hexadecimal, two characters per byte.
 std::string ToHex(const uint8_t* data, size_t size);
-inline std::string ToHex(const Bytes& bytes) { return ToHex(bytes.data(), bytes.size()); }
+inline std::string ToHex(const Bytes& bytes) {
+    return ToHex(bytes.data(), bytes.size());
+}
 
 // Only lower-case hexadecimal digits in pairs; anything else gives no value.
 std::optional<Bytes> FromLowerHex(std::string_view text);

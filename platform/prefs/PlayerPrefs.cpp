@@ -35,8 +35,10 @@ uint64_t NextInstallationId() {
 void PlayerPrefs::UseDataFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) PlatformLog::Error(fmt::format("PlayerPrefs: cannot create {}: {}", folder.string(), ec.message()));
-    Current() = {SqlitePlayerPrefsStore::Open(folder / STORE_FILE_NAME), std::nullopt, folder, NextInstallationId()};
+    if (ec)
+        PlatformLog::Error(fmt::format("PlayerPrefs: cannot create {}: {}", folder.string(), ec.message()));
+    Current() = {SqlitePlayerPrefsStore::Open(folder / STORE_FILE_NAME), std::nullopt, folder,
+                 NextInstallationId()};
 }
 
 void PlayerPrefs::UseStore(std::shared_ptr<PlayerPrefsStore> store, std::optional<PrefsSecrets> secrets) {
@@ -48,9 +50,13 @@ void PlayerPrefs::UseMemoryStore(std::optional<PrefsSecrets> secrets) {
     UseStore(std::make_shared<MemoryPlayerPrefsStore>(), std::move(secrets));
 }
 
-bool PlayerPrefs::IsInstalled() { return Current().store != nullptr; }
+bool PlayerPrefs::IsInstalled() {
+    return Current().store != nullptr;
+}
 
-void PlayerPrefs::ResetForTests() { Current() = {}; }
+void PlayerPrefs::ResetForTests() {
+    Current() = {};
+}
 
 PlayerPrefsStore& PlayerPrefs::Store() {
     Installation& current = Current();
@@ -68,6 +74,8 @@ const PrefsSecrets& PlayerPrefs::Secrets() {
     return *current.secrets;
 }
 
-uint64_t PlayerPrefs::InstallationId() { return Current().id; }
+uint64_t PlayerPrefs::InstallationId() {
+    return Current().id;
+}
 
 }  // namespace platform

@@ -23,7 +23,8 @@ public:
     // secrets file at their first use.
     static void UseDataFolder(const std::filesystem::path& folder);
     // A given store; with no secrets, fresh random ones are made at their first use.
-    static void UseStore(std::shared_ptr<PlayerPrefsStore> store, std::optional<PrefsSecrets> secrets = std::nullopt);
+    static void UseStore(std::shared_ptr<PlayerPrefsStore> store,
+                         std::optional<PrefsSecrets> secrets = std::nullopt);
     // A fresh, empty memory store.
     static void UseMemoryStore(std::optional<PrefsSecrets> secrets = std::nullopt);
     static bool IsInstalled();
@@ -37,9 +38,15 @@ public:
 
     static void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-    static void SetString(std::string_view key, std::string value) { Store().SetString(key, std::move(value)); }
-    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) { return Store().GetInt(key, defaultValue); }
-    static float GetFloat(std::string_view key, float defaultValue = 0) { return Store().GetFloat(key, defaultValue); }
+    static void SetString(std::string_view key, std::string value) {
+        Store().SetString(key, std::move(value));
+    }
+    static int32_t GetInt(std::string_view key, int32_t defaultValue = 0) {
+        return Store().GetInt(key, defaultValue);
+    }
+    static float GetFloat(std::string_view key, float defaultValue = 0) {
+        return Store().GetFloat(key, defaultValue);
+    }
     static std::string GetString(std::string_view key, std::string defaultValue = {}) {
         return Store().GetString(key, std::move(defaultValue));
     }

@@ -34,10 +34,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 // Secrets belong to this user only; loosen no further than 0600.
 void RestrictMode(const std::filesystem::path& file) {
-    struct stat info{};
+    struct stat info {};
     if (::stat(file.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
     if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) == 0) {
-        PlatformLog::Warning(fmt::format("{}{} was readable by others; restricted to its owner", LOG_PREFIX, file.string()));
+        PlatformLog::Warning(
+            fmt::format("{}{} was readable by others; restricted to its owner", LOG_PREFIX, file.string()));
     }
 }
 
@@ -91,8 +92,8 @@ std::filesystem::path AsideName(const std::filesystem::path& file) {
 }  // namespace
 
 PrefsSecrets PrefsSecrets::Generate() {
-    return {ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)), ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)),
-            SecureRandom::Generate(SALT_SIZE)};
+    return {ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)),
+            ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)), SecureRandom::Generate(SALT_SIZE)};
 }
 
 std::optional<PrefsSecrets> PrefsSecrets::FromJson(std::string_view text) {
@@ -104,8 +105,8 @@ std::optional<PrefsSecrets> PrefsSecrets::FromJson(std::string_view text) {
     };
     PrefsSecrets secrets{member("keyNamePassword"), member("cipherPassword"), {}};
     const std::string salt = member("salt");
-    if (!IsLowerHex(secrets.keyNamePassword, PASSWORD_LENGTH) || !IsLowerHex(secrets.cipherPassword, PASSWORD_LENGTH) ||
-        !IsLowerHex(salt, SALT_SIZE * 2)) {
+    if (!IsLowerHex(secrets.keyNamePassword, PASSWORD_LENGTH) ||
+        !IsLowerHex(secrets.cipherPassword, PASSWORD_LENGTH) || !IsLowerHex(salt, SALT_SIZE * 2)) {
         return std::nullopt;
     }
     secrets.salt = *FromLowerHex(salt);
@@ -133,20 +134,24 @@ PrefsSecrets PrefsSecrets::LoadOrCreate(const std::filesystem::path& folder) {
                 }
             }
             const std::filesystem::path aside = AsideName(file);
-            PlatformLog::Error(fmt::format("{}{} is unreadable or malformed; moving it to {} and making new secrets "
-                                           "(protected values written before read as defaults)",
-                                           LOG_PREFIX, file.string(), aside.string()));
+            PlatformLog::Error(
+                fmt::format("{}{} is unreadable or malformed; moving it to {} and making new secrets "
+                            "(protected values written before read as defaults)",
+                            LOG_PREFIX, file.string(), aside.string()));
             std::filesystem::rename(file, aside, ec);
-            if (ec) PlatformLog::Error(fmt::format("{}could not move {}: {}", LOG_PREFIX, file.string(), ec.message()));
+            if (ec)
+                PlatformLog::Error(
+                    fmt::format("{}could not move {}: {}", LOG_PREFIX, file.string(), ec.message()));
         }
         const PrefsSecrets secrets = Generate();
         const std::optional<std::string> error = CreateExclusively(file, secrets.ToJson());
         if (!error) return secrets;
         // Another process may have created the file first; read its values on the second pass.
         if (attempt == 0 && std::filesystem::exists(file, ec)) continue;
-        PlatformLog::Error(fmt::format("{}cannot write {} ({}); protected values of this run will not be readable "
-                                       "after a restart",
-                                       LOG_PREFIX, file.string(), *error));
+        PlatformLog::Error(
+            fmt::format("{}cannot write {} ({}); protected values of this run will not be readable "
+                        "after a restart",
+                        LOG_PREFIX, file.string(), *error));
         return secrets;
     }
     return Generate();

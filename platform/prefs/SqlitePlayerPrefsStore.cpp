@@ -68,13 +68,17 @@ OpenError PragmaText(sqlite3* db, const char* sql, std::string& result) {
 
 std::optional<PrefsValue> ReadValue(sqlite3_stmt* row) {
     switch (sqlite3_column_int(row, 1)) {
-        case Int: return PrefsValue(static_cast<int32_t>(sqlite3_column_int(row, 2)));
-        case Float: return PrefsValue(std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, 2))));
+        case Int:
+            return PrefsValue(static_cast<int32_t>(sqlite3_column_int(row, 2)));
+        case Float:
+            return PrefsValue(std::bit_cast<float>(static_cast<uint32_t>(sqlite3_column_int64(row, 2))));
         case Text: {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, 2));
-            return PrefsValue(std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
+            return PrefsValue(
+                std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(row, 2))));
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -108,7 +112,8 @@ OpenError Prepare(sqlite3* db, PrefsTable::Entries& entries) {
 }
 
 // Opens and checks the file; on failure nothing is left open.
-OpenError TryOpen(const std::filesystem::path& file, int busyTimeoutMs, sqlite3*& db, PrefsTable::Entries& entries) {
+OpenError TryOpen(const std::filesystem::path& file, int busyTimeoutMs, sqlite3*& db,
+                  PrefsTable::Entries& entries) {
     entries.clear();
     const int code = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     OpenError error = code == SQLITE_OK ? OpenError{} : ErrorOf(db, code);
@@ -149,7 +154,8 @@ bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& a
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        PlatformLog::Error(fmt::format("PlayerPrefs: could not move {} aside: {}", file.string(), ec.message()));
+        PlatformLog::Error(
+            fmt::format("PlayerPrefs: could not move {} aside: {}", file.string(), ec.message()));
         return false;
     }
     auto withSuffix = [](std::filesystem::path p, const char* suffix) { return p += suffix; };
@@ -162,15 +168,17 @@ bool MoveAside(const std::filesystem::path& file, const std::filesystem::path& a
 
 }  // namespace
 
-std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::filesystem::path& file, int busyTimeoutMs) {
+std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::filesystem::path& file,
+                                                                     int busyTimeoutMs) {
     std::unique_ptr<SqlitePlayerPrefsStore> store(new SqlitePlayerPrefsStore(file));
     PrefsTable::Entries entries;
     const bool existed = std::filesystem::exists(file);
     OpenError error = TryOpen(file, busyTimeoutMs, store->_db, entries);
     if (error && existed && !IsContention(error.code)) {
         const std::filesystem::path aside = AsideName(file);
-        PlatformLog::Error(fmt::format("PlayerPrefs: {} is unreadable ({}); moving it to {} and starting empty",
-                                       file.string(), error.message, aside.string()));
+        PlatformLog::Error(
+            fmt::format("PlayerPrefs: {} is unreadable ({}); moving it to {} and starting empty",
+                        file.string(), error.message, aside.string()));
         if (MoveAside(file, aside)) {
             store->_movedAside = aside;
             error = TryOpen(file, busyTimeoutMs, store->_db, entries);
@@ -198,14 +206,16 @@ bool SqlitePlayerPrefsStore::Save() {
         _table.MarkSaved();
         return true;
     }
-    PlatformLog::Error(fmt::format("PlayerPrefs: save to {} failed: {}", _file.string(), sqlite3_errmsg(_db)));
+    PlatformLog::Error(
+        fmt::format("PlayerPrefs: save to {} failed: {}", _file.string(), sqlite3_errmsg(_db)));
     sqlite3_exec(_db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
 }
 
 bool SqlitePlayerPrefsStore::Commit() {
     if (sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (_table.ClearedSinceSave() && sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (_table.ClearedSinceSave() &&
+        sqlite3_exec(_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return false;
     }
     Statement upsert(_db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
@@ -219,7 +229,8 @@ bool SqlitePlayerPrefsStore::Commit() {
         if (value) {
             sqlite3_bind_int(stmt, 2, KindOf(*value));
             if (const auto* i = std::get_if<int32_t>(&*value)) sqlite3_bind_int(stmt, 3, *i);
-            if (const auto* f = std::get_if<float>(&*value)) sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
+            if (const auto* f = std::get_if<float>(&*value))
+                sqlite3_bind_int64(stmt, 3, std::bit_cast<uint32_t>(*f));
             if (const auto* s = std::get_if<std::string>(&*value)) {
                 sqlite3_bind_text(stmt, 3, s->data(), static_cast<int>(s->size()), SQLITE_TRANSIENT);
             }

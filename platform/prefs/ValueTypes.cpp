@@ -29,12 +29,14 @@ double NormaliseDegrees(double degrees) {
 }  // namespace
 
 Quaternion Quaternion::Euler(const Vector3& degrees) {
-    const double hx = degrees.x * DEG_TO_RAD / 2, hy = degrees.y * DEG_TO_RAD / 2, hz = degrees.z * DEG_TO_RAD / 2;
+    const double hx = degrees.x * DEG_TO_RAD / 2, hy = degrees.y * DEG_TO_RAD / 2,
+                 hz = degrees.z * DEG_TO_RAD / 2;
     const Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
     const Quat qy{0, std::sin(hy), 0, std::cos(hy)};
     const Quat qz{0, 0, std::sin(hz), std::cos(hz)};
     const Quat q = Multiply(Multiply(qy, qx), qz);
-    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z), static_cast<float>(q.w)};
+    return {static_cast<float>(q.x), static_cast<float>(q.y), static_cast<float>(q.z),
+            static_cast<float>(q.w)};
 }
 
 Vector3 Quaternion::EulerAngles() const {
@@ -52,7 +54,8 @@ Vector3 Quaternion::EulerAngles() const {
         // Gimbal lock: yaw and roll turn about the same axis; put all of it into yaw.
         ay = std::atan2(-2 * (qx * qz - qw * qy), 1 - 2 * (qy * qy + qz * qz));
     }
-    return {static_cast<float>(NormaliseDegrees(ax / DEG_TO_RAD)), static_cast<float>(NormaliseDegrees(ay / DEG_TO_RAD)),
+    return {static_cast<float>(NormaliseDegrees(ax / DEG_TO_RAD)),
+            static_cast<float>(NormaliseDegrees(ay / DEG_TO_RAD)),
             static_cast<float>(NormaliseDegrees(az / DEG_TO_RAD))};
 }
 

@@ -33,7 +33,7 @@ TEST(AES, TheKeyLengthChoosesTheVariant) {
 TEST(AES, EveryFailureGivesTheEmptyText) {
     EXPECT_EQ(AES::Encode("", "not base64", "nor this"), "");
     EXPECT_EQ(AES::Decode("", IV, Key(32, 0)), "");
-    EXPECT_EQ(AES::Encode("text", IV, Key(20, 0)), "");        // no such key size
+    EXPECT_EQ(AES::Encode("text", IV, Key(20, 0)), "");         // no such key size
     EXPECT_EQ(AES::Encode("text", Key(8, 0), Key(32, 0)), "");  // short IV
     EXPECT_EQ(AES::Encode("text", "%%", Key(32, 0)), "");
     EXPECT_EQ(AES::Decode("not base64!", IV, Key(32, 0)), "");

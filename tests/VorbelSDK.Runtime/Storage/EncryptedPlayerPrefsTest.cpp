@@ -21,7 +21,9 @@ protected:
     void SetUp() override { PlayerPrefs::UseStore(store, TestSecrets()); }
     void TearDown() override { PlayerPrefs::ResetForTests(); }
     std::string Stored(std::string_view key) const { return store->GetString(Prefs::StoredName(key)); }
-    void Tamper(std::string_view key, std::string stored) const { store->SetString(Prefs::StoredName(key), std::move(stored)); }
+    void Tamper(std::string_view key, std::string stored) const {
+        store->SetString(Prefs::StoredName(key), std::move(stored));
+    }
 
     std::shared_ptr<MemoryPlayerPrefsStore> store = std::make_shared<MemoryPlayerPrefsStore>();
 };
@@ -48,7 +50,11 @@ RC_GTEST_PROP(EncryptedPrefsProperty, ChangingAnyOneCharacterOfAStoredValueReads
     RC_PRE(static_cast<char>(replacement) != stored[at]);
     stored[at] = static_cast<char>(replacement);
     PlayerPrefs::SetString(Prefs::StoredName("key"), stored);
-    RC_ASSERT(Prefs::GetString("key", "\x01" "default") == "\x01" "default");
+    RC_ASSERT(Prefs::GetString("key",
+                               "\x01"
+                               "default") ==
+              "\x01"
+              "default");
     // The bad value stays until the key is written again.
     RC_ASSERT(PlayerPrefs::GetString(Prefs::StoredName("key")) == stored);
     PlayerPrefs::ResetForTests();
@@ -179,7 +185,8 @@ TEST_F(EncryptedPrefs, ArraysOfEveryType) {
 }
 
 TEST_F(EncryptedPrefs, ArrayElementNamesCollideAndShorterArraysLeaveTheirTail) {
-    EXPECT_EQ(ProtectedPrefs::ArrayElementKey("Int", "A1", 0), ProtectedPrefs::ArrayElementKey("Int", "A", 10));
+    EXPECT_EQ(ProtectedPrefs::ArrayElementKey("Int", "A1", 0),
+              ProtectedPrefs::ArrayElementKey("Int", "A", 10));
     std::vector<int32_t> eleven(11, 5);
     Prefs::SetIntArray("A", eleven);
     Prefs::SetIntArray("A1", {99});

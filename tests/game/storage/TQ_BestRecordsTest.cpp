@@ -21,18 +21,15 @@ TEST(TQ_BestRecordsCalendar, DayOfYearAndIsoWeek) {
         {2023y / January / 1, 1, 52},     // a Sunday: its Thursday is 2022-12-29
         {2023y / January / 2, 2, 1},      // Monday
         {2024y / December / 31, 366, 1},  // Tuesday of the week of Thursday 2025-01-02
-        {2025y / January / 2, 2, 1},
-        {2020y / December / 31, 366, 53},
-        {2021y / January / 3, 3, 53},     // Sunday still in 2020's last week
-        {2021y / January / 4, 4, 1},
-        {2023y / March / 1, 60, 9},
-        {2024y / March / 1, 61, 9},
-        {2026y / December / 28, 362, 53},  // Monday of a 53-week year
+        {2025y / January / 2, 2, 1},     {2020y / December / 31, 366, 53},
+        {2021y / January / 3, 3, 53},  // Sunday still in 2020's last week
+        {2021y / January / 4, 4, 1},     {2023y / March / 1, 60, 9},
+        {2024y / March / 1, 61, 9},      {2026y / December / 28, 362, 53},  // Monday of a 53-week year
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(TQ_BestRecords::DayOfYear(c.date), c.day) << static_cast<int>(c.date.year()) << "-"
-                                                            << static_cast<unsigned>(c.date.month()) << "-"
-                                                            << static_cast<unsigned>(c.date.day());
+        EXPECT_EQ(TQ_BestRecords::DayOfYear(c.date), c.day)
+            << static_cast<int>(c.date.year()) << "-" << static_cast<unsigned>(c.date.month()) << "-"
+            << static_cast<unsigned>(c.date.day());
         EXPECT_EQ(TQ_BestRecords::IsoWeekOfYear(c.date), c.week) << static_cast<unsigned>(c.date.day());
     }
     EXPECT_THROW(TQ_BestRecords::DayOfYear(2023y / February / 29), std::invalid_argument);
@@ -129,8 +126,8 @@ TEST_F(TQ_BestRecordsStore, MarkersCarryNoYearAndAreSharedByTheCardTypes) {
 
 TEST_F(TQ_BestRecordsStore, WorksOnAnyObjectWithTheRecordFields) {
     struct MatchData {
-        platform::ObscuredInt recordSkillzTotalScore = 0, recordSkillzWeeklyScore = 0, recordSkillzDailyScore = 0,
-                              recordSkillzNowDay = 0, recordSkillzNowWeek = 0;
+        platform::ObscuredInt recordSkillzTotalScore = 0, recordSkillzWeeklyScore = 0,
+                              recordSkillzDailyScore = 0, recordSkillzNowDay = 0, recordSkillzNowWeek = 0;
         int32_t unrelated = 5;
     } data;
     TQ_PlayerPrefs::SetInt("KEY_SKILLZ_TOTAL_SCORECard2", 1234);

@@ -23,7 +23,8 @@ TEST_F(TQ_Storage, TheGameAndTheSdkStoresShareTheirEntries) {
     EXPECT_EQ(TQ_PlayerPrefs::GetInt("KEY_LOGIN_STATE"), 1);
     TQ_PlayerPrefs::SetString("KEY_UNIQUE_ID", "user-7");
     EXPECT_EQ(EncryptedPlayerPrefs::GetString("KEY_UNIQUE_ID"), "user-7");
-    EXPECT_EQ(TQ_PlayerPrefs::StoredName("KEY_PLAY_COUNT"), EncryptedPlayerPrefs::StoredName("KEY_PLAY_COUNT"));
+    EXPECT_EQ(TQ_PlayerPrefs::StoredName("KEY_PLAY_COUNT"),
+              EncryptedPlayerPrefs::StoredName("KEY_PLAY_COUNT"));
 }
 
 TEST_F(TQ_Storage, CountersStartAtZeroAndTheTutorialIsOwed) {

@@ -10,7 +10,9 @@
 using namespace platform;
 
 namespace {
-Bytes Hex(std::string_view text) { return *FromLowerHex(text); }
+Bytes Hex(std::string_view text) {
+    return *FromLowerHex(text);
+}
 }  // namespace
 
 TEST(Md5, KnownDigests) {
@@ -49,9 +51,9 @@ TEST(Pbkdf2, ALongerOutputContinuesTheSameStream) {
 // SP 800-38A CBC vectors (four blocks), followed by the full padding block that PKCS#7 adds.
 TEST(AesCbc, EncryptsAndDecryptsStandardVectorsForEveryKeySize) {
     const Bytes iv = Hex("000102030405060708090a0b0c0d0e0f");
-    const Bytes plain = Hex(
-        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e5130c81c46a35ce411e5fbc1191a0a52ef"
-        "f69f2445df4f9b17ad2b417be66c3710");
+    const Bytes plain =
+        Hex("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e5130c81c46a35ce411e5fbc1191a0a52ef"
+            "f69f2445df4f9b17ad2b417be66c3710");
     struct Case {
         std::string_view key, cipher;
     };
@@ -91,8 +93,13 @@ TEST(AesCbc, RefusesBadSizesAndBadPadding) {
 
 TEST(Base64, Rfc4648Vectors) {
     const std::pair<std::string_view, std::string_view> cases[] = {
-        {"", ""},         {"f", "Zg=="},        {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : cases) {
         EXPECT_EQ(Base64::Encode(ToBytes(plain)), encoded);
@@ -102,8 +109,8 @@ TEST(Base64, Rfc4648Vectors) {
 }
 
 TEST(Base64, RefusesEverythingButTheCanonicalForm) {
-    for (std::string_view bad : {"Zg=", "Zg", "Zh==", "Zm9=", "Zm 9v", "Zm9v\n", "Z===", "====", "=Zm9", "Zm=v",
-                                 "Zm9*", "Zm9v-_==", "Zg==Zg=="}) {
+    for (std::string_view bad : {"Zg=", "Zg", "Zh==", "Zm9=", "Zm 9v", "Zm9v\n", "Z===", "====", "=Zm9",
+                                 "Zm=v", "Zm9*", "Zm9v-_==", "Zg==Zg=="}) {
         EXPECT_FALSE(Base64::Decode(bad)) << '"' << bad << '"';
     }
 }

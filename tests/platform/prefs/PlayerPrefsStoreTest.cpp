@@ -19,7 +19,9 @@ struct MemoryMaker {
 };
 struct SqliteMaker {
     TempFolder folder;
-    std::unique_ptr<PlayerPrefsStore> Make() { return SqlitePlayerPrefsStore::Open(folder.Path() / "prefs.sqlite"); }
+    std::unique_ptr<PlayerPrefsStore> Make() {
+        return SqlitePlayerPrefsStore::Open(folder.Path() / "prefs.sqlite");
+    }
 };
 
 template <typename Maker>
@@ -138,9 +140,11 @@ TEST_F(SqliteStore, AnUnreadableFileIsMovedAsideAndTheStoreStartsEmpty) {
         void (*damage)(const std::filesystem::path&);
     };
     const Case cases[] = {
-        {"not a database", [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "hello, not SQLite"; }},
+        {"not a database",
+         [](const std::filesystem::path& f) { std::ofstream(f, std::ios::trunc) << "hello, not SQLite"; }},
         {"damaged header", [](const std::filesystem::path& f) { Overwrite(f, 0, "garbage garbage!"); }},
-        {"damaged table page", [](const std::filesystem::path& f) { Overwrite(f, 4096 + 8, std::string(200, '\x5a')); }},
+        {"damaged table page",
+         [](const std::filesystem::path& f) { Overwrite(f, 4096 + 8, std::string(200, '\x5a')); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

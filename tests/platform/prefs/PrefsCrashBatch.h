@@ -14,7 +14,9 @@ struct PrefsCrashBatch {
     static std::string MarkerKey(int batch) { return "marker" + std::to_string(batch); }
     static std::string SharedKey(int i) { return "shared" + std::to_string(i); }
     // Lengths vary so that saves span different numbers of pages.
-    static std::string Payload(int batch) { return std::string(static_cast<size_t>(batch % 97) * 13 + 1, char('a' + batch % 26)); }
+    static std::string Payload(int batch) {
+        return std::string(static_cast<size_t>(batch % 97) * 13 + 1, char('a' + batch % 26));
+    }
     static int SharedValue(int batch, int i) { return batch * 100 + i; }
 
     static void Write(platform::PlayerPrefsStore& store, int batch) {

@@ -87,7 +87,8 @@ void ExpectConsistent(const platform::PlayerPrefsStore& store, int atLeast) {
         ASSERT_EQ(store.GetString(PrefsCrashBatch::OwnKey(b)), PrefsCrashBatch::Payload(b)) << "batch " << b;
     }
     for (int i = 0; i < PrefsCrashBatch::SHARED_COUNT; ++i) {
-        ASSERT_EQ(store.GetInt(PrefsCrashBatch::SharedKey(i), -1), last == 0 ? -1 : PrefsCrashBatch::SharedValue(last, i));
+        ASSERT_EQ(store.GetInt(PrefsCrashBatch::SharedKey(i), -1),
+                  last == 0 ? -1 : PrefsCrashBatch::SharedValue(last, i));
     }
     if (last > 0) {
         ASSERT_EQ(store.GetInt(PrefsCrashBatch::MarkerKey(last)), last);

@@ -19,7 +19,7 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 unsigned ModeOf(const std::filesystem::path& file) {
-    struct stat info{};
+    struct stat info {};
     ::stat(file.c_str(), &info);
     return info.st_mode & 0777;
 }
@@ -41,14 +41,17 @@ TEST(PrefsSecrets, ParsesOnlyTheExactForm) {
     EXPECT_EQ(valid->salt, (Bytes{1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_EQ(PrefsSecrets::FromJson(valid->ToJson()), valid);
 
-    for (const char* bad : {
-             "", "[]", "not json",
-             R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": "ffeeddccbbaa99887766554433221100"})",
-             R"({"keyNamePassword": "00112233445566778899AABBCCDDEEFF", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "0102030405060708"})",
-             R"({"keyNamePassword": "0011223344556677", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "0102030405060708"})",
-             R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "01020304050607"})",
-             R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": 5, "salt": "0102030405060708"})",
-         }) {
+    for (
+        const char* bad : {
+            "",
+            "[]",
+            "not json",
+            R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": "ffeeddccbbaa99887766554433221100"})",
+            R"({"keyNamePassword": "00112233445566778899AABBCCDDEEFF", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "0102030405060708"})",
+            R"({"keyNamePassword": "0011223344556677", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "0102030405060708"})",
+            R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": "ffeeddccbbaa99887766554433221100", "salt": "01020304050607"})",
+            R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "cipherPassword": 5, "salt": "0102030405060708"})",
+        }) {
         EXPECT_FALSE(PrefsSecrets::FromJson(bad)) << bad;
     }
 }
@@ -73,7 +76,8 @@ TEST(PrefsSecrets, AMissingFileIsCreatedPrivatelyOnceAndThenReused) {
 TEST(PrefsSecrets, AMalformedFileIsMovedAsideAndReplacedWithoutLoggingAnyValue) {
     TempFolder folder;
     const std::filesystem::path file = folder.Path() / PrefsSecrets::FILE_NAME;
-    std::ofstream(file) << R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "salt": "0102030405060708"})";
+    std::ofstream(file)
+        << R"({"keyNamePassword": "00112233445566778899aabbccddeeff", "salt": "0102030405060708"})";
     LogCapture log;
     const PrefsSecrets replaced = PrefsSecrets::LoadOrCreate(folder.Path());
     EXPECT_EQ(log.Count(LogType::Error), 1);

@@ -30,8 +30,9 @@ private:
 class LogCapture {
 public:
     LogCapture() {
-        _previous = platform::PlatformLog::SetSink(
-            [this](platform::LogType type, std::string_view line) { lines.push_back({type, std::string(line)}); });
+        _previous = platform::PlatformLog::SetSink([this](platform::LogType type, std::string_view line) {
+            lines.push_back({type, std::string(line)});
+        });
     }
     ~LogCapture() { platform::PlatformLog::SetSink(std::move(_previous)); }
     LogCapture(const LogCapture&) = delete;

@@ -26,7 +26,8 @@ TEST(Quaternion, EulerAnglesApplyRollThenPitchThenYaw) {
     };
     for (const Case& c : cases) {
         const Quaternion q = Quaternion::Euler(c.degrees);
-        EXPECT_NEAR(Quaternion::AbsDot(q, c.expected), 1.0f, 1e-6f) << c.degrees.x << "," << c.degrees.y << "," << c.degrees.z;
+        EXPECT_NEAR(Quaternion::AbsDot(q, c.expected), 1.0f, 1e-6f)
+            << c.degrees.x << "," << c.degrees.y << "," << c.degrees.z;
     }
     EXPECT_EQ(Quaternion::Identity().EulerAngles(), (Vector3{0, 0, 0}));
     const Vector3 back = Quaternion::Euler({10, 350, 200}).EulerAngles();
