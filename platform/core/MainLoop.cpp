@@ -1,0 +1,82 @@
+#include "platform/core/MainLoop.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform {
+namespace {
+thread_local MainLoop* tCurrent = nullptr;
+thread_local TimeState tFallbackTime;
+}  // namespace
+
+TimeState& Time::State() { return tCurrent ? tCurrent->GetTime() : tFallbackTime; }
+
+MainLoop::MainLoop(Clock& clock) : _clock(clock), _scheduler(_time), _lastClock(clock.Now()), _previous(tCurrent) {
+    tCurrent = this;
+}
+
+MainLoop::~MainLoop() {
+    // Unwind suspended coroutines while this loop is still current: they may touch it on the way out.
+    _scheduler.Shutdown();
+    tCurrent = _previous;
+}
+
+MainLoop& MainLoop::Current() {
+    if (!tCurrent) throw std::logic_error("No MainLoop runs on this thread");
+    return *tCurrent;
+}
+
+MainLoop* MainLoop::TryCurrent() { return tCurrent; }
+
+Subscription MainLoop::Add(FramePhase phase, std::function<void()> fn) {
+    return _phases[static_cast<int>(phase)].Add(std::move(fn));
+}
+
+void MainLoop::AdvanceTime() {
+    double now = _clock.Now();
+    double real = std::max(0.0, now - _lastClock);
+    _lastClock = now;
+    _time.unscaledDeltaTime = real;
+    _time.unscaledTime += real;
+    _time.deltaTime = std::min(real * _time.timeScale, _time.maximumDeltaTime);
+    _time.time += _time.deltaTime;
+    _time.frameCount++;
+}
+
+void MainLoop::RunFixedSteps() {
+    _fixedAccumulator += _time.deltaTime;
+    // Rounding in the sums must not lose a step that is due.
+    const double eps = _time.fixedDeltaTime * 1e-6;
+    auto& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
+    while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
+        _fixedAccumulator -= _time.fixedDeltaTime;
+        _time.fixedTime += _time.fixedDeltaTime;
+        _time.inFixedStep = true;
+        fixed.Run();
+        _time.inFixedStep = false;
+    }
+    if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+}
+
+void MainLoop::Tick() {
+    MainLoop* saved = tCurrent;
+    tCurrent = this;
+    AdvanceTime();
+    _phases[static_cast<int>(FramePhase::Input)].Run();
+    RunFixedSteps();
+    _phases[static_cast<int>(FramePhase::Update)].Run();
+    _scheduler.Run();
+    _phases[static_cast<int>(FramePhase::LateUpdate)].Run();
+    _phases[static_cast<int>(FramePhase::Tween)].Run();
+    _phases[static_cast<int>(FramePhase::Layout)].Run();
+    _phases[static_cast<int>(FramePhase::Render)].Run();
+    tCurrent = saved;
+}
+
+void MainLoop::SetApplicationPaused(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    _onPause.OnNext(paused);
+}
+
+}  // namespace platform

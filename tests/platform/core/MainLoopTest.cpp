@@ -1,0 +1,87 @@
+#include "platform/core/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace platform;
+
+TEST(MainLoop, FixedStepsFollowGameTimeAndAreCappedPerFrame) {
+    HeadlessLoop h;
+    int steps = 0;
+    auto sub = h.Loop().OnFixedUpdate([&] { ++steps; });
+    h.Step(60);  // one second at 1/60 s frames
+    EXPECT_EQ(steps, 50);
+
+    // A long frame advances game time by at most maximumDeltaTime; the excess is dropped.
+    steps = 0;
+    h.SetFrameDelta(5.0);
+    h.Step(1);
+    EXPECT_EQ(steps, 16);  // floor((1/3) / 0.02)
+    EXPECT_NEAR(h.Loop().GetTime().unscaledDeltaTime, 5.0, 1e-9);
+    EXPECT_NEAR(h.Loop().GetTime().deltaTime, 1.0 / 3.0, 1e-9);
+}
+
+TEST(MainLoop, FixedDeltaTimeIsASettingAndDeltaTimeReadsItInsideASteps) {
+    HeadlessLoop h;
+    h.Loop().GetTime().fixedDeltaTime = 0.05;
+    std::vector<float> seen;
+    auto sub = h.Loop().OnFixedUpdate([&] { seen.push_back(Time::deltaTime()); });
+    h.Step(30);  // 0.5 s
+    ASSERT_EQ(seen.size(), 10u);
+    EXPECT_FLOAT_EQ(seen[0], 0.05f);
+}
+
+TEST(MainLoop, TimeScaleSlowsGameTimeOnly) {
+    HeadlessLoop h;
+    Time::SetTimeScale(0.5);
+    h.Step(60);
+    EXPECT_NEAR(h.Loop().GetTime().time, 0.5, 1e-9);
+    EXPECT_NEAR(h.Loop().GetTime().unscaledTime, 1.0, 1e-9);
+}
+
+TEST(MainLoop, WorkRegisteredDuringATickFirstRunsOnTheNextTick) {
+    HeadlessLoop h;
+    std::vector<std::string> log;
+    Subscription inner;
+    auto outer = h.Loop().OnUpdate([&] {
+        log.push_back("outer");
+        if (!inner.IsActive()) inner = h.Loop().OnUpdate([&] { log.push_back("inner"); });
+    });
+    bool posted = false;
+    auto poster = h.Loop().OnUpdate([&] {
+        if (!posted) {
+            posted = true;
+            h.Loop().GetScheduler().Post([&] {
+                log.push_back("post");
+                h.Loop().GetScheduler().Post([&] { log.push_back("post2"); });
+            });
+            h.Loop().GetScheduler().Delay(0, TimeKind::Game, [&] { log.push_back("delay0"); });
+        }
+    });
+    h.Step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "delay0", "post"}));  // due delays, then posts
+    log.clear();
+    h.Step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"outer", "inner", "post2"}));
+}
+
+TEST(MainLoop, RemovingACallbackDuringARunSkipsItAtOnce) {
+    HeadlessLoop h;
+    int second = 0;
+    Subscription b;
+    auto a = h.Loop().OnUpdate([&] { b.Dispose(); });
+    b = h.Loop().OnUpdate([&] { ++second; });
+    h.Step(3);
+    EXPECT_EQ(second, 0);
+}
+
+TEST(MainLoop, ApplicationPauseEventsReachSubscribersOncePerChange) {
+    HeadlessLoop h;
+    std::vector<bool> seen;
+    auto sub = h.Loop().OnApplicationPause().Subscribe([&](bool p) { seen.push_back(p); });
+    h.Loop().SetApplicationPaused(true);
+    h.Loop().SetApplicationPaused(true);
+    h.Loop().SetApplicationPaused(false);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
