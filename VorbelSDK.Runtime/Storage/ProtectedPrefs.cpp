@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "VorbelSDK.Runtime/Storage/ProtectedRecordCodec.h"
+#include "platform/prefs/EulerRotation.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace VorbelGames::Utility {
@@ -131,26 +132,26 @@ bool ProtectedPrefs::GetBool(std::string_view key, bool defaultValue) const {
     return defaultValue;
 }
 
-void ProtectedPrefs::SetColour(std::string_view key, const Colour& value) const {
+void ProtectedPrefs::SetColour(std::string_view key, const Color& value) const {
     SetFloat(Suffixed(key, "-r"), value.r);
     SetFloat(Suffixed(key, "-g"), value.g);
     SetFloat(Suffixed(key, "-b"), value.b);
     SetFloat(Suffixed(key, "-a"), value.a);
 }
 
-Colour ProtectedPrefs::GetColour(std::string_view key, const Colour& d) const {
+Color ProtectedPrefs::GetColour(std::string_view key, const Color& d) const {
     return {GetFloat(Suffixed(key, "-r"), d.r), GetFloat(Suffixed(key, "-g"), d.g),
             GetFloat(Suffixed(key, "-b"), d.b), GetFloat(Suffixed(key, "-a"), d.a)};
 }
 
-void ProtectedPrefs::SetColour32(std::string_view key, const Colour32& value) const {
+void ProtectedPrefs::SetColour32(std::string_view key, const Color32& value) const {
     SetInt(Suffixed(key, "-r"), value.r);
     SetInt(Suffixed(key, "-g"), value.g);
     SetInt(Suffixed(key, "-b"), value.b);
     SetInt(Suffixed(key, "-a"), value.a);
 }
 
-Colour32 ProtectedPrefs::GetColour32(std::string_view key, const Colour32& d) const {
+Color32 ProtectedPrefs::GetColour32(std::string_view key, const Color32& d) const {
     auto part = [&](std::string_view suffix, uint8_t fallback) {
         return static_cast<uint8_t>(GetInt(Suffixed(key, suffix), fallback) & 0xFF);
     };
@@ -190,11 +191,11 @@ Vector4 ProtectedPrefs::GetVector4(std::string_view key, const Vector4& d) const
 }
 
 void ProtectedPrefs::SetQuaternion(std::string_view key, const Quaternion& value) const {
-    SetVector3(Prefixed("Quaternion:", key), value.EulerAngles());
+    SetVector3(Prefixed("Quaternion:", key), EulerRotation::Angles(value));
 }
 
 Quaternion ProtectedPrefs::GetQuaternion(std::string_view key, const Quaternion& d) const {
-    return Quaternion::Euler(GetVector3(Prefixed("Quaternion:", key), d.EulerAngles()));
+    return EulerRotation::Euler(GetVector3(Prefixed("Quaternion:", key), EulerRotation::Angles(d)));
 }
 
 void ProtectedPrefs::SetRect(std::string_view key, const Rect& value) const {
@@ -225,32 +226,33 @@ void ProtectedPrefs::SetArray(std::string_view typeWord, std::string_view key, c
 }
 
 template <typename T, typename Getter>
-std::vector<T> ProtectedPrefs::GetArray(std::string_view typeWord, std::string_view key, Getter get) const {
+std::vector<T> ProtectedPrefs::GetArray(std::string_view typeWord, std::string_view key, Getter get,
+                                        const T& defaultValue) const {
     const int32_t length = GetInt(ArrayLengthKey(typeWord, key), 0);
     std::vector<T> values;
     for (int32_t i = 0; i < length; ++i)
-        values.push_back((this->*get)(ArrayElementKey(typeWord, key, static_cast<size_t>(i)), T{}));
+        values.push_back((this->*get)(ArrayElementKey(typeWord, key, static_cast<size_t>(i)), defaultValue));
     return values;
 }
 
-#define VB_PROTECTED_ARRAY(Word, Type, SetName, GetName)                                                 \
+#define VB_PROTECTED_ARRAY(Word, Type, SetName, GetName, Default)                                        \
     void ProtectedPrefs::Set##Word##Array(std::string_view key, const std::vector<Type>& values) const { \
         SetArray<Type>(#Word, key, values, &ProtectedPrefs::SetName);                                    \
     }                                                                                                    \
     std::vector<Type> ProtectedPrefs::Get##Word##Array(std::string_view key) const {                     \
-        return GetArray<Type>(#Word, key, &ProtectedPrefs::GetName);                                     \
+        return GetArray<Type>(#Word, key, &ProtectedPrefs::GetName, Default);                            \
     }
 
-VB_PROTECTED_ARRAY(Int, int32_t, SetInt, GetInt)
-VB_PROTECTED_ARRAY(Float, float, SetFloat, GetFloat)
-VB_PROTECTED_ARRAY(Bool, bool, SetBool, GetBool)
-VB_PROTECTED_ARRAY(Colour, Colour, SetColour, GetColour)
-VB_PROTECTED_ARRAY(Colour32, Colour32, SetColour32, GetColour32)
-VB_PROTECTED_ARRAY(Vector2, Vector2, SetVector2, GetVector2)
-VB_PROTECTED_ARRAY(Vector3, Vector3, SetVector3, GetVector3)
-VB_PROTECTED_ARRAY(Vector4, Vector4, SetVector4, GetVector4)
-VB_PROTECTED_ARRAY(Quaternion, Quaternion, SetQuaternion, GetQuaternion)
-VB_PROTECTED_ARRAY(Rect, Rect, SetRect, GetRect)
+VB_PROTECTED_ARRAY(Int, int32_t, SetInt, GetInt, int32_t{})
+VB_PROTECTED_ARRAY(Float, float, SetFloat, GetFloat, float{})
+VB_PROTECTED_ARRAY(Bool, bool, SetBool, GetBool, bool{})
+VB_PROTECTED_ARRAY(Colour, Color, SetColour, GetColour, Color::clear())
+VB_PROTECTED_ARRAY(Colour32, Color32, SetColour32, GetColour32, Color32{})
+VB_PROTECTED_ARRAY(Vector2, Vector2, SetVector2, GetVector2, Vector2{})
+VB_PROTECTED_ARRAY(Vector3, Vector3, SetVector3, GetVector3, Vector3{})
+VB_PROTECTED_ARRAY(Vector4, Vector4, SetVector4, GetVector4, Vector4{})
+VB_PROTECTED_ARRAY(Quaternion, Quaternion, SetQuaternion, GetQuaternion, Quaternion::identity())
+VB_PROTECTED_ARRAY(Rect, Rect, SetRect, GetRect, Rect{})
 
 #undef VB_PROTECTED_ARRAY
 

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/crypto/Bytes.h"
-#include "platform/prefs/ValueTypes.h"
+#include "platform/prefs/Color32.h"
 
 namespace VorbelGames::Utility {
 
@@ -44,10 +45,11 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     void SetBool(std::string_view key, bool value) const;
     bool GetBool(std::string_view key, bool defaultValue = false) const;
-    void SetColour(std::string_view key, const platform::Colour& value) const;
-    platform::Colour GetColour(std::string_view key, const platform::Colour& defaultValue = {}) const;
-    void SetColour32(std::string_view key, const platform::Colour32& value) const;
-    platform::Colour32 GetColour32(std::string_view key, const platform::Colour32& defaultValue = {}) const;
+    void SetColour(std::string_view key, const platform::Color& value) const;
+    platform::Color GetColour(std::string_view key,
+                              const platform::Color& defaultValue = platform::Color::clear()) const;
+    void SetColour32(std::string_view key, const platform::Color32& value) const;
+    platform::Color32 GetColour32(std::string_view key, const platform::Color32& defaultValue = {}) const;
     void SetVector2(std::string_view key, const platform::Vector2& value) const;
     platform::Vector2 GetVector2(std::string_view key, const platform::Vector2& defaultValue = {}) const;
     void SetVector3(std::string_view key, const platform::Vector3& value) const;
@@ -56,7 +58,7 @@ public:
     platform::Vector4 GetVector4(std::string_view key, const platform::Vector4& defaultValue = {}) const;
     void SetQuaternion(std::string_view key, const platform::Quaternion& value) const;
     platform::Quaternion GetQuaternion(std::string_view key, const platform::Quaternion& defaultValue =
-                                                                 platform::Quaternion::Identity()) const;
+                                                                 platform::Quaternion::identity()) const;
     void SetRect(std::string_view key, const platform::Rect& value) const;
     platform::Rect GetRect(std::string_view key, const platform::Rect& defaultValue = {}) const;
 
@@ -70,10 +72,10 @@ public:
     std::vector<std::string> GetStringArray(std::string_view key) const;
     void SetBoolArray(std::string_view key, const std::vector<bool>& values) const;
     std::vector<bool> GetBoolArray(std::string_view key) const;
-    void SetColourArray(std::string_view key, const std::vector<platform::Colour>& values) const;
-    std::vector<platform::Colour> GetColourArray(std::string_view key) const;
-    void SetColour32Array(std::string_view key, const std::vector<platform::Colour32>& values) const;
-    std::vector<platform::Colour32> GetColour32Array(std::string_view key) const;
+    void SetColourArray(std::string_view key, const std::vector<platform::Color>& values) const;
+    std::vector<platform::Color> GetColourArray(std::string_view key) const;
+    void SetColour32Array(std::string_view key, const std::vector<platform::Color32>& values) const;
+    std::vector<platform::Color32> GetColour32Array(std::string_view key) const;
     void SetVector2Array(std::string_view key, const std::vector<platform::Vector2>& values) const;
     std::vector<platform::Vector2> GetVector2Array(std::string_view key) const;
     void SetVector3Array(std::string_view key, const std::vector<platform::Vector3>& values) const;
@@ -93,7 +95,8 @@ private:
     void SetArray(std::string_view typeWord, std::string_view key, const std::vector<T>& values,
                   Setter set) const;
     template <typename T, typename Getter>
-    std::vector<T> GetArray(std::string_view typeWord, std::string_view key, Getter get) const;
+    std::vector<T> GetArray(std::string_view typeWord, std::string_view key, Getter get,
+                            const T& defaultValue) const;
 
     std::string _namePrefix;
 };

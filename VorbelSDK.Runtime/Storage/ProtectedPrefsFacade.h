@@ -50,14 +50,15 @@ public:
     static bool GetBool(std::string_view key, bool defaultValue = false) {
         return Instance().GetBool(key, defaultValue);
     }
-    static void SetColour(std::string_view key, const platform::Colour& v) { Instance().SetColour(key, v); }
-    static platform::Colour GetColour(std::string_view key, const platform::Colour& d = {}) {
+    static void SetColour(std::string_view key, const platform::Color& v) { Instance().SetColour(key, v); }
+    static platform::Color GetColour(std::string_view key,
+                                     const platform::Color& d = platform::Color::clear()) {
         return Instance().GetColour(key, d);
     }
-    static void SetColour32(std::string_view key, const platform::Colour32& v) {
+    static void SetColour32(std::string_view key, const platform::Color32& v) {
         Instance().SetColour32(key, v);
     }
-    static platform::Colour32 GetColour32(std::string_view key, const platform::Colour32& d = {}) {
+    static platform::Color32 GetColour32(std::string_view key, const platform::Color32& d = {}) {
         return Instance().GetColour32(key, d);
     }
     static void SetVector2(std::string_view key, const platform::Vector2& v) {
@@ -82,7 +83,7 @@ public:
         Instance().SetQuaternion(key, v);
     }
     static platform::Quaternion GetQuaternion(
-        std::string_view key, const platform::Quaternion& d = platform::Quaternion::Identity()) {
+        std::string_view key, const platform::Quaternion& d = platform::Quaternion::identity()) {
         return Instance().GetQuaternion(key, d);
     }
     static void SetRect(std::string_view key, const platform::Rect& v) { Instance().SetRect(key, v); }
@@ -108,16 +109,16 @@ public:
         Instance().SetBoolArray(key, v);
     }
     static std::vector<bool> GetBoolArray(std::string_view key) { return Instance().GetBoolArray(key); }
-    static void SetColourArray(std::string_view key, const std::vector<platform::Colour>& v) {
+    static void SetColourArray(std::string_view key, const std::vector<platform::Color>& v) {
         Instance().SetColourArray(key, v);
     }
-    static std::vector<platform::Colour> GetColourArray(std::string_view key) {
+    static std::vector<platform::Color> GetColourArray(std::string_view key) {
         return Instance().GetColourArray(key);
     }
-    static void SetColour32Array(std::string_view key, const std::vector<platform::Colour32>& v) {
+    static void SetColour32Array(std::string_view key, const std::vector<platform::Color32>& v) {
         Instance().SetColour32Array(key, v);
     }
-    static std::vector<platform::Colour32> GetColour32Array(std::string_view key) {
+    static std::vector<platform::Color32> GetColour32Array(std::string_view key) {
         return Instance().GetColour32Array(key);
     }
     static void SetVector2Array(std::string_view key, const std::vector<platform::Vector2>& v) {

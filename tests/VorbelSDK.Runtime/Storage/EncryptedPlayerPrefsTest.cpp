@@ -4,6 +4,7 @@
 #include <rapidcheck/gtest.h>
 
 #include "platform/crypto/Base64.h"
+#include "platform/prefs/EulerRotation.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
@@ -119,10 +120,10 @@ TEST_F(EncryptedPrefs, ScalarAndCompoundValuesRoundTripUnderTheirPartKeys) {
     EXPECT_EQ(Prefs::GetFloat("missing", 2.5f), 2.5f);
 
     Prefs::SetColour("c", {0.25f, 0.5f, 0.75f, 1});
-    EXPECT_EQ(Prefs::GetColour("c"), (Colour{0.25f, 0.5f, 0.75f, 1}));
+    EXPECT_EQ(Prefs::GetColour("c"), (Color{0.25f, 0.5f, 0.75f, 1}));
     EXPECT_EQ(Prefs::GetFloat("c-b"), 0.75f);
     Prefs::SetColour32("c32", {1, 2, 3, 255});
-    EXPECT_EQ(Prefs::GetColour32("c32"), (Colour32{1, 2, 3, 255}));
+    EXPECT_EQ(Prefs::GetColour32("c32"), (Color32{1, 2, 3, 255}));
     Prefs::SetInt("c32-g", 300);  // read back cut to its low 8 bits
     EXPECT_EQ(Prefs::GetColour32("c32").g, 300 & 0xFF);
 
@@ -139,11 +140,16 @@ TEST_F(EncryptedPrefs, ScalarAndCompoundValuesRoundTripUnderTheirPartKeys) {
     EXPECT_EQ(Prefs::GetRect("r"), (Rect{10, 20, 300, 400}));
     EXPECT_EQ(Prefs::GetFloat("Rect:r-z"), 300);
 
-    const Quaternion q = Quaternion::Euler({30, 45, 60});
+    const Quaternion q = EulerRotation::Euler({30, 45, 60});
     Prefs::SetQuaternion("q", q);
-    EXPECT_NEAR(Quaternion::AbsDot(Prefs::GetQuaternion("q"), q), 1.0f, 1e-5f);
+    EXPECT_NEAR(EulerRotation::AbsDot(Prefs::GetQuaternion("q"), q), 1.0f, 1e-5f);
     EXPECT_NEAR(Prefs::GetFloat("Quaternion:q-x"), 30, 1e-3);
-    EXPECT_NEAR(Quaternion::AbsDot(Prefs::GetQuaternion("missing"), Quaternion::Identity()), 1.0f, 1e-6f);
+    EXPECT_NEAR(EulerRotation::AbsDot(Prefs::GetQuaternion("missing"), Quaternion::identity()), 1.0f, 1e-6f);
+
+    // The type's own defaults, whatever the value types default to elsewhere.
+    EXPECT_EQ(Prefs::GetColour("missing"), (Color{0, 0, 0, 0}));
+    EXPECT_EQ(Prefs::GetColour32("missing"), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(Prefs::GetRect("missing"), (Rect{0, 0, 0, 0}));
 
     // Defaults of missing compound values come through part by part.
     EXPECT_EQ(Prefs::GetVector3("none", {7, 8, 9}), (Vector3{7, 8, 9}));
@@ -164,10 +170,12 @@ TEST_F(EncryptedPrefs, ArraysOfEveryType) {
     Prefs::SetBoolArray("b", {true, false});
     EXPECT_EQ(Prefs::GetBoolArray("b"), (std::vector<bool>{true, false}));
     Prefs::SetColourArray("c", {{1, 0, 0, 1}});
-    EXPECT_EQ(Prefs::GetColourArray("c"), (std::vector<Colour>{{1, 0, 0, 1}}));
+    EXPECT_EQ(Prefs::GetColourArray("c"), (std::vector<Color>{{1, 0, 0, 1}}));
     EXPECT_EQ(Prefs::GetFloat("PlayerPrefsArray:Colour:c0-a"), 1);
+    Prefs::SetInt("PlayerPrefsArray:Colour:L:short", 1);  // a length without its element
+    EXPECT_EQ(Prefs::GetColourArray("short"), (std::vector<Color>{{0, 0, 0, 0}}));
     Prefs::SetColour32Array("c32", {{9, 8, 7, 6}});
-    EXPECT_EQ(Prefs::GetColour32Array("c32"), (std::vector<Colour32>{{9, 8, 7, 6}}));
+    EXPECT_EQ(Prefs::GetColour32Array("c32"), (std::vector<Color32>{{9, 8, 7, 6}}));
     Prefs::SetVector2Array("v2", {{1, 2}, {3, 4}});
     EXPECT_EQ(Prefs::GetVector2Array("v2"), (std::vector<Vector2>{{1, 2}, {3, 4}}));
     Prefs::SetVector3Array("v3", {{1, 2, 3}});
@@ -177,11 +185,11 @@ TEST_F(EncryptedPrefs, ArraysOfEveryType) {
     Prefs::SetRectArray("r", {{0, 0, 5, 6}});
     EXPECT_EQ(Prefs::GetRectArray("r"), (std::vector<Rect>{{0, 0, 5, 6}}));
     EXPECT_EQ(Prefs::GetFloat("Rect:PlayerPrefsArray:Rect:r0-w"), 6);
-    const Quaternion q = Quaternion::Euler({10, 20, 30});
+    const Quaternion q = EulerRotation::Euler({10, 20, 30});
     Prefs::SetQuaternionArray("q", {q});
     const std::vector<Quaternion> back = Prefs::GetQuaternionArray("q");
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_NEAR(Quaternion::AbsDot(back[0], q), 1.0f, 1e-5f);
+    EXPECT_NEAR(EulerRotation::AbsDot(back[0], q), 1.0f, 1e-5f);
 }
 
 TEST_F(EncryptedPrefs, ArrayElementNamesCollideAndShorterArraysLeaveTheirTail) {

@@ -1,4 +1,4 @@
-#include "platform/prefs/ValueTypes.h"
+#include "platform/prefs/EulerRotation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,7 +28,7 @@ double NormaliseDegrees(double degrees) {
 
 }  // namespace
 
-Quaternion Quaternion::Euler(const Vector3& degrees) {
+Quaternion EulerRotation::Euler(const Vector3& degrees) {
     const double hx = degrees.x * DEG_TO_RAD / 2, hy = degrees.y * DEG_TO_RAD / 2,
                  hz = degrees.z * DEG_TO_RAD / 2;
     const Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
@@ -39,10 +39,10 @@ Quaternion Quaternion::Euler(const Vector3& degrees) {
             static_cast<float>(q.w)};
 }
 
-Vector3 Quaternion::EulerAngles() const {
-    const double n = std::sqrt(double(x) * x + double(y) * y + double(z) * z + double(w) * w);
+Vector3 EulerRotation::Angles(const Quaternion& q) {
+    const double n = std::sqrt(double(q.x) * q.x + double(q.y) * q.y + double(q.z) * q.z + double(q.w) * q.w);
     if (n == 0) return {};
-    const double qx = x / n, qy = y / n, qz = z / n, qw = w / n;
+    const double qx = q.x / n, qy = q.y / n, qz = q.z / n, qw = q.w / n;
     // Entries of the rotation matrix Ry * Rx * Rz that carry the three angles.
     const double m12 = 2 * (qy * qz - qw * qx);
     const double sinX = std::clamp(-m12, -1.0, 1.0);
@@ -59,7 +59,7 @@ Vector3 Quaternion::EulerAngles() const {
             static_cast<float>(NormaliseDegrees(az / DEG_TO_RAD))};
 }
 
-float Quaternion::AbsDot(const Quaternion& a, const Quaternion& b) {
+float EulerRotation::AbsDot(const Quaternion& a, const Quaternion& b) {
     return std::abs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
 }
 
