@@ -45,8 +45,8 @@ public:
     platform::ObscuredFloat BINGO_BALL_TIME = DEFAULT_BINGO_BALL_TIME;
     int32_t inGameBgType = 0;
 
-    // FIXME: PlayCount, PlayCountForReview and IsFirstTutorial hook in here; they are properties
-    // over the protected preferences store, which the storage library provides.
+    // FIXME: PlayCount, PlayCountForReview and IsFirstTutorial hook in here as properties over
+    // TQ_PlayCounters (game/storage), which reads and writes them through the protected store.
 
     // Start of a game: reseeds the streams, zeroes the totals and refills the ball pool. The match
     // parameters and the record fields stay as the match flow set them.
