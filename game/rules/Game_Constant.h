@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "game/storage/TQ_StorageKeys.h"
+
 struct Game_Constant {
     static constexpr float BINGO_BALL_SHOW_ANI_TIME = 0.5f;
     static constexpr int32_t MAX_BINGO_BALL_NUMBER_COUNT = 75;
@@ -36,13 +38,14 @@ struct Game_Constant {
     static constexpr int32_t MAX_BINGO_COUNT = 13;
     static constexpr float RANDOM_DISTRIBUTION_VALUE = 0.08474f;
 
-    // Protected-store keys; each value is its own name.
-    static constexpr std::string_view KEY_TUTORIAL = "KEY_TUTORIAL";
-    static constexpr std::string_view KEY_SKILLZ_TOTAL_SCORE = "KEY_SKILLZ_TOTAL_SCORE";
-    static constexpr std::string_view KEY_SKILLZ_WEEKLY_SCORE = "KEY_SKILLZ_WEEKLY_SCORE";
-    static constexpr std::string_view KEY_SKILLZ_DAILY_SCORE = "KEY_SKILLZ_DAILY_SCORE";
-    static constexpr std::string_view KEY_DAY_OF_YEAR = "KEY_DAY_OF_YEAR";
-    static constexpr std::string_view KEY_WEEK_OF_YEAR = "KEY_WEEK_OF_YEAR";
-    static constexpr std::string_view KEY_PLAY_COUNT = "KEY_PLAY_COUNT";
-    static constexpr std::string_view KEY_PLAY_COUNT_FOR_REVIEW = "KEY_PLAY_COUNT_FOR_REVIEW";
+    // Protected-store keys; each value is its own name. The store's own list is the one source.
+    static constexpr std::string_view KEY_TUTORIAL = TQ_StorageKeys::KEY_TUTORIAL;
+    static constexpr std::string_view KEY_SKILLZ_TOTAL_SCORE = TQ_StorageKeys::KEY_SKILLZ_TOTAL_SCORE;
+    static constexpr std::string_view KEY_SKILLZ_WEEKLY_SCORE = TQ_StorageKeys::KEY_SKILLZ_WEEKLY_SCORE;
+    static constexpr std::string_view KEY_SKILLZ_DAILY_SCORE = TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE;
+    static constexpr std::string_view KEY_DAY_OF_YEAR = TQ_StorageKeys::KEY_DAY_OF_YEAR;
+    static constexpr std::string_view KEY_WEEK_OF_YEAR = TQ_StorageKeys::KEY_WEEK_OF_YEAR;
+    static constexpr std::string_view KEY_PLAY_COUNT = TQ_StorageKeys::KEY_PLAY_COUNT;
+    static constexpr std::string_view KEY_PLAY_COUNT_FOR_REVIEW = TQ_StorageKeys::KEY_PLAY_COUNT_FOR_REVIEW;
+    static constexpr std::string_view KEY_REVIEW_OPEN_COUNT = TQ_StorageKeys::KEY_REVIEW_OPEN_COUNT;
 };

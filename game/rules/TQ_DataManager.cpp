@@ -10,6 +10,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/rules/TQ_GameParams.h"
 #include "game/rules/TQ_Util.h"
+#include "game/storage/TQ_BestRecords.h"
 
 using VorbelGames::Logging::Log;
 
@@ -163,5 +164,5 @@ void TQ_DataManager::SetMatchForTournamentName(std::string_view tournamentName) 
 }
 
 std::string TQ_DataManager::GetRecordKey(std::string_view baseKey, ePlayCardType cardType) {
-    return std::string(baseKey) + Game_Enum::ToName(cardType);
+    return TQ_BestRecords::RecordKey(baseKey, Game_Enum::ToName(cardType));
 }

@@ -10,6 +10,7 @@
 
 #include "game/rules/Game_Constant.h"
 #include "game/rules/Game_Enum.h"
+#include "game/storage/TQ_PlayCounters.h"
 #include "platform/core/Obscured.h"
 
 class TQ_DataManager {
@@ -45,8 +46,13 @@ public:
     platform::ObscuredFloat BINGO_BALL_TIME = DEFAULT_BINGO_BALL_TIME;
     int32_t inGameBgType = 0;
 
-    // FIXME: PlayCount, PlayCountForReview and IsFirstTutorial hook in here as properties over
-    // TQ_PlayCounters (game/storage), which reads and writes them through the protected store.
+    // The play counters and the tutorial flag go straight to the protected store at every access.
+    static int32_t PlayCount() { return TQ_PlayCounters::PlayCount(); }
+    static void SetPlayCount(int32_t v) { TQ_PlayCounters::SetPlayCount(v); }
+    static int32_t PlayCountForReview() { return TQ_PlayCounters::PlayCountForReview(); }
+    static void SetPlayCountForReview(int32_t v) { TQ_PlayCounters::SetPlayCountForReview(v); }
+    static bool IsFirstTutorial() { return TQ_PlayCounters::IsFirstTutorial(); }
+    static void SetIsFirstTutorial(bool v) { TQ_PlayCounters::SetIsFirstTutorial(v); }
 
     // Start of a game: reseeds the streams, zeroes the totals and refills the ball pool. The match
     // parameters and the record fields stay as the match flow set them.
