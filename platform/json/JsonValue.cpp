@@ -216,6 +216,13 @@ std::optional<std::string> JsonValue::AsString() const {
     return n->get<std::string>();
 }
 
+bool JsonValue::Expect(JsonType type) const {
+    const JsonType actual = Type();
+    if (actual == type) return true;
+    if (actual != JsonType::Absent) Report(JsonIssue::Kind::WrongType, _path, ToString(type), ToString(actual));
+    return false;
+}
+
 std::vector<JsonValue> JsonValue::Elements() const {
     const Node* n = AsNode(_node);
     std::vector<JsonValue> out;

@@ -56,6 +56,8 @@ public:
     // This value itself (array elements, roots): nullopt (reported) when of another type.
     std::optional<std::string> AsString() const;
     std::vector<JsonValue> Elements() const;  // empty unless an array
+    // True when this value is of `type`; otherwise records a wrong-type issue (absent: nothing).
+    bool Expect(JsonType type) const;
 
     // The value as compact JSON text; never throws (bad UTF-8 is replaced).
     std::string Dump() const;

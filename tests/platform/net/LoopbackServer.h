@@ -62,6 +62,8 @@ public:
         _server.Post(".*", handler);
         _server.Put(".*", handler);
         _server.set_payload_max_length(size_t{64} * 1024 * 1024);
+        // One request per connection: a held keep-alive connection would delay stop() by seconds.
+        _server.set_keep_alive_max_count(1);
         _port = _server.bind_to_any_port("127.0.0.1");
         if (_port <= 0) throw std::runtime_error("test server could not bind");
         _thread = std::thread([this] { _server.listen_after_bind(); });
