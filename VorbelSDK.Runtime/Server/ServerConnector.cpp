@@ -6,6 +6,7 @@
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/net/Reachability.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace VorbelGames {
 namespace {
@@ -61,7 +62,7 @@ const char* ToString(CampaignConnectFlowState state) {
     return "?";
 }
 
-ServerConnector::ServerConnector(IPlainPrefs& prefs) : _prefs(prefs) {
+ServerConnector::ServerConnector() {
     Registry& r = Connectors();
     r.live.push_back(this);
     if (!r.recorded) r.recorded = this;
@@ -138,7 +139,7 @@ platform::Task<void> ServerConnector::StartFlow() {
     if (isAutoRequestCampaign && _versionState >= VorbelGames::VersionState::Equal) co_await RequestCampaign();
     // The counter starts before the stored value is loaded, so it always completes one step.
     CountPlaySeconds().Forget();
-    _checkPlayedSeconds = _prefs.GetFloat(CampaignDefine::VideoPlayerPrefsKey, 0);
+    _checkPlayedSeconds = platform::PlayerPrefs::GetFloat(CampaignDefine::VideoPlayerPrefsKey, 0);
 }
 
 platform::Task<void> ServerConnector::CountPlaySeconds() {
@@ -146,8 +147,8 @@ platform::Task<void> ServerConnector::CountPlaySeconds() {
     while (_checkPlayedSeconds <= secondsForVideoPromoPlay) {
         co_await platform::Delay(1.0, token);
         _checkPlayedSeconds += 1;
-        _prefs.SetFloat(CampaignDefine::VideoPlayerPrefsKey, _checkPlayedSeconds);
-        _prefs.Save();
+        platform::PlayerPrefs::SetFloat(CampaignDefine::VideoPlayerPrefsKey, _checkPlayedSeconds);
+        platform::PlayerPrefs::Save();  // a failure is logged by the store and retried by the next save
     }
 }
 

@@ -11,7 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "VorbelSDK.Runtime/Server/PlainPrefs.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Server/ServerRecords.h"
 #include "platform/core/Cancellation.h"
@@ -42,9 +41,9 @@ class ServerConnector {
 public:
     static constexpr const char* CATEGORY = "ServerConnector";
 
-    // Needs the current thread's main loop; the start-up flow runs from the next frame. `prefs`
-    // must outlive the connector.
-    explicit ServerConnector(IPlainPrefs& prefs);
+    // Needs the current thread's main loop; the start-up flow runs from the next frame. The
+    // play-seconds counter lives in the thread's device preferences (platform::PlayerPrefs).
+    ServerConnector();
     ~ServerConnector();
     ServerConnector(const ServerConnector&) = delete;
     ServerConnector& operator=(const ServerConnector&) = delete;
@@ -112,7 +111,6 @@ private:
     std::optional<CampaignAppList> WithoutThisApp(const std::optional<CampaignAppList> CampaignData::* list) const;
     std::string BaseUrl() const;
 
-    IPlainPrefs& _prefs;
     platform::CancellationTokenSource _lifetime;
     VorbelGames::VersionState _versionState = VorbelGames::VersionState::None;
     std::optional<std::vector<std::string>> _serverVersions;

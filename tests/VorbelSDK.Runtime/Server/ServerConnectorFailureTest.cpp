@@ -17,11 +17,9 @@ const char* kCampaignPath = "/api/campaign/current";
 const std::string kListProblem = "서버 버전 리스트에 문제가 있음. ";
 
 struct FailureFixture : ::testing::Test, servertest::SdkFixture {
-    MemoryPlainPrefs prefs;
-
     // A connector whose start-up flow stays out of the way; the test connects by hand.
     std::unique_ptr<ServerConnector> MakeConnector(const std::string& url) {
-        auto c = std::make_unique<ServerConnector>(prefs);
+        auto c = std::make_unique<ServerConnector>();
         c->serverUrl = url;
         c->isAutoVersionCheck = false;
         c->isAutoRequestCampaign = false;

@@ -23,7 +23,6 @@ const std::string kCampaignAnswer = R"({"data":{
   "storeApps":[]},"error":""})";
 
 struct ConnectorFixture : ::testing::Test, servertest::SdkFixture {
-    MemoryPlainPrefs prefs;
     HttpTestServer server;
 
     ConnectorFixture() {
@@ -31,7 +30,7 @@ struct ConnectorFixture : ::testing::Test, servertest::SdkFixture {
         server.Answer("POST", "/api/campaign/current", {200, kCampaignAnswer});
     }
     std::unique_ptr<ServerConnector> MakeConnector() {
-        auto c = std::make_unique<ServerConnector>(prefs);
+        auto c = std::make_unique<ServerConnector>();
         c->serverUrl = server.Url();
         return c;
     }
@@ -41,7 +40,7 @@ struct ConnectorFixture : ::testing::Test, servertest::SdkFixture {
 
 TEST_F(ConnectorFixture, SendsTheVersionCheckAndCampaignRequestExactly) {
     RawHttpServer raw(RawHttpServer::Mode::Reply, nettest::RawOk(R"({"data":["1.0.0"],"error":""})"));
-    ServerConnector connector(prefs);
+    ServerConnector connector;
     connector.serverUrl = raw.Url() + "//";  // trailing slashes go
     connector.isSandbox = false;
     ASSERT_TRUE(RunUntil([&] { return raw.Requests().size() == 2 && connector.FlowState() > CampaignConnectFlowState::TryGetPromotionData; }));
@@ -179,21 +178,22 @@ TEST_F(ConnectorFixture, PlaySecondsCountOnGameTimeFromTheStoredValue) {
         {500.0f, 10.0f, 501.0f},  // already past: one step all the same
     };
     for (const auto& c : cases) {
-        MemoryPlainPrefs p;
-        if (c.stored) p.SetFloat(CampaignDefine::VideoPlayerPrefsKey, *c.stored);
-        ServerConnector connector(p);
+        auto p = std::make_shared<platform::MemoryPlayerPrefsStore>();
+        platform::PlayerPrefs::UseStore(p);
+        if (c.stored) p->SetFloat(CampaignDefine::VideoPlayerPrefsKey, *c.stored);
+        ServerConnector connector;
         connector.isAutoVersionCheck = false;
         connector.isAutoRequestCampaign = false;
         loop.Step(2);  // the flow starts and loads the stored value
         loop.Step(static_cast<long>(c.secondsLater * 60.0f));
         EXPECT_FLOAT_EQ(connector.CheckPlayedSeconds(), c.expected);
-        EXPECT_FLOAT_EQ(p.GetFloat(CampaignDefine::VideoPlayerPrefsKey, -1), c.expected);
-        EXPECT_GE(p.SaveCount(), 1);
+        EXPECT_FLOAT_EQ(p->GetFloat(CampaignDefine::VideoPlayerPrefsKey, -1), c.expected);
+        EXPECT_EQ(p->SaveCount(), static_cast<int>(c.expected - c.stored.value_or(0)));  // one save a step
     }
 }
 
 TEST_F(ConnectorFixture, TheVideoWaitEndsAtTheLimitAndPausedTimeHoldsTheCounter) {
-    prefs.SetFloat(CampaignDefine::VideoPlayerPrefsKey, 297.0f);
+    prefs->SetFloat(CampaignDefine::VideoPlayerPrefsKey, 297.0f);
     auto connector = MakeConnector();
     connector->isAutoVersionCheck = false;
     loop.Step(2);

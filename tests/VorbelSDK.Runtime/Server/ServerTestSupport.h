@@ -1,5 +1,6 @@
 #pragma once
-// A main loop with an HTTP client, captured logs, fixed application facts and a reachable network,
+// A main loop with an HTTP client, captured logs, fixed application facts, a memory preference
+// store and a reachable network,
 // with every per-thread SDK setting put back afterwards.
 #include <algorithm>
 #include <memory>
@@ -13,6 +14,8 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
+#include "platform/prefs/MemoryPlayerPrefsStore.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "tests/platform/net/LoopbackServer.h"
 
 namespace servertest {
@@ -67,8 +70,10 @@ struct SdkFixture {
     platform::HeadlessLoop loop;
     platform::HttpClient client{loop.Loop()};
     std::shared_ptr<FakeAppFacts> facts = std::make_shared<FakeAppFacts>();
+    std::shared_ptr<platform::MemoryPlayerPrefsStore> prefs = std::make_shared<platform::MemoryPlayerPrefsStore>();
 
     SdkFixture() {
+        platform::PlayerPrefs::UseStore(prefs);
         VorbelGames::ServerHelper::ResetForTests();
         VorbelGames::ServerHelper::SetAppFacts(facts);
         VorbelGames::Server::ServerTime::ResetForTests();
@@ -76,6 +81,7 @@ struct SdkFixture {
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
     ~SdkFixture() {
+        platform::PlayerPrefs::ResetForTests();
         VorbelGames::ServerHelper::ResetForTests();
         VorbelGames::Server::ServerTime::ResetForTests();
         platform::Reachability::ResetForTests();
