@@ -1,0 +1,63 @@
+#pragma once
+// The game's way to music and sound effects: a static facade over the thread's mixer. A guarded
+// call does nothing while no mixer is installed or the helper is switched off (IsActive), and the
+// music or effect calls also need their own switch (IsBgmActive, IsFxActive).
+#include <string>
+#include <string_view>
+
+#include "game/shell/feedback/AudioTypes.h"
+
+namespace Helper {
+
+class AudioHelper {
+public:
+    static void Play(Fx fx);
+    static void PlayToStringName(std::string_view name);
+    static void Play(Bgm bgm);
+    static void Stop(Bgm bgm);
+    static void Stop(Fx fx);
+    static void StopToStringCombine(std::string_view name);
+    static void StopBus(Bus bus);
+    static void StopBusAll();
+    static void MuteBus(Bus bus);
+    static void UnmuteBus(Bus bus);
+    static void MuteAll();
+    static void UnmuteAll();
+    static void Mute(Bgm bgm);
+    static void Unmute(Bgm bgm);
+    static void Mute(Fx fx);
+    static void Unmute(Fx fx);
+    static void SetBgmVolume(float volume);
+    static void SetFxVolume(float volume);
+
+    static bool IsActive() { return _isActive; }
+    static void SetIsActive(bool active);
+    static bool IsBgmActive() { return _isBgmActive; }
+    static void SetIsBgmActive(bool active);
+    static bool IsFxActive() { return _isFxActive; }
+    static void SetIsFxActive(bool active);
+
+    static void SetLastPlayedBgm(Bgm bgm) { _lastPlayedBgm = bgm; }
+    static Bgm LastPlayedBgm() { return _lastPlayedBgm; }
+    static bool IsPlayingSound(std::string_view name);
+
+    static void PlayUiButtonSound();
+    // Ball calls are the groups "01" to "75": the shown number, at least two digits.
+    static void PlayBingoBallSound(int number);
+    static void StopBingoBallSound();
+
+    static void ResetForTests();
+
+    // The name of the last ball call.
+    static thread_local std::string strBingoBall;
+
+private:
+    static bool Guarded();
+
+    static thread_local bool _isActive;
+    static thread_local bool _isBgmActive;
+    static thread_local bool _isFxActive;
+    static thread_local Bgm _lastPlayedBgm;
+};
+
+}  // namespace Helper
