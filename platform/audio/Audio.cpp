@@ -21,20 +21,27 @@ AudioState& State() {
 
 }  // namespace
 
-AudioMixer* Audio::Current() { return State().mixer.get(); }
+AudioMixer* Audio::Current() {
+    return State().mixer.get();
+}
 
 AudioMixer& Audio::Install(std::unique_ptr<AudioMixer> mixer) {
     if (!mixer) throw std::invalid_argument("Audio::Install needs a mixer");
     AudioState& s = State();
     s.mixer = std::move(mixer);
     for (const auto& [bus, volume] : s.busVolumes) {
-        if (s.mixer->HasBus(bus)) s.mixer->SetBusVolume(bus, volume);
-        else PlatformLog::Warning("Audio: a volume was set for the bus \"" + bus + "\", which the mixer lacks");
+        if (s.mixer->HasBus(bus))
+            s.mixer->SetBusVolume(bus, volume);
+        else
+            PlatformLog::Warning("Audio: a volume was set for the bus \"" + bus +
+                                 "\", which the mixer lacks");
     }
     return *s.mixer;
 }
 
-void Audio::Uninstall() { State().mixer.reset(); }
+void Audio::Uninstall() {
+    State().mixer.reset();
+}
 
 void Audio::ResetForTests() {
     State().mixer.reset();

@@ -14,13 +14,18 @@ AudioMixer::AudioMixer(std::shared_ptr<const SoundCatalogue> catalogue, std::uni
     for (const auto& spec : _catalogue->Groups()) _groups[spec.name].spec = &spec;
 }
 
-AudioMixer::~AudioMixer() { StopEverything(); }
+AudioMixer::~AudioMixer() {
+    StopEverything();
+}
 
-bool AudioMixer::HasBus(std::string_view bus) const { return _buses.contains(std::string(bus)); }
+bool AudioMixer::HasBus(std::string_view bus) const {
+    return _buses.contains(std::string(bus));
+}
 
 AudioMixer::Bus& AudioMixer::BusOf(std::string_view bus) {
     auto it = _buses.find(std::string(bus));
-    if (it == _buses.end()) throw std::invalid_argument("AudioMixer: no bus named \"" + std::string(bus) + "\"");
+    if (it == _buses.end())
+        throw std::invalid_argument("AudioMixer: no bus named \"" + std::string(bus) + "\"");
     return it->second;
 }
 
@@ -33,7 +38,9 @@ void AudioMixer::SetBusVolume(std::string_view bus, float volume) {
     RefreshBus(bus);
 }
 
-float AudioMixer::BusVolume(std::string_view bus) const { return BusOf(bus).volume; }
+float AudioMixer::BusVolume(std::string_view bus) const {
+    return BusOf(bus).volume;
+}
 
 void AudioMixer::MuteBus(std::string_view bus) {
     BusOf(bus).muted = true;
@@ -45,7 +52,9 @@ void AudioMixer::UnmuteBus(std::string_view bus) {
     RefreshBus(bus);
 }
 
-bool AudioMixer::IsBusMuted(std::string_view bus) const { return BusOf(bus).muted; }
+bool AudioMixer::IsBusMuted(std::string_view bus) const {
+    return BusOf(bus).muted;
+}
 
 void AudioMixer::StopBus(std::string_view bus) {
     BusOf(bus);  // validates the name
@@ -104,7 +113,9 @@ bool AudioMixer::IsGroupMuted(std::string_view name) const {
     return group && group->muted;
 }
 
-bool AudioMixer::IsSoundGroupPlaying(std::string_view name) { return PlayingVoiceCount(name) > 0; }
+bool AudioMixer::IsSoundGroupPlaying(std::string_view name) {
+    return PlayingVoiceCount(name) > 0;
+}
 
 int AudioMixer::PlayingVoiceCount(std::string_view name) {
     auto it = _groups.find(std::string(name));

@@ -34,7 +34,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(const SdlAudioOptions& op
         g_open = false;
         return nullptr;
     };
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError(), false);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        return fail(std::string("SDL audio: ") + SDL_GetError(), false);
     const char* driver = SDL_GetCurrentAudioDriver();
     if (!options.allowDummyDriver && driver && std::strcmp(driver, "dummy") == 0)
         return fail("the audio driver is \"dummy\"", true);
@@ -71,9 +72,11 @@ Mix_Chunk* SdlAudioBackend::LoadChunk(const SoundGroupSpec& sound) {
         if (sound.recipe.IsEmpty()) return nullptr;
     }
     // Through a WAV image so that SDL_mixer converts rate and channels to the device's.
-    const auto wav = SoundSynth::EncodeWav(SoundSynth::Render(sound.recipe, sound.sampleRate), sound.sampleRate);
+    const auto wav =
+        SoundSynth::EncodeWav(SoundSynth::Render(sound.recipe, sound.sampleRate), sound.sampleRate);
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) PlatformLog::Warning("Audio: cannot make the sound \"" + sound.name + "\": " + Mix_GetError());
+    if (!chunk)
+        PlatformLog::Warning("Audio: cannot make the sound \"" + sound.name + "\": " + Mix_GetError());
     return chunk;
 }
 
@@ -89,7 +92,8 @@ VoiceHandle SdlAudioBackend::Start(const SoundGroupSpec& sound, float gain) {
     const int channel = FreeChannel();
     if (channel < 0) {
         if (!std::exchange(_warnedFull, true))
-            PlatformLog::Warning("Audio: all " + std::to_string(ChannelCount()) + " channels are busy; a sound was dropped");
+            PlatformLog::Warning("Audio: all " + std::to_string(ChannelCount()) +
+                                 " channels are busy; a sound was dropped");
         return NO_VOICE;
     }
     Mix_Volume(channel, ToMixVolume(gain));  // before it starts, so it never sounds at the old level

@@ -43,7 +43,9 @@ public:
     }
 
 private:
-    void Error(std::string_view where, std::string_view what) { _errors.push_back(fmt::format("{}: {}", where, what)); }
+    void Error(std::string_view where, std::string_view what) {
+        _errors.push_back(fmt::format("{}: {}", where, what));
+    }
 
     void AddSeries(const json& series) {
         const int first = series.at("first").get<int>();
@@ -64,7 +66,8 @@ private:
             spec.sampleRate = _cat->_sampleRate;
             if (!_cat->FindBus(spec.bus)) return Error(name, "unknown bus \"" + spec.bus + "\"");
             if (spec.voices < 1) return Error(name, "voices must be at least 1");
-            if (std::any_of(_cat->_groups.begin(), _cat->_groups.end(), [&](const auto& s) { return s.name == name; }))
+            if (std::any_of(_cat->_groups.begin(), _cat->_groups.end(),
+                            [&](const auto& s) { return s.name == name; }))
                 return Error(name, "defined twice");
             std::string error;
             if (!ReadRecipe(g, number, spec.recipe, error)) return Error(name, error);
@@ -97,7 +100,8 @@ private:
                     return false;
                 }
                 // Ball calls: one recipe, its tones pitched by the letter block and the number.
-                const double semitones = t.value("perNumber", 0.0) * (number - 1) + t.value("perLetter", 0.0) * ((number - 1) / 15);
+                const double semitones = t.value("perNumber", 0.0) * (number - 1) +
+                                         t.value("perLetter", 0.0) * ((number - 1) / 15);
                 if (number > 0 && semitones != 0) {
                     SoundRecipe one{{tone}, 0};
                     one.Transpose(semitones);
@@ -147,12 +151,14 @@ private:
         if (!spec.file.empty()) {
             // A file's own length decides; an OGG's is only known once decoded, so a group may say it.
             const auto wav = SoundSynth::WavDuration(spec.file);
-            spec.duration = g.value("length", wav.value_or(spec.recipe.IsEmpty() ? 1.0 : spec.recipe.Duration()));
+            spec.duration =
+                g.value("length", wav.value_or(spec.recipe.IsEmpty() ? 1.0 : spec.recipe.Duration()));
             return true;
         }
         if (g.contains("file")) {
             const std::string file = g.at("file").get<std::string>();
-            Error(spec.name, "file \"" + file + "\" not found" + (spec.recipe.IsEmpty() ? "" : "; the recipe plays instead"));
+            Error(spec.name, "file \"" + file + "\" not found" +
+                                 (spec.recipe.IsEmpty() ? "" : "; the recipe plays instead"));
         }
         if (spec.recipe.IsEmpty()) {
             if (!g.contains("file")) Error(spec.name, "neither tones, melodies nor a sound file");
@@ -177,7 +183,8 @@ SoundCatalogue::LoadResult Finish(std::shared_ptr<const SoundCatalogue> cat, std
 
 }  // namespace
 
-SoundCatalogue::LoadResult SoundCatalogue::Parse(std::string_view jsonText, const std::filesystem::path& folder) {
+SoundCatalogue::LoadResult SoundCatalogue::Parse(std::string_view jsonText,
+                                                 const std::filesystem::path& folder) {
     std::vector<std::string> errors;
     const std::string source = folder.empty() ? std::string("sounds") : (folder / FILE_NAME).string();
     json doc = json::parse(jsonText, nullptr, false);

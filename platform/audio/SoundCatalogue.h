@@ -21,8 +21,8 @@ struct SoundGroupSpec {
     std::string name;
     std::string bus;
     bool loop = false;
-    int voices = 1;     // voices at once; one more stops the oldest
-    float volume = 1;   // the group's own level, under the play volume and the bus
+    int voices = 1;    // voices at once; one more stops the oldest
+    float volume = 1;  // the group's own level, under the play volume and the bus
     SoundRecipe recipe;
     std::filesystem::path file;  // set when the sound comes from a file
     double duration = 0;         // seconds of one pass
@@ -35,7 +35,7 @@ public:
 
     struct LoadResult {
         std::shared_ptr<const SoundCatalogue> catalogue;  // never null; empty when nothing loaded
-        std::vector<std::string> errors;                   // each also written to the platform log
+        std::vector<std::string> errors;                  // each also written to the platform log
     };
 
     // Reads <folder>/sounds.json. Faulty groups are left out and reported; the rest load.

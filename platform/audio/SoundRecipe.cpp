@@ -99,9 +99,11 @@ double ExpandMelody(const MelodySpec& melody, std::vector<ToneSpec>& out, std::s
 }
 
 bool ParseWaveform(std::string_view name, Waveform& out) {
-    static constexpr std::pair<std::string_view, Waveform> NAMES[] = {
-        {"sine", Waveform::Sine}, {"square", Waveform::Square}, {"triangle", Waveform::Triangle},
-        {"saw", Waveform::Saw},   {"noise", Waveform::Noise}};
+    static constexpr std::pair<std::string_view, Waveform> NAMES[] = {{"sine", Waveform::Sine},
+                                                                      {"square", Waveform::Square},
+                                                                      {"triangle", Waveform::Triangle},
+                                                                      {"saw", Waveform::Saw},
+                                                                      {"noise", Waveform::Noise}};
     for (const auto& [n, w] : NAMES) {
         if (n == name) {
             out = w;

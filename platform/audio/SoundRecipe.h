@@ -11,13 +11,13 @@ enum class Waveform { Sine, Square, Triangle, Saw, Noise };
 
 struct ToneSpec {
     Waveform wave = Waveform::Sine;
-    double at = 0;           // start, seconds
-    double duration = 0.1;   // seconds
-    double frequency = 440;  // Hz at the start (for noise: how often the value changes)
+    double at = 0;              // start, seconds
+    double duration = 0.1;      // seconds
+    double frequency = 440;     // Hz at the start (for noise: how often the value changes)
     double frequencyEnd = 440;  // Hz at the end: a glide when it differs
-    double amplitude = 0.5;  // 0..1
-    double attack = 0.005;   // seconds of linear rise
-    double release = 0.02;   // seconds of linear fall at the end
+    double amplitude = 0.5;     // 0..1
+    double attack = 0.005;      // seconds of linear rise
+    double release = 0.02;      // seconds of linear fall at the end
 
     double End() const { return at + duration; }
 };

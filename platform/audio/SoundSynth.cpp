@@ -24,11 +24,16 @@ private:
 
 double Oscillator(Waveform wave, double phase) {  // phase in cycles, [0, 1)
     switch (wave) {
-        case Waveform::Sine: return std::sin(2.0 * std::numbers::pi * phase);
-        case Waveform::Square: return phase < 0.5 ? 1.0 : -1.0;
-        case Waveform::Triangle: return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
-        case Waveform::Saw: return 2.0 * phase - 1.0;
-        case Waveform::Noise: return 0.0;
+        case Waveform::Sine:
+            return std::sin(2.0 * std::numbers::pi * phase);
+        case Waveform::Square:
+            return phase < 0.5 ? 1.0 : -1.0;
+        case Waveform::Triangle:
+            return phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase;
+        case Waveform::Saw:
+            return 2.0 * phase - 1.0;
+        case Waveform::Noise:
+            return 0.0;
     }
     return 0.0;
 }

@@ -24,9 +24,13 @@ void Haptics::Install(std::unique_ptr<HapticsBackend> backend) {
     State().backend = std::move(backend);
 }
 
-HapticsBackend& Haptics::Backend() { return *State().backend; }
+HapticsBackend& Haptics::Backend() {
+    return *State().backend;
+}
 
-void Haptics::ResetForTests() { State() = HapticsState{}; }
+void Haptics::ResetForTests() {
+    State() = HapticsState{};
+}
 
 void Haptics::SetHapticsActive(bool active) {
     HapticsState& s = State();
@@ -34,7 +38,9 @@ void Haptics::SetHapticsActive(bool active) {
     s.active = active;
 }
 
-bool Haptics::HapticsActive() { return State().active; }
+bool Haptics::HapticsActive() {
+    return State().active;
+}
 
 void Haptics::Haptic(HapticTypes type) {
     if (State().active && type != HapticTypes::None) State().backend->PlayPreset(type);
@@ -44,6 +50,8 @@ void Haptics::AdvancedHapticPattern(const HapticPattern& pattern) {
     if (State().active) State().backend->PlayPattern(pattern);
 }
 
-void Haptics::StopAllHaptics() { State().backend->Stop(); }
+void Haptics::StopAllHaptics() {
+    State().backend->Stop();
+}
 
 }  // namespace platform

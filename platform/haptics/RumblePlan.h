@@ -10,7 +10,7 @@ namespace platform {
 struct RumbleStep {
     int64_t startMs;
     int64_t durationMs;
-    uint16_t low;   // motor strength, 0..65535
+    uint16_t low;  // motor strength, 0..65535
     uint16_t high;
 };
 

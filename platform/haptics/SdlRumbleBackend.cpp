@@ -38,9 +38,13 @@ _SDL_GameController* SdlRumbleBackend::Controller() const {
     return nullptr;
 }
 
-bool SdlRumbleBackend::HasDevice() const { return Controller() != nullptr; }
+bool SdlRumbleBackend::HasDevice() const {
+    return Controller() != nullptr;
+}
 
-void SdlRumbleBackend::PlayPreset(HapticTypes type) { Play(RumblePlan::Steps(RumblePlan::Preset(type))); }
+void SdlRumbleBackend::PlayPreset(HapticTypes type) {
+    Play(RumblePlan::Steps(RumblePlan::Preset(type)));
+}
 
 void SdlRumbleBackend::PlayPattern(const HapticPattern& pattern) {
     if (pattern.rumble.IsEmpty()) return PlayPreset(pattern.fallback);

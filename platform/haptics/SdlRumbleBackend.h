@@ -35,7 +35,8 @@ private:
     _SDL_GameController* Controller() const;
 
     mutable _SDL_GameController* _controller = nullptr;
-    std::shared_ptr<unsigned> _generation = std::make_shared<unsigned>(0);  // a newer pattern replaces pending steps
+    std::shared_ptr<unsigned> _generation =
+        std::make_shared<unsigned>(0);  // a newer pattern replaces pending steps
     bool _warnedRepeat = false;
 };
 

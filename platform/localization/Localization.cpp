@@ -96,19 +96,24 @@ std::vector<std::string> Localization::Languages() {
     return names;
 }
 
-void Localization::ResetForTests() { State() = LocalizationState{}; }
+void Localization::ResetForTests() {
+    State() = LocalizationState{};
+}
 
 bool Localization::SetCurrentLanguage(std::string_view language) {
     const TermTable* table = FindTable(language);
     if (!table) {
-        PlatformLog::Warning("Localization: no term table for the language \"" + std::string(language) + "\"");
+        PlatformLog::Warning("Localization: no term table for the language \"" + std::string(language) +
+                             "\"");
         return false;
     }
     State().current = table->language;
     return true;
 }
 
-std::string Localization::CurrentLanguage() { return State().current; }
+std::string Localization::CurrentLanguage() {
+    return State().current;
+}
 
 void Localization::SetParameter(std::string_view name, std::string value) {
     State().parameters.insert_or_assign(std::string(name), std::move(value));
@@ -128,8 +133,9 @@ std::string Localization::GetTranslation(std::string_view term, bool applyParame
     if (!text && !SameText(current, FALLBACK_LANGUAGE)) {
         text = Find(term, FALLBACK_LANGUAGE);
         if (text) {
-            ReportOnce(current, term, "Localization: \"" + std::string(term) + "\" has no " + current +
-                                          " text; the English one stands in");
+            ReportOnce(current, term,
+                       "Localization: \"" + std::string(term) + "\" has no " + current +
+                           " text; the English one stands in");
         }
     }
     if (!text) {

@@ -14,9 +14,12 @@ std::string Unescape(std::string_view text) {
             continue;
         }
         const char next = text[++i];
-        if (next == 'n') out += '\n';
-        else if (next == 't') out += '\t';
-        else if (next == '\\') out += '\\';
+        if (next == 'n')
+            out += '\n';
+        else if (next == 't')
+            out += '\t';
+        else if (next == '\\')
+            out += '\\';
         else {
             out += '\\';
             out += next;
@@ -41,7 +44,9 @@ TermTableParse ParseTermTable(std::string_view text, std::string code, std::stri
         if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.empty() || line.starts_with('#')) continue;
         const size_t tab = line.find('\t');
-        auto error = [&](std::string_view what) { result.errors.push_back(fmt::format("{}:{}: {}", source, lineNumber, what)); };
+        auto error = [&](std::string_view what) {
+            result.errors.push_back(fmt::format("{}:{}: {}", source, lineNumber, what));
+        };
         if (tab == std::string_view::npos || tab == 0) {
             error(header ? "the header must be \"Term<TAB><language>\"" : "no term and tab-separated text");
             continue;
@@ -57,7 +62,8 @@ TermTableParse ParseTermTable(std::string_view text, std::string code, std::stri
             result.table.language = std::move(value);
             continue;
         }
-        if (!result.table.terms.emplace(term, std::move(value)).second) error("\"" + term + "\" is given twice; the first stands");
+        if (!result.table.terms.emplace(term, std::move(value)).second)
+            error("\"" + term + "\" is given twice; the first stands");
     }
     if (header) result.errors.push_back(fmt::format("{}: no header", source));
     return result;

@@ -6,42 +6,60 @@
 
 namespace Helper {
 
-thread_local std::string AudioHelper::strBingoBall;
-thread_local bool AudioHelper::_isActive = true;
-thread_local bool AudioHelper::_isBgmActive = true;
-thread_local bool AudioHelper::_isFxActive = true;
-thread_local Bgm AudioHelper::_lastPlayedBgm = Bgm::None;
-
 namespace {
-platform::AudioMixer* Mixer() { return platform::Audio::Current(); }
+
+// Per thread, like every process-wide service, so that parallel headless matches keep apart.
+struct AudioHelperState {
+    bool isActive = true;
+    bool isBgmActive = true;
+    bool isFxActive = true;
+    Bgm lastPlayedBgm = Bgm::None;
+    std::string strBingoBall;
+};
+
+AudioHelperState& State() {
+    thread_local AudioHelperState state;
+    return state;
+}
+
+platform::AudioMixer* Mixer() {
+    return platform::Audio::Current();
+}
+
 }  // namespace
 
-bool AudioHelper::Guarded() { return Mixer() != nullptr && _isActive; }
+bool AudioHelper::Guarded() {
+    return Mixer() != nullptr && State().isActive;
+}
 
-void AudioHelper::Play(Fx fx) { PlayToStringName(ToString(fx)); }
+void AudioHelper::Play(Fx fx) {
+    PlayToStringName(ToString(fx));
+}
 
 void AudioHelper::PlayToStringName(std::string_view name) {
-    if (Guarded() && _isFxActive) Mixer()->PlaySound(name, 1.0f);
+    if (Guarded() && State().isFxActive) Mixer()->PlaySound(name, 1.0f);
 }
 
 void AudioHelper::Play(Bgm bgm) {
-    if (!Guarded() || !_isBgmActive || bgm == Bgm::None) return;
-    if (Mixer()->PlaySound(ToString(bgm))) _lastPlayedBgm = bgm;
+    if (!Guarded() || !State().isBgmActive || bgm == Bgm::None) return;
+    if (Mixer()->PlaySound(ToString(bgm))) State().lastPlayedBgm = bgm;
 }
 
 void AudioHelper::Stop(Bgm bgm) {
-    if (Guarded() && _isBgmActive) Mixer()->StopAllOfSound(ToString(bgm));
+    if (Guarded() && State().isBgmActive) Mixer()->StopAllOfSound(ToString(bgm));
 }
 
-void AudioHelper::Stop(Fx fx) { StopToStringCombine(ToString(fx)); }
+void AudioHelper::Stop(Fx fx) {
+    StopToStringCombine(ToString(fx));
+}
 
 void AudioHelper::StopToStringCombine(std::string_view name) {
-    if (Guarded() && _isFxActive) Mixer()->StopAllOfSound(name);
+    if (Guarded() && State().isFxActive) Mixer()->StopAllOfSound(name);
 }
 
 void AudioHelper::StopBus(Bus bus) {
     if (!Guarded()) return;
-    if (bus == Bus::bgm) _lastPlayedBgm = Bgm::None;
+    if (bus == Bus::bgm) State().lastPlayedBgm = Bgm::None;
     Mixer()->StopBus(ToString(bus));
 }
 
@@ -49,7 +67,7 @@ void AudioHelper::StopBusAll() {
     if (!Guarded()) return;
     Mixer()->StopBus(ToString(Bus::bgm));
     Mixer()->StopBus(ToString(Bus::fx));
-    _lastPlayedBgm = Bgm::None;
+    State().lastPlayedBgm = Bgm::None;
 }
 
 void AudioHelper::MuteBus(Bus bus) {
@@ -62,75 +80,98 @@ void AudioHelper::UnmuteBus(Bus bus) {
 
 void AudioHelper::MuteAll() {
     if (!Guarded()) return;
-    if (_isBgmActive) Mixer()->MuteBus(ToString(Bus::bgm));
-    if (_isFxActive) Mixer()->MuteBus(ToString(Bus::fx));
+    if (State().isBgmActive) Mixer()->MuteBus(ToString(Bus::bgm));
+    if (State().isFxActive) Mixer()->MuteBus(ToString(Bus::fx));
 }
 
 void AudioHelper::UnmuteAll() {
     if (!Guarded()) return;
-    if (_isBgmActive) Mixer()->UnmuteBus(ToString(Bus::bgm));
-    if (_isFxActive) Mixer()->UnmuteBus(ToString(Bus::fx));
+    if (State().isBgmActive) Mixer()->UnmuteBus(ToString(Bus::bgm));
+    if (State().isFxActive) Mixer()->UnmuteBus(ToString(Bus::fx));
 }
 
 void AudioHelper::Mute(Bgm bgm) {
-    if (Guarded() && _isBgmActive) Mixer()->MuteGroup(ToString(bgm));
+    if (Guarded() && State().isBgmActive) Mixer()->MuteGroup(ToString(bgm));
 }
 
 void AudioHelper::Unmute(Bgm bgm) {
-    if (Guarded() && _isBgmActive) Mixer()->UnmuteGroup(ToString(bgm));
+    if (Guarded() && State().isBgmActive) Mixer()->UnmuteGroup(ToString(bgm));
 }
 
 void AudioHelper::Mute(Fx fx) {
-    if (Guarded() && _isFxActive) Mixer()->MuteGroup(ToString(fx));
+    if (Guarded() && State().isFxActive) Mixer()->MuteGroup(ToString(fx));
 }
 
 void AudioHelper::Unmute(Fx fx) {
-    if (Guarded() && _isFxActive) Mixer()->UnmuteGroup(ToString(fx));
+    if (Guarded() && State().isFxActive) Mixer()->UnmuteGroup(ToString(fx));
 }
 
 // Unguarded: the music volume is kept even before a mixer exists.
-void AudioHelper::SetBgmVolume(float volume) { platform::Audio::SetBusVolume(ToString(Bus::bgm), volume); }
+void AudioHelper::SetBgmVolume(float volume) {
+    platform::Audio::SetBusVolume(ToString(Bus::bgm), volume);
+}
 
 void AudioHelper::SetFxVolume(float volume) {
-    if (Guarded() && _isFxActive) platform::Audio::SetBusVolume(ToString(Bus::fx), volume);
+    if (Guarded() && State().isFxActive) platform::Audio::SetBusVolume(ToString(Bus::fx), volume);
 }
 
 void AudioHelper::SetIsActive(bool active) {
     if (!active && Mixer()) Mixer()->StopEverything();
-    _isActive = active;
+    State().isActive = active;
     if (active) Play(Fx::click);
 }
 
 // Switching the music off stops its bus but keeps the last music, so switching it on resumes it.
 void AudioHelper::SetIsBgmActive(bool active) {
     if (!active && Mixer()) Mixer()->StopBus(ToString(Bus::bgm));
-    _isBgmActive = active;
-    if (active) Play(_lastPlayedBgm);
+    State().isBgmActive = active;
+    if (active) Play(State().lastPlayedBgm);
 }
 
 void AudioHelper::SetIsFxActive(bool active) {
     if (!active && Mixer()) Mixer()->StopBus(ToString(Bus::fx));
-    _isFxActive = active;
+    State().isFxActive = active;
     if (active) Play(Fx::click);
 }
 
-bool AudioHelper::IsPlayingSound(std::string_view name) { return Mixer() && Mixer()->IsSoundGroupPlaying(name); }
+bool AudioHelper::IsPlayingSound(std::string_view name) {
+    return Mixer() && Mixer()->IsSoundGroupPlaying(name);
+}
 
-void AudioHelper::PlayUiButtonSound() { Play(Fx::click); }
+void AudioHelper::PlayUiButtonSound() {
+    Play(Fx::click);
+}
 
 void AudioHelper::PlayBingoBallSound(int number) {
-    strBingoBall = fmt::format("{:02}", number + 1);
-    PlayToStringName(strBingoBall);
+    State().strBingoBall = fmt::format("{:02}", number + 1);
+    PlayToStringName(State().strBingoBall);
 }
 
 void AudioHelper::StopBingoBallSound() {
-    if (!strBingoBall.empty()) StopToStringCombine(strBingoBall);
+    if (!State().strBingoBall.empty()) StopToStringCombine(State().strBingoBall);
+}
+
+bool AudioHelper::IsActive() {
+    return State().isActive;
+}
+bool AudioHelper::IsBgmActive() {
+    return State().isBgmActive;
+}
+bool AudioHelper::IsFxActive() {
+    return State().isFxActive;
+}
+void AudioHelper::SetLastPlayedBgm(Bgm bgm) {
+    State().lastPlayedBgm = bgm;
+}
+Bgm AudioHelper::LastPlayedBgm() {
+    return State().lastPlayedBgm;
+}
+const std::string& AudioHelper::strBingoBall() {
+    return State().strBingoBall;
 }
 
 void AudioHelper::ResetForTests() {
-    _isActive = _isBgmActive = _isFxActive = true;
-    _lastPlayedBgm = Bgm::None;
-    strBingoBall.clear();
+    State() = AudioHelperState{};
 }
 
 }  // namespace Helper

@@ -30,15 +30,15 @@ public:
     static void SetBgmVolume(float volume);
     static void SetFxVolume(float volume);
 
-    static bool IsActive() { return _isActive; }
+    static bool IsActive();
     static void SetIsActive(bool active);
-    static bool IsBgmActive() { return _isBgmActive; }
+    static bool IsBgmActive();
     static void SetIsBgmActive(bool active);
-    static bool IsFxActive() { return _isFxActive; }
+    static bool IsFxActive();
     static void SetIsFxActive(bool active);
 
-    static void SetLastPlayedBgm(Bgm bgm) { _lastPlayedBgm = bgm; }
-    static Bgm LastPlayedBgm() { return _lastPlayedBgm; }
+    static void SetLastPlayedBgm(Bgm bgm);
+    static Bgm LastPlayedBgm();
     static bool IsPlayingSound(std::string_view name);
 
     static void PlayUiButtonSound();
@@ -46,18 +46,13 @@ public:
     static void PlayBingoBallSound(int number);
     static void StopBingoBallSound();
 
-    static void ResetForTests();
-
     // The name of the last ball call.
-    static thread_local std::string strBingoBall;
+    static const std::string& strBingoBall();
+
+    static void ResetForTests();
 
 private:
     static bool Guarded();
-
-    static thread_local bool _isActive;
-    static thread_local bool _isBgmActive;
-    static thread_local bool _isFxActive;
-    static thread_local Bgm _lastPlayedBgm;
 };
 
 }  // namespace Helper

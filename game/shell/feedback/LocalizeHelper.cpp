@@ -14,16 +14,36 @@ std::string Translate(std::string_view prefix, std::string_view key) {
 
 }  // namespace
 
-std::string LocalizeHelper::FromName(std::string_view key) { return Translate("NAME/", key); }
-std::string LocalizeHelper::FromUI(std::string_view key) { return Translate("UI/", key); }
-std::string LocalizeHelper::FromDescription(std::string_view key) { return Translate("DESCRIPTION/", key); }
-std::string LocalizeHelper::FromSystemMessage(std::string_view key) { return Translate("SYSTEM_MESSAGE/", key); }
-std::string LocalizeHelper::FromQuest(std::string_view key) { return Translate("QUEST/", key); }
-std::string LocalizeHelper::FromDialogEvent(std::string_view key) { return Translate("DIALOGUE_EVENT/", key); }
-std::string LocalizeHelper::FromGameTip(std::string_view key) { return Translate("GAME_TIP/", key); }
-std::string LocalizeHelper::FromBook(std::string_view key) { return Translate("BOOK/", key); }
-std::string LocalizeHelper::FromAnglerDialogue(std::string_view key) { return Translate("ANGLER_DIALOGUE/", key); }
-std::string LocalizeHelper::FromEmbedded(std::string_view key) { return Translate("EMBEDDED/", key); }
+std::string LocalizeHelper::FromName(std::string_view key) {
+    return Translate("NAME/", key);
+}
+std::string LocalizeHelper::FromUI(std::string_view key) {
+    return Translate("UI/", key);
+}
+std::string LocalizeHelper::FromDescription(std::string_view key) {
+    return Translate("DESCRIPTION/", key);
+}
+std::string LocalizeHelper::FromSystemMessage(std::string_view key) {
+    return Translate("SYSTEM_MESSAGE/", key);
+}
+std::string LocalizeHelper::FromQuest(std::string_view key) {
+    return Translate("QUEST/", key);
+}
+std::string LocalizeHelper::FromDialogEvent(std::string_view key) {
+    return Translate("DIALOGUE_EVENT/", key);
+}
+std::string LocalizeHelper::FromGameTip(std::string_view key) {
+    return Translate("GAME_TIP/", key);
+}
+std::string LocalizeHelper::FromBook(std::string_view key) {
+    return Translate("BOOK/", key);
+}
+std::string LocalizeHelper::FromAnglerDialogue(std::string_view key) {
+    return Translate("ANGLER_DIALOGUE/", key);
+}
+std::string LocalizeHelper::FromEmbedded(std::string_view key) {
+    return Translate("EMBEDDED/", key);
+}
 
 void LocalizeHelper::SetCurrentLanguage(std::string_view language) {
     platform::Localization::SetCurrentLanguage(language);

@@ -12,31 +12,49 @@ using platform::Haptics;
 using platform::HapticTypes;
 
 std::string_view ToString(MMVibrationHelper::Pattern pattern) {
-    static constexpr std::string_view NAMES[] = {"Dice",   "Drums",  "GameOver", "HeartBeats", "Laser",
+    static constexpr std::string_view NAMES[] = {"Dice",     "Drums",  "GameOver", "HeartBeats", "Laser",
                                                  "PowerOff", "Reload", "Teleport", "Carillon"};
     const auto i = static_cast<size_t>(pattern);
     if (i >= std::size(NAMES)) throw std::out_of_range("no MMVibrationHelper::Pattern " + std::to_string(i));
     return NAMES[i];
 }
 
-MMVibrationHelper::MMVibrationHelper(std::shared_ptr<const MMVibrationPatternSet> patternSet, RandomRange randomRange)
+MMVibrationHelper::MMVibrationHelper(std::shared_ptr<const MMVibrationPatternSet> patternSet,
+                                     RandomRange randomRange)
     : _patternSet(std::move(patternSet)), _randomRange(std::move(randomRange)) {}
 
-MMVibrationHelper::~MMVibrationHelper() { StopHookingWaiting(); }
+MMVibrationHelper::~MMVibrationHelper() {
+    StopHookingWaiting();
+}
 
 void MMVibrationHelper::Inject(platform::DiContainer& container) {
     _patternSet = container.TryResolve<MMVibrationPatternSet>();
-    if (!_patternSet) throw std::runtime_error("MMVibrationHelper: the container binds no MMVibrationPatternSet");
+    if (!_patternSet)
+        throw std::runtime_error("MMVibrationHelper: the container binds no MMVibrationPatternSet");
     if (auto range = container.TryResolve<RandomRange>()) _randomRange = *range;
 }
 
-void MMVibrationHelper::SetActive(bool active) { Haptics::SetHapticsActive(active); }
-void MMVibrationHelper::SetActivePlay() { Haptics::Haptic(HapticTypes::Success); }
-void MMVibrationHelper::WrongDaub() { Haptics::Haptic(HapticTypes::MediumImpact); }
-void MMVibrationHelper::WrongBingo() { Haptics::Haptic(HapticTypes::HeavyImpact); }
-void MMVibrationHelper::WarningRemainTime10() { Haptics::Haptic(HapticTypes::Failure); }
-void MMVibrationHelper::WarningRemainTimeCount() { Haptics::Haptic(HapticTypes::Failure); }
-void MMVibrationHelper::PlayPopup() { Haptics::Haptic(HapticTypes::Success); }
+void MMVibrationHelper::SetActive(bool active) {
+    Haptics::SetHapticsActive(active);
+}
+void MMVibrationHelper::SetActivePlay() {
+    Haptics::Haptic(HapticTypes::Success);
+}
+void MMVibrationHelper::WrongDaub() {
+    Haptics::Haptic(HapticTypes::MediumImpact);
+}
+void MMVibrationHelper::WrongBingo() {
+    Haptics::Haptic(HapticTypes::HeavyImpact);
+}
+void MMVibrationHelper::WarningRemainTime10() {
+    Haptics::Haptic(HapticTypes::Failure);
+}
+void MMVibrationHelper::WarningRemainTimeCount() {
+    Haptics::Haptic(HapticTypes::Failure);
+}
+void MMVibrationHelper::PlayPopup() {
+    Haptics::Haptic(HapticTypes::Success);
+}
 
 void MMVibrationHelper::ReelPressed() {
     _reelingDuration += platform::Time::deltaTime();
@@ -46,7 +64,9 @@ void MMVibrationHelper::ReelPressed() {
     }
 }
 
-void MMVibrationHelper::ReelRelease() { _reelingDuration = 0; }
+void MMVibrationHelper::ReelRelease() {
+    _reelingDuration = 0;
+}
 
 void MMVibrationHelper::CollisionEnter() {
     _collisionDuration += platform::Time::deltaTime();
@@ -56,7 +76,9 @@ void MMVibrationHelper::CollisionEnter() {
     }
 }
 
-void MMVibrationHelper::CollisionExit() { _collisionDuration = 0; }
+void MMVibrationHelper::CollisionExit() {
+    _collisionDuration = 0;
+}
 
 void MMVibrationHelper::PlayHookingWaiting() {
     if (!_randomRange) throw std::logic_error("MMVibrationHelper: no random source for the hooking waits");
@@ -71,7 +93,9 @@ void MMVibrationHelper::StopHookingWaiting() {
     _hooking.reset();
 }
 
-double MMVibrationHelper::HookingWait() { return _randomRange(200, 301) / 1000.0; }
+double MMVibrationHelper::HookingWait() {
+    return _randomRange(200, 301) / 1000.0;
+}
 
 // A cancelled wait throws, so nothing after it touches this helper once it is stopped or gone.
 platform::Task<void> MMVibrationHelper::HookingRoutine(platform::CancellationToken token) {
@@ -85,11 +109,21 @@ platform::Task<void> MMVibrationHelper::HookingRoutine(platform::CancellationTok
     }
 }
 
-void MMVibrationHelper::PlayCasting() { PlayAHAP(Pattern::Carillon); }
-void MMVibrationHelper::PlayHooking() { PlayAHAP(Pattern::Dice); }
-void MMVibrationHelper::LandingEnter() { PlayAHAP(Pattern::PowerOff); }
-void MMVibrationHelper::LandingJump() { PlayAHAP(Pattern::Dice); }
-void MMVibrationHelper::PlayFishTouch() { PlayAHAP(Pattern::Teleport); }
+void MMVibrationHelper::PlayCasting() {
+    PlayAHAP(Pattern::Carillon);
+}
+void MMVibrationHelper::PlayHooking() {
+    PlayAHAP(Pattern::Dice);
+}
+void MMVibrationHelper::LandingEnter() {
+    PlayAHAP(Pattern::PowerOff);
+}
+void MMVibrationHelper::LandingJump() {
+    PlayAHAP(Pattern::Dice);
+}
+void MMVibrationHelper::PlayFishTouch() {
+    PlayAHAP(Pattern::Teleport);
+}
 
 void MMVibrationHelper::CutLine() {
     if (!_patternSet) throw std::logic_error("MMVibrationHelper: no pattern set (not injected)");
@@ -101,7 +135,9 @@ void MMVibrationHelper::CutLine() {
     Haptics::AdvancedHapticPattern(pattern);
 }
 
-void MMVibrationHelper::Reset() { _reelingDuration = 0; }
+void MMVibrationHelper::Reset() {
+    _reelingDuration = 0;
+}
 
 void MMVibrationHelper::PlayAHAP(Pattern which) {
     if (!_patternSet) throw std::logic_error("MMVibrationHelper: no pattern set (not injected)");

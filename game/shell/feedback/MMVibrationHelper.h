@@ -17,7 +17,17 @@ namespace Helper {
 
 class MMVibrationHelper {
 public:
-    enum class Pattern { Dice = 0, Drums = 1, GameOver = 2, HeartBeats = 3, Laser = 4, PowerOff = 5, Reload = 6, Teleport = 7, Carillon = 8 };
+    enum class Pattern {
+        Dice = 0,
+        Drums = 1,
+        GameOver = 2,
+        HeartBeats = 3,
+        Laser = 4,
+        PowerOff = 5,
+        Reload = 6,
+        Teleport = 7,
+        Carillon = 8
+    };
 
     static constexpr float ReelingTime = 0.5f;    // seconds
     static constexpr float CollisionTime = 0.3f;  // seconds

@@ -1,16 +1,16 @@
 #include "game/shell/feedback/MMVibrationPatternSet.h"
 
 #include <fstream>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 
 namespace Helper {
 
-using VorbelGames::Logging::Log;
 using nlohmann::json;
+using VorbelGames::Logging::Log;
 
 namespace {
 
@@ -52,8 +52,10 @@ public:
         item.RumbleWaveFormAsset.highFrequencyAmplitudes = rumble.at("high").get<std::vector<int>>();
         const auto& w = item.WaveFormAsset;
         const auto& r = item.RumbleWaveFormAsset;
-        if (w.timings.size() != w.amplitudes.size()) return Fail(item.Name, "waveform timings and amplitudes differ in length");
-        if (r.timings.size() != r.lowFrequencyAmplitudes.size() || r.timings.size() != r.highFrequencyAmplitudes.size())
+        if (w.timings.size() != w.amplitudes.size())
+            return Fail(item.Name, "waveform timings and amplitudes differ in length");
+        if (r.timings.size() != r.lowFrequencyAmplitudes.size() ||
+            r.timings.size() != r.highFrequencyAmplitudes.size())
             return Fail(item.Name, "rumble timings and amplitudes differ in length");
         if (!Valid(w.timings, w.amplitudes) || !Valid(r.timings, r.lowFrequencyAmplitudes) ||
             !Valid(r.timings, r.highFrequencyAmplitudes))
@@ -97,8 +99,10 @@ MMVibrationPatternSet::LoadResult MMVibrationPatternSet::LoadFolder(const std::f
     if (!text || doc.is_discarded() || !doc.is_object()) {
         reader.Fail(file.string(), text ? "not a JSON object" : "cannot be read");
     } else {
-        if (doc.contains("spring")) reader.ReadAhap("spring", doc["spring"].get<std::string>(), result.set->SpringAHAPFile);
-        else reader.Fail(file.string(), "no \"spring\" pattern");
+        if (doc.contains("spring"))
+            reader.ReadAhap("spring", doc["spring"].get<std::string>(), result.set->SpringAHAPFile);
+        else
+            reader.Fail(file.string(), "no \"spring\" pattern");
         for (const auto& p : doc.value("presets", json::array())) {
             PresetItem item;
             try {

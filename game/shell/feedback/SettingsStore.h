@@ -25,10 +25,16 @@ public:
 // as a restart of the application would.
 class MemorySettingsStore final : public SettingsStore {
 public:
-    int32_t GetInt(std::string_view key, int32_t defaultValue) const override { return Get(key, defaultValue); }
-    void SetInt(std::string_view key, int32_t value) override { _values.insert_or_assign(std::string(key), value); }
+    int32_t GetInt(std::string_view key, int32_t defaultValue) const override {
+        return Get(key, defaultValue);
+    }
+    void SetInt(std::string_view key, int32_t value) override {
+        _values.insert_or_assign(std::string(key), value);
+    }
     float GetFloat(std::string_view key, float defaultValue) const override { return Get(key, defaultValue); }
-    void SetFloat(std::string_view key, float value) override { _values.insert_or_assign(std::string(key), value); }
+    void SetFloat(std::string_view key, float value) override {
+        _values.insert_or_assign(std::string(key), value);
+    }
     bool Save() override {
         _saved = _values;
         return true;

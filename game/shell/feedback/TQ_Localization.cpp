@@ -9,9 +9,12 @@ namespace TQ {
 
 std::string_view ToString(eTextCategory category) {
     switch (category) {
-        case eTextCategory::Null: return "Null";
-        case eTextCategory::Tutorial: return "Tutorial";
-        case eTextCategory::Common: return "Common";
+        case eTextCategory::Null:
+            return "Null";
+        case eTextCategory::Tutorial:
+            return "Tutorial";
+        case eTextCategory::Common:
+            return "Common";
     }
     throw std::out_of_range("no eTextCategory " + std::to_string(static_cast<int>(category)));
 }
@@ -28,7 +31,9 @@ TQ_Localization& TQ_Localization::Instance() {
     return *Slot();
 }
 
-void TQ_Localization::ResetForTests() { Slot().reset(); }
+void TQ_Localization::ResetForTests() {
+    Slot().reset();
+}
 
 std::string TQ_Localization::GetText(std::string_view key, eTextCategory category) {
     return GetText(key, ToString(category));
@@ -45,6 +50,8 @@ void TQ_Localization::SetCurrentLanguage(std::string_view language) {
     platform::Localization::SetCurrentLanguage(language);
 }
 
-std::string TQ_Localization::GetCurrentLanguage() const { return platform::Localization::CurrentLanguage(); }
+std::string TQ_Localization::GetCurrentLanguage() const {
+    return platform::Localization::CurrentLanguage();
+}
 
 }  // namespace TQ

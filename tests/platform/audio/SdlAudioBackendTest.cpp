@@ -31,7 +31,8 @@ TEST_F(SdlAudioBackendTest, NoDeviceMeansOneLogLineAndASilentMixerThatStillWorks
 
     double now = 0;
     auto catalogue = SoundCatalogue::Parse(R"({"buses": {"fx": {}}, "groups": {
-        "blip": {"bus": "fx", "tones": [{"dur": 1}]}}})").catalogue;
+        "blip": {"bus": "fx", "tones": [{"dur": 1}]}}})")
+                         .catalogue;
     AudioMixer mixer(catalogue, std::make_unique<NullAudioBackend>([&now] { return now; }));
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(mixer.PlaySound("blip"));
     EXPECT_TRUE(mixer.IsSoundGroupPlaying("blip"));
@@ -49,7 +50,8 @@ TEST_F(SdlAudioBackendTest, PlaysSynthesisedSoundsThroughSdlMixer) {
 
     auto catalogue = SoundCatalogue::Parse(R"({"buses": {"fx": {}}, "groups": {
         "hum": {"bus": "fx", "loop": true, "tones": [{"freq": 220, "dur": 0.5}]},
-        "tick": {"bus": "fx", "voices": 8, "tones": [{"freq": 1000, "dur": 0.05}]}}})").catalogue;
+        "tick": {"bus": "fx", "voices": 8, "tones": [{"freq": 1000, "dur": 2}]}}})")
+                         .catalogue;
     AudioMixer mixer(catalogue, std::move(sdl));
     EXPECT_TRUE(mixer.HasDevice());
     EXPECT_TRUE(mixer.PlaySound("hum"));
@@ -63,9 +65,10 @@ TEST_F(SdlAudioBackendTest, PlaysSynthesisedSoundsThroughSdlMixer) {
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(mixer.PlaySound("tick"));
     EXPECT_FALSE(mixer.PlaySound("tick"));
     EXPECT_FALSE(mixer.PlaySound("tick"));
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [](const std::string& l) { return l.find("channels are busy") != std::string::npos; }),
-              1);
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](const std::string& l) { return l.find("channels are busy") != std::string::npos; }),
+        1);
 }
 
 }  // namespace

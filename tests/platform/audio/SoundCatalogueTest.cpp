@@ -44,7 +44,8 @@ TEST_F(SoundCatalogueTest, GroupsSeriesAndFaultyEntries) {
     EXPECT_TRUE(song->loop);
     EXPECT_DOUBLE_EQ(song->duration, 4.0);  // rests count for a loop
     EXPECT_EQ(cat.Find("blip")->voices, 3);
-    for (const char* gone : {"lost", "buzz", "mute", "00", "21", "1"}) EXPECT_EQ(cat.Find(gone), nullptr) << gone;
+    for (const char* gone : {"lost", "buzz", "mute", "00", "21", "1"})
+        EXPECT_EQ(cat.Find(gone), nullptr) << gone;
 
     // Number 1 is at the base pitch; 16 is the next letter: 15 numbers plus one letter step up.
     ASSERT_NE(cat.Find("01"), nullptr);

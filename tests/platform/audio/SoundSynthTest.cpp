@@ -78,8 +78,8 @@ TEST(SoundRecipeTest, NotesAndMelodies) {
 TEST(SoundSynthTest, WavImageReadsBackItsDuration) {
     const auto path = std::filesystem::temp_directory_path() / "bingo_synth_test.wav";
     const auto wav = SoundSynth::EncodeWav(std::vector<int16_t>(RATE * 3 / 2, 100), RATE);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(wav.data()),
-                                                static_cast<std::streamsize>(wav.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
     EXPECT_NEAR(SoundSynth::WavDuration(path).value_or(-1), 1.5, 1e-9);
     std::ofstream(path, std::ios::binary) << "not a wav file at all";
     EXPECT_FALSE(SoundSynth::WavDuration(path).has_value());

@@ -52,9 +52,9 @@ TEST(RumblePlanTest, SilentSegmentsAreGapsAndShortListsCut) {
 }
 
 TEST(RumblePlanTest, EveryPresetButNoneIsFelt) {
-    for (HapticTypes t : {HapticTypes::Selection, HapticTypes::Success, HapticTypes::Warning, HapticTypes::Failure,
-                          HapticTypes::LightImpact, HapticTypes::MediumImpact, HapticTypes::HeavyImpact,
-                          HapticTypes::RigidImpact, HapticTypes::SoftImpact})
+    for (HapticTypes t : {HapticTypes::Selection, HapticTypes::Success, HapticTypes::Warning,
+                          HapticTypes::Failure, HapticTypes::LightImpact, HapticTypes::MediumImpact,
+                          HapticTypes::HeavyImpact, HapticTypes::RigidImpact, HapticTypes::SoftImpact})
         EXPECT_FALSE(RumblePlan::Steps(RumblePlan::Preset(t)).empty()) << ToString(t);
     EXPECT_TRUE(RumblePlan::Steps(RumblePlan::Preset(HapticTypes::None)).empty());
     // Failure is three pulses, heavier than a light impact.

@@ -28,8 +28,9 @@ protected:
 
 TEST(TermTableTest, ParsesHeaderEscapesAndReportsBadLines) {
     const auto parsed = ParseTermTable(
-        "\xEF\xBB\xBFTerm\tKorean\r\n# comment\n\nA/One\t첫째 줄\\n둘째\\t칸 \\\\ 끝\r\nno tab here\nA/One\tagain\n", "ko",
-        "ko.tsv");
+        "\xEF\xBB\xBFTerm\tKorean\r\n# comment\n\nA/One\t첫째 줄\\n둘째\\t칸 \\\\ 끝\r\nno tab "
+        "here\nA/One\tagain\n",
+        "ko", "ko.tsv");
     EXPECT_EQ(parsed.table.language, "Korean");
     EXPECT_EQ(parsed.table.code, "ko");
     ASSERT_EQ(parsed.table.terms.size(), 1u);

@@ -25,7 +25,8 @@ const platform::SoundCatalogue& GameSounds() {
 class AudioHelperTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
         InstallMixer();
     }
     void TearDown() override {
@@ -54,6 +55,18 @@ protected:
     platform::AudioMixer* mixer = nullptr;
 };
 
+TEST(AudioTypesTest, ValueNamesAreTheMixerNames) {
+    EXPECT_EQ(ToString(Fx::click), "click");
+    EXPECT_EQ(ToString(Fx::item_lock_bingoball_time), "item_lock_bingoball_time");
+    EXPECT_EQ(ToString(Fx::marking0), "marking0");
+    EXPECT_EQ(ToString(Fx::marking_error), "marking_error");
+    EXPECT_EQ(ToString(Fx::coverall), "coverall");
+    EXPECT_EQ(ToString(Fx::times_up), "times_up");
+    EXPECT_EQ(ToString(Bgm::bgm_ingame), "bgm_ingame");
+    EXPECT_EQ(ToString(Bus::fx), "fx");
+    EXPECT_THROW(ToString(static_cast<Fx>(FX_COUNT)), std::out_of_range);
+}
+
 TEST_F(AudioHelperTest, EverySoundTheGameNamesExistsOnItsBusAndRenders) {
     auto expectGroup = [](std::string_view name, std::string_view bus) {
         const platform::SoundGroupSpec* spec = GameSounds().Find(name);
@@ -70,12 +83,13 @@ TEST_F(AudioHelperTest, EverySoundTheGameNamesExistsOnItsBusAndRenders) {
     EXPECT_TRUE(GameSounds().Find("bgm_ingame")->loop);
     EXPECT_TRUE(GameSounds().Find("tictoc")->loop);
     // Ball calls differ in pitch from one number to the next.
-    EXPECT_LT(GameSounds().Find("07")->recipe.tones[1].frequency, GameSounds().Find("08")->recipe.tones[1].frequency);
+    EXPECT_LT(GameSounds().Find("07")->recipe.tones[1].frequency,
+              GameSounds().Find("08")->recipe.tones[1].frequency);
 }
 
 TEST_F(AudioHelperTest, BallCallsAreNamedByTheShownNumber) {
     AudioHelper::PlayBingoBallSound(6);
-    EXPECT_EQ(AudioHelper::strBingoBall, "07");
+    EXPECT_EQ(AudioHelper::strBingoBall(), "07");
     EXPECT_TRUE(Playing("07"));
     AudioHelper::StopBingoBallSound();
     EXPECT_FALSE(Playing("07"));

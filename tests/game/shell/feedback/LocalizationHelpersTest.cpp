@@ -15,7 +15,8 @@ using TQ::TQ_Localization;
 class LocalizationHelpersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
     }
     void TearDown() override {
         Localization::ResetForTests();
@@ -61,7 +62,8 @@ TEST_F(LocalizationHelpersTest, CategoriesMakeTheTerm) {
 
 TEST_F(LocalizationHelpersTest, EveryGameTextExistsInEnglishAndKorean) {
     UseGameTables();
-    std::vector<std::string> terms = {"UI/SUI000134", "Tutorial/Next", "Tutorial/Exit", "Common/Ok", "Common/Cancel"};
+    std::vector<std::string> terms = {"UI/SUI000134", "Tutorial/Next", "Tutorial/Exit", "Common/Ok",
+                                      "Common/Cancel"};
     for (int step = 0; step < 6; ++step) terms.push_back("Tutorial/Tutorial_Tip" + std::to_string(step));
     for (const auto& term : terms) {
         const auto en = Localization::Find(term, "English");

@@ -106,7 +106,8 @@ TEST_F(MMVibrationHelperTest, EveryPatternPlaysItsPresetOnce) {
 TEST_F(MMVibrationHelperTest, AMissingPresetWarnsAndPlaysNothing) {
     using VorbelGames::Logging::Log;
     std::vector<std::string> lines;
-    platform::PlatformLog::SetSink([&lines](platform::LogType, std::string_view l) { lines.emplace_back(l); });
+    platform::PlatformLog::SetSink(
+        [&lines](platform::LogType, std::string_view l) { lines.emplace_back(l); });
     Log::SetLevel(Log::LogLevel::Warning);
     auto partial = std::make_shared<MMVibrationPatternSet>(*GamePatterns());
     std::erase_if(partial->values, [](const PresetItem& p) { return p.Name == "Teleport"; });
