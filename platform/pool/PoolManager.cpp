@@ -41,12 +41,17 @@ std::vector<std::string> PoolManager::Names() {
     return out;
 }
 
-void PoolManager::Despawn(Node& instance) {
+SpawnPool* PoolManager::FindOwner(const Node& instance) {
     for (auto& p : t_pools.pools)
-        if (p->Owns(instance)) {
-            p->Despawn(instance);
-            return;
-        }
+        if (p->Owns(instance)) return p.get();
+    return nullptr;
+}
+
+void PoolManager::Despawn(Node& instance) {
+    if (SpawnPool* owner = FindOwner(instance)) {
+        owner->Despawn(instance);
+        return;
+    }
     PlatformLog::Warning("PoolManager: despawn of " + instance.GetPath() + ", which no pool made; it is destroyed instead");
     instance.Destroy();
 }

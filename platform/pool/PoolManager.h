@@ -22,6 +22,8 @@ public:
     static bool Destroy(const std::string& name);
     static std::vector<std::string> Names();
 
+    // The pool that made `instance`, if any.
+    static SpawnPool* FindOwner(const Node& instance);
     // Despawns through whichever pool made `instance`; a node no pool made is destroyed with a warning.
     static void Despawn(Node& instance);
 
