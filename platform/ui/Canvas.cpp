@@ -20,7 +20,7 @@ Canvas* ParentCanvas(const Node& node) {
 
 }  // namespace
 
-Canvas::Canvas() : _serial(t_nextCanvasSerial++) {}
+Canvas::Canvas() : _serial(t_nextCanvasSerial++) { MarkKind(kCanvas); }
 
 bool Canvas::isRootCanvas() const { return ParentCanvas(GetNode()) == nullptr; }
 

@@ -19,7 +19,7 @@ void VertexHelper::AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVerte
 
 Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
 
-Graphic::Graphic() = default;
+Graphic::Graphic() { MarkKind(kGraphic); }
 Graphic::~Graphic() = default;
 
 void Graphic::SetCanvasRendererColor(Color c) {
