@@ -46,7 +46,8 @@ public:
     // Presents the frame (window) or finishes it (offscreen).
     virtual void EndFrame() = 0;
 
-    // The last finished frame, where the backend keeps pixels.
+    // The frame's pixels where the backend keeps them: offscreen the last finished frame, in a
+    // window the frame being drawn (read it before EndFrame).
     virtual std::optional<PixelImage> ReadPixels() = 0;
 
     const RenderStats& Stats() const { return _stats; }

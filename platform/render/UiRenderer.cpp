@@ -28,6 +28,17 @@ void Align(TextAnchor anchor, TextLayoutParams& p) {
     p.vertical = static_cast<VerticalAlign>(a / 3);
 }
 
+// The label's runs at `pixelsPerUnit` pixels per canvas unit of font size.
+std::vector<LayoutRun> LayoutRuns(const std::vector<Text::Run>& runs, float pixelsPerUnit) {
+    std::vector<LayoutRun> out;
+    for (const auto& run : runs) {
+        const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * pixelsPerUnit)), 1,
+                                  FontLibrary::MAX_PIXEL_SIZE);
+        out.push_back({DecodeUtf8(run.text), run.color, px, FaceOf(run.bold, run.italic)});
+    }
+    return out;
+}
+
 PixelImage FromTexture2D(const Texture2D& texture) {
     PixelImage image(texture.width, texture.height);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -153,15 +164,7 @@ void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& 
     params.truncate = text.verticalOverflow == VerticalWrapMode::Truncate;
     params.lineSpacing = text.lineSpacing;
     const auto runs = text.GetRuns();
-    auto layoutRuns = [&](float factor) {
-        std::vector<LayoutRun> out;
-        for (const auto& run : runs) {
-            const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * factor * ps)), 1,
-                                      FontLibrary::MAX_PIXEL_SIZE);
-            out.push_back({DecodeUtf8(run.text), run.color, px, FaceOf(run.bold, run.italic)});
-        }
-        return out;
-    };
+    auto layoutRuns = [&](float factor) { return LayoutRuns(runs, factor * ps); };
     float factor = 1;
     if (text.resizeTextForBestFit && text.fontSize > 0) {
         // The largest size in [min, max] whose layout fits the box.
