@@ -144,6 +144,33 @@ TEST_F(UiRendererTest, TextDrawsLatinAndHangulInItsColoursAndAlignment) {
     EXPECT_GE(rightmost, SIZE - 8);
 }
 
+TEST_F(UiRendererTest, BestFitShrinksALabelIntoItsRect) {
+    if (!SharedFonts().HasFonts()) GTEST_SKIP() << "NanumGothic is not installed";
+    Text* label = Add(*root, 20, 80, 160, 40).AddComponent<Text>();
+    label->text = "빙고 BINGO";
+    label->fontSize = 80;
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    label->verticalOverflow = VerticalWrapMode::Overflow;
+    label->alignment = TextAnchor::MiddleCenter;
+    auto outside = [](const PixelImage& frame) {
+        int n = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const int yUp = SIZE - 1 - y;
+                const bool in = x >= 19 && x <= 181 && yUp >= 79 && yUp <= 121;
+                n += !in && frame.At(x, y).r > 64 ? 1 : 0;
+            }
+        return n;
+    };
+    EXPECT_GT(outside(Render()), 100) << "80 units do not fit a 160 x 40 rect";
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 8;
+    label->resizeTextMaxSize = 80;
+    const PixelImage fitted = Render();
+    EXPECT_EQ(outside(fitted), 0);
+    EXPECT_GT(CountPixels(fitted, [](Rgba8 p) { return p.r > 128; }), 200) << "and still drawn";
+}
+
 TEST_F(UiRendererTest, RawImageShowsItsTextureRightWayUpAndFollowsItsVersion) {
     auto texture = std::make_shared<Texture2D>(2, 2);
     texture->filterMode = Texture2D::FilterMode::Point;
