@@ -47,7 +47,7 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 void Graphic::StepFade(float dt, float unscaledDt) {
     _fade.elapsed += _fade.ignoreTimeScale ? unscaledDt : dt;
     const float t = std::clamp(_fade.elapsed / _fade.duration, 0.0f, 1.0f);
-    _rendererColor = Lerp(_fade.from, _fade.to, t);
+    _rendererColor = t >= 1.0f ? _fade.to : Lerp(_fade.from, _fade.to, t);
     if (t >= 1.0f) _fade.active = false;
 }
 

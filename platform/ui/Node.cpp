@@ -8,6 +8,7 @@ namespace {
 
 thread_local uint64_t t_nextNodeId = 1;
 thread_local std::vector<WeakNode> t_pendingDestroys;
+thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
 
 }  // namespace
 
@@ -27,8 +28,29 @@ void Component::RefreshEnabled() {
     const bool should = _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
     if (should == _enableNotified) return;
     _enableNotified = should;
+    if (should && !_startQueued) {
+        _startQueued = true;
+        t_pendingStarts.push_back(weak_from_this());
+    }
     if (should) OnEnable();
     else OnDisable();
+}
+
+void Component::RunPendingStarts() {
+    while (!t_pendingStarts.empty()) {
+        auto batch = std::move(t_pendingStarts);
+        t_pendingStarts.clear();
+        for (auto& weak : batch) {
+            auto c = weak.lock();
+            if (!c || c->_started) continue;
+            if (!c->isActiveAndEnabled()) {
+                c->_startQueued = false;  // queued again when it is next enabled
+                continue;
+            }
+            c->_started = true;
+            c->Start();
+        }
+    }
 }
 
 void Component::RunDestroy() {

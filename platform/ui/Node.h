@@ -43,12 +43,18 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // Runs Start on every component enabled since the last call (the layout pass calls it).
+    static void RunPendingStarts();
+
 protected:
     Component() = default;
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // Once, at the first layout pass after the component was first enabled (so code that builds a
+    // tree can finish wiring it before Start looks at it).
+    virtual void Start() {}
     // This node or one of its ancestors moved to another parent.
     virtual void OnTransformParentChanged() {}
 
@@ -61,6 +67,8 @@ private:
     bool _enabled = true;
     bool _enableNotified = false;  // OnEnable ran and OnDisable has not run since
     bool _destroyed = false;
+    bool _startQueued = false;
+    bool _started = false;
 };
 
 // A weak handle on a component, e.g. a button's target graphic.
