@@ -1,13 +1,20 @@
-// Headless front end: runs the application on a fixed frame delta and never sleeps.
+// Headless front end: the application on a manual clock advanced by a fixed frame delta of 1/60 s,
+// never sleeping, so that a run is identical every time and far faster than real time.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 
+#include "platform/core/MainLoop.h"
+
 int main(int argc, char** argv) {
     CLI::App app{"bingo-sim: the bingo game headless (bots, event log, batch simulation)"};
-    int frames = 60;
-    app.add_option("--frames", frames, "Frames to run at 1/60 s each")->check(CLI::NonNegativeNumber);
+    long frames = 60;
+    app.add_option("--frames", frames, "Frames to run, 1/60 s of game time each")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(app, argc, argv);
-    std::printf("{\"frames\":%d}\n", frames);
+
+    platform::HeadlessLoop headless;
+    headless.Step(frames);
+    const auto& time = headless.Loop().GetTime();
+    std::printf("{\"frames\":%ld,\"time\":%.6f}\n", time.frameCount, time.time);
     return 0;
 }
