@@ -21,7 +21,7 @@ void InitSceneController::OnEnable() {
 platform::Task<void> InitSceneController::RunAsync() {
     auto keep = GetNodePtr();
     auto bootstrap = SceneController::LoadBootstrap();
-    while (bootstrap && !bootstrap->IsDone()) co_await platform::NextFrame();
+    while (bootstrap && !bootstrap->isDone()) co_await platform::NextFrame();
     if (IsDestroyed()) co_return;
     if (auto* scene = GetComponent<SceneController>()) InitializeScene(keep, scene).Forget();
 }

@@ -1,134 +1,96 @@
 #include "vorbel.navigation.runtime/NavigationTweens.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-#include <unordered_map>
+#include "platform/tween/Tween.h"
 
-#include "platform/core/Awaitables.h"
-#include "platform/core/MainLoop.h"
-
-// FIXME: frame-stepped stand-in until the tween platform lands; the functions keep their contract.
 namespace VorbelGames::Navigation::NavigationTweens {
 
 using platform::Task;
+using platform::Tween;
+using platform::Vector2;
+using platform::Vector3;
 
 namespace {
-// Each target's generation: pausing or killing bumps it, and motions of an older one stop.
-std::unordered_map<const void*, uint64_t>& Generations() {
-    thread_local std::unordered_map<const void*, uint64_t> generations;
-    return generations;
-}
-uint64_t Bump(const void* key) { return ++Generations()[key]; }
-uint64_t Current(const void* key) { return Generations()[key]; }
+std::weak_ptr<void> TargetOf(platform::Node& node) { return node.weak_from_this(); }
 
-double FrameDelta(platform::TimeKind kind) {
-    auto& time = platform::MainLoop::Current().GetTime();
-    return kind == platform::TimeKind::Game ? time.deltaTime : time.unscaledDeltaTime;
+// Accessors that do nothing once the node has gone (the tween is killed before it would call them).
+std::function<Vector3()> GetScale(std::weak_ptr<platform::Node> node) {
+    return [node] { auto n = node.lock(); return n ? n->Transform().localScale : Vector3{1, 1, 1}; };
+}
+std::function<void(Vector3)> SetScale(std::weak_ptr<platform::Node> node) {
+    return [node](Vector3 v) { if (auto n = node.lock()) n->Transform().localScale = v; };
 }
 
-// A damped swing that starts and ends at 0.
-double PunchCurve(double t, int vibrato, float elasticity) {
-    const double swing = std::sin(t * std::numbers::pi * 2.0 * std::max(vibrato, 1)) * (1.0 - t);
-    return swing < 0 ? swing * elasticity : swing;
+Task<void> Await(platform::TweenPtr tween, platform::CancellationToken token) {
+    co_await tween->AwaitCompletion(std::move(token));
 }
-
-// Calls apply(fraction) every frame until `duration` has passed (fraction 1 last). Ends as cancelled
-// when the token is cancelled or the target goes; stops quietly when the key's generation moves on.
-template <typename Apply>
-Task<void> Animate(std::weak_ptr<void> life, const void* key, bool stopOnNewer, float duration, platform::TimeKind kind,
-                   Apply apply, platform::CancellationToken token) {
-    const uint64_t generation = stopOnNewer ? Bump(key) : Current(key);
-    double elapsed = 0;
-    while (elapsed < duration) {
-        co_await platform::NextFrame(token);
-        if (life.expired()) throw platform::OperationCanceledException();
-        if (Current(key) != generation) co_return;
-        elapsed += FrameDelta(kind);
-        apply(static_cast<float>(std::min(1.0, elapsed / duration)));
-    }
-    if (duration <= 0) apply(1.0f);
-}
-
-Task<void> SpinLoop(platform::WeakNode icon, uint64_t generation) {
-    while (true) {
-        co_await platform::NextFrame();
-        auto node = icon.lock();
-        if (!node || node->IsDestroyed() || Current(node.get()) != generation) co_return;
-        auto& angles = node->Transform().localEulerAngles;
-        angles.z = static_cast<float>(std::fmod(angles.z + 360.0 * FrameDelta(platform::TimeKind::Real), 360.0));
-    }
-}
-
-Task<void> PunchLoop(platform::WeakNode icon, uint64_t generation, platform::Vector3 punch, float duration,
-                     int vibrato, float elasticity) {
-    const platform::Vector3 start = icon.lock()->Transform().localScale;
-    double elapsed = 0;
-    while (true) {
-        co_await platform::NextFrame();
-        auto node = icon.lock();
-        if (!node || node->IsDestroyed() || Current(node.get()) != generation) co_return;
-        elapsed = std::fmod(elapsed + FrameDelta(platform::TimeKind::Real), duration);
-        node->Transform().localScale = start + punch * static_cast<float>(PunchCurve(elapsed / duration, vibrato, elasticity));
-    }
-}
-
-std::weak_ptr<void> LifeOf(platform::Node& node) { return node.weak_from_this(); }
 }  // namespace
 
 Task<void> Fade(platform::CanvasGroup& group, float to, float duration, platform::CancellationToken token) {
-    auto life = platform::WeakOf(&group);
-    const float from = group.alpha;
-    auto apply = [life, from, to](float t) {
-        if (auto g = life.lock()) g->alpha = platform::Lerp(from, to, t);
-    };
-    co_await Animate(life, &group, true, duration, platform::TimeKind::Game, apply, token);
+    std::weak_ptr<platform::CanvasGroup> target = platform::WeakOf(&group);
+    auto tween = Tween::To<float>(
+                     [target] { auto g = target.lock(); return g ? g->alpha : 0.0f; },
+                     [target](float a) { if (auto g = target.lock()) g->alpha = a; }, to, duration)
+                     ->SetTarget(target);
+    return Await(tween, std::move(token));
 }
 
-void PauseFades(platform::CanvasGroup& group) { Bump(&group); }
+void PauseFades(platform::CanvasGroup& group) {
+    std::weak_ptr<platform::CanvasGroup> target = platform::WeakOf(&group);
+    Tween::PauseTarget(target);
+}
 
-Task<void> PunchScale(platform::Node& node, platform::Vector3 punch, float duration, int vibrato, float elasticity,
+Task<void> PunchScale(platform::Node& node, Vector3 punch, float duration, int vibrato, float elasticity,
                       bool fromMode, platform::CancellationToken token) {
-    auto life = node.weak_from_this();
-    const platform::Vector3 start = node.Transform().localScale;
-    auto apply = [life, start, punch, vibrato, elasticity, fromMode](float t) {
-        auto n = life.lock();
-        if (!n) return;
-        const float eased = OutQuad(t);
-        const double s = PunchCurve(fromMode ? 1.0 - eased : eased, vibrato, elasticity);
-        n->Transform().localScale = start + punch * static_cast<float>(s);
-    };
-    co_await Animate(LifeOf(node), &node.Transform(), false, duration, platform::TimeKind::Game, apply, token);
+    auto weak = node.weak_from_this();
+    auto tween = Tween::Punch<Vector3>(GetScale(weak), SetScale(weak), punch, duration, vibrato, elasticity)
+                     ->SetEase(platform::Ease::OutQuad)
+                     ->SetTarget(TargetOf(node));
+    if (fromMode) tween->From();
+    return Await(tween, std::move(token));
 }
 
 Task<void> ScaleY(platform::Node& node, float to, float duration, platform::CancellationToken token) {
-    auto life = node.weak_from_this();
-    const float from = node.Transform().localScale.y;
-    auto apply = [life, from, to](float t) {
-        if (auto n = life.lock()) n->Transform().localScale.y = platform::Lerp(from, to, OutQuad(t));
-    };
-    co_await Animate(LifeOf(node), &node.Transform(), false, duration, platform::TimeKind::Game, apply, token);
+    auto weak = node.weak_from_this();
+    auto tween = Tween::To<float>(
+                     [weak] { auto n = weak.lock(); return n ? n->Transform().localScale.y : 1.0f; },
+                     [weak](float y) { if (auto n = weak.lock()) n->Transform().localScale.y = y; }, to, duration)
+                     ->SetEase(platform::Ease::OutQuad)
+                     ->SetTarget(TargetOf(node));
+    return Await(tween, std::move(token));
 }
 
-Task<void> MoveAnchored(platform::Node& node, platform::Vector2 to, float duration, EaseFunction ease,
+Task<void> MoveAnchored(platform::Node& node, Vector2 to, float duration, const platform::EaseSettings& ease,
                         platform::CancellationToken token) {
-    auto life = node.weak_from_this();
-    const platform::Vector2 from = node.Transform().anchoredPosition;
-    auto apply = [life, from, to, ease](float t) {
-        if (auto n = life.lock()) n->Transform().anchoredPosition = platform::Lerp(from, to, ease ? ease(t) : t);
-    };
-    co_await Animate(LifeOf(node), &node.Transform(), false, duration, platform::TimeKind::Game, apply, token);
+    auto weak = node.weak_from_this();
+    auto tween = Tween::To<Vector2>(
+                     [weak] { auto n = weak.lock(); return n ? n->Transform().anchoredPosition : Vector2{}; },
+                     [weak](Vector2 p) { if (auto n = weak.lock()) n->Transform().anchoredPosition = p; }, to, duration)
+                     ->SetTarget(TargetOf(node));
+    if (ease.curve) tween->SetEase(ease.curve);
+    else tween->SetEase(ease.ease, static_cast<float>(ease.overshootOrAmplitude), static_cast<float>(ease.period));
+    return Await(tween, std::move(token));
 }
 
-void SpinForever(platform::Node& icon) { SpinLoop(icon.weak_from_this(), Current(&icon)).Forget(); }
-
-void PunchScaleForever(platform::Node& icon, platform::Vector3 punch, float duration, int vibrato, float elasticity) {
-    PunchLoop(icon.weak_from_this(), Current(&icon), punch, duration, vibrato, elasticity).Forget();
+void SpinForever(platform::Node& icon) {
+    auto weak = icon.weak_from_this();
+    Tween::To<float>(
+        [weak] { auto n = weak.lock(); return n ? n->Transform().localEulerAngles.z : 0.0f; },
+        [weak](float z) { if (auto n = weak.lock()) n->Transform().localEulerAngles.z = z; }, 360.0f, 1.0f)
+        ->SetRelative()
+        ->SetEase(platform::Ease::Linear)
+        ->SetLoops(-1, platform::LoopType::Restart)
+        ->SetUpdate(platform::TimeKind::Real)
+        ->SetTarget(TargetOf(icon));
 }
 
-void KillAll(platform::Node& node) {
-    Bump(&node);
-    Bump(&node.Transform());
+void PunchScaleForever(platform::Node& icon, Vector3 punch, float duration, int vibrato, float elasticity) {
+    auto weak = icon.weak_from_this();
+    Tween::Punch<Vector3>(GetScale(weak), SetScale(weak), punch, duration, vibrato, elasticity)
+        ->SetLoops(-1)
+        ->SetUpdate(platform::TimeKind::Real)
+        ->SetTarget(TargetOf(icon));
 }
+
+void KillAll(platform::Node& node) { Tween::KillTarget(TargetOf(node)); }
 
 }  // namespace VorbelGames::Navigation::NavigationTweens

@@ -2,6 +2,7 @@
 // A popup of the Popup layer. It closes through its close button or the back key, and hands its end
 // code to whoever waits for it to be popped (Close when its code set none).
 #include "platform/core/Subscription.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiEvent.h"
 #include "vorbel.navigation.runtime/DialogEndCode.h"
 #include "vorbel.navigation.runtime/ViewController.h"
@@ -16,6 +17,7 @@ public:
 
     // The close button's click event: a click calls OnClickClose.
     void SetCloseButton(platform::UiEvent<>& onClick);
+    void SetCloseButton(platform::Button& button) { SetCloseButton(button.onClick); }
 
     virtual void OnClickClose();
 

@@ -9,12 +9,11 @@ bool& IsLoadedBootstrap() {
 }
 }  // namespace
 
-std::shared_ptr<SceneLoadOperation> SceneController::LoadBootstrap() {
+std::shared_ptr<platform::SceneLoadOperation> SceneController::LoadBootstrap() {
     if (IsLoadedBootstrap()) return nullptr;
     IsLoadedBootstrap() = true;
-    auto& loader = SceneLoading::Loader();
-    if (loader.IsSceneLoaded(BOOTSTRAP_SCENE)) return nullptr;
-    return loader.LoadSceneAsync(BOOTSTRAP_SCENE, LoadSceneMode::Additive);
+    if (platform::SceneManager::GetSceneByName(BOOTSTRAP_SCENE).isLoaded()) return nullptr;
+    return platform::SceneManager::LoadSceneAsync(BOOTSTRAP_SCENE, platform::LoadSceneMode::Additive);
 }
 
 void SceneController::ResetForTests() { IsLoadedBootstrap() = false; }

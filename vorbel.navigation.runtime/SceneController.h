@@ -9,7 +9,7 @@
 #include "platform/core/Task.h"
 #include "platform/ui/Node.h"
 #include "vorbel.navigation.runtime/Configuration.h"
-#include "vorbel.navigation.runtime/SceneLoading.h"
+#include "platform/scene/Scene.h"
 
 namespace VorbelGames::Navigation {
 
@@ -26,7 +26,7 @@ public:
 
     // Loads the scene "Bootstrap" on top of the open scenes, once per run: none when that was done
     // before or the scene is already loaded.
-    static std::shared_ptr<SceneLoadOperation> LoadBootstrap();
+    static std::shared_ptr<platform::SceneLoadOperation> LoadBootstrap();
     static void ResetForTests();
 
     static constexpr const char* BOOTSTRAP_SCENE = "Bootstrap";

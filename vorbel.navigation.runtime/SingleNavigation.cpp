@@ -6,6 +6,8 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/MainLoop.h"
+#include "platform/input/InputModule.h"
+#include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/NavigationException.h"
 #include "vorbel.navigation.runtime/NavigationRootBuilder.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
@@ -56,6 +58,7 @@ SingleNavigation* SingleNavigation::TryInstance() { return Slot().instance; }
 SingleNavigation& SingleNavigation::CreateDefault() {
     if (Slot().instance) throw std::logic_error("SingleNavigation: an instance already exists on this thread");
     Slot().ownedRoot = NavigationRootBuilder::Build();
+    platform::SceneManager::DontDestroyOnLoad(Slot().ownedRoot);
     return *Slot().ownedRoot->GetComponent<SingleNavigation>();
 }
 
@@ -77,6 +80,7 @@ void SingleNavigation::Awake() {
     _viewStack.clear();
     _systemViewStack.clear();
     _cancellationToken = _destroyCts.Token();
+    _backKeyProbe = [] { return platform::Input::GetBackKeyDown(); };
     LockTouch(false);
     if (auto* loop = platform::MainLoop::TryCurrent()) {
         _backKeyWatcher = loop->OnUpdate([this] {

@@ -96,7 +96,7 @@ public:
     // One back-key press: the top page or popup gets it unless the lock is set or the view opted out.
     void ProcessBackKey();
     // Polled every frame; when it reports the back key went down (and the lock is clear), the press
-    // is processed. The input layer installs it.
+    // is processed. Default: the input module's back key of this frame.
     void SetBackKeyProbe(std::function<bool()> wentDownThisFrame) { _backKeyProbe = std::move(wentDownThisFrame); }
     void LockTouch(bool active);
     bool IsTouchLocked() const;

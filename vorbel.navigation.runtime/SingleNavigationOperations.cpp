@@ -9,7 +9,8 @@
 #include "vorbel.navigation.runtime/NavigationException.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 #include "vorbel.navigation.runtime/SceneController.h"
-#include "vorbel.navigation.runtime/SceneLoading.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace VorbelGames::Navigation {
@@ -158,7 +159,7 @@ Task<void> SingleNavigation::ChangeSceneAsync(Configuration sceneConfig) {
         _transitionLockCount = 0;
         co_await OpenTransitionAsync(sceneConfig.GetTransitionType(), state);
         ReleaseAllView();
-        co_await SceneLoading::Loader().UnloadUnusedAssetsAsync();
+        co_await platform::Resources::UnloadUnusedAssets()->WaitAsync(_cancellationToken);
         SceneController* scene = co_await LoadScene(sceneConfig);
         platform::NodePtr keepScene = scene ? scene->GetNodePtr() : nullptr;
         if (scene) co_await PushRootViewAsync(*scene, sceneConfig.GetParameters());
@@ -172,16 +173,14 @@ Task<void> SingleNavigation::ChangeSceneAsync(Configuration sceneConfig) {
 }
 
 Task<SceneController*> SingleNavigation::LoadScene(Configuration sceneConfig) {
-    auto& loader = SceneLoading::Loader();
-    auto operation = loader.LoadSceneAsync(sceneConfig.Name(), LoadSceneMode::Single);
-    if (!operation) throw std::runtime_error("SingleNavigation: the scene " + sceneConfig.Name() + " could not be loaded");
+    auto operation = platform::SceneManager::LoadSceneAsync(sceneConfig.Name(), platform::LoadSceneMode::Single);
     operation->SetAllowSceneActivation(false);
-    while (!operation->IsDone()) {
-        if (operation->Progress() > SCENE_ACTIVATION_PROGRESS) operation->SetAllowSceneActivation(true);
+    while (!operation->isDone()) {
+        if (operation->progress() > SCENE_ACTIVATION_PROGRESS) operation->SetAllowSceneActivation(true);
         co_await platform::NextFrame(_cancellationToken);
     }
     SceneController* controller = nullptr;
-    for (platform::Node* root : loader.GetRootObjects(sceneConfig.Name())) {
+    for (const platform::NodePtr& root : operation->scene().GetRootGameObjects()) {
         if (auto* found = root->GetComponent<SceneController>()) {
             controller = found;
             break;

@@ -2,6 +2,7 @@
 // A system dialog of the System layer: on its own stack, above everything, never reached by the
 // back key and left in place by scene changes. Closes through its close button.
 #include "platform/core/Subscription.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/UiEvent.h"
 #include "vorbel.navigation.runtime/DialogEndCode.h"
 #include "vorbel.navigation.runtime/ViewController.h"
@@ -12,6 +13,7 @@ class SystemDialogController : public ViewController {
 public:
     platform::Task<DialogResult> WaitForPopAsync() { return _endCode.Wait(); }
     void SetCloseButton(platform::UiEvent<>& onClick);
+    void SetCloseButton(platform::Button& button) { SetCloseButton(button.onClick); }
     virtual void OnClickClose();
 
 protected:

@@ -27,7 +27,7 @@ public:
     bool raycastTarget = true;
     float popScale = 0.1f;
     Style style = Style::Pop;
-    NavigationTweens::EaseFunction ease = NavigationTweens::OutQuad;
+    platform::EaseSettings ease{};  // quadratic ease-out
     platform::Vector3 localMoveValue{0, 0, 0};
     platform::UiEvent<> Showed;
     platform::UiEvent<> Hid;

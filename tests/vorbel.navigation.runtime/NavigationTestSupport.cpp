@@ -5,6 +5,8 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/TemplateCatalog.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 
@@ -28,69 +30,10 @@ Task<void> TestSceneController::InitializeAsync(ParametersPtr) {
 
 void TestSceneController::FinishTransition() { Record(GetNode().Name() + ".FinishTransition"); }
 
-namespace {
-class FakeLoadOperation : public SceneLoadOperation {
-public:
-    FakeLoadOperation(FakeSceneLoader& loader, std::string name, LoadSceneMode mode, int frames)
-        : _name(std::move(name)), _mode(mode), _step(0.9f / static_cast<float>(std::max(frames, 1))) {
-        _tick = platform::MainLoop::Current().OnUpdate([this, &loader] { Advance(loader); });
-    }
-    float Progress() const override { return _progress; }
-    bool IsDone() const override { return _done; }
-    void SetAllowSceneActivation(bool allow) override { _allow = allow; }
-
-private:
-    void Advance(FakeSceneLoader& loader) {
-        if (_done) return;
-        _progress = std::min(0.9f, _progress + _step);
-        if (_progress >= 0.9f - 1e-6f && _allow) {
-            _progress = 1;
-            _done = true;
-            loader.Activate(_name, _mode);
-            _tick.Dispose();
-        }
-    }
-    std::string _name;
-    LoadSceneMode _mode;
-    float _step;
-    float _progress = 0;
-    bool _allow = true;
-    bool _done = false;
-    platform::Subscription _tick;
-};
-}  // namespace
-
-std::shared_ptr<SceneLoadOperation> FakeSceneLoader::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
-    Record("Scenes.Load(" + name + ")");
-    if (!_factories.count(name)) return nullptr;
-    return std::make_shared<FakeLoadOperation>(*this, name, mode, framesToLoad);
-}
-
-void FakeSceneLoader::Activate(const std::string& name, LoadSceneMode mode) {
-    if (mode == LoadSceneMode::Single) {
-        for (auto& [scene, roots] : _loaded)
-            for (auto& root : roots) root->DestroyImmediate();
-        _loaded.clear();
-    }
-    _loaded[name] = _factories.at(name)();
-    Record("Scenes.Activated(" + name + ")");
-}
-
-std::vector<platform::Node*> FakeSceneLoader::GetRootObjects(const std::string& name) const {
-    std::vector<platform::Node*> roots;
-    if (auto it = _loaded.find(name); it != _loaded.end())
-        for (const auto& root : it->second) roots.push_back(root.get());
-    return roots;
-}
-
-Task<void> FakeSceneLoader::UnloadUnusedAssetsAsync() {
-    Record("Scenes.UnloadUnusedAssets");
-    co_await platform::NextFrame();
-}
-
-FakeSceneLoader::Factory SceneWithRoot(const std::string& sceneName, std::string rootPage, TransitionType rootTransition) {
-    return [sceneName, rootPage, rootTransition] {
-        auto decoration = platform::Node::Create("Decoration");
+void RegisterSceneWithRoot(const std::string& sceneName, std::string rootPage, TransitionType rootTransition) {
+    platform::SceneManager::RegisterScene(sceneName, [sceneName, rootPage, rootTransition](platform::Scene& scene) {
+        Record("Scene.Build(" + sceneName + ")");
+        scene.AddRootNode(platform::Node::Create("Decoration"));
         auto root = platform::Node::Create(sceneName);
         auto* controller = root->AddComponent<TestSceneController>();
         if (!rootPage.empty()) {
@@ -102,8 +45,8 @@ FakeSceneLoader::Factory SceneWithRoot(const std::string& sceneName, std::string
                     .Build();
             };
         }
-        return std::vector<platform::NodePtr>{decoration, root};
-    };
+        scene.AddRootNode(root);
+    });
 }
 
 // --- fixture ---
@@ -127,9 +70,10 @@ void NavigationFixture::SetUp() {
             _unobserved.emplace_back(e.what());
         }
     });
-    _flush = _loop.Loop().Add(platform::FramePhase::Layout, [] { platform::Node::FlushPendingDestroys(); });
-    _scenes = std::make_shared<FakeSceneLoader>();
-    SceneLoading::SetLoader(_scenes);
+    _unloadHandler = platform::Resources::AddUnloadHandler([] {
+        Record("Assets.UnloadUnused");
+        return size_t{0};
+    });
     _nav = &SingleNavigation::CreateDefault();
     _nav->SpawnAsync = [](std::string name, platform::Node* parent) { return SpawnFromCatalog(std::move(name), parent); };
     _nav->Despawn = [](platform::Node& view) { view.Destroy(); };
@@ -138,7 +82,8 @@ void NavigationFixture::SetUp() {
 void NavigationFixture::TearDown() {
     SingleNavigation::ResetForTests();
     platform::Node::FlushPendingDestroys();
-    SceneLoading::ResetForTests();
+    platform::Resources::RemoveUnloadHandler(_unloadHandler);
+    platform::SceneManager::ResetForTests();
     SceneController::ResetForTests();
     platform::TemplateCatalog::ResetForTests();
     ParametersPool::ResetForTests();

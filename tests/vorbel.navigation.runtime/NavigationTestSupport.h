@@ -13,10 +13,10 @@
 #include "platform/core/Task.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/TemplateCatalog.h"
+#include "platform/ui/UiSystem.h"
 #include "vorbel.navigation.runtime/PageController.h"
 #include "vorbel.navigation.runtime/PopupController.h"
 #include "vorbel.navigation.runtime/SceneController.h"
-#include "vorbel.navigation.runtime/SceneLoading.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 #include "vorbel.navigation.runtime/SubViewController.h"
 #include "vorbel.navigation.runtime/SystemDialogController.h"
@@ -110,28 +110,10 @@ public:
     std::optional<Configuration> GetRootViewConfiguration() override { return rootView ? rootView() : std::nullopt; }
 };
 
-// Scenes built by factories; a load takes a few frames, holds at 0.9 until activation is allowed,
-// and a single load destroys the scenes it replaces.
-class FakeSceneLoader : public ISceneLoader {
-public:
-    using Factory = std::function<std::vector<platform::NodePtr>()>;
-    void Register(const std::string& name, Factory factory) { _factories[name] = std::move(factory); }
-    int framesToLoad = 3;
-
-    std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode) override;
-    bool IsSceneLoaded(const std::string& name) const override { return _loaded.count(name) != 0; }
-    std::vector<platform::Node*> GetRootObjects(const std::string& name) const override;
-    platform::Task<void> UnloadUnusedAssetsAsync() override;
-    void Activate(const std::string& name, LoadSceneMode mode);
-
-private:
-    std::map<std::string, Factory> _factories;
-    std::map<std::string, std::vector<platform::NodePtr>> _loaded;
-};
-
-// A scene whose root object carries a TestSceneController pushing `rootPage` (none: no root view).
-FakeSceneLoader::Factory SceneWithRoot(const std::string& sceneName, std::string rootPage,
-                                       TransitionType rootTransition = TransitionType::None);
+// Registers a scene whose root objects are a plain node and one carrying a TestSceneController that
+// pushes `rootPage` (empty: no root view). Building the scene is recorded as "Scene.Build(name)".
+void RegisterSceneWithRoot(const std::string& sceneName, std::string rootPage,
+                           TransitionType rootTransition = TransitionType::None);
 
 template <typename T>
 void RegisterView(const std::string& name, std::function<void(platform::Node&)> build = {}) {
@@ -174,13 +156,13 @@ protected:
     Lines WarningsAndErrors() const;
 
     platform::HeadlessLoop _loop;
-    std::shared_ptr<FakeSceneLoader> _scenes;
+    platform::UiSystem _ui{_loop.Loop()};
     Lines _logLines;
     std::vector<std::string> _unobserved;
 
 private:
     SingleNavigation* _nav = nullptr;
-    platform::Subscription _flush;
+    int _unloadHandler = 0;
     platform::TaskRuntime::Handler _previousHandler;
 };
 

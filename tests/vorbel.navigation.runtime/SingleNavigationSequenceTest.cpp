@@ -11,9 +11,9 @@ protected:
         for (const char* name : {"Root", "A", "B", "C", "X"}) RegisterView<TestPage>(name);
         RegisterView<TestPopup>("PopupA");
         RegisterView<TestSystemDialog>("Alert");
-        _scenes->Register("Title", SceneWithRoot("Title", "Root"));
-        _scenes->Register("Game", SceneWithRoot("Game", "A"));
-        _scenes->Register("Blank", SceneWithRoot("Blank", ""));
+        RegisterSceneWithRoot("Title", "Root");
+        RegisterSceneWithRoot("Game", "A");
+        RegisterSceneWithRoot("Blank", "");
     }
     void Events() {
         _events.push_back(Nav().Push.Subscribe([this](const std::string& n, ViewController*) { Record("Event.Push(" + n + ")"); }));
@@ -29,9 +29,8 @@ TEST_F(SequenceTest, SceneChangeLoadsTheSceneAndPushesItsRootView) {
     ChangeSceneNow("Title");
     Step();  // end-of-frame destroys
     EXPECT_EQ(TakeHooks(), (Lines{
-                               "Scenes.UnloadUnusedAssets",
-                               "Scenes.Load(Title)",
-                               "Scenes.Activated(Title)",
+                               "Assets.UnloadUnused",
+                               "Scene.Build(Title)",
                                "Title.Initialize",
                                "Root.Awake",
                                "Root.Prepare",
@@ -57,10 +56,9 @@ TEST_F(SequenceTest, SceneChangeLoadsTheSceneAndPushesItsRootView) {
     EXPECT_EQ(TakeHooks(), (Lines{
                                "Root.Pop",
                                "Event.Popped(Root)",
-                               "Scenes.UnloadUnusedAssets",
-                               "Scenes.Load(Game)",
+                               "Assets.UnloadUnused",
                                "Root.Destroy",
-                               "Scenes.Activated(Game)",
+                               "Scene.Build(Game)",
                                "Game.Initialize",
                                "A.Awake",
                                "A.Prepare",
