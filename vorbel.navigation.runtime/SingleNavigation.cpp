@@ -23,6 +23,11 @@ namespace {
 struct InstanceSlot {
     SingleNavigation* instance = nullptr;
     platform::NodePtr ownedRoot;  // the default tree, kept alive across scene changes
+    // At thread exit the tree goes while this slot still exists, so its hooks find a valid slot.
+    ~InstanceSlot() {
+        if (auto root = std::move(ownedRoot)) root->DestroyImmediate();
+        instance = nullptr;
+    }
 };
 InstanceSlot& Slot() {
     thread_local InstanceSlot slot;
@@ -82,11 +87,18 @@ void SingleNavigation::Awake() {
     _cancellationToken = _destroyCts.Token();
     _backKeyProbe = [] { return platform::Input::GetBackKeyDown(); };
     LockTouch(false);
-    if (auto* loop = platform::MainLoop::TryCurrent()) {
-        _backKeyWatcher = loop->OnUpdate([this] {
-            if (!_isAbleBackKeyProcess && _backKeyProbe && _backKeyProbe()) ProcessBackKey();
-        });
-    }
+    InstallBackKeyWatcher();
+}
+
+void SingleNavigation::Start() { InstallBackKeyWatcher(); }
+
+void SingleNavigation::InstallBackKeyWatcher() {
+    if (_backKeyWatcher.IsActive() || IsDestroyed() || Slot().instance != this) return;
+    auto* loop = platform::MainLoop::TryCurrent();
+    if (!loop) return;  // made before any loop ran: Start installs it
+    _backKeyWatcher = loop->OnUpdate([this] {
+        if (!_isAbleBackKeyProcess && _backKeyProbe && _backKeyProbe()) ProcessBackKey();
+    });
 }
 
 void SingleNavigation::OnDestroy() {

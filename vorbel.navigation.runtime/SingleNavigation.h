@@ -119,9 +119,12 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void InstallBackKeyWatcher();
+
     // What one stack operation has opened, so that a failure part-way can close it again.
     struct OperationState {
         bool busy = false;
