@@ -1,6 +1,10 @@
 # Shared build helpers: warnings, library and test declarations.
 
 set(BINGO_WARNING_FLAGS -Wall -Wextra -Wconversion -Wshadow -Wno-sign-conversion)
+if(BINGO_SANITIZE)
+  # g++ 12 reports false "maybe uninitialized" on std::variant<..., std::string> under the sanitizers.
+  list(APPEND BINGO_WARNING_FLAGS -Wno-maybe-uninitialized)
+endif()
 if(BINGO_WARNINGS_AS_ERRORS)
   list(APPEND BINGO_WARNING_FLAGS -Werror)
 endif()

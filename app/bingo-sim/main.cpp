@@ -4,13 +4,17 @@
 
 #include <cstdio>
 
+#include "app/bingo-sim/KernelMode.h"
 #include "platform/core/MainLoop.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"bingo-sim: the bingo game headless (bots, event log, batch simulation)"};
     long frames = 60;
     app.add_option("--frames", frames, "Frames to run, 1/60 s of game time each")->check(CLI::NonNegativeNumber);
+    KernelOptions kernel;
+    AddKernelOptions(app, kernel);
     CLI11_PARSE(app, argc, argv);
+    if (KernelRequested(kernel)) return RunKernelMode(kernel);
 
     platform::HeadlessLoop headless;
     headless.Step(frames);

@@ -1,0 +1,160 @@
+#include "platform/prefs/PrefsSecrets.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/PlatformLog.h"
+#include "platform/crypto/SecureRandom.h"
+
+namespace platform {
+namespace {
+
+// Log lines name the file only: the values themselves must never reach a log.
+constexpr std::string_view LOG_PREFIX = "PlayerPrefs: ";
+
+bool IsLowerHex(std::string_view text, size_t length) {
+    return text.size() == length && FromLowerHex(text).has_value();
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Secrets belong to this user only; loosen no further than 0600.
+void RestrictMode(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
+    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) == 0) {
+        PlatformLog::Warning(
+            fmt::format("{}{} was readable by others; restricted to its owner", LOG_PREFIX, file.string()));
+    }
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+// Writes a temporary file and links it into place, so that a reader never sees half a file and
+// two processes starting at once cannot overwrite each other's secrets. Gives the errno text.
+std::optional<std::string> CreateExclusively(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temp = file;
+    temp += fmt::format(".{}.tmp", ::getpid());
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const bool written = WriteAll(fd, text);
+    const int writeErrno = errno;
+    ::close(fd);
+    std::optional<std::string> error;
+    if (!written) {
+        error = std::strerror(writeErrno);
+    } else if (::link(temp.c_str(), file.c_str()) != 0) {
+        error = std::strerror(errno);
+    }
+    ::unlink(temp.c_str());
+    if (!error) {
+        const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return error;
+}
+
+std::filesystem::path AsideName(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += fmt::format(".bad-{}", n);
+        if (!std::filesystem::exists(aside)) return aside;
+    }
+}
+
+}  // namespace
+
+PrefsSecrets PrefsSecrets::Generate() {
+    return {ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)),
+            ToHex(SecureRandom::Generate(PASSWORD_LENGTH / 2)), SecureRandom::Generate(SALT_SIZE)};
+}
+
+std::optional<PrefsSecrets> PrefsSecrets::FromJson(std::string_view text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return std::nullopt;
+    auto member = [&json](const char* name) -> std::string {
+        const auto it = json.find(name);
+        return it != json.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    PrefsSecrets secrets{member("keyNamePassword"), member("cipherPassword"), {}};
+    const std::string salt = member("salt");
+    if (!IsLowerHex(secrets.keyNamePassword, PASSWORD_LENGTH) ||
+        !IsLowerHex(secrets.cipherPassword, PASSWORD_LENGTH) || !IsLowerHex(salt, SALT_SIZE * 2)) {
+        return std::nullopt;
+    }
+    secrets.salt = *FromLowerHex(salt);
+    return secrets;
+}
+
+std::string PrefsSecrets::ToJson() const {
+    nlohmann::ordered_json json;
+    json["keyNamePassword"] = keyNamePassword;
+    json["cipherPassword"] = cipherPassword;
+    json["salt"] = ToHex(salt);
+    return json.dump(2) + "\n";
+}
+
+PrefsSecrets PrefsSecrets::LoadOrCreate(const std::filesystem::path& folder) {
+    const std::filesystem::path file = folder / FILE_NAME;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::error_code ec;
+        if (std::filesystem::exists(file, ec)) {
+            const std::optional<std::string> text = ReadFile(file);
+            if (text) {
+                if (std::optional<PrefsSecrets> secrets = FromJson(*text)) {
+                    RestrictMode(file);
+                    return *secrets;
+                }
+            }
+            const std::filesystem::path aside = AsideName(file);
+            PlatformLog::Error(
+                fmt::format("{}{} is unreadable or malformed; moving it to {} and making new secrets "
+                            "(protected values written before read as defaults)",
+                            LOG_PREFIX, file.string(), aside.string()));
+            std::filesystem::rename(file, aside, ec);
+            if (ec)
+                PlatformLog::Error(
+                    fmt::format("{}could not move {}: {}", LOG_PREFIX, file.string(), ec.message()));
+        }
+        const PrefsSecrets secrets = Generate();
+        const std::optional<std::string> error = CreateExclusively(file, secrets.ToJson());
+        if (!error) return secrets;
+        // Another process may have created the file first; read its values on the second pass.
+        if (attempt == 0 && std::filesystem::exists(file, ec)) continue;
+        PlatformLog::Error(
+            fmt::format("{}cannot write {} ({}); protected values of this run will not be readable "
+                        "after a restart",
+                        LOG_PREFIX, file.string(), *error));
+        return secrets;
+    }
+    return Generate();
+}
+
+}  // namespace platform
