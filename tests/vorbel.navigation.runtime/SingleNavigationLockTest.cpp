@@ -58,18 +58,30 @@ TEST_F(LockTest, ThreeWaitingRequestsRunOneAtATimeInRequestOrder) {
 }
 
 TEST_F(LockTest, TransitionLocksTouchAndBackKeyUntilItsEnd) {
-    auto push = Nav().PushAsync<TestPage>(MakeConfig("A", ContentLayer::Page, TransitionType::Fade));
+    platform::InputQueue queue;
+    platform::InputModule input(_loop.Loop(), queue);
+    PushNow<TestPopup>("PopupA", ContentLayer::Popup);
+    auto push = Nav().PushAsync<TestPage>(MakeConfig("B", ContentLayer::Page, TransitionType::Fade));
     EXPECT_EQ(Nav().TransitionLockCount(), 1);
     EXPECT_TRUE(Nav().IsTouchLocked());
     EXPECT_TRUE(Nav().IsBackKeyLocked());
-    Step(3);
-    Nav().ProcessBackKey();  // ignored while the transition runs
+    // Back-key presses while the transition runs, from the device and from a direct call: both are
+    // ignored (taken, the popup's default would pop B as soon as the push ends).
+    for (int frame = 0; frame < 12; frame += 3) {
+        queue.PushBackKey();
+        Nav().ProcessBackKey();
+        Step(3);
+    }
     ASSERT_TRUE(Run(push));
-    Step();
-    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "A"}));
+    Step(10);
+    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "PopupA", "B"}));
+    EXPECT_TRUE(_unobserved.empty());
     EXPECT_EQ(Nav().TransitionLockCount(), 0);
     EXPECT_FALSE(Nav().IsTouchLocked());
     EXPECT_FALSE(Nav().IsBackKeyLocked());
+    queue.PushBackKey();  // and once it has ended, the top view gets it
+    Step(10);
+    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "PopupA"}));
 }
 
 TEST_F(LockTest, NestedTransitionsUnlockOnlyAtTheLastClose) {

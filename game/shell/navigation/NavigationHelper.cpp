@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "VorbelSDK.Runtime/Utility/CommonExtension.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 
@@ -22,19 +23,6 @@ std::string UiText(const std::string& key) {
     return source ? source(key) : key;
 }
 
-// Camel case to snake case: an underscore before every capital A–Z, one leading underscore dropped,
-// everything lower-cased.
-std::string CamelToSnakeCase(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z') out += '_';
-        out += c;
-    }
-    if (!out.empty() && out.front() == '_') out.erase(0, 1);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 }  // namespace
 
 void NavigationHelper::InstallViewSet(std::shared_ptr<const NavigationViewSet> viewSet,
@@ -160,7 +148,7 @@ NavigationHelper::ParametersPtr NavigationHelper::SpawnParam() { return Paramete
 
 void NavigationHelper::DespawnParam(const ParametersPtr& parameters) { ParametersPool::Release(parameters); }
 
-std::string NavigationHelper::ToPageTemplateName(Page page) { return CamelToSnakeCase(ToString(page)) + "_page"; }
+std::string NavigationHelper::ToPageTemplateName(Page page) { return VorbelGames::Utility::CommonExtension::CamelToSnakeCase(ToString(page)) + "_page"; }
 
 // --- the message box and the alert ---
 
