@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Utility/CommonExtension.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 
@@ -12,27 +13,10 @@ using VorbelGames::Navigation::ContentLayer;
 using VorbelGames::Navigation::ParametersPool;
 using platform::Task;
 
-namespace {
-NavigationHelper::TextSource& UiTextSource() {
-    thread_local NavigationHelper::TextSource source;
-    return source;
-}
-
-std::string UiText(const std::string& key) {
-    auto& source = UiTextSource();
-    return source ? source(key) : key;
-}
-
-}  // namespace
-
 void NavigationHelper::InstallViewSet(std::shared_ptr<const NavigationViewSet> viewSet,
                                       NavigationViewSpawner::Injector injector) {
     NavigationViewSpawner::Install(Navigator(), std::move(viewSet), std::move(injector));
 }
-
-void NavigationHelper::SetUiTextSource(TextSource source) { UiTextSource() = std::move(source); }
-
-void NavigationHelper::ResetForTests() { UiTextSource() = nullptr; }
 
 NavigationHelper::Configuration NavigationHelper::ViewConfiguration(const std::string& name, ContentLayer layer,
                                                                     TransitionType type, ParametersPtr parameters,
@@ -165,7 +149,7 @@ Task<void> NavigationHelper::WaitForHidePushAskAgainAsync(std::string title, std
 
 Task<void> NavigationHelper::WaitForPopSystemPopupAsync(std::string explain) {
     ParametersPtr parameters = SpawnParam();
-    parameters->Add(ParameterKey::TITLE, UiText(ALERT_TITLE_KEY));
+    parameters->Add(ParameterKey::TITLE, LocalizeHelper::FromUI(ALERT_TITLE_KEY));
     parameters->Add(ParameterKey::EXPLAIN, std::move(explain));
     parameters->Add(ParameterKey::CANCEL, false);
     parameters->Add(ParameterKey::OK, true);

@@ -3,6 +3,7 @@
 
 #include "game/shell/navigation/MessageBrokerHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
+#include "platform/localization/Localization.h"
 #include "tests/vorbel.navigation.runtime/NavigationTestSupport.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
@@ -79,7 +80,7 @@ protected:
         }
     }
     void TearDown() override {
-        NavigationHelper::ResetForTests();
+        platform::Localization::ResetForTests();
         NavigationFixture::TearDown();
     }
     template <typename T>
@@ -263,7 +264,8 @@ TEST_F(HelperTest, AskAgainRunsItsActionOnlyForOk) {
 }
 
 TEST_F(HelperTest, AlertUsesTheLocalisedTitleAndIsNotFoundByTheLookUp) {
-    NavigationHelper::SetUiTextSource([](const std::string& key) { return key == "SUI000134" ? "알림" : "?"; });
+    platform::Localization::AddTable({"Korean", "ko", {{"UI/SUI000134", "알림"}}});
+    platform::Localization::SetCurrentLanguage("Korean");
     Open(Scene::Title);
     auto alert = NavigationHelper::WaitForPopSystemPopupAsync("Network error");
     Step(3);
