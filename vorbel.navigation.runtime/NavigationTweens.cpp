@@ -50,6 +50,11 @@ void PauseFades(platform::CanvasGroup& group) {
     Tween::PauseTarget(target);
 }
 
+void KillFades(platform::CanvasGroup& group) {
+    std::weak_ptr<platform::CanvasGroup> target = platform::WeakOf(&group);
+    Tween::KillTarget(target);
+}
+
 Task<void> PunchScale(platform::Node& node, Vector3 punch, float duration, int vibrato, float elasticity,
                       bool fromMode, platform::CancellationToken token) {
     auto weak = node.weak_from_this();

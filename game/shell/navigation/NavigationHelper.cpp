@@ -1,5 +1,6 @@
 #include "game/shell/navigation/NavigationHelper.h"
 
+#include <exception>
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Utility/CommonExtension.h"
@@ -111,8 +112,16 @@ Task<void> NavigationHelper::TransitionActionAsync(TransitionType type, Action b
     SingleNavigation& navigation = Navigator();
     auto keep = navigation.GetNodePtr();
     co_await navigation.BeginTransitionAsync(type);
-    if (between) between();
+    // A failing `between` still closes the transition: left open, it would block touches and the
+    // back key until the next scene change.
+    std::exception_ptr failure;
+    try {
+        if (between) between();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     co_await navigation.EndTransitionAsync(type);
+    if (failure) std::rethrow_exception(failure);
     if (complete) complete();
 }
 

@@ -309,6 +309,19 @@ TEST_F(HelperTest, TransitionActionRunsItsWorkBehindTheOverlayAndCompletesAfterI
     EXPECT_FALSE(lockedComplete);
 }
 
+TEST_F(HelperTest, AFailingTransitionActionStillClosesItsTransition) {
+    Open(Scene::Title);
+    bool completed = false;
+    auto action = NavigationHelper::TransitionActionAsync(
+        TransitionType::Fade, [] { throw std::runtime_error("between failed"); }, [&] { completed = true; });
+    ASSERT_TRUE(Run(action));
+    EXPECT_THROW(action.GetResult(), std::runtime_error);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Nav().TransitionLockCount(), 0);
+    EXPECT_FALSE(Nav().IsTouchLocked());
+    EXPECT_EQ(Nav().GetFadeTransition()->SelfCanvasGroup->alpha, 0.0f);
+}
+
 TEST_F(HelperTest, PopToGoBackHomeAndTheSwitches) {
     Open(Scene::Title);
     auto pause = NavigationHelper::PushPopupAsync(Popup::PausePopup, nullptr);
