@@ -37,7 +37,8 @@ function(add_bingo_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
-               ENVIRONMENT "BINGO_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+               ENVIRONMENT "BINGO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # SDL's dummy drivers for every test come from the test presets' environment.
 endfunction()
 
 # add_bingo_bench(<name> SOURCES ... [LIBS ...])
