@@ -3,7 +3,8 @@
 // hooks at the moment each event happens; an observer only records and must not change the game,
 // draw from the random streams or call back into the controller.
 //
-// Every event carries `gameTime`, the loop's game time in seconds, and `sincePlay`, the game
+// Every event carries `gameTime`, the loop's game time in seconds (inside a fixed step, the step's
+// own time), and `sincePlay`, the game
 // seconds since the match's first Play (NaN until Play has been entered; an observer that wants
 // negative times for the opening events keeps them until OnState(Play) gives the reference).
 #include <cstdint>

@@ -147,6 +147,9 @@ public:
     void OnCardCoverallAni(int32_t cardIndex);
 
     // ---- Queries ----
+    // The time display of `remainSeconds`: "m:ss", or "m:ss.hh" below FINE_TIME_LIMIT.
+    static std::string FormatTime(float remainSeconds);
+    static bool IsFineTime(float remainSeconds) { return remainSeconds < FINE_TIME_LIMIT; }
     std::string GetTimeText() const;
     bool IsFineTimeShown() const;
     bool IsPauseButtonShown() const;
@@ -224,6 +227,7 @@ private:
     void RefreshTimeDisplay();
     void SetNextBingoBallTime();
     void AllGeneratedBingoBall();
+    bool CanEndPlay() const;
     void FixedUpdate();
     // Draw (InGame_UiDraw.cpp)
     void CommitBall(int32_t number, bool replaced);

@@ -31,7 +31,9 @@ std::string_view ToName(InGame_EndReason reason) {
 
 InGame_EventTime InGame_Ui::EventTime() const {
     InGame_EventTime when;
-    when.gameTime = platform::Time::State().time;
+    // Inside a fixed step its own time, so that events of the play step fall on the step grid.
+    const platform::TimeState& state = platform::Time::State();
+    when.gameTime = state.inFixedStep ? state.fixedTime : state.time;
     when.sincePlay = _firstPlayTime >= 0 ? when.gameTime - _firstPlayTime : std::numeric_limits<double>::quiet_NaN();
     return when;
 }

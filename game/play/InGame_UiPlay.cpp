@@ -57,18 +57,19 @@ void InGame_Ui::PlayStep(float deltaTime) {
     feverInfo->FixedStep(deltaTime);
 }
 
+std::string InGame_Ui::FormatTime(float remainSeconds) {
+    const auto whole = static_cast<int32_t>(remainSeconds);  // the fraction cut off
+    if (IsFineTime(remainSeconds))
+        return fmt::format("{}:{:05.2f}", whole / 60, std::fmod(static_cast<double>(remainSeconds), 60.0));
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
 void InGame_Ui::RefreshTimeDisplay() {
     const float remain = data != nullptr ? data->remainTime.Get() : 0.0f;
-    const auto whole = static_cast<int32_t>(remain);  // the fraction cut off
-    const bool fine = remain < FINE_TIME_LIMIT;
+    const bool fine = IsFineTime(remain);
     if (_parts.timeBgFine != nullptr) _parts.timeBgFine->SetActive(fine);
     if (_parts.timeBgNormal != nullptr) _parts.timeBgNormal->SetActive(!fine);
-    if (_parts.textTime == nullptr) return;
-    if (fine) {
-        _parts.textTime->text = fmt::format("{}:{:05.2f}", whole / 60, std::fmod(static_cast<double>(remain), 60.0));
-    } else {
-        _parts.textTime->text = fmt::format("{}:{:02}", whole / 60, whole % 60);
-    }
+    if (_parts.textTime != nullptr) _parts.textTime->text = FormatTime(remain);
 }
 
 std::string InGame_Ui::GetTimeText() const { return _parts.textTime != nullptr ? _parts.textTime->text : std::string(); }
@@ -119,12 +120,20 @@ void InGame_Ui::AllGeneratedBingoBall() {
     DelayGame(ALL_BALLS_WAIT_TIME, [this] { SetGameClear(); });
 }
 
+// A refused end request (outside Play and the all-balls wait) leaves the end flags as they were, so
+// that a later end of another kind is not taken for this one.
+bool InGame_Ui::CanEndPlay() const {
+    return nowStatus == eInGameStatus::Play || nowStatus == eInGameStatus::AllGeneratedBingoBall_Wait;
+}
+
 void InGame_Ui::SetGameClear() {
+    if (!CanEndPlay()) return;
     isClear = true;
     SetStatus(eInGameStatus::GameOver);
 }
 
 void InGame_Ui::GameOverFromPause() {
+    if (!CanEndPlay()) return;
     isClear = false;
     gameOverFromPause = true;
     SetStatus(eInGameStatus::GameOver);

@@ -24,7 +24,7 @@ void InGame_Ui::SetStatus(eInGameStatus status) {
     nowStatus = status;
     _statusHistory.push_back(static_cast<int32_t>(status));
     if (_parts.btnPause != nullptr) _parts.btnPause->GetNode().SetActive(status == eInGameStatus::Play);
-    if (status == eInGameStatus::Play && _firstPlayTime < 0) _firstPlayTime = platform::Time::State().time;
+    if (status == eInGameStatus::Play && _firstPlayTime < 0) _firstPlayTime = EventTime().gameTime;
     if (_observer != nullptr) _observer->OnState(EventTime(), status);
     switch (status) {
         case eInGameStatus::Tutorial: EnterTutorial(); break;

@@ -47,6 +47,7 @@ void MatchHost::OnMatchWillBegin(const platform::tournament::Match& match) {
     data.ApplyGameParams(match.GameParams);
     if (_options.tutorialDone) TQ_DataManager::SetIsFirstTutorial(false);
     _scene = std::make_unique<GameSceneController>();
+    _scene->SetVibrationHelper(_options.vibration);
     _scene->InitializeAsync();
     GamePageController::RegisterTemplate();
     _pageNode = platform::TemplateCatalog::Instantiate(_scene->GetRootViewConfiguration().templateName, &_screenRoot);

@@ -24,6 +24,9 @@
 namespace platform {
 class MainLoop;
 }
+namespace Helper {
+class MMVibrationHelper;
+}
 class GamePageController;
 class GameSceneController;
 class InGame_ItemController;
@@ -39,6 +42,8 @@ struct MatchOptions {
     InGame_MatchObserver* observer = nullptr;
     // The items; none given: the game runs without items.
     std::shared_ptr<InGame_ItemController> items;
+    // The project's haptics helper; none given: the game plays no haptics.
+    Helper::MMVibrationHelper* vibration = nullptr;
 };
 
 struct MatchCellView {
