@@ -14,8 +14,9 @@ GroupState GroupState::Resolve(const Node& node) {
     std::vector<const CanvasGroup*> groups;
     for (const Node* n = &node; n; n = n->Parent()) {
         bool stop = false;
-        for (auto* g : n->GetComponents<CanvasGroup>()) {
-            if (!g->enabled()) continue;
+        for (const auto& c : n->Components()) {
+            if (!c->IsKind(Component::kCanvasGroup) || !c->enabled()) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
             groups.push_back(g);
             stop = stop || g->ignoreParentGroups;
         }

@@ -7,6 +7,8 @@ namespace platform {
 
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { MarkKind(kCanvasGroup); }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

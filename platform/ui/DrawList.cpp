@@ -18,13 +18,17 @@ struct Bucket {
 
 GroupState WithNodeGroups(GroupState state, const Node& node) {
     for (const auto& c : node.Components())
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get()); g && g->enabled()) state = state.Combine(*g);
+        if (c->IsKind(Component::kCanvasGroup) && c->enabled())
+            state = state.Combine(static_cast<const CanvasGroup&>(*c));
     return state;
 }
 
 Canvas* SortRootCanvasOn(const Node& node) {
-    for (const auto& c : node.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(c.get()); canvas && canvas->isActiveAndEnabled()) return canvas->overrideSorting ? canvas : nullptr;
+    for (const auto& c : node.Components()) {
+        if (!c->IsKind(Component::kCanvas) || !c->isActiveAndEnabled()) continue;
+        auto* canvas = static_cast<Canvas*>(c.get());
+        return canvas->overrideSorting ? canvas : nullptr;
+    }
     return nullptr;
 }
 
@@ -36,15 +40,18 @@ public:
         Node& node = root.GetNode();
         const auto placement = node.Transform().ComputePlacement();
         buckets.push_back({&root, root.sortingOrder, {}});
-        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node), buckets.size() - 1, root);
+        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node), buckets.size() - 1,
+              root);
     }
 
 private:
-    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group, size_t bucket, Canvas& sortRoot) {
+    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group, size_t bucket,
+               Canvas& sortRoot) {
         for (const auto& c : node.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c.get());
-            if (!graphic || !graphic->isActiveAndEnabled()) continue;
-            buckets[bucket].items.push_back({graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group});
+            if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
+            auto* graphic = static_cast<Graphic*>(c.get());
+            buckets[bucket].items.push_back(
+                {graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;

@@ -43,11 +43,17 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // Cheap type tags for the per-frame tree walks (drawing, hit testing), which would otherwise
+    // ask every component for its type.
+    enum KindFlag : uint8_t { kGraphic = 1, kCanvasGroup = 2, kCanvas = 4 };
+    bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
+
     // Runs Start on every component enabled since the last call (the layout pass calls it).
     static void RunPendingStarts();
 
 protected:
     Component() = default;
+    void MarkKind(KindFlag kind) { _kinds = static_cast<uint8_t>(_kinds | kind); }
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void OnDisable() {}
@@ -69,6 +75,7 @@ private:
     bool _destroyed = false;
     bool _startQueued = false;
     bool _started = false;
+    uint8_t _kinds = 0;
 };
 
 // A weak handle on a component, e.g. a button's target graphic.

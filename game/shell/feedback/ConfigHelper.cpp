@@ -1,60 +1,40 @@
 #include "game/shell/feedback/ConfigHelper.h"
 
-#include <stdexcept>
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Helper {
-namespace {
 
-std::shared_ptr<SettingsStore>& Slot() {
-    thread_local std::shared_ptr<SettingsStore> store;
-    return store;
-}
-
-}  // namespace
-
-void ConfigHelper::UseStore(std::shared_ptr<SettingsStore> store) {
-    Slot() = std::move(store);
-}
-
-void ConfigHelper::ResetForTests() {
-    Slot().reset();
-}
-
-SettingsStore& ConfigHelper::Store() {
-    if (!Slot())
-        throw std::logic_error("ConfigHelper: no settings store on this thread (ConfigHelper::UseStore)");
-    return *Slot();
-}
+using platform::PlayerPrefs;
 
 float ConfigHelper::SfxVolume() {
-    return Store().GetFloat(KEY_SFX_VOLUME, 1.0f);
+    return PlayerPrefs::GetFloat(KEY_SFX_VOLUME, 1.0f);
 }
 void ConfigHelper::SetSfxVolume(float volume) {
-    Store().SetFloat(KEY_SFX_VOLUME, volume);
+    PlayerPrefs::SetFloat(KEY_SFX_VOLUME, volume);
 }
 float ConfigHelper::MusicVolume() {
-    return Store().GetFloat(KEY_MUSIC_VOLUME, 1.0f);
+    return PlayerPrefs::GetFloat(KEY_MUSIC_VOLUME, 1.0f);
 }
 void ConfigHelper::SetMusicVolume(float volume) {
-    Store().SetFloat(KEY_MUSIC_VOLUME, volume);
+    PlayerPrefs::SetFloat(KEY_MUSIC_VOLUME, volume);
 }
 bool ConfigHelper::Vibration() {
-    return Store().GetInt(KEY_VIBRATION, 1) == 1;
+    return PlayerPrefs::GetInt(KEY_VIBRATION, 1) == 1;
 }
 void ConfigHelper::SetVibration(bool on) {
-    Store().SetInt(KEY_VIBRATION, on ? 1 : 0);
+    PlayerPrefs::SetInt(KEY_VIBRATION, on ? 1 : 0);
 }
 int32_t ConfigHelper::BestScore() {
-    return Store().GetInt(KEY_BEST_SCORE, 0);
+    return PlayerPrefs::GetInt(KEY_BEST_SCORE, 0);
 }
 void ConfigHelper::SetBestScore(int32_t score) {
-    Store().SetInt(KEY_BEST_SCORE, score);
+    PlayerPrefs::SetInt(KEY_BEST_SCORE, score);
 }
 int32_t ConfigHelper::PlayCount() {
-    return Store().GetInt(KEY_PLAY_COUNT, 0);
+    return PlayerPrefs::GetInt(KEY_PLAY_COUNT, 0);
 }
 void ConfigHelper::SetPlayCount(int32_t count) {
-    Store().SetInt(KEY_PLAY_COUNT, count);
+    PlayerPrefs::SetInt(KEY_PLAY_COUNT, count);
 }
 
 void ConfigHelper::IncreasePlayCount() {
@@ -63,7 +43,7 @@ void ConfigHelper::IncreasePlayCount() {
 }
 
 bool ConfigHelper::Save() {
-    return Store().Save();
+    return PlayerPrefs::Save();
 }
 
 }  // namespace Helper

@@ -1,12 +1,10 @@
 #pragma once
 // The player's settings (effect and music volume, vibration) and two plain counters, kept in the
-// device's plain preferences, not the protected store. Setters change the store at once; Save()
-// writes it to disk.
+// thread's device preferences (platform::PlayerPrefs), not the protected store. Setters change the
+// store at once; Save() writes it to disk. Using them before the front end installs a store is a
+// programming error (std::logic_error).
 #include <cstdint>
-#include <memory>
 #include <string_view>
-
-#include "game/shell/feedback/SettingsStore.h"
 
 namespace Helper {
 
@@ -18,10 +16,6 @@ public:
     static constexpr std::string_view KEY_BEST_SCORE = "BestScore";
     static constexpr std::string_view KEY_PLAY_COUNT = "PlayCount";
     static constexpr int32_t MAX_PLAY_COUNT = 2147483646;  // one below the largest 32-bit value
-
-    // The thread's store; using the settings before one is set is a programming error.
-    static void UseStore(std::shared_ptr<SettingsStore> store);
-    static void ResetForTests();
 
     static float SfxVolume();
     static void SetSfxVolume(float volume);
@@ -37,9 +31,6 @@ public:
     static void IncreasePlayCount();
 
     static bool Save();
-
-private:
-    static SettingsStore& Store();
 };
 
 }  // namespace Helper

@@ -47,6 +47,14 @@ public:
         }
         return true;
     }
+    // Blocks until the writer has reported its first completed save (or died).
+    bool WaitFirstSave() {
+        if (!WaitReady()) return false;
+        while (_text.find('\n', _text.find("ready\n") + 6) == std::string::npos) {
+            if (!ReadSome()) return false;
+        }
+        return true;
+    }
     // Kills the writer and gives the last batch it reported, or 0.
     int KillAndCollect(int& exitSignal) {
         ::kill(_pid, SIGKILL);
@@ -106,9 +114,10 @@ TEST(PrefsCrash, EverySaveSurvivesAKillAtAnyMoment) {
         {
             Writer writer(file);
             // Half the kills land anywhere from the start (opening, recovering the journal), the
-            // other half among the saves.
+            // other half among the saves: those wait for a first save, so that a loaded machine
+            // cannot turn them all into kills of a writer that is still starting.
             if (run % 2 == 1) {
-                ASSERT_TRUE(writer.WaitReady());
+                ASSERT_TRUE(writer.WaitFirstSave());
             }
             std::this_thread::sleep_for(std::chrono::microseconds(random() % 8000));
             int signal = 0;

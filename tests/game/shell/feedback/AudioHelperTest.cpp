@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Helper {
 namespace {
@@ -32,7 +33,7 @@ protected:
     void TearDown() override {
         AudioHelper::ResetForTests();
         platform::Audio::ResetForTests();
-        ConfigHelper::ResetForTests();
+        platform::PlayerPrefs::ResetForTests();
         platform::PlatformLog::ResetSink();
     }
     void InstallMixer() {
@@ -178,10 +179,9 @@ TEST_F(AudioHelperTest, MutingFollowsTheSwitches) {
 }
 
 // The pause popup's way: store the setting and set the bus; the sound changes at once and the
-// setting survives a restart once saved.
-TEST_F(AudioHelperTest, SettingsTakeEffectOnTheBusesAtOnceAndPersist) {
-    auto store = std::make_shared<MemorySettingsStore>();
-    ConfigHelper::UseStore(store);
+// setting is in the device store, saved when the popup closes.
+TEST_F(AudioHelperTest, SettingsTakeEffectOnTheBusesAtOnce) {
+    platform::PlayerPrefs::UseMemoryStore();
     AudioHelper::Play(Bgm::bgm_ingame);
     AudioHelper::Play(Fx::tictoc);
 
@@ -195,10 +195,9 @@ TEST_F(AudioHelperTest, SettingsTakeEffectOnTheBusesAtOnceAndPersist) {
     EXPECT_FLOAT_EQ(gains.at("tictoc"), 0.25f);
     EXPECT_FLOAT_EQ(gains.at("bgm_ingame"), 0.5f);
 
-    ConfigHelper::Save();
-    store->Reopen();
-    EXPECT_FLOAT_EQ(ConfigHelper::SfxVolume(), 0.25f);
-    EXPECT_FLOAT_EQ(ConfigHelper::MusicVolume(), 0.5f);
+    EXPECT_TRUE(ConfigHelper::Save());
+    EXPECT_FLOAT_EQ(platform::PlayerPrefs::GetFloat("SfxVolume", -1), 0.25f);
+    EXPECT_FLOAT_EQ(platform::PlayerPrefs::GetFloat("MusicVolume", -1), 0.5f);
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "game/shell/feedback/ConfigHelper.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 namespace Helper {
 namespace {
 
+using platform::PlayerPrefs;
+
 class ConfigHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override { ConfigHelper::UseStore(store); }
-    void TearDown() override { ConfigHelper::ResetForTests(); }
-    std::shared_ptr<MemorySettingsStore> store = std::make_shared<MemorySettingsStore>();
+    void SetUp() override { PlayerPrefs::UseMemoryStore(); }
+    void TearDown() override { PlayerPrefs::ResetForTests(); }
 };
 
 TEST_F(ConfigHelperTest, DefaultsAndKeys) {
@@ -24,19 +28,19 @@ TEST_F(ConfigHelperTest, DefaultsAndKeys) {
     ConfigHelper::SetVibration(false);
     ConfigHelper::SetBestScore(12345);
     ConfigHelper::SetPlayCount(7);
-    EXPECT_FLOAT_EQ(store->GetFloat("SfxVolume", -1), 0.2f);
-    EXPECT_FLOAT_EQ(store->GetFloat("MusicVolume", -1), 0.3f);
-    EXPECT_EQ(store->GetInt("Vibration", -1), 0);
-    EXPECT_EQ(store->GetInt("BestScore", -1), 12345);
-    EXPECT_EQ(store->GetInt("PlayCount", -1), 7);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("SfxVolume", -1), 0.2f);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("MusicVolume", -1), 0.3f);
+    EXPECT_EQ(PlayerPrefs::GetInt("Vibration", -1), 0);
+    EXPECT_EQ(PlayerPrefs::GetInt("BestScore", -1), 12345);
+    EXPECT_EQ(PlayerPrefs::GetInt("PlayCount", -1), 7);
 }
 
 TEST_F(ConfigHelperTest, OnlyAStoredOneMeansVibrationOn) {
     for (auto [stored, on] : {std::pair{1, true}, {0, false}, {2, false}, {-1, false}}) {
-        store->SetInt("Vibration", stored);
+        PlayerPrefs::SetInt("Vibration", stored);
         EXPECT_EQ(ConfigHelper::Vibration(), on) << stored;
     }
-    store->SetFloat("Vibration", 1.0f);  // another type reads as the default
+    PlayerPrefs::SetFloat("Vibration", 0.0f);  // another type reads as the default
     EXPECT_TRUE(ConfigHelper::Vibration());
 }
 
@@ -51,11 +55,18 @@ TEST_F(ConfigHelperTest, PlayCountStopsOneBelowTheLargestInt) {
 }
 
 TEST_F(ConfigHelperTest, OnlySavedSettingsSurviveARestart) {
+    const auto folder = std::filesystem::temp_directory_path() / "bingo_config_helper_test";
+    std::filesystem::remove_all(folder);
+    PlayerPrefs::UseDataFolder(folder);
     ConfigHelper::SetMusicVolume(0.4f);
-    ConfigHelper::Save();
+    ConfigHelper::SetVibration(false);
+    EXPECT_TRUE(ConfigHelper::Save());
     ConfigHelper::SetMusicVolume(0.9f);
-    store->Reopen();
+    PlayerPrefs::UseDataFolder(folder);  // the application starts again
     EXPECT_FLOAT_EQ(ConfigHelper::MusicVolume(), 0.4f);
+    EXPECT_FALSE(ConfigHelper::Vibration());
+    PlayerPrefs::ResetForTests();
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ConfigHelperWithoutStoreTest, IsAProgrammingError) {
