@@ -101,11 +101,18 @@ NodePtr BuildAddTime() {
 }  // namespace
 
 void InGame_PoolTemplates::Register() {
-    const std::string prefix(InGame_TemplatePool::TEMPLATE_PREFIX);
-    platform::TemplateCatalog::Register(prefix + InGame_BingoBallInfo::BALL_POOL_NAME, BuildBall);
-    platform::TemplateCatalog::Register(prefix + InGame_GeneratedNumberInfo::ENTRY_POOL_NAME, BuildGeneratedNumber);
-    platform::TemplateCatalog::Register(prefix + InGame_EffectPopups::ADD_SCORE, BuildAddScore);
-    platform::TemplateCatalog::Register(prefix + InGame_EffectPopups::ADD_BINGO, BuildAddBingo);
-    platform::TemplateCatalog::Register(prefix + InGame_EffectPopups::SPEED_TEXT, BuildSpeedText);
-    platform::TemplateCatalog::Register(prefix + InGame_EffectPopups::ADD_TIME, BuildAddTime);
+    const std::string ui(InGame_TemplatePool::TEMPLATE_PREFIX);
+    // The pop-ups are the pool table's "Block" entries; the game's own pool finds every entry under
+    // its one prefix.
+    const std::string block = "Pool/Block/";
+    platform::TemplateCatalog::Register(ui + InGame_BingoBallInfo::BALL_POOL_NAME, BuildBall);
+    platform::TemplateCatalog::Register(ui + InGame_GeneratedNumberInfo::ENTRY_POOL_NAME, BuildGeneratedNumber);
+    const std::pair<const char*, platform::TemplateFactory> popups[] = {{InGame_EffectPopups::ADD_SCORE, BuildAddScore},
+                                                                        {InGame_EffectPopups::ADD_BINGO, BuildAddBingo},
+                                                                        {InGame_EffectPopups::SPEED_TEXT, BuildSpeedText},
+                                                                        {InGame_EffectPopups::ADD_TIME, BuildAddTime}};
+    for (const auto& [name, factory] : popups) {
+        platform::TemplateCatalog::Register(ui + name, factory);
+        platform::TemplateCatalog::Register(block + name, factory);
+    }
 }

@@ -10,20 +10,29 @@
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Ui.h"
 #include "game/rules/TQ_DataManager.h"
+#include "game/shell/navigation/NavigationHelper.h"
+#include "game/shell/navigation/NavigationRoutes.h"
 #include "game/shell/pages/GamePageController.h"
-#include "game/shell/pages/GameSceneController.h"
+#include "game/shell/pages/GameViews.h"
+#include "game/shell/pages/InGame_PoolManagerPool.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/TemplateCatalog.h"
 
 using platform::tournament::SkillzCrossPlatform;
 using platform::tournament::TournamentLobby;
 
-MatchHost::MatchHost(platform::MainLoop& loop, platform::Node& screenRoot) : _loop(loop), _screenRoot(screenRoot) {}
+MatchHost::MatchHost(platform::MainLoop& loop, platform::Node* screenRoot) : _loop(loop), _screenRoot(screenRoot) {}
 
-MatchHost::~MatchHost() { CloseGame(); }
+MatchHost::~MatchHost() = default;
+
+void MatchHost::InstallViews() {
+    GameViews::Register();
+    auto viewSet = std::make_shared<Helper::NavigationViewSet>();
+    GameViews::AddTo(*viewSet);
+    Helper::NavigationHelper::InstallViewSet(viewSet, [this](platform::Node& view) { OnViewSpawned(view); });
+}
 
 void MatchHost::StartMatch(const MatchOptions& options) {
     _options = options;
@@ -32,56 +41,63 @@ void MatchHost::StartMatch(const MatchOptions& options) {
         // platform; start over with a fresh one.
         TournamentLobby::Reset();
     }
+    InstallViews();
     TournamentLobby& lobby = TournamentLobby::Current();
     if (!lobby.IsLaunched()) SkillzCrossPlatform::LaunchSkillz(*this);
     platform::tournament::MatchSetup setup;
     setup.gameParams = options.gameParams;
     setup.seed = options.seed;
     lobby.StartMatch(setup);
-    if (_game == nullptr) throw std::logic_error("MatchHost: the platform began no match");
 }
 
 void MatchHost::OnMatchWillBegin(const platform::tournament::Match& match) {
-    CloseGame();
     TQ_DataManager& data = TQ_DataManager::Instance();
     data.ApplyGameParams(match.GameParams);
     if (_options.tutorialDone) TQ_DataManager::SetIsFirstTutorial(false);
-    _scene = std::make_unique<GameSceneController>();
-    _scene->SetVibrationHelper(_options.vibration);
-    _scene->InitializeAsync();
-    GamePageController::RegisterTemplate();
-    _pageNode = platform::TemplateCatalog::Instantiate(_scene->GetRootViewConfiguration().templateName, &_screenRoot);
-    _page = _pageNode->GetComponent<GamePageController>();
-    _game = _page->InGameUi;
-    _page->SetVibrationHelper(_scene->GetVibrationHelper());
-    _game->SetObserver(_options.observer);
-    _game->SetMatchContext(_options.seed, match.GameParams);
-    _game->SetItemController(_options.items);
-    _page->OnPush();
+    _matchParams = match.GameParams;
+    _matchNumber = TournamentLobby::Current().CurrentMatchNumber();
+    _page.reset();
+    Helper::NavigationRoutes::OpenSceneAsync(Helper::Scene::Game).Forget();
 }
 
-void MatchHost::CloseGame() {
-    if (_page != nullptr) _page->OnPop();
-    if (_pageNode && !_pageNode->IsDestroyed()) _pageNode->DestroyImmediate();
-    _pageNode.reset();
-    _page = nullptr;
-    _game = nullptr;
-    _scene.reset();
+// The navigator's injector: the new game page gets the match's wiring before it is pushed.
+void MatchHost::OnViewSpawned(platform::Node& view) {
+    auto page = view.GetComponentShared<GamePageController>();
+    if (!page) return;
+    if (auto pool = InGame_PoolManagerPool::TryCreate()) page->SetPool(std::move(pool));
+    page->SetVibrationHelper(_options.vibration);
+    InGame_Ui& game = *page->InGameUi;
+    game.SetObserver(_options.observer);
+    game.SetMatchContext(_options.seed, _matchParams);
+    game.SetItemController(_options.items);
+    _page = page;
+}
+
+GamePageController* MatchHost::PageOrNull() const {
+    auto page = _page.lock();
+    return page && !page->IsDestroyed() ? page.get() : nullptr;
+}
+
+bool MatchHost::HasGame() const {
+    GamePageController* page = PageOrNull();
+    return page != nullptr && page->Pushed();
 }
 
 InGame_Ui& MatchHost::Game() const {
-    if (_game == nullptr) throw std::logic_error("MatchHost: no game");
-    return *_game;
+    GamePageController* page = PageOrNull();
+    if (page == nullptr || page->InGameUi == nullptr) throw std::logic_error("MatchHost: no game");
+    return *page->InGameUi;
 }
 
 GamePageController& MatchHost::Page() const {
-    if (_page == nullptr) throw std::logic_error("MatchHost: no game page");
-    return *_page;
+    GamePageController* page = PageOrNull();
+    if (page == nullptr) throw std::logic_error("MatchHost: no game page");
+    return *page;
 }
 
 TQ::eInGameStatus MatchHost::GetStatus() const { return Game().GetStatus(); }
 
-bool MatchHost::IsAtResult() const { return _game != nullptr && _game->GetStatus() == TQ::eInGameStatus::Result; }
+bool MatchHost::IsAtResult() const { return HasGame() && Game().GetStatus() == TQ::eInGameStatus::Result; }
 
 std::vector<MatchCellView> MatchHost::Cells() const {
     std::vector<MatchCellView> out;
@@ -162,6 +178,10 @@ platform::Node* FindActiveBelow(platform::Node& node, std::string_view name) {
 }
 }  // namespace
 
-platform::Node* MatchHost::FindActive(std::string_view name) const { return FindActiveBelow(_screenRoot, name); }
+platform::Node* MatchHost::FindActive(std::string_view name) const {
+    if (auto* navigation = VorbelGames::Navigation::SingleNavigation::TryInstance())
+        if (platform::Node* found = FindActiveBelow(navigation->GetNode().Root(), name)) return found;
+    return _screenRoot != nullptr ? FindActiveBelow(*_screenRoot, name) : nullptr;
+}
 
 platform::Vector2 MatchHost::ScreenPointOf(const platform::Node& node) { return platform::ScriptedInput::ScreenCenterOf(node); }

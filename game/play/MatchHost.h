@@ -1,12 +1,14 @@
 #pragma once
-// One match of the game on a given main loop and screen, for the front ends, the bots and the
-// tests. It stands in for the match flow until that exists: it launches the tournament platform's
-// lobby with itself as the delegate, starts a match with a seed and game parameters, and when the
-// platform begins the match it applies the parameters to the match data, opens the game scene,
-// pushes the game page and so starts InGame_Ui::Init.
+// One match of the game on a given main loop, for the front ends, the bots and the tests. It
+// stands in for the match flow and the installer until they exist: it installs the game's views
+// on the navigator, launches the tournament platform's lobby with itself as the delegate and
+// starts a match with a seed and game parameters. When the platform begins the match it applies
+// the parameters to the match data and changes to the game scene; over the next frames the
+// navigator pushes the game page, whose push runs InGame_Ui::Init (HasGame() from then on).
 //
 // The queries give a driver what a player sees, each with the node a finger would press (take
-// its screen point with ScreenPointOf). Everything runs on the loop's thread.
+// its screen point with ScreenPointOf). Everything runs on the loop's thread. It needs this
+// thread's preferences store and the settings store (MatchRig installs memory ones).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +30,6 @@ namespace Helper {
 class MMVibrationHelper;
 }
 class GamePageController;
-class GameSceneController;
 class InGame_ItemController;
 class InGame_Ui;
 
@@ -66,17 +67,19 @@ struct MatchBallView {
 
 class MatchHost final : public platform::tournament::SkillzMatchDelegate {
 public:
-    // The game scene's views go under `screenRoot` (the caller's root canvas node).
-    MatchHost(platform::MainLoop& loop, platform::Node& screenRoot);
+    // The views are the navigator's; `screenRoot`, when given, is searched by FindActive too.
+    explicit MatchHost(platform::MainLoop& loop, platform::Node* screenRoot = nullptr);
+    MatchHost(platform::MainLoop& loop, platform::Node& screenRoot) : MatchHost(loop, &screenRoot) {}
     ~MatchHost() override;
     MatchHost(const MatchHost&) = delete;
     MatchHost& operator=(const MatchHost&) = delete;
 
-    // Launches the lobby (first call) and starts a match; the game page is built and Init runs
-    // before this returns. A match still open is closed first.
+    // Launches the lobby (first call) and starts a match; the game page follows over the next
+    // frames (the scene change, then the page's push). A match still open is abandoned first.
     void StartMatch(const MatchOptions& options);
 
-    bool HasGame() const { return _game != nullptr; }
+    // The game page of the current match has been pushed (and the game set up).
+    bool HasGame() const;
     InGame_Ui& Game() const;
     GamePageController& Page() const;
     TQ::eInGameStatus GetStatus() const;
@@ -94,7 +97,7 @@ public:
     platform::Node* BallToggleButton() const;
     std::vector<platform::Node*> ItemSlots() const;
     std::vector<Game_Enum::eItemType> ItemSlotTypes() const;
-    // The first active node with this name anywhere on the screen (popup buttons: "Btn_Resume",
+    // The first active node with this name on the screen (popup buttons: "Btn_Resume",
     // "Btn_Quit", "Btn_TutorialClose"); null when none.
     platform::Node* FindActive(std::string_view name) const;
     // The centre of the node's rect in screen pixels (origin bottom-left, y up).
@@ -106,13 +109,14 @@ public:
     void OnProgressionRoomEnter() override {}
 
 private:
-    void CloseGame();
+    void InstallViews();
+    void OnViewSpawned(platform::Node& view);
+    GamePageController* PageOrNull() const;
 
     platform::MainLoop& _loop;
-    platform::Node& _screenRoot;
+    platform::Node* _screenRoot = nullptr;
     MatchOptions _options;
-    std::unique_ptr<GameSceneController> _scene;
-    platform::NodePtr _pageNode;
-    GamePageController* _page = nullptr;
-    InGame_Ui* _game = nullptr;
+    std::map<std::string, std::string> _matchParams;
+    std::weak_ptr<GamePageController> _page;
+    uint64_t _matchNumber = 0;
 };

@@ -1,8 +1,8 @@
 #pragma once
 // Everything one headless match needs on this thread: a headless loop, the UI system with its
-// event system, the input queue and module with a scripted player, a 1080 x 1920 root canvas,
-// fresh per-thread services (match data, tournament lobby, an in-memory preferences store) and
-// the match host. Tests, bots and the headless front end build one per match (one per thread).
+// event system, the input queue and module with a scripted player, fresh per-thread services
+// (navigator, scenes, pools, match data, tournament lobby, in-memory preferences and settings) and
+// the match host. The navigator's own root canvas holds the views. Tests, bots and the headless front end build one per match (one per thread).
 #include <functional>
 #include <memory>
 
@@ -26,7 +26,8 @@ public:
     platform::Node& ScreenRoot() { return *_root; }
     MatchHost& Host() { return *_host; }
 
-    void Start(const MatchOptions& options) { _host->StartMatch(options); }
+    // Starts the match and steps until its game page is up.
+    void Start(const MatchOptions& options);
     void Step(long frames = 1) { _loop.Step(frames); }
     // Steps until `done` or `maxFrames`; true when done.
     bool RunUntil(const std::function<bool()>& done, long maxFrames) { return _loop.RunUntil(done, maxFrames); }

@@ -6,69 +6,62 @@
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_UiView.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/shell/pages/PausePopupPlaceholder.h"
-#include "game/shell/pages/TutorialPopupPlaceholder.h"
+#include "game/shell/navigation/NavigationHelper.h"
 #include "VorbelSDK.Runtime/Logging/Log.h"
-#include "platform/input/InputModule.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TemplateCatalog.h"
 
 using namespace InGame_ViewKit;
+using Helper::NavigationHelper;
+using Helper::ParameterKey;
+using Helper::Popup;
 
 platform::NodePtr GamePageController::CreateView() {
     InGame_PoolTemplates::Register();
-    platform::NodePtr page = platform::Node::Create(TEMPLATE_NAME);
+    platform::NodePtr page = platform::Node::Create("GamePage");
     page->Transform().Stretch();
     InGame_Ui& inGameUi = InGame_UiView::Build(*page);
     // A developer's shortcut out of the match; not shown in play.
     platform::Button& end = AddButton(*page, "Btn_End", "Ui/Common/btn_gray", 980, 210, 150, 70, [] {});
     AddCaption(end.GetNode(), "END", 30);
     end.GetNode().SetActive(false);
-    platform::Node& popups = Child(*page, "PopupLayer");
-    popups.Transform().Stretch();
     auto* controller = page->AddComponent<GamePageController>();
     controller->InGameUi = &inGameUi;
     controller->endButton = &end;
-    controller->_pause = &PausePopupPlaceholder::Build(popups);
-    controller->_tutorial = &TutorialPopupPlaceholder::Build(popups);
-    controller->OnCreate();
+    end.onClick.AddListener([controller] { controller->EndButton_Click(); });
+    inGameUi.SetPopupOpener(controller);
+    controller->SetPool(std::make_shared<InGame_TemplatePool>());
     return page;
 }
 
 void GamePageController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
 
-void GamePageController::OnCreate() {
-    _pool = std::make_unique<InGame_TemplatePool>();
+void GamePageController::Awake() {
+    PageController::Awake();
+    SetActiveBackKey(true);
+}
+
+void GamePageController::SetPool(std::shared_ptr<InGame_Pool> pool) {
+    _pool = std::move(pool);
+    if (InGameUi == nullptr) return;
     InGameUi->SetPool(_pool.get());
-    InGameUi->SetPopupOpener(this);
     if (InGameUi->GetParts().effects != nullptr) InGameUi->GetParts().effects->SetPool(_pool.get());
-    endButton->onClick.AddListener([this] { EndButton_Click(); });
 }
 
 void GamePageController::SetVibrationHelper(Helper::MMVibrationHelper* helper) { InGameUi->SetVibrationHelper(helper); }
 
-void GamePageController::OnPush() {
-    if (platform::InputModule* input = platform::InputModule::current())
-        _backKey = input->OnBackKey().Subscribe([this](const platform::Unit&) { OnBackKey(); });
+void GamePageController::OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) {
+    PageController::OnPush(parameters);
     InGameUi->Init(this);
 }
 
-void GamePageController::OnPop() { _backKey.Dispose(); }
-
-void GamePageController::OnDestroy() { _backKey.Dispose(); }
-
-// A popup above the page takes the back key first, as the navigator routes it to the top view.
-void GamePageController::OnBackKey() {
-    if (IsTutorialOpen()) {
-        _tutorial->OnBackKey();
-        return;
-    }
-    if (IsPauseOpen()) {
-        _pause->OnBackKey();
-        return;
-    }
-    InGameUi->OnBtnPause();
+void GamePageController::OnPop() {
+    PageController::OnPop();
+    _pauseRequested = false;
 }
+
+// The navigator sends the back key to the top view only, so a popup above the page takes it first.
+void GamePageController::OnBackKey() { InGameUi->OnBtnPause(); }
 
 void GamePageController::EndButton_Click() {
     if (_endMatch) {
@@ -78,10 +71,39 @@ void GamePageController::EndButton_Click() {
     }
 }
 
-void GamePageController::OpenPause(InGame_Ui& inGameUi) { _pause->Open(inGameUi); }
+void GamePageController::OpenPause(InGame_Ui& inGameUi) {
+    auto parameters = NavigationHelper::SpawnParam();
+    parameters->Set(ParameterKey::IS_FROM_TITLE, false);
+    parameters->Set(ParameterKey::INGAME_UI, &inGameUi);
+    PushPauseAsync(std::move(parameters)).Forget();
+}
 
-bool GamePageController::IsPauseOpen() const { return _pause != nullptr && _pause->IsOpen(); }
+// The push takes a frame or more; until the popup is there, a second request finds it open.
+platform::Task<void> GamePageController::PushPauseAsync(VorbelGames::Navigation::ParametersPtr parameters) {
+    const platform::NodePtr keep = GetNodePtr();
+    _pauseRequested = true;
+    try {
+        auto* popup = co_await NavigationHelper::PushPopupAsync(Popup::PausePopup, std::move(parameters));
+        (void)popup;
+    } catch (...) {
+        _pauseRequested = false;
+        throw;
+    }
+    _pauseRequested = false;
+}
 
-void GamePageController::OpenTutorial(InGame_Ui& inGameUi) { _tutorial->Open(inGameUi); }
+bool GamePageController::IsPauseOpen() const {
+    return _pauseRequested ||
+           NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(Popup::PausePopup) != nullptr;
+}
 
-bool GamePageController::IsTutorialOpen() const { return _tutorial != nullptr && _tutorial->IsOpen(); }
+void GamePageController::OpenTutorial(InGame_Ui& inGameUi) {
+    auto parameters = NavigationHelper::SpawnParam();
+    parameters->Set(ParameterKey::IS_FROM_TITLE, false);
+    parameters->Set(ParameterKey::INGAME_UI, &inGameUi);
+    NavigationHelper::PushPopup(Popup::TutorialPopup, parameters);
+}
+
+bool GamePageController::IsTutorialOpen() const {
+    return NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(Popup::TutorialPopup) != nullptr;
+}

@@ -1,15 +1,14 @@
 #pragma once
-// The game page: hosts the in-game controller, sets a game up when it is pushed and routes the
-// back key to the in-game pause. Until the navigator and the shell's popups exist, it opens the
-// pause and tutorial views itself (placeholders above the game view) and receives the back key
-// from the input module.
+// The game page: the navigator's root page of the game scene. It hosts the in-game controller,
+// sets a game up when it is pushed and sends the back key to the in-game pause. The pause and the
+// tutorial it opens are popups pushed through the routing facade.
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "game/play/InGame_PopupOpener.h"
-#include "platform/core/Subscription.h"
 #include "platform/ui/Node.h"
+#include "vorbel.navigation.runtime/PageController.h"
 
 namespace platform {
 class Button;
@@ -17,37 +16,31 @@ class Button;
 namespace Helper {
 class MMVibrationHelper;
 }
-class InGame_TemplatePool;
+class InGame_Pool;
 class InGame_Ui;
-class PausePopupPlaceholder;
-class TutorialPopupPlaceholder;
 
-class GamePageController final : public platform::Component, public InGame_PopupOpener {
+class GamePageController final : public VorbelGames::Navigation::PageController, public InGame_PopupOpener {
 public:
-    // The page template's name, as the scene's root view configuration names it.
-    static constexpr const char* TEMPLATE_NAME = "GamePage";
+    // The page's template in the template catalogue.
+    static constexpr const char* TEMPLATE_NAME = "Ui/Page/game_page";
     // What EndButton_Click ends the match with.
     static constexpr int32_t END_BUTTON_SCORE = 100;
     static constexpr int32_t END_BUTTON_PLAY_TIME = 100;
 
-    // Builds the page's view (the game view, the end button, the popup layer) and its controller.
+    // Builds the page's view (the game view and the end button) with its controller added last.
     static platform::NodePtr CreateView();
-    // Registers CreateView under TEMPLATE_NAME in the template catalogue.
     static void RegisterTemplate();
 
     platform::Button* endButton = nullptr;
     InGame_Ui* InGameUi = nullptr;
 
-    // View lifecycle.
-    void OnCreate();
-    void OnPush();
-    void OnPop();
-    void OnBackKey();
     void EndButton_Click();
-
     // The match flow's EndMatch(score, playTime); the end button calls it.
     void SetEndMatchHandler(std::function<void(int32_t, int32_t)> handler) { _endMatch = std::move(handler); }
     void SetVibrationHelper(Helper::MMVibrationHelper* helper);
+    // Where the game's balls, board entries and pop-ups come from (set before the push).
+    void SetPool(std::shared_ptr<InGame_Pool> pool);
+    InGame_Pool& Pool() const { return *_pool; }
 
     // InGame_PopupOpener
     void OpenPause(InGame_Ui& inGameUi) override;
@@ -55,15 +48,16 @@ public:
     void OpenTutorial(InGame_Ui& inGameUi) override;
     bool IsTutorialOpen() const;
 
-    InGame_TemplatePool& Pool() { return *_pool; }
-
 protected:
-    void OnDestroy() override;
+    void Awake() override;
+    void OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) override;
+    void OnPop() override;
+    void OnBackKey() override;
 
 private:
-    std::unique_ptr<InGame_TemplatePool> _pool;
-    PausePopupPlaceholder* _pause = nullptr;
-    TutorialPopupPlaceholder* _tutorial = nullptr;
-    platform::Subscription _backKey;
+    platform::Task<void> PushPauseAsync(VorbelGames::Navigation::ParametersPtr parameters);
+
+    std::shared_ptr<InGame_Pool> _pool;
     std::function<void(int32_t, int32_t)> _endMatch;
+    bool _pauseRequested = false;  // between the push request and the popup's arrival
 };

@@ -1,29 +1,25 @@
 #pragma once
-// The game scene: binds itself for the scene's views, applies the player's sound and vibration
-// settings when the scene starts, and names its root view, the game page.
-#include <string>
+// The game scene's controller: binds itself for the scene's views, applies the player's sound and
+// vibration settings when the scene starts, and names its root view, the game page.
+#include <optional>
 
 #include "platform/core/DiContainer.h"
+#include "vorbel.navigation.runtime/SceneController.h"
 
 namespace Helper {
 class MMVibrationHelper;
 }
 
-class GameSceneController {
+class GameSceneController final : public VorbelGames::Navigation::SceneController {
 public:
-    struct RootViewConfiguration {
-        std::string name;
-        std::string templateName;
-        int32_t layer = 0;       // the page layer
-        int32_t transition = 0;  // none
-    };
+    // Registers the scene "Game": one root object carrying this controller.
+    static void RegisterScene();
 
-    // Binds this controller in the scene's container; the vibration helper comes from the project.
-    void InstallBindings(platform::DiContainer& container);
-    // Music and effect volumes and the vibration switch from the player's settings.
-    void InitializeAsync();
-    RootViewConfiguration GetRootViewConfiguration() const;
+    void InstallBindings(platform::DiContainer& container) override;
+    platform::Task<void> InitializeAsync(VorbelGames::Navigation::ParametersPtr parameters) override;
+    std::optional<VorbelGames::Navigation::Configuration> GetRootViewConfiguration() override;
 
+    // The project's vibration helper (injected as _vibrationHelper).
     void SetVibrationHelper(Helper::MMVibrationHelper* helper) { _vibrationHelper = helper; }
     Helper::MMVibrationHelper* GetVibrationHelper() const { return _vibrationHelper; }
 

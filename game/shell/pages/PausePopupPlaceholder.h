@@ -1,31 +1,35 @@
 #pragma once
-// A minimal pause view for the game page until the pause popup of the shell exists: it freezes
-// game time while open, shows the time left and the current total, and offers resume and quit.
-// The back key resumes, as a popup's default back key closes it.
+// A minimal pause popup for the game until the shell's pause popup exists: pushed as
+// "PausePopup" with "is_from_title" and "ingame_ui", it holds game time while open, shows the time
+// left and the current total, and offers resume and quit. Its back key resumes.
 #include "platform/ui/Node.h"
+#include "vorbel.navigation.runtime/PopupController.h"
 
 namespace platform {
 class Text;
 }
 class InGame_Ui;
 
-class PausePopupPlaceholder final : public platform::Component {
+class PausePopupPlaceholder final : public VorbelGames::Navigation::PopupController {
 public:
-    // The game's time scale while a pause view is open.
-    static constexpr double PAUSED_TIME_SCALE = 0.00001;
+    static constexpr const char* TEMPLATE_NAME = "Ui/Popup/pause_placeholder";
 
-    static PausePopupPlaceholder& Build(platform::Node& parent);
+    static platform::NodePtr CreateView();
+    static void RegisterTemplate();
 
-    void Open(InGame_Ui& inGameUi);
-    bool IsOpen() const { return _inGameUi != nullptr; }
     void OnBtnResumeGame();
     void OnBtnQuit();
-    void OnBackKey() { OnBtnResumeGame(); }
+    InGame_Ui* GetInGameUi() const { return _inGameUi; }
+
+protected:
+    void OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) override;
+    void OnPop() override;
+    void OnBackKey() override { OnBtnResumeGame(); }
 
 private:
-    void Close();
-
     InGame_Ui* _inGameUi = nullptr;
+    bool _isFromTitle = true;
+    bool _closing = false;
     platform::Text* _textTimeValue = nullptr;
     platform::Text* _textScoreValue = nullptr;
 };

@@ -1,22 +1,24 @@
 #pragma once
-// A minimal first-time tutorial for the game page until the tutorial popup of the shell exists:
-// it holds game time while open; closing it clears the first-tutorial flag and lets the game show
-// its numbers.
+// A minimal tutorial popup for the game until the shell's tutorial exists: pushed as
+// "TutorialPopup" with "is_from_title" and "ingame_ui", it holds game time on a first play;
+// closing it lets the game show its numbers and clears the first-tutorial flag.
 #include "platform/ui/Node.h"
+#include "vorbel.navigation.runtime/PopupController.h"
 
 class InGame_Ui;
 
-class TutorialPopupPlaceholder final : public platform::Component {
+class TutorialPopupPlaceholder final : public VorbelGames::Navigation::PopupController {
 public:
-    static TutorialPopupPlaceholder& Build(platform::Node& parent);
+    static constexpr const char* TEMPLATE_NAME = "Ui/Popup/tutorial_placeholder";
 
-    void Open(InGame_Ui& inGameUi);
-    bool IsOpen() const { return _open; }
-    void OnBtnClose();
-    void OnBackKey() { OnBtnClose(); }
+    static platform::NodePtr CreateView();
+    static void RegisterTemplate();
+
+protected:
+    void OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) override;
+    void OnPop() override;
 
 private:
     InGame_Ui* _inGameUi = nullptr;
-    bool _open = false;
-    bool _pausedTime = false;
+    bool _isFromTitle = true;
 };

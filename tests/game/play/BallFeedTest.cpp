@@ -43,7 +43,7 @@ TEST(BallFeedTest, TheRowHoldsAtMostSixBallsAndTheSeventhPushesTheFirstOut) {
     MatchRecorder rec;
     rig.Start(Options(12, {}, &rec));
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
-    auto& pool = rig.Host().Page().Pool();
+    auto& pool = dynamic_cast<InGame_TemplatePool&>(rig.Host().Page().Pool());
     size_t most = 0;
     while (rec.balls.size() < 6) {
         rig.Step();

@@ -20,8 +20,10 @@ TEST(MatchFlowTest, TheOpeningWalksThroughItsStatesIntoPlayAndTimeOverEndsInTheR
     const std::vector<eInGameStatus> expected{eInGameStatus::ShowNumbers, eInGameStatus::Luck, eInGameStatus::Start,
                                               eInGameStatus::Play,        eInGameStatus::GameOver, eInGameStatus::Result};
     EXPECT_EQ(rec.states, expected);
-    // 0.4 s to the numbers, 0.5 s of numbers, 3 s of luck; the time-over animation holds 2 s.
-    EXPECT_NEAR(rec.stateTimes[0], InGame_Ui::SHOW_START_DELAY, 0.02);
+    // 0.4 s from the set-up to the numbers, 0.5 s of numbers, 3 s of luck; the time-over
+    // animation holds 2 s.
+    EXPECT_NEAR(rec.stateTimes[0] - rec.matchTime, InGame_Ui::SHOW_START_DELAY, 0.02);
+    EXPECT_NEAR(rec.stateTimes[1] - rec.stateTimes[0], InGame_Ui::SHOW_NUMBERS_TIME, 0.02);
     EXPECT_NEAR(rec.stateTimes[2] - rec.stateTimes[1], InGame_Ui::LUCK_TIME, 0.02);
     EXPECT_NEAR(rec.endTime - rec.playTime, 90.0, 0.05);
     EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_Ui::TIME_OVER_TO_RESULT_TIME, 0.02);

@@ -18,8 +18,9 @@ public:
         bool replaced;
     };
 
-    void OnMatch(const InGame_EventTime&, const InGame_MatchInfo& m) override {
+    void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& m) override {
         match = m;
+        matchTime = t.gameTime;
         Line(fmt::format("match cards={} theme={} detail={} luck={}", m.cards, m.theme, m.detail, fmt::join(m.luck, ",")));
     }
     void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
@@ -77,7 +78,7 @@ public:
     std::vector<InGame_WrongEvent> wrongMarks, wrongBingos;
     std::vector<int32_t> bingoLines, bingoPoints;
     std::vector<std::string> lines;
-    double playTime = -1, feverTime = -1, endTime = -1, resultTime = -1;
+    double matchTime = -1, playTime = -1, feverTime = -1, endTime = -1, resultTime = -1;
     InGame_EndReason endReason = InGame_EndReason::TimeOver;
     float endRemain = -1;
     FinalScore result;
