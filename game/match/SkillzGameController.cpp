@@ -6,6 +6,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/match/SkillzMatchAnalytics.h"
+#include "game/match/SkillzNavigationRouter.h"
 #include "game/rules/Game_Enum.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
@@ -35,14 +36,15 @@ void SkillzGameController::ResetForTests() {
 }
 
 SkillzGameController::SkillzGameController()
-    : _today([] { return TQ_BestRecords::LocalDate(std::chrono::system_clock::now()); }) {}
+    : _router(std::make_shared<SkillzNavigationRouter>()),
+      _today([] { return TQ_BestRecords::LocalDate(std::chrono::system_clock::now()); }) {}
 
 SkillzGameController::~SkillzGameController() {
     _lifetime.Cancel();
 }
 
 std::shared_ptr<SkillzSceneRouter> SkillzGameController::Router() const {
-    if (!_router) throw std::logic_error("SkillzGameController: no scene router was set (SetSceneRouter)");
+    if (!_router) throw std::logic_error("SkillzGameController: the scene router was cleared (SetSceneRouter)");
     return _router;
 }
 

@@ -39,6 +39,7 @@ public:
     SkillzGameController& operator=(const SkillzGameController&) = delete;
 
     // ---- Wiring ----
+    // How scenes change (default: the routing facade, SkillzNavigationRouter).
     void SetSceneRouter(std::shared_ptr<SkillzSceneRouter> router) { _router = std::move(router); }
     // Today's calendar day for the best records (default: the device's local date).
     void SetDateSource(DateSource source) { _today = std::move(source); }

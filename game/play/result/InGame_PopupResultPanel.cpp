@@ -1,6 +1,8 @@
 #include "game/play/result/InGame_PopupResultPanel.h"
 
+#include "game/play/InGame_Ui.h"
 #include "game/play/result/InGame_ResultViewParts.h"
+#include "game/rules/TQ_DataManager.h"
 #include "game/play/result/Result_BestRecordPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -47,6 +49,19 @@ InGame_PopupResultPanel& InGame_PopupResultPanel::Build(platform::Node& parent, 
     view->SetPanelActive(false);
     view->RewindSubmitButtonAni();
     return *view;
+}
+
+InGame_PopupResultPanel& InGame_PopupResultPanel::Install(InGame_Ui& inGameUi, platform::MainLoop& loop) {
+    platform::Node& view = inGameUi.GetNode();
+    platform::Node* layer = view.FindChild("ResultLayer");
+    InGame_PopupResultPanel& panel = Build(layer != nullptr ? *layer : view, loop);
+    inGameUi.SetResultView(&panel);
+    return panel;
+}
+
+void InGame_PopupResultPanel::Init(InGame_Ui& inGameUi) {
+    _host = std::make_unique<InGame_UiResultHost>(inGameUi);
+    _logic->Init(*_host, inGameUi.data != nullptr ? *inGameUi.data : TQ_DataManager::Instance());
 }
 
 void InGame_PopupResultPanel::BuildTree() {

@@ -6,7 +6,9 @@
 #include <array>
 #include <memory>
 
+#include "game/play/InGame_ResultView.h"
 #include "game/play/result/InGame_PopupResult.h"
+#include "game/play/result/InGame_UiResultHost.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
@@ -16,9 +18,12 @@ class Image;
 class MainLoop;
 class Text;
 }  // namespace platform
+class InGame_Ui;
 class Result_BestRecordPanel;
 
-class InGame_PopupResultPanel final : public platform::Component, public InGame_PopupResultView {
+class InGame_PopupResultPanel final : public platform::Component,
+                                      public InGame_ResultView,
+                                      public InGame_PopupResultView {
 public:
     // How the score lines come in: one after the other, the best-record row last.
     static constexpr float LINE_FIRST_DELAY = 0.35f;
@@ -28,7 +33,15 @@ public:
     // Builds the panel filling `parent` (the game view) and returns it, hidden.
     static InGame_PopupResultPanel& Build(platform::Node& parent, platform::MainLoop& loop);
 
+    // Builds the panel in the game view's result layer and makes it the controller's result view.
+    static InGame_PopupResultPanel& Install(InGame_Ui& inGameUi, platform::MainLoop& loop);
+
     InGame_PopupResult& Logic() { return *_logic; }
+
+    // ---- InGame_ResultView ----
+    // Links the controller and the match data, stops the countdown, hides the panel.
+    void Init(InGame_Ui& inGameUi) override;
+    void SetResult(bool isClear) override { _logic->SetResult(isClear); }
 
     // ---- InGame_PopupResultView ----
     void SetPanelActive(bool active) override;
@@ -59,5 +72,6 @@ private:
     void BuildLines(platform::Node& parent);
     void BuildSubmit(platform::Node& parent);
 
+    std::unique_ptr<InGame_UiResultHost> _host;
     std::unique_ptr<InGame_PopupResult> _logic;
 };
