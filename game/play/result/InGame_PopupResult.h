@@ -71,6 +71,7 @@ public:
 
     void SetView(InGame_PopupResultView* view);
     void SetObserver(InGame_ResultObserver* observer) { _observer = observer; }
+    InGame_ResultObserver* GetObserver() const { return _observer; }
 
     // At match start: links the controller and the match data, stops the countdown, hides the
     // panel. Work of the previous result still pending is dropped, except its record check,

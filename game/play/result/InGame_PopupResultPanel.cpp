@@ -1,6 +1,7 @@
 #include "game/play/result/InGame_PopupResultPanel.h"
 
 #include "game/play/InGame_Ui.h"
+#include "game/play/result/InGame_ResultObserver.h"
 #include "game/play/result/InGame_ResultViewParts.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/play/result/Result_BestRecordPanel.h"
@@ -61,6 +62,8 @@ InGame_PopupResultPanel& InGame_PopupResultPanel::Install(InGame_Ui& inGameUi, p
 
 void InGame_PopupResultPanel::Init(InGame_Ui& inGameUi) {
     _host = std::make_unique<InGame_UiResultHost>(inGameUi);
+    // A match observer that also listens to the result gets its events without more wiring.
+    if (auto* observer = dynamic_cast<InGame_ResultObserver*>(inGameUi.GetObserver())) _logic->SetObserver(observer);
     _logic->Init(*_host, inGameUi.data != nullptr ? *inGameUi.data : TQ_DataManager::Instance());
 }
 

@@ -39,7 +39,8 @@ public:
     InGame_PopupResult& Logic() { return *_logic; }
 
     // ---- InGame_ResultView ----
-    // Links the controller and the match data, stops the countdown, hides the panel.
+    // Links the controller and the match data, stops the countdown, hides the panel. When the
+    // controller's match observer is also an InGame_ResultObserver, it hears the result's events.
     void Init(InGame_Ui& inGameUi) override;
     void SetResult(bool isClear) override { _logic->SetResult(isClear); }
 

@@ -6,6 +6,7 @@
 #include "game/match/SkillzGameController.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
+#include "game/play/result/InGame_ResultObserver.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/rules/TQ_Util.h"
 #include "platform/tournament/TournamentLobby.h"
@@ -16,11 +17,28 @@ using platform::tournament::TournamentLobby;
 
 namespace {
 
+// One observer for the whole match log, as a front end keeps it.
+class MatchLog final : public InGame_MatchObserver, public InGame_ResultObserver {
+public:
+    std::vector<std::string> events;
+    void OnState(const InGame_EventTime&, TQ::eInGameStatus status) override {
+        if (status == TQ::eInGameStatus::Result) events.push_back("result");
+    }
+    void OnSubmit(int32_t attempt, bool ok) override {
+        events.push_back("submit " + std::to_string(attempt) + (ok ? " ok" : " failed"));
+    }
+    void OnFallback() override { events.push_back("fallback"); }
+    void OnReturn(bool tapped) override { events.push_back(tapped ? "return tapped" : "return timed"); }
+};
+
 TEST(InGame_PopupResultGame, TheGameHandsOverToThePanelAndThePanelToThePlatform) {
     MatchRig rig;
     MatchOptions options;
     options.seed = 7;
     options.gameParams = {{"PlayTime", "6"}};
+    MatchLog matchLog;
+    options.observer = &matchLog;
+    TournamentLobby::Current().SetSubmitFaults({1, 0, 0});
     rig.Start(options);
     ASSERT_TRUE(rig.Host().HasGame());
     InGame_Ui& game = rig.Host().Game();
@@ -45,6 +63,8 @@ TEST(InGame_PopupResultGame, TheGameHandsOverToThePanelAndThePanelToThePlatform)
     EXPECT_TRUE(TournamentLobby::Current().Ledger().OutcomeOf(match).returned);
     EXPECT_TRUE(game.GetParts().blackCover->activeSelf());
     EXPECT_FALSE(panel.content->activeSelf());
+    EXPECT_EQ(matchLog.events,
+              (std::vector<std::string>{"result", "submit 1 failed", "submit 2 ok", "return tapped"}));
     SkillzGameController::ResetForTests();
 }
 
