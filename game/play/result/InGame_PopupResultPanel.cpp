@@ -21,13 +21,13 @@ constexpr float PANEL_HEIGHT = 1580;
 constexpr float LINE_WIDTH = 860;
 constexpr float LINE_HEIGHT = 80;
 
-struct LineSpec {
+struct LineLayout {
     InGame_ResultLine line;
     const char* name;
     const char* caption;
     unsigned valueColor;
 };
-constexpr LineSpec LINES[] = {
+constexpr LineLayout LINES[] = {
     {InGame_ResultLine::Marking, "Marking", "Marking", 0xFFFFFF},
     {InGame_ResultLine::Speed, "Speed", "Speed Bonus", 0xFFFFFF},
     {InGame_ResultLine::Luck, "Luck", "Lucky Bonus", 0xFFFFFF},
@@ -104,17 +104,17 @@ void InGame_PopupResultPanel::BuildTotal(platform::Node& parent) {
 
 void InGame_PopupResultPanel::BuildLines(platform::Node& parent) {
     for (size_t i = 0; i < std::size(LINES); ++i) {
-        const LineSpec& spec = LINES[i];
+        const LineLayout& layout = LINES[i];
         const float y = 360.0f - static_cast<float>(i) * 92.0f;
-        platform::Node& row = AddNode(parent, std::string("Line_") + spec.name, 0, y, LINE_WIDTH, LINE_HEIGHT);
+        platform::Node& row = AddNode(parent, std::string("Line_") + layout.name, 0, y, LINE_WIDTH, LINE_HEIGHT);
         row.AddComponent<platform::CanvasGroup>();
         AddPanel(row, "Bg", "Ui/Common/rounded", 0, 0, LINE_WIDTH, LINE_HEIGHT, Color{1, 1, 1, 0.1f});
         AddImage(row, "Dot", "Ui/Common/circle", -LINE_WIDTH / 2 + 36, 0, 22, 22, Color::FromRgb(0xFFD54F));
-        AddText(row, "Caption", spec.caption, -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF),
+        AddText(row, "Caption", layout.caption, -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF),
                 TextAnchor::MiddleLeft, platform::FontStyle::Normal);
-        texts[static_cast<size_t>(spec.line)] = &AddText(row, std::string("text") + spec.name + "Score", "0",
+        texts[static_cast<size_t>(layout.line)] = &AddText(row, std::string("text") + layout.name + "Score", "0",
                                                          LINE_WIDTH / 2 - 30 - 200, 0, 400, 70, 50,
-                                                         Color::FromRgb(spec.valueColor), TextAnchor::MiddleRight);
+                                                         Color::FromRgb(layout.valueColor), TextAnchor::MiddleRight);
         scoreListAni[i] = &row;
     }
     platform::Node& records = AddNode(parent, "BestRecords", 0, -300, LINE_WIDTH + 60, 260);
