@@ -1,6 +1,10 @@
 # Shared build helpers: warnings, library and test declarations.
 
 set(BINGO_WARNING_FLAGS -Wall -Wextra -Wconversion -Wshadow -Wno-sign-conversion)
+if(BINGO_SANITIZE)
+  # g++ 12 reports false "maybe uninitialized" on std::variant<..., std::string> under the sanitizers.
+  list(APPEND BINGO_WARNING_FLAGS -Wno-maybe-uninitialized)
+endif()
 if(BINGO_WARNINGS_AS_ERRORS)
   list(APPEND BINGO_WARNING_FLAGS -Werror)
 endif()
@@ -33,7 +37,8 @@ function(add_bingo_test name)
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
-               ENVIRONMENT "BINGO_SOURCE_DIR=${PROJECT_SOURCE_DIR};SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+               ENVIRONMENT "BINGO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # SDL's dummy drivers for every test come from the test presets' environment.
 endfunction()
 
 # add_bingo_bench(<name> SOURCES ... [LIBS ...])

@@ -1,0 +1,141 @@
+#include "game/shell/pool/TQ_Table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+
+#include "platform/scene/Resources.h"
+
+namespace TQ {
+
+namespace {
+
+constexpr size_t kPoolCells = 9;
+const char* const kCellNames[kPoolCells] = {"index",        "category",      "path",
+                                            "templateName", "preloadAmount", "bLimiInstances",
+                                            "limitAmount",  "bLimitFIFO",    "parentName"};
+
+thread_local std::optional<TQ_Table> t_table;
+
+std::vector<std::string_view> Split(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find(sep, start);
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        if (at == std::string_view::npos) break;
+        start = at + 1;
+    }
+    return parts;
+}
+
+std::optional<int32_t> ParseInt(std::string_view cell) {
+    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
+    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
+    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
+    if (cell.empty()) return std::nullopt;
+    int32_t value = 0;
+    auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
+    if (ec != std::errc() || ptr != cell.data() + cell.size()) return std::nullopt;
+    return value;
+}
+
+std::string Where(const std::string& source, int line) {
+    return source + " line " + std::to_string(line) + ": ";
+}
+
+int32_t IntCell(const std::vector<std::string_view>& cells, size_t i, const std::string& source, int line) {
+    auto v = ParseInt(cells[i]);
+    if (!v)
+        throw std::runtime_error(Where(source, line) + "cell " + std::to_string(i + 1) + " (" +
+                                 kCellNames[i] + ") \"" + std::string(cells[i]) + "\" is not a number");
+    return *v;
+}
+
+std::string NowText() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    char buf[32];
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+    return buf;
+}
+
+}  // namespace
+
+TQ_Table& TQ_Table::Instance() {
+    if (!t_table) t_table.emplace();
+    return *t_table;
+}
+
+void TQ_Table::ResetForTests() {
+    t_table.reset();
+}
+
+void TQ_Table::Init() {
+    if (tableCount <= 0) return;
+    tableCount = 1;
+    // The time suffix defeats caching where resources come over the network; it is cut off below.
+    InitTblPool(std::string(TABLE_DATA_FOLDER) + TBL_POOL_FILE + "?" + NowText());
+}
+
+void TQ_Table::InitTblPool(const std::string& path) {
+    _pool.clear();
+    const std::string resource = path.substr(0, path.find('.'));
+    auto file = platform::Resources::Locate(resource);
+    auto text = platform::Resources::LoadText(resource);
+    if (!file || !text)
+        throw std::runtime_error("TQ_Table: the pool table " + resource + " is missing under " +
+                                 platform::Resources::AssetRoot().string());
+    _source = resource + file->extension().string();
+    _pool = ParseTblPool(*text, _source);
+    --tableCount;
+}
+
+tbl_pool TQ_Table::GetTblPool(int32_t index) const {
+    for (const auto& row : _pool)
+        if (row.index == index) return row;
+    return {};
+}
+
+std::vector<tbl_pool> TQ_Table::ParseTblPool(std::string_view text, const std::string& sourceName) {
+    std::vector<tbl_pool> rows;
+    const auto lines = Split(text, '\n');
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const int lineNumber = static_cast<int>(i) + 1;
+        auto cells = Split(lines[i], '\t');
+        // The carriage return of CRLF files goes first, so a blank CRLF line counts as blank.
+        if (!cells.back().empty() && cells.back().back() == '\r') cells.back().remove_suffix(1);
+        if (cells.empty() || cells[0].empty()) continue;
+        auto index = ParseInt(cells[0]);
+        if (!index) break;  // the end of the data (a comment or footer line)
+        if (cells.size() < kPoolCells)
+            throw std::runtime_error(Where(sourceName, lineNumber) + std::to_string(cells.size()) +
+                                     " cells, " + std::to_string(kPoolCells) + " expected");
+        tbl_pool row;
+        row.hasValue = true;
+        row.index = *index;
+        row.category = std::string(cells[1]);
+        row.path = std::string(cells[2]);
+        row.templateName = std::string(cells[3]);
+        row.preloadAmount = IntCell(cells, 4, sourceName, lineNumber);
+        row.bLimiInstances = IntCell(cells, 5, sourceName, lineNumber) != 0;
+        row.limitAmount = IntCell(cells, 6, sourceName, lineNumber);
+        row.bLimitFIFO = IntCell(cells, 7, sourceName, lineNumber) != 0;
+        row.parentName = std::string(cells[8]);
+        row.lineNumber = lineNumber;
+        auto same =
+            std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.index == row.index; });
+        if (same != rows.end())
+            *same = std::move(row);
+        else
+            rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace TQ

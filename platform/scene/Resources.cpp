@@ -1,0 +1,98 @@
+#include "platform/scene/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/core/MainLoop.h"
+
+namespace platform {
+
+namespace {
+
+struct ResourceState {
+    std::optional<std::filesystem::path> root;
+    std::map<int, std::function<size_t()>> unloaders;
+    int nextId = 1;
+    size_t lastUnloaded = 0;
+};
+
+thread_local ResourceState t_resources;
+
+size_t RunUnloaders() {
+    size_t dropped = 0;
+    auto unloaders = t_resources.unloaders;  // an unloader may remove itself
+    for (auto& [id, fn] : unloaders) dropped += fn();
+    t_resources.lastUnloaded = dropped;
+    return dropped;
+}
+
+class UnloadOperation : public AsyncOperation {};
+
+}  // namespace
+
+void Resources::SetAssetRoot(std::filesystem::path root) {
+    t_resources.root = std::move(root);
+}
+
+std::filesystem::path Resources::AssetRoot() {
+    if (t_resources.root) return *t_resources.root;
+    if (const char* env = std::getenv("BINGO_ASSET_DIR"); env && *env) return env;
+    return "assets";
+}
+
+std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
+    const std::filesystem::path base = AssetRoot() / std::filesystem::path(std::string(path));
+    for (const char* ext : {".txt", ".tsv", ".json", ""}) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Locate(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Resources::AddUnloadHandler(std::function<size_t()> unloadUnused) {
+    const int id = t_resources.nextId++;
+    t_resources.unloaders[id] = std::move(unloadUnused);
+    return id;
+}
+
+void Resources::RemoveUnloadHandler(int id) {
+    t_resources.unloaders.erase(id);
+}
+
+std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
+    MainLoop* loop = MainLoop::TryCurrent();
+    if (!loop) {
+        RunUnloaders();
+        return AsyncOperation::Completed();
+    }
+    auto op = std::make_shared<UnloadOperation>();
+    op->Start(*loop, [](AsyncOperation& self) {
+        RunUnloaders();
+        self.Finish();
+    });
+    return op;
+}
+
+size_t Resources::lastUnloadedCount() {
+    return t_resources.lastUnloaded;
+}
+
+void Resources::ResetForTests() {
+    t_resources = ResourceState{};
+}
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#include "platform/ui/CanvasGroup.h"
+
+#include <vector>
+
+namespace platform {
+
+GroupState GroupState::Combine(const CanvasGroup& group) const {
+    if (group.ignoreParentGroups) return {group.alpha, group.interactable, group.blocksRaycasts};
+    return {alpha * group.alpha, interactable && group.interactable, blocksRaycasts && group.blocksRaycasts};
+}
+
+GroupState GroupState::Resolve(const Node& node) {
+    // Collect upwards until a group that ignores its parents, then combine top down.
+    std::vector<const CanvasGroup*> groups;
+    for (const Node* n = &node; n; n = n->Parent()) {
+        bool stop = false;
+        for (const auto& c : n->Components()) {
+            if (!c->IsKind(Component::kCanvasGroup) || !c->enabled()) continue;
+            const auto* g = static_cast<const CanvasGroup*>(c.get());
+            groups.push_back(g);
+            stop = stop || g->ignoreParentGroups;
+        }
+        if (stop) break;
+    }
+    GroupState state;
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it) state = state.Combine(**it);
+    return state;
+}
+
+}  // namespace platform
