@@ -16,7 +16,8 @@ class ObjectPool {
 public:
     using Action = std::function<void(T&)>;
 
-    explicit ObjectPool(Action onGet = {}, Action onRelease = {}) : _onGet(std::move(onGet)), _onRelease(std::move(onRelease)) {}
+    explicit ObjectPool(Action onGet = {}, Action onRelease = {})
+        : _onGet(std::move(onGet)), _onRelease(std::move(onRelease)) {}
     ObjectPool(const ObjectPool&) = delete;
     ObjectPool& operator=(const ObjectPool&) = delete;
 
@@ -44,9 +45,11 @@ public:
     void Release(T* element) {
         if (!element) return;
         auto it = _resting.find(element);
-        if (it == _resting.end()) throw std::invalid_argument("ObjectPool::Release: the element does not belong to this pool");
+        if (it == _resting.end())
+            throw std::invalid_argument("ObjectPool::Release: the element does not belong to this pool");
         if (it->second) {
-            platform::PlatformLog::Error("Internal error. Trying to destroy object that is already released to pool.");
+            platform::PlatformLog::Error(
+                "Internal error. Trying to destroy object that is already released to pool.");
             return;
         }
         if (_onRelease) _onRelease(*element);

@@ -8,7 +8,8 @@ namespace VorbelGames::Utility {
 using platform::Node;
 using platform::NodePtr;
 
-SimpleTemplatePool::SimpleTemplatePool(Node& defaultParent, platform::TemplateFactory templateFactory, int capacity)
+SimpleTemplatePool::SimpleTemplatePool(Node& defaultParent, platform::TemplateFactory templateFactory,
+                                       int capacity)
     : _defaultParent(defaultParent.weak_from_this()), _factory(std::move(templateFactory)) {
     if (!_factory) throw std::invalid_argument("SimpleTemplatePool needs a template");
     for (int i = 0; i < capacity; ++i) _stack.push_back(Make());
@@ -45,7 +46,8 @@ void SimpleTemplatePool::Despawn(Node& instance) {
     NodePtr keep = instance.shared_from_this();
     if (std::find(_stack.begin(), _stack.end(), keep) != _stack.end()) return;  // resting already
     instance.SetActive(false);
-    if (auto parent = _defaultParent.lock(); parent && !parent->IsDestroyed()) instance.SetParent(parent.get());
+    if (auto parent = _defaultParent.lock(); parent && !parent->IsDestroyed())
+        instance.SetParent(parent.get());
     _stack.push_back(keep);
 }
 

@@ -11,7 +11,8 @@ namespace VorbelGames::Utility {
 class SimpleTemplatePool {
 public:
     // Makes `capacity` resting instances under `defaultParent`.
-    SimpleTemplatePool(platform::Node& defaultParent, platform::TemplateFactory templateFactory, int capacity);
+    SimpleTemplatePool(platform::Node& defaultParent, platform::TemplateFactory templateFactory,
+                       int capacity);
 
     // Names spawned instances "Item {n}", n = the instances out before this one.
     bool IsSmartName = false;

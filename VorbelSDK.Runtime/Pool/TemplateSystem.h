@@ -33,7 +33,8 @@ public:
         explicit operator bool() const { return static_cast<bool>(factory); }
     };
 
-    using InstantiateDelegate = std::function<platform::NodePtr(const Template& tmpl, platform::Vector3 position, float rotationZ, platform::Node* parent)>;
+    using InstantiateDelegate = std::function<platform::NodePtr(
+        const Template& tmpl, platform::Vector3 position, float rotationZ, platform::Node* parent)>;
     using DestroyDelegate = std::function<void(platform::Node& instance)>;
 
     InstantiateDelegate InstantiateDelegates;
@@ -53,13 +54,15 @@ public:
                             platform::Vector3 position = {}, float rotationZ = 0);
     // Loads over a frame, then builds the instance under `parent` and sets its active state; an
     // instance built after cancellation was requested is released again and the task ends cancelled.
-    platform::Task<platform::NodePtr> SpawnAsync(std::string category, std::string name, platform::Node* parent,
-                                                 bool active = true, platform::CancellationToken token = {},
+    platform::Task<platform::NodePtr> SpawnAsync(std::string category, std::string name,
+                                                 platform::Node* parent, bool active = true,
+                                                 platform::CancellationToken token = {},
                                                  From from = From::List);
     void Despawn(platform::Node& instance);
 
 private:
-    platform::NodePtr Build(const Template& tmpl, platform::Vector3 position, float rotationZ, platform::Node* parent);
+    platform::NodePtr Build(const Template& tmpl, platform::Vector3 position, float rotationZ,
+                            platform::Node* parent);
     const TemplateDesc& Describe(const std::string& category, const std::string& name) const;
 
     std::string _rootPath;

@@ -74,8 +74,10 @@ struct GameViewTree {
                 for (const char* part : {"Text_Number", "Marked", "Star", "Bingo"}) {
                     auto p = cell->CreateChild(part);
                     p->Transform().Stretch();
-                    if (std::string(part) == "Text_Number") p->AddComponent<Text>()->text = "42";
-                    else p->AddComponent<Image>()->raycastTarget = false;
+                    if (std::string(part) == "Text_Number")
+                        p->AddComponent<Text>()->text = "42";
+                    else
+                        p->AddComponent<Image>()->raycastTarget = false;
                     p->SetActive(std::string(part) == "Text_Number");
                 }
             }
@@ -89,7 +91,8 @@ struct GameViewTree {
             ball->AddComponent<Image>();
             ball->CreateChild("Text_Number")->AddComponent<Text>()->text = "B12";
         }
-        while (CountNodes(*root) < 490) root->CreateChild("Filler")->AddComponent<Image>()->raycastTarget = false;
+        while (CountNodes(*root) < 490)
+            root->CreateChild("Filler")->AddComponent<Image>()->raycastTarget = false;
 
         overlay = Node::Create("Popups");
         overlay->AddComponent<Canvas>()->sortingOrder = 10;

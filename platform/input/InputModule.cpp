@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/PlatformLog.h"
 #include "platform/ui/EventSystem.h"
 
 namespace platform {
@@ -10,7 +11,8 @@ namespace {
 thread_local InputModule* t_current = nullptr;
 }
 
-InputModule::InputModule(MainLoop& loop, InputQueue& queue) : _loop(loop), _queue(queue), _previous(t_current) {
+InputModule::InputModule(MainLoop& loop, InputQueue& queue)
+    : _loop(loop), _queue(queue), _previous(t_current) {
     t_current = this;
     _phase = loop.Add(FramePhase::Input, [this] { Process(); });
 }
@@ -19,18 +21,26 @@ InputModule::~InputModule() {
     if (t_current == this) t_current = _previous;
 }
 
-InputModule* InputModule::current() { return t_current; }
+InputModule* InputModule::current() {
+    return t_current;
+}
 
 void InputModule::AddSource(IInputSource& source) {
     if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end()) _sources.push_back(&source);
 }
 
-void InputModule::RemoveSource(IInputSource& source) { std::erase(_sources, &source); }
+void InputModule::RemoveSource(IInputSource& source) {
+    std::erase(_sources, &source);
+}
 
 void InputModule::Process() {
     auto sources = _sources;
     for (IInputSource* s : sources) s->Pump(_queue);
     EventSystem* events = EventSystem::current();
+    if (!events && !_warnedNoEvents && !_queue.Empty()) {
+        _warnedNoEvents = true;
+        PlatformLog::Warning("InputModule: no event system on this thread; pointer input goes nowhere");
+    }
     // Handlers may queue more input (a bot reacting to a click); that waits for the next frame.
     for (const InputEvent& e : _queue.Drain()) Dispatch(e, events);
 }
@@ -42,7 +52,8 @@ void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {
             _onBackKey.OnNext(Unit{});
             return;
         case InputEventType::PointerDown:
-            if (std::find(_pressed.begin(), _pressed.end(), e.pointerId) == _pressed.end()) _pressed.push_back(e.pointerId);
+            if (std::find(_pressed.begin(), _pressed.end(), e.pointerId) == _pressed.end())
+                _pressed.push_back(e.pointerId);
             _lastPosition = e.position;
             if (events) events->PointerDown(e.pointerId, e.position);
             return;
@@ -62,8 +73,14 @@ void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {
     }
 }
 
-bool Input::GetBackKeyDown() { return t_current && t_current->GetBackKeyDown(); }
-Vector2 Input::mousePosition() { return t_current ? t_current->lastPointerPosition() : Vector2{}; }
-int Input::touchCount() { return t_current ? static_cast<int>(t_current->pressedPointers().size()) : 0; }
+bool Input::GetBackKeyDown() {
+    return t_current && t_current->GetBackKeyDown();
+}
+Vector2 Input::mousePosition() {
+    return t_current ? t_current->lastPointerPosition() : Vector2{};
+}
+int Input::touchCount() {
+    return t_current ? static_cast<int>(t_current->pressedPointers().size()) : 0;
+}
 
 }  // namespace platform

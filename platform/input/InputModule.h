@@ -54,6 +54,7 @@ private:
     long _backKeyFrame = -1;
     Vector2 _lastPosition;
     std::vector<int> _pressed;
+    bool _warnedNoEvents = false;
     InputModule* _previous = nullptr;
 };
 

@@ -23,9 +23,15 @@ struct InputEvent {
 class InputQueue {
 public:
     void Push(const InputEvent& e) { _events.push_back(e); }
-    void PushPointerDown(int pointerId, Vector2 position) { Push({InputEventType::PointerDown, pointerId, position}); }
-    void PushPointerMove(int pointerId, Vector2 position) { Push({InputEventType::PointerMove, pointerId, position}); }
-    void PushPointerUp(int pointerId, Vector2 position) { Push({InputEventType::PointerUp, pointerId, position}); }
+    void PushPointerDown(int pointerId, Vector2 position) {
+        Push({InputEventType::PointerDown, pointerId, position});
+    }
+    void PushPointerMove(int pointerId, Vector2 position) {
+        Push({InputEventType::PointerMove, pointerId, position});
+    }
+    void PushPointerUp(int pointerId, Vector2 position) {
+        Push({InputEventType::PointerUp, pointerId, position});
+    }
     void PushPointerCancel(int pointerId) { Push({InputEventType::PointerCancel, pointerId, {}}); }
     void PushBackKey() { Push({InputEventType::BackKey, 0, {}}); }
 
@@ -36,7 +42,9 @@ public:
     void Clear() { _events.clear(); }
 
     // A window point (origin top-left, y down) as a screen point.
-    static Vector2 WindowToScreen(float x, float y, int screenHeight) { return {x, static_cast<float>(screenHeight) - y}; }
+    static Vector2 WindowToScreen(float x, float y, int screenHeight) {
+        return {x, static_cast<float>(screenHeight) - y};
+    }
 
 private:
     std::vector<InputEvent> _events;

@@ -8,7 +8,8 @@ namespace platform {
 
 void ScriptedInput::Queue(const InputEvent& e, int delayFrames) {
     const long frame = _pumps + std::max(0, delayFrames);
-    auto at = std::upper_bound(_pending.begin(), _pending.end(), frame, [](long f, const Timed& t) { return f < t.frame; });
+    auto at = std::upper_bound(_pending.begin(), _pending.end(), frame,
+                               [](long f, const Timed& t) { return f < t.frame; });
     _pending.insert(at, Timed{frame, e});
 }
 
@@ -17,17 +18,23 @@ void ScriptedInput::Tap(Vector2 screenPoint, int pointerId, int holdFrames) {
     Queue({InputEventType::PointerUp, pointerId, screenPoint}, std::max(0, holdFrames));
 }
 
-void ScriptedInput::TapNode(const Node& node, int pointerId, int holdFrames) { Tap(ScreenCenterOf(node), pointerId, holdFrames); }
+void ScriptedInput::TapNode(const Node& node, int pointerId, int holdFrames) {
+    Tap(ScreenCenterOf(node), pointerId, holdFrames);
+}
 
 void ScriptedInput::Drag(Vector2 from, Vector2 to, int frames, int pointerId) {
     frames = std::max(1, frames);
     Queue({InputEventType::PointerDown, pointerId, from}, 0);
     for (int i = 1; i <= frames; ++i)
-        Queue({InputEventType::PointerMove, pointerId, Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))}, i);
+        Queue({InputEventType::PointerMove, pointerId,
+               Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames))},
+              i);
     Queue({InputEventType::PointerUp, pointerId, to}, frames);
 }
 
-void ScriptedInput::BackKey() { Queue({InputEventType::BackKey, 0, {}}, 0); }
+void ScriptedInput::BackKey() {
+    Queue({InputEventType::BackKey, 0, {}}, 0);
+}
 
 void ScriptedInput::Pump(InputQueue& queue) {
     while (!_pending.empty() && _pending.front().frame <= _pumps) {

@@ -32,7 +32,8 @@ SpawnPool* PoolManager::TryGet(const std::string& name) {
 }
 
 bool PoolManager::Destroy(const std::string& name) {
-    return std::erase_if(t_pools.pools, [&](const std::unique_ptr<SpawnPool>& p) { return p->poolName() == name; }) > 0;
+    return std::erase_if(t_pools.pools,
+                         [&](const std::unique_ptr<SpawnPool>& p) { return p->poolName() == name; }) > 0;
 }
 
 std::vector<std::string> PoolManager::Names() {
@@ -52,11 +53,14 @@ void PoolManager::Despawn(Node& instance) {
         owner->Despawn(instance);
         return;
     }
-    PlatformLog::Warning("PoolManager: despawn of " + instance.GetPath() + ", which no pool made; it is destroyed instead");
+    PlatformLog::Warning("PoolManager: despawn of " + instance.GetPath() +
+                         ", which no pool made; it is destroyed instead");
     instance.Destroy();
 }
 
-void PoolManager::SetInstantiateHandler(PoolInstantiate handler) { t_pools.instantiate = std::move(handler); }
+void PoolManager::SetInstantiateHandler(PoolInstantiate handler) {
+    t_pools.instantiate = std::move(handler);
+}
 
 NodePtr PoolManager::Instantiate(const std::string& templatePath, const TemplateFactory& factory) {
     if (t_pools.instantiate) return t_pools.instantiate(templatePath, factory);

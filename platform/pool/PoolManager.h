@@ -10,7 +10,8 @@
 
 namespace platform {
 
-using PoolInstantiate = std::function<NodePtr(const std::string& templatePath, const TemplateFactory& factory)>;
+using PoolInstantiate =
+    std::function<NodePtr(const std::string& templatePath, const TemplateFactory& factory)>;
 
 class PoolManager {
 public:

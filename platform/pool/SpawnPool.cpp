@@ -29,9 +29,12 @@ SpawnPool::~SpawnPool() {
     if (!_group->IsDestroyed()) _group->DestroyImmediate();
 }
 
-PrefabPool& SpawnPool::CreatePrefabPool(const std::string& name, const std::string& templatePath, PrefabPoolSettings settings) {
-    if (_group->IsDestroyed()) throw std::logic_error("SpawnPool " + _name + ": its group node was destroyed");
-    if (HasPrefabPool(name)) throw std::invalid_argument("SpawnPool " + _name + " already holds the template " + name);
+PrefabPool& SpawnPool::CreatePrefabPool(const std::string& name, const std::string& templatePath,
+                                        PrefabPoolSettings settings) {
+    if (_group->IsDestroyed())
+        throw std::logic_error("SpawnPool " + _name + ": its group node was destroyed");
+    if (HasPrefabPool(name))
+        throw std::invalid_argument("SpawnPool " + _name + " already holds the template " + name);
     if (!TemplateCatalog::Has(templatePath))
         throw std::out_of_range("SpawnPool " + _name + ": no template named " + templatePath);
     auto prefab = std::make_unique<PrefabPool>();
@@ -60,7 +63,9 @@ const PrefabPool* SpawnPool::GetPrefabPool(const std::string& name) const {
 
 NodePtr SpawnPool::MakeInstance(PrefabPool& prefab) {
     NodePtr instance = PoolManager::Instantiate(prefab._templatePath, prefab._factory);
-    if (!instance) throw std::runtime_error("SpawnPool " + _name + ": the template " + prefab._templatePath + " built nothing");
+    if (!instance)
+        throw std::runtime_error("SpawnPool " + _name + ": the template " + prefab._templatePath +
+                                 " built nothing");
     instance->SetActive(false);
     instance->SetParent(_group.get());
     _records[instance.get()] = Record{&prefab, false, 0};
@@ -83,8 +88,8 @@ void SpawnPool::Forget(PrefabPool& prefab) {
     purge(prefab._spawned);
     purge(prefab._despawned);
     if (lost > 0)
-        PlatformLog::Warning("SpawnPool " + _name + ": " + std::to_string(lost) + " instance(s) of " + prefab._name +
-                             " were destroyed outside the pool");
+        PlatformLog::Warning("SpawnPool " + _name + ": " + std::to_string(lost) + " instance(s) of " +
+                             prefab._name + " were destroyed outside the pool");
 }
 
 NodePtr SpawnPool::Spawn(const std::string& name, Vector3 localPosition, float rotationZ, Node* parent) {
@@ -93,17 +98,20 @@ NodePtr SpawnPool::Spawn(const std::string& name, Vector3 localPosition, float r
         PlatformLog::Warning("SpawnPool " + _name + ": no template named " + name + " to spawn");
         return nullptr;
     }
-    if (_group->IsDestroyed()) throw std::logic_error("SpawnPool " + _name + ": its group node was destroyed");
+    if (_group->IsDestroyed())
+        throw std::logic_error("SpawnPool " + _name + ": its group node was destroyed");
     PrefabPool& prefab = *it->second;
     Forget(prefab);
     NodePtr instance;
     if (!prefab._despawned.empty()) {
         instance = prefab._despawned.front();
         prefab._despawned.pop_front();
-    } else if (prefab._settings.limitInstances && static_cast<int>(prefab.totalCount()) >= prefab._settings.limitAmount) {
+    } else if (prefab._settings.limitInstances &&
+               static_cast<int>(prefab.totalCount()) >= prefab._settings.limitAmount) {
         if (!prefab._settings.limitFIFO || prefab._spawned.empty()) {
-            PlatformLog::Warning("SpawnPool " + _name + ": the limit of " + std::to_string(prefab._settings.limitAmount) +
-                                 " instances of " + name + " is reached");
+            PlatformLog::Warning("SpawnPool " + _name + ": the limit of " +
+                                 std::to_string(prefab._settings.limitAmount) + " instances of " + name +
+                                 " is reached");
             return nullptr;
         }
         // Recycle the oldest instance out.
@@ -127,7 +135,9 @@ NodePtr SpawnPool::Spawn(const std::string& name, Vector3 localPosition, float r
     return instance;
 }
 
-bool SpawnPool::Owns(const Node& instance) const { return _records.count(&instance) != 0 && !instance.IsDestroyed(); }
+bool SpawnPool::Owns(const Node& instance) const {
+    return _records.count(&instance) != 0 && !instance.IsDestroyed();
+}
 
 bool SpawnPool::IsSpawned(const Node& instance) const {
     auto it = _records.find(&instance);
@@ -143,7 +153,8 @@ void SpawnPool::DestroyUnowned(Node& instance, const char* what) {
 void SpawnPool::Rest(Node& instance, Record& record, Node* parent) {
     PrefabPool& prefab = *record.prefab;
     record.spawned = false;
-    auto it = std::find_if(prefab._spawned.begin(), prefab._spawned.end(), [&](const NodePtr& n) { return n.get() == &instance; });
+    auto it = std::find_if(prefab._spawned.begin(), prefab._spawned.end(),
+                           [&](const NodePtr& n) { return n.get() == &instance; });
     NodePtr keep = it != prefab._spawned.end() ? *it : instance.shared_from_this();
     if (it != prefab._spawned.end()) prefab._spawned.erase(it);
     prefab._despawned.push_back(keep);
@@ -179,15 +190,16 @@ void SpawnPool::Despawn(Node& instance, double seconds, Node* parent) {
     WeakNode weakParent = parent ? parent->weak_from_this() : WeakNode{};
     const bool hadParent = parent != nullptr;
     const uint64_t generation = it->second.generation;
-    MainLoop::Current().GetScheduler().Delay(seconds, TimeKind::Game, [this, alive, weak, weakParent, hadParent, generation] {
-        auto poolAlive = alive.lock();
-        auto node = weak.lock();
-        if (!poolAlive || !*poolAlive || !node || node->IsDestroyed()) return;
-        auto rec = _records.find(node.get());
-        if (rec == _records.end() || !rec->second.spawned || rec->second.generation != generation) return;
-        auto p = weakParent.lock();
-        Rest(*node, rec->second, hadParent && p && !p->IsDestroyed() ? p.get() : nullptr);
-    });
+    MainLoop::Current().GetScheduler().Delay(
+        seconds, TimeKind::Game, [this, alive, weak, weakParent, hadParent, generation] {
+            auto poolAlive = alive.lock();
+            auto node = weak.lock();
+            if (!poolAlive || !*poolAlive || !node || node->IsDestroyed()) return;
+            auto rec = _records.find(node.get());
+            if (rec == _records.end() || !rec->second.spawned || rec->second.generation != generation) return;
+            auto p = weakParent.lock();
+            Rest(*node, rec->second, hadParent && p && !p->IsDestroyed() ? p.get() : nullptr);
+        });
 }
 
 void SpawnPool::DespawnAll() {

@@ -68,14 +68,16 @@ public:
     // Adds the template `templatePath` of the catalogue, spawned by `name`, and preloads it. Throws
     // std::out_of_range naming the path when no factory builds it, std::invalid_argument for a name
     // already in the pool.
-    PrefabPool& CreatePrefabPool(const std::string& name, const std::string& templatePath, PrefabPoolSettings settings);
+    PrefabPool& CreatePrefabPool(const std::string& name, const std::string& templatePath,
+                                 PrefabPoolSettings settings);
     bool HasPrefabPool(const std::string& name) const { return _prefabs.count(name) != 0; }
     const PrefabPool* GetPrefabPool(const std::string& name) const;
 
     // An active instance under `parent` (the group when none) at a local position and z rotation.
     // Null, with a logged warning, for a name the pool does not know or a limit reached without
     // recycling.
-    NodePtr Spawn(const std::string& name, Vector3 localPosition = {}, float rotationZ = 0, Node* parent = nullptr);
+    NodePtr Spawn(const std::string& name, Vector3 localPosition = {}, float rotationZ = 0,
+                  Node* parent = nullptr);
     // Made by this pool (out or resting).
     bool Owns(const Node& instance) const;
     // Out of this pool now.

@@ -12,7 +12,9 @@ public:
 };
 }  // namespace
 
-std::shared_ptr<AsyncOperation> AsyncOperation::Completed() { return std::make_shared<ReadyOperation>(); }
+std::shared_ptr<AsyncOperation> AsyncOperation::Completed() {
+    return std::make_shared<ReadyOperation>();
+}
 
 void AsyncOperation::Start(MainLoop& loop, std::function<void(AsyncOperation&)> step) {
     std::weak_ptr<AsyncOperation> weak = weak_from_this();

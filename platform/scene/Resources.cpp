@@ -32,7 +32,9 @@ class UnloadOperation : public AsyncOperation {};
 
 }  // namespace
 
-void Resources::SetAssetRoot(std::filesystem::path root) { t_resources.root = std::move(root); }
+void Resources::SetAssetRoot(std::filesystem::path root) {
+    t_resources.root = std::move(root);
+}
 
 std::filesystem::path Resources::AssetRoot() {
     if (t_resources.root) return *t_resources.root;
@@ -67,7 +69,9 @@ int Resources::AddUnloadHandler(std::function<size_t()> unloadUnused) {
     return id;
 }
 
-void Resources::RemoveUnloadHandler(int id) { t_resources.unloaders.erase(id); }
+void Resources::RemoveUnloadHandler(int id) {
+    t_resources.unloaders.erase(id);
+}
 
 std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     MainLoop* loop = MainLoop::TryCurrent();
@@ -83,8 +87,12 @@ std::shared_ptr<AsyncOperation> Resources::UnloadUnusedAssets() {
     return op;
 }
 
-size_t Resources::lastUnloadedCount() { return t_resources.lastUnloaded; }
+size_t Resources::lastUnloadedCount() {
+    return t_resources.lastUnloaded;
+}
 
-void Resources::ResetForTests() { t_resources = ResourceState{}; }
+void Resources::ResetForTests() {
+    t_resources = ResourceState{};
+}
 
 }  // namespace platform

@@ -32,7 +32,9 @@ struct SceneRegistry {
 thread_local SceneRegistry t_scenes;
 
 void DropFromAllScenes(const Node* node) {
-    auto drop = [node](SceneData& d) { std::erase_if(d.roots, [node](const NodePtr& r) { return r.get() == node; }); };
+    auto drop = [node](SceneData& d) {
+        std::erase_if(d.roots, [node](const NodePtr& r) { return r.get() == node; });
+    };
     for (auto& s : t_scenes.loaded) drop(*s);
     if (t_scenes.survivors) drop(*t_scenes.survivors);
 }
@@ -43,7 +45,8 @@ void Unload(const std::shared_ptr<SceneData>& data, const Scene& handle) {
     auto roots = std::move(data->roots);
     data->roots.clear();
     for (auto& root : roots) root->DestroyImmediate();
-    if (t_scenes.active == data) t_scenes.active = t_scenes.loaded.empty() ? nullptr : t_scenes.loaded.front();
+    if (t_scenes.active == data)
+        t_scenes.active = t_scenes.loaded.empty() ? nullptr : t_scenes.loaded.front();
     t_scenes.onUnloaded.OnNext(handle);
 }
 
@@ -70,9 +73,13 @@ const std::string& Scene::name() const {
     return _data ? _data->name : empty;
 }
 
-int Scene::handle() const { return _data ? _data->handle : 0; }
+int Scene::handle() const {
+    return _data ? _data->handle : 0;
+}
 
-bool Scene::isLoaded() const { return _data && _data->loaded; }
+bool Scene::isLoaded() const {
+    return _data && _data->loaded;
+}
 
 std::vector<NodePtr> Scene::GetRootGameObjects() const {
     if (!_data) return {};
@@ -96,9 +103,13 @@ void SceneManager::RegisterScene(const std::string& name, SceneFactory factory) 
     t_scenes.factories[name] = std::move(factory);
 }
 
-bool SceneManager::HasScene(const std::string& name) { return t_scenes.factories.count(name) != 0; }
+bool SceneManager::HasScene(const std::string& name) {
+    return t_scenes.factories.count(name) != 0;
+}
 
-void SceneManager::SetLoadFrames(int frames) { t_scenes.loadFrames = std::max(1, frames); }
+void SceneManager::SetLoadFrames(int frames) {
+    t_scenes.loadFrames = std::max(1, frames);
+}
 
 Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     auto it = t_scenes.factories.find(name);
@@ -119,7 +130,8 @@ Scene SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
     return scene;
 }
 
-std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
+std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name,
+                                                                 LoadSceneMode mode) {
     if (!HasScene(name)) throw std::out_of_range("SceneManager: no scene named " + name);
     auto op = std::make_shared<SceneLoadOperation>(name, mode);
     op->Start(MainLoop::Current(), [](AsyncOperation& base) {
@@ -166,10 +178,13 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(const std::string
     return op;
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(t_scenes.loaded.size()); }
+int SceneManager::sceneCount() {
+    return static_cast<int>(t_scenes.loaded.size());
+}
 
 Scene SceneManager::GetSceneAt(int index) {
-    if (index < 0 || index >= sceneCount()) throw std::out_of_range("SceneManager::GetSceneAt: no scene at " + std::to_string(index));
+    if (index < 0 || index >= sceneCount())
+        throw std::out_of_range("SceneManager::GetSceneAt: no scene at " + std::to_string(index));
     return Scene(t_scenes.loaded[static_cast<size_t>(index)]);
 }
 
@@ -180,7 +195,9 @@ Scene SceneManager::GetSceneByName(const std::string& name) {
     return {};
 }
 
-Scene SceneManager::GetActiveScene() { return Scene(t_scenes.active); }
+Scene SceneManager::GetActiveScene() {
+    return Scene(t_scenes.active);
+}
 
 bool SceneManager::SetActiveScene(const Scene& scene) {
     if (!scene.isLoaded() || scene._data == t_scenes.survivors) return false;
@@ -199,7 +216,8 @@ Scene SceneManager::DontDestroyOnLoadScene() {
 
 void SceneManager::DontDestroyOnLoad(const NodePtr& node) {
     if (!node) throw std::invalid_argument("DontDestroyOnLoad: no node");
-    if (node->Parent()) throw std::invalid_argument("DontDestroyOnLoad only works for root nodes: " + node->GetPath());
+    if (node->Parent())
+        throw std::invalid_argument("DontDestroyOnLoad only works for root nodes: " + node->GetPath());
     DontDestroyOnLoadScene().AddRootNode(node);
 }
 
@@ -219,8 +237,12 @@ Node* SceneManager::FindNode(std::string_view nameOrPath) {
     return nullptr;
 }
 
-Observable<SceneChange> SceneManager::sceneLoaded() { return t_scenes.onLoaded.AsObservable(); }
-Observable<Scene> SceneManager::sceneUnloaded() { return t_scenes.onUnloaded.AsObservable(); }
+Observable<SceneChange> SceneManager::sceneLoaded() {
+    return t_scenes.onLoaded.AsObservable();
+}
+Observable<Scene> SceneManager::sceneUnloaded() {
+    return t_scenes.onUnloaded.AsObservable();
+}
 
 void SceneManager::ResetForTests() {
     auto loaded = t_scenes.loaded;

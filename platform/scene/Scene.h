@@ -76,10 +76,12 @@ public:
     // Loads at once. Throws std::out_of_range for an unregistered name.
     static Scene LoadScene(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     // Loads over the following frames of the current main loop.
-    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name,
+                                                              LoadSceneMode mode = LoadSceneMode::Single);
     // Loads, activating as soon as it may; `onProgress` hears the progress every frame.
     static Task<Scene> LoadSceneTask(std::string name, LoadSceneMode mode = LoadSceneMode::Single,
-                                     CancellationToken token = {}, std::function<void(float)> onProgress = {});
+                                     CancellationToken token = {},
+                                     std::function<void(float)> onProgress = {});
     // Destroys the scene's roots. False when no such scene is loaded.
     static bool UnloadScene(const std::string& name);
     static std::shared_ptr<AsyncOperation> UnloadSceneAsync(const std::string& name);

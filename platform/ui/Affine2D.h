@@ -34,8 +34,8 @@ struct Affine2D {
 
     // This map after `o`: (this * o)(p) = this(o(p)).
     constexpr Affine2D operator*(const Affine2D& o) const {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-                a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+        return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+                b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
     }
     // None when the map collapses the plane (a zero scale): nothing can be hit through it.
     std::optional<Affine2D> Inverse() const {

@@ -20,9 +20,13 @@ Canvas* ParentCanvas(const Node& node) {
 
 }  // namespace
 
-Canvas::Canvas() : _serial(t_nextCanvasSerial++) { MarkKind(kCanvas); }
+Canvas::Canvas() : _serial(t_nextCanvasSerial++) {
+    MarkKind(kCanvas);
+}
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(GetNode()) == nullptr; }
+bool Canvas::isRootCanvas() const {
+    return ParentCanvas(GetNode()) == nullptr;
+}
 
 Canvas* Canvas::rootCanvas() {
     Canvas* root = this;
@@ -43,27 +47,38 @@ float Canvas::scaleFactor() const {
     return 1.0f;
 }
 
-Vector2 Canvas::RootSize() const { return Screen::size() / scaleFactor(); }
+Vector2 Canvas::RootSize() const {
+    return Screen::size() / scaleFactor();
+}
 
 Affine2D Canvas::RootLocalToWorld() const {
     const float s = scaleFactor();
     return Affine2D::Translation(Screen::size() / 2) * Affine2D::Scaling({s, s});
 }
 
-const std::vector<Canvas*>& Canvas::EnabledCanvases() { return t_enabledCanvases; }
+const std::vector<Canvas*>& Canvas::EnabledCanvases() {
+    return t_enabledCanvases;
+}
 
-void Canvas::OnEnable() { t_enabledCanvases.push_back(this); }
+void Canvas::OnEnable() {
+    t_enabledCanvases.push_back(this);
+}
 
-void Canvas::OnDisable() { std::erase(t_enabledCanvases, this); }
+void Canvas::OnDisable() {
+    std::erase(t_enabledCanvases, this);
+}
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
-    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0)
+        return 1.0f;
     const float sx = screen.x / referenceResolution.x;
     const float sy = screen.y / referenceResolution.y;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(sx, sy);
-        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::Expand:
+            return std::min(sx, sy);
+        case ScreenMatchMode::Shrink:
+            return std::max(sx, sy);
         case ScreenMatchMode::MatchWidthOrHeight:
         default: {
             // Blended in log space, so halfway between ×2 and ×0.5 is ×1.

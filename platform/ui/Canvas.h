@@ -53,7 +53,7 @@ public:
     // Expand keeps the whole reference area on screen whatever the window's aspect.
     ScreenMatchMode screenMatchMode = ScreenMatchMode::Expand;
     float matchWidthOrHeight = 0;  // 0 = width, 1 = height (MatchWidthOrHeight only)
-    float scaleFactor = 1;          // ConstantPixelSize only
+    float scaleFactor = 1;         // ConstantPixelSize only
 
     float ComputeScaleFactor(Vector2 screenSize) const;
 };

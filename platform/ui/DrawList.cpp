@@ -18,7 +18,8 @@ struct Bucket {
 
 GroupState WithNodeGroups(GroupState state, const Node& node) {
     for (const auto& c : node.Components())
-        if (c->IsKind(Component::kCanvasGroup) && c->enabled()) state = state.Combine(static_cast<const CanvasGroup&>(*c));
+        if (c->IsKind(Component::kCanvasGroup) && c->enabled())
+            state = state.Combine(static_cast<const CanvasGroup&>(*c));
     return state;
 }
 
@@ -39,15 +40,18 @@ public:
         Node& node = root.GetNode();
         const auto placement = node.Transform().ComputePlacement();
         buckets.push_back({&root, root.sortingOrder, {}});
-        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node), buckets.size() - 1, root);
+        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node), buckets.size() - 1,
+              root);
     }
 
 private:
-    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group, size_t bucket, Canvas& sortRoot) {
+    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group, size_t bucket,
+               Canvas& sortRoot) {
         for (const auto& c : node.Components()) {
             if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
             auto* graphic = static_cast<Graphic*>(c.get());
-            buckets[bucket].items.push_back({graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group});
+            buckets[bucket].items.push_back(
+                {graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;

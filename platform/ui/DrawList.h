@@ -18,11 +18,11 @@ class Node;
 struct DrawItem {
     Graphic* graphic = nullptr;
     Node* node = nullptr;
-    Canvas* sortRoot = nullptr;   // the canvas whose order this item draws at
+    Canvas* sortRoot = nullptr;  // the canvas whose order this item draws at
     int sortingOrder = 0;
-    Affine2D localToWorld;        // node local space to screen pixels (y up)
-    Rect rect;                    // the node's rect in its local space
-    GroupState group;             // canvas groups above and on the node
+    Affine2D localToWorld;  // node local space to screen pixels (y up)
+    Rect rect;              // the node's rect in its local space
+    GroupState group;       // canvas groups above and on the node
 };
 
 class DrawList {

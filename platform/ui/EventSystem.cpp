@@ -12,8 +12,12 @@ namespace {
 
 thread_local EventSystem* t_current = nullptr;
 
-NodePtr Share(Node* node) { return node && !node->IsDestroyed() ? node->shared_from_this() : nullptr; }
-Node* Raw(const NodePtr& node) { return node && !node->IsDestroyed() ? node.get() : nullptr; }
+NodePtr Share(Node* node) {
+    return node && !node->IsDestroyed() ? node->shared_from_this() : nullptr;
+}
+Node* Raw(const NodePtr& node) {
+    return node && !node->IsDestroyed() ? node.get() : nullptr;
+}
 
 Node* FindCommonRoot(Node* a, Node* b) {
     for (Node* x = a; x; x = x->Parent())
@@ -22,19 +26,26 @@ Node* FindCommonRoot(Node* a, Node* b) {
     return nullptr;
 }
 
-bool Inside(const Rect& r, Vector2 p) { return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height; }
+bool Inside(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
 
 }  // namespace
 
-EventSystem::EventSystem() : _previous(t_current) { t_current = this; }
+EventSystem::EventSystem() : _previous(t_current) {
+    t_current = this;
+}
 
 EventSystem::~EventSystem() {
     if (t_current == this) t_current = _previous;
 }
 
-EventSystem* EventSystem::current() { return t_current; }
+EventSystem* EventSystem::current() {
+    return t_current;
+}
 
-void EventSystem::RaycastAll(const std::vector<DrawItem>& drawList, Vector2 screenPoint, std::vector<RaycastResult>& out) {
+void EventSystem::RaycastAll(const std::vector<DrawItem>& drawList, Vector2 screenPoint,
+                             std::vector<RaycastResult>& out) {
     out.clear();
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
         const DrawItem& item = *it;
@@ -111,21 +122,26 @@ void EventSystem::PointerDown(int pointerId, Vector2 position, PointerButton but
     Node* over = Raw(data.pointerCurrentRaycast.node);
     HandlePointerExitAndEnter(data, over);
     // Pressing anything but the selected element clears the selection.
-    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != currentSelectedGameObject()) SetSelectedGameObject(nullptr);
+    if (ExecuteEvents::GetEventHandler<ISelectHandler>(over) != currentSelectedGameObject())
+        SetSelectedGameObject(nullptr);
 
-    Node* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    Node* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        over, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!pressed) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over);
 
     const double now = Time::State().unscaledTime;
-    if (pressed && Raw(data.lastPress) == pressed && now - data.clickTime < doubleClickTime) ++data.clickCount;
-    else data.clickCount = 1;
+    if (pressed && Raw(data.lastPress) == pressed && now - data.clickTime < doubleClickTime)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
     data.clickTime = now;
 
     data.pointerPress = Share(pressed);
     data.rawPointerPress = Share(over);
     data.pointerDrag = Share(ExecuteEvents::GetEventHandler<IDragHandler>(over));
     if (Node* drag = Raw(data.pointerDrag))
-        ExecuteEvents::Execute<IInitializePotentialDragHandler>(drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+            drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void EventSystem::PointerMove(int pointerId, Vector2 position) {
@@ -145,7 +161,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
         data.dragging = true;
     }
     if (Raw(data.pointerPress) != drag) {
-        ExecuteEvents::Execute<IPointerUpHandler>(Raw(data.pointerPress), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        ExecuteEvents::Execute<IPointerUpHandler>(Raw(data.pointerPress),
+                                                  [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         data.eligibleForClick = false;
         data.pointerPress = nullptr;
         data.rawPointerPress = nullptr;
@@ -179,9 +196,11 @@ void EventSystem::CancelPointer(int pointerId) {
 void EventSystem::ReleasePress(PointerEventData& data, bool allowClick) {
     Node* press = Raw(data.pointerPress);
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
-    Node* upHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(Raw(data.pointerCurrentRaycast.node));
+    Node* upHandler =
+        ExecuteEvents::GetEventHandler<IPointerClickHandler>(Raw(data.pointerCurrentRaycast.node));
     if (allowClick && press && press == upHandler && data.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        ExecuteEvents::Execute<IPointerClickHandler>(
+            press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (Node* drag = Raw(data.pointerDrag); drag && data.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.lastPress = data.pointerPress;
@@ -198,7 +217,8 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, Node* newEnt
         auto hovered = std::move(data.hovered);
         data.hovered.clear();
         for (auto& h : hovered)
-            ExecuteEvents::Execute<IPointerExitHandler>(Raw(h), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+            ExecuteEvents::Execute<IPointerExitHandler>(
+                Raw(h), [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         if (!newEnter) {
             data.pointerEnter = nullptr;
             return;
@@ -207,12 +227,14 @@ void EventSystem::HandlePointerExitAndEnter(PointerEventData& data, Node* newEnt
     if (Raw(data.pointerEnter) == newEnter) return;
     Node* common = FindCommonRoot(Raw(data.pointerEnter), newEnter);
     for (Node* t = Raw(data.pointerEnter); t && t != common; t = t->Parent()) {
-        ExecuteEvents::Execute<IPointerExitHandler>(t, [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
+        ExecuteEvents::Execute<IPointerExitHandler>(t,
+                                                    [&](IPointerExitHandler& x) { x.OnPointerExit(data); });
         std::erase_if(data.hovered, [t](const NodePtr& n) { return n.get() == t; });
     }
     data.pointerEnter = Share(newEnter);
     for (Node* t = newEnter; t && t != common; t = t->Parent()) {
-        ExecuteEvents::Execute<IPointerEnterHandler>(t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(
+            t, [&](IPointerEnterHandler& x) { x.OnPointerEnter(data); });
         data.hovered.push_back(Share(t));
     }
 }
@@ -231,7 +253,8 @@ void EventSystem::SetSelectedGameObject(Node* node) {
 }
 
 void EventSystem::Submit() {
-    ExecuteEvents::Execute<ISubmitHandler>(currentSelectedGameObject(), [](ISubmitHandler& h) { h.OnSubmit(); });
+    ExecuteEvents::Execute<ISubmitHandler>(currentSelectedGameObject(),
+                                           [](ISubmitHandler& h) { h.OnSubmit(); });
 }
 
 }  // namespace platform

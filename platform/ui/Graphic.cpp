@@ -17,9 +17,13 @@ void VertexHelper::AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVerte
     AddTriangle(start + 2, start + 3, start);
 }
 
-Graphic* BaseMeshEffect::graphic() const { return GetComponent<Graphic>(); }
+Graphic* BaseMeshEffect::graphic() const {
+    return GetComponent<Graphic>();
+}
 
-Graphic::Graphic() { MarkKind(kGraphic); }
+Graphic::Graphic() {
+    MarkKind(kGraphic);
+}
 Graphic::~Graphic() = default;
 
 void Graphic::SetCanvasRendererColor(Color c) {
@@ -62,7 +66,9 @@ void Graphic::StepCrossFades(float deltaTime, float unscaledDeltaTime) {
     }
 }
 
-Canvas* Graphic::canvas() const { return GetNode().GetComponentInParent<Canvas>(); }
+Canvas* Graphic::canvas() const {
+    return GetNode().GetComponentInParent<Canvas>();
+}
 
 void Graphic::BuildMesh(VertexHelper& vh) const {
     vh.Clear();
@@ -77,7 +83,9 @@ void Graphic::ApplyMeshModifiers(VertexHelper& vh) const {
     }
 }
 
-bool Graphic::Raycast(Vector2 /*localPoint*/) const { return true; }
+bool Graphic::Raycast(Vector2 /*localPoint*/) const {
+    return true;
+}
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) const {
     const Rect r = Transform().rect();

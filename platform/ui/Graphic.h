@@ -6,7 +6,10 @@
 #include <cstdint>
 #include <vector>
 
+#include <memory>
+
 #include "platform/core/Math.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
@@ -57,6 +60,7 @@ public:
 
     Color color = Color::white();
     bool raycastTarget = true;
+    std::shared_ptr<Material> material;  // none: the default UI look
 
     // The colour the renderer multiplies in; tints and cross-fades move it.
     Color canvasRendererColor() const { return _rendererColor; }

@@ -13,23 +13,28 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Radial {
-    Vector2 centre;    // in the unit square
-    double cwStart;    // degrees: where a clockwise fill begins
-    double range;      // degrees swept by a full fill
+    Vector2 centre;  // in the unit square
+    double cwStart;  // degrees: where a clockwise fill begins
+    double range;    // degrees swept by a full fill
 };
 
 Radial RadialFor(Image::FillMethod method, int origin) {
     switch (method) {
         case Image::FillMethod::Radial90: {
-            static const Radial r90[] = {{{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
+            static const Radial r90[] = {
+                {{0, 0}, 90, 90}, {{0, 1}, 0, 90}, {{1, 1}, -90, 90}, {{1, 0}, 180, 90}};
             return r90[std::clamp(origin, 0, 3)];
         }
         case Image::FillMethod::Radial180: {
-            static const Radial r180[] = {{{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, 270, 180}};
+            static const Radial r180[] = {
+                {{0.5f, 0}, 180, 180}, {{0, 0.5f}, 90, 180}, {{0.5f, 1}, 0, 180}, {{1, 0.5f}, 270, 180}};
             return r180[std::clamp(origin, 0, 3)];
         }
         default: {
-            static const Radial r360[] = {{{0.5f, 0.5f}, -90, 360}, {{0.5f, 0.5f}, 0, 360}, {{0.5f, 0.5f}, 90, 360}, {{0.5f, 0.5f}, 180, 360}};
+            static const Radial r360[] = {{{0.5f, 0.5f}, -90, 360},
+                                          {{0.5f, 0.5f}, 0, 360},
+                                          {{0.5f, 0.5f}, 90, 360},
+                                          {{0.5f, 0.5f}, 180, 360}};
             return r360[std::clamp(origin, 0, 3)];
         }
     }
@@ -85,16 +90,23 @@ Rect Image::GetDrawingRect() const {
 void Image::OnPopulateMesh(VertexHelper& vh) const {
     const Rect r = GetDrawingRect();
     switch (type) {
-        case Type::Sliced: PopulateSliced(vh, r); break;
-        case Type::Filled: PopulateFilled(vh, r); break;
+        case Type::Sliced:
+            PopulateSliced(vh, r);
+            break;
+        case Type::Filled:
+            PopulateFilled(vh, r);
+            break;
         case Type::Simple:
         case Type::Tiled:
-        default: PopulateSimple(vh, r); break;
+        default:
+            PopulateSimple(vh, r);
+            break;
     }
 }
 
 void Image::PopulateSimple(VertexHelper& vh, const Rect& r) const {
-    vh.AddQuad(Vert(r, {0, 0}, color), Vert(r, {0, 1}, color), Vert(r, {1, 1}, color), Vert(r, {1, 0}, color));
+    vh.AddQuad(Vert(r, {0, 0}, color), Vert(r, {0, 1}, color), Vert(r, {1, 1}, color),
+               Vert(r, {1, 0}, color));
 }
 
 void Image::PopulateSliced(VertexHelper& vh, const Rect& r) const {
@@ -137,13 +149,18 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r) const {
     if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
         float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
         if (fillMethod == FillMethod::Horizontal) {
-            if (fillOrigin == static_cast<int>(OriginHorizontal::Right)) x0 = 1 - fill;
-            else x1 = fill;
+            if (fillOrigin == static_cast<int>(OriginHorizontal::Right))
+                x0 = 1 - fill;
+            else
+                x1 = fill;
         } else {
-            if (fillOrigin == static_cast<int>(OriginVertical::Top)) y0 = 1 - fill;
-            else y1 = fill;
+            if (fillOrigin == static_cast<int>(OriginVertical::Top))
+                y0 = 1 - fill;
+            else
+                y1 = fill;
         }
-        vh.AddQuad(Vert(r, {x0, y0}, color), Vert(r, {x0, y1}, color), Vert(r, {x1, y1}, color), Vert(r, {x1, y0}, color));
+        vh.AddQuad(Vert(r, {x0, y0}, color), Vert(r, {x0, y1}, color), Vert(r, {x1, y1}, color),
+                   Vert(r, {x1, y0}, color));
         return;
     }
     if (fill >= 1) {
@@ -174,7 +191,8 @@ void Image::PopulateRadial(VertexHelper& vh, const Rect& r) const {
         if (angle > lo + 1e-6 && angle < hi - 1e-6) boundary.push_back({angle, corner});
     }
     boundary.push_back({hi, RayExit(radial.centre, hi)});
-    std::sort(boundary.begin(), boundary.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(boundary.begin(), boundary.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
 
     const auto centre = static_cast<uint32_t>(vh.currentVertCount());
     vh.AddVert(Vert(r, radial.centre, color));

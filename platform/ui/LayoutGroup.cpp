@@ -27,13 +27,18 @@ std::vector<Node*> LayoutGroup::RectChildren() const {
     return out;
 }
 
-void LayoutGroup::OnEnable() { t_groups.push_back(this); }
-void LayoutGroup::OnDisable() { std::erase(t_groups, this); }
+void LayoutGroup::OnEnable() {
+    t_groups.push_back(this);
+}
+void LayoutGroup::OnDisable() {
+    std::erase(t_groups, this);
+}
 
 void LayoutGroup::RebuildAll() {
     auto groups = t_groups;
-    std::stable_sort(groups.begin(), groups.end(),
-                     [](LayoutGroup* a, LayoutGroup* b) { return Depth(a->GetNode()) < Depth(b->GetNode()); });
+    std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
+        return Depth(a->GetNode()) < Depth(b->GetNode());
+    });
     for (LayoutGroup* g : groups)
         if (std::find(t_groups.begin(), t_groups.end(), g) != t_groups.end()) g->SetLayout();
 }
@@ -59,7 +64,8 @@ void LayoutGroup::SetChildAlongAxis(Node& child, int axis, float pos, float size
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     const Rect r = Transform().rect();
-    const float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
+    const float required = requiredSpaceWithoutPadding +
+                           static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const float available = axis == 0 ? r.width : r.height;
     const float surplus = available - required;
     const int a = static_cast<int>(childAlignment);

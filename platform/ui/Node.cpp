@@ -14,9 +14,13 @@ thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
 
 // --- Component ---
 
-RectTransform& Component::Transform() const { return _node->Transform(); }
+RectTransform& Component::Transform() const {
+    return _node->Transform();
+}
 
-NodePtr Component::GetNodePtr() const { return _node->shared_from_this(); }
+NodePtr Component::GetNodePtr() const {
+    return _node->shared_from_this();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -25,15 +29,18 @@ void Component::SetEnabled(bool enabled) {
 }
 
 void Component::RefreshEnabled() {
-    const bool should = _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
+    const bool should =
+        _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
     if (should == _enableNotified) return;
     _enableNotified = should;
     if (should && !_startQueued) {
         _startQueued = true;
         t_pendingStarts.push_back(weak_from_this());
     }
-    if (should) OnEnable();
-    else OnDisable();
+    if (should)
+        OnEnable();
+    else
+        OnDisable();
 }
 
 void Component::RunPendingStarts() {
@@ -79,7 +86,9 @@ Node::~Node() {
     for (auto& child : _children) child->_parent = nullptr;
 }
 
-NodePtr Node::Create(std::string name) { return std::make_shared<Node>(PrivateTag{}, std::move(name)); }
+NodePtr Node::Create(std::string name) {
+    return std::make_shared<Node>(PrivateTag{}, std::move(name));
+}
 
 NodePtr Node::CreateChild(std::string name) {
     auto child = Create(std::move(name));
@@ -88,7 +97,8 @@ NodePtr Node::CreateChild(std::string name) {
 }
 
 Node* Node::GetChild(size_t index) const {
-    if (index >= _children.size()) throw std::out_of_range("Node::GetChild: index out of range on " + GetPath());
+    if (index >= _children.size())
+        throw std::out_of_range("Node::GetChild: index out of range on " + GetPath());
     return _children[index].get();
 }
 
@@ -97,7 +107,9 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent) {
         if (parent->_destroyed) throw std::logic_error("SetParent under destroyed node " + parent->_name);
-        if (parent->IsChildOf(*this)) throw std::invalid_argument("SetParent would make a cycle: " + parent->GetPath() + " is under " + GetPath());
+        if (parent->IsChildOf(*this))
+            throw std::invalid_argument("SetParent would make a cycle: " + parent->GetPath() + " is under " +
+                                        GetPath());
     }
     const Vector2 worldPos = worldPositionStays ? _rect.position() : Vector2{};
     NodePtr self = shared_from_this();  // keeps this node alive while it changes hands
@@ -110,7 +122,8 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
 }
 
 void Node::DetachChild(Node* child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [child](const NodePtr& c) { return c.get() == child; });
+    auto it = std::find_if(_children.begin(), _children.end(),
+                           [child](const NodePtr& c) { return c.get() == child; });
     if (it != _children.end()) _children.erase(it);
 }
 
@@ -132,8 +145,12 @@ void Node::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, std::move(self));
 }
 
-void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Node::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Node::IsChildOf(const Node& ancestor) const {
     for (const Node* n = this; n; n = n->_parent)
@@ -176,7 +193,9 @@ Node* Node::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-std::string Node::GetPath() const { return _parent ? _parent->GetPath() + "/" + _name : _name; }
+std::string Node::GetPath() const {
+    return _parent ? _parent->GetPath() + "/" + _name : _name;
+}
 
 void Node::SetActive(bool active) {
     if (_activeSelf == active) return;
@@ -215,10 +234,12 @@ void Node::Attach(std::shared_ptr<Component> component) {
 }
 
 void Node::DestroyComponent(Component& component) {
-    if (component._node != this) throw std::invalid_argument("DestroyComponent: the component is not on " + GetPath());
+    if (component._node != this)
+        throw std::invalid_argument("DestroyComponent: the component is not on " + GetPath());
     auto keep = component.shared_from_this();
     component.RunDestroy();
-    std::erase_if(_components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    std::erase_if(_components,
+                  [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
 }
 
 void Node::Destroy() {
@@ -272,6 +293,8 @@ void Node::FlushPendingDestroys() {
     }
 }
 
-size_t Node::PendingDestroyCount() { return t_pendingDestroys.size(); }
+size_t Node::PendingDestroyCount() {
+    return t_pendingDestroys.size();
+}
 
 }  // namespace platform

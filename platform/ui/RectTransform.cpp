@@ -16,14 +16,18 @@ const Canvas* RootCanvasOf(const Node& node) {
 }  // namespace
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
-    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x, parentRect.y + parentRect.height * anchorMin.y};
-    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x, parentRect.y + parentRect.height * anchorMax.y};
+    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x,
+                       parentRect.y + parentRect.height * anchorMin.y};
+    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x,
+                       parentRect.y + parentRect.height * anchorMax.y};
     return aMin + (aMax - aMin).Scale(pivot);
 }
 
 RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
-    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x, parentRect.y + parentRect.height * anchorMin.y};
-    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x, parentRect.y + parentRect.height * anchorMax.y};
+    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x,
+                       parentRect.y + parentRect.height * anchorMin.y};
+    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x,
+                       parentRect.y + parentRect.height * anchorMax.y};
     const Vector2 sz = aMax - aMin + sizeDelta;
     const Vector2 pivotPos = aMin + (aMax - aMin).Scale(pivot) + anchoredPosition;
     Placement p;
@@ -45,9 +49,13 @@ Rect RectTransform::ParentRect() const {
     return parent ? parent->Transform().rect() : Rect{};
 }
 
-Rect RectTransform::rect() const { return ComputePlacement().rect; }
+Rect RectTransform::rect() const {
+    return ComputePlacement().rect;
+}
 
-Affine2D RectTransform::LocalToParentMatrix() const { return ComputePlacement().localToParent; }
+Affine2D RectTransform::LocalToParentMatrix() const {
+    return ComputePlacement().localToParent;
+}
 
 Affine2D RectTransform::LocalToWorldMatrix() const {
     Affine2D m;
@@ -58,11 +66,14 @@ Affine2D RectTransform::LocalToWorldMatrix() const {
     return m;
 }
 
-std::optional<Affine2D> RectTransform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+std::optional<Affine2D> RectTransform::WorldToLocalMatrix() const {
+    return LocalToWorldMatrix().Inverse();
+}
 
 std::array<Vector2, 4> RectTransform::GetLocalCorners() const {
     const Rect r = rect();
-    return {Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height}, Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width, r.y}};
+    return {Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height}, Vector2{r.x + r.width, r.y + r.height},
+            Vector2{r.x + r.width, r.y}};
 }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
@@ -72,7 +83,9 @@ std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
     return corners;
 }
 
-Vector2 RectTransform::position() const { return LocalToWorldMatrix().Apply({0, 0}); }
+Vector2 RectTransform::position() const {
+    return LocalToWorldMatrix().Apply({0, 0});
+}
 
 void RectTransform::SetPosition(Vector2 world) {
     const Node* parent = _node->Parent();
@@ -90,7 +103,9 @@ Vector3 RectTransform::localPosition() const {
     return {p.x, p.y, 0};
 }
 
-void RectTransform::SetLocalPosition(Vector3 local) { anchoredPosition = local.xy() - AnchorReference(ParentRect()); }
+void RectTransform::SetLocalPosition(Vector3 local) {
+    anchoredPosition = local.xy() - AnchorReference(ParentRect());
+}
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float newSize) {
     const Rect parent = ParentRect();
@@ -98,8 +113,10 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float newSize) {
     const float parentSize = i == 0 ? parent.width : parent.height;
     const float anchorSpan = i == 0 ? (anchorMax.x - anchorMin.x) : (anchorMax.y - anchorMin.y);
     const float delta = newSize - parentSize * anchorSpan;
-    if (i == 0) sizeDelta.x = delta;
-    else sizeDelta.y = delta;
+    if (i == 0)
+        sizeDelta.x = delta;
+    else
+        sizeDelta.y = delta;
 }
 
 void RectTransform::Stretch() {

@@ -13,12 +13,17 @@ thread_local std::vector<Selectable*> t_selectables;
 
 Color ColorBlock::ColorFor(SelectionState state) const {
     switch (state) {
-        case SelectionState::Highlighted: return highlightedColor;
-        case SelectionState::Pressed: return pressedColor;
-        case SelectionState::Selected: return selectedColor;
-        case SelectionState::Disabled: return disabledColor;
+        case SelectionState::Highlighted:
+            return highlightedColor;
+        case SelectionState::Pressed:
+            return pressedColor;
+        case SelectionState::Selected:
+            return selectedColor;
+        case SelectionState::Disabled:
+            return disabledColor;
         case SelectionState::Normal:
-        default: return normalColor;
+        default:
+            return normalColor;
     }
 }
 
@@ -31,7 +36,8 @@ void Selectable::SetInteractable(bool value) {
     _interactable = value;
     if (!value) {
         // A disabled widget lets go of the selection it had.
-        if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode()) es->SetSelectedGameObject(nullptr);
+        if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode())
+            es->SetSelectedGameObject(nullptr);
     }
     EvaluateAndTransition(false);
 }
@@ -46,9 +52,13 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     if (isActiveAndEnabled()) EvaluateAndTransition(true);
 }
 
-Image* Selectable::image() const { return dynamic_cast<Image*>(targetGraphic()); }
+Image* Selectable::image() const {
+    return dynamic_cast<Image*>(targetGraphic());
+}
 
-bool Selectable::IsInteractable() const { return _interactable && GroupState::Resolve(GetNode()).interactable; }
+bool Selectable::IsInteractable() const {
+    return _interactable && GroupState::Resolve(GetNode()).interactable;
+}
 
 SelectionState Selectable::currentSelectionState() const {
     if (!IsInteractable()) return SelectionState::Disabled;
@@ -58,8 +68,12 @@ SelectionState Selectable::currentSelectionState() const {
     return SelectionState::Normal;
 }
 
-bool Selectable::IsPressed() const { return IsActive() && _pointerInside && _pointerDown; }
-bool Selectable::IsHighlighted() const { return IsActive() && _pointerInside && !_pointerDown; }
+bool Selectable::IsPressed() const {
+    return IsActive() && _pointerInside && _pointerDown;
+}
+bool Selectable::IsHighlighted() const {
+    return IsActive() && _pointerInside && !_pointerDown;
+}
 
 void Selectable::Select() {
     if (auto* es = EventSystem::current()) es->SetSelectedGameObject(&GetNode());
@@ -100,14 +114,16 @@ void Selectable::OnDeselect() {
 
 void Selectable::OnEnable() {
     t_selectables.push_back(this);
-    if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode()) _hasSelection = true;
+    if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode())
+        _hasSelection = true;
     EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
     std::erase(t_selectables, this);
     _pointerInside = _pointerDown = _hasSelection = false;
-    if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint) g->CrossFadeColor(Color::white(), 0, true, true);
+    if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
+        g->CrossFadeColor(Color::white(), 0, true, true);
     _shown = SelectionState::Normal;
 }
 
@@ -126,11 +142,14 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
     if (transition != Transition::ColorTint) return;
     Graphic* g = targetGraphic();
     if (!g) return;
-    const Color tint = colors.ColorFor(state) * Color(colors.colorMultiplier, colors.colorMultiplier, colors.colorMultiplier, colors.colorMultiplier);
+    const Color tint = colors.ColorFor(state) * Color(colors.colorMultiplier, colors.colorMultiplier,
+                                                      colors.colorMultiplier, colors.colorMultiplier);
     g->CrossFadeColor(tint, instant ? 0.0f : colors.fadeDuration, true, true);
 }
 
-const std::vector<Selectable*>& Selectable::allSelectables() { return t_selectables; }
+const std::vector<Selectable*>& Selectable::allSelectables() {
+    return t_selectables;
+}
 
 void Selectable::RefreshAllStates() {
     auto all = t_selectables;

@@ -12,17 +12,25 @@ Node* Live(const WeakNode& weak) {
     return n && !n->IsDestroyed() ? n.get() : nullptr;
 }
 
-float Get(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void Put(Vector2& v, int axis, float value) { (axis == 0 ? v.x : v.y) = value; }
+float Get(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void Put(Vector2& v, int axis, float value) {
+    (axis == 0 ? v.x : v.y) = value;
+}
 
 }  // namespace
 
-Node* Slider::fillRect() const { return Live(_fill); }
+Node* Slider::fillRect() const {
+    return Live(_fill);
+}
 void Slider::SetFillRect(Node* node) {
     _fill = node ? node->weak_from_this() : WeakNode{};
     UpdateVisuals();
 }
-Node* Slider::handleRect() const { return Live(_handle); }
+Node* Slider::handleRect() const {
+    return Live(_handle);
+}
 void Slider::SetHandleRect(Node* node) {
     _handle = node ? node->weak_from_this() : WeakNode{};
     UpdateVisuals();
@@ -64,7 +72,9 @@ float Slider::normalizedValue() const {
     return std::clamp((_value - _min) / (_max - _min), 0.0f, 1.0f);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(_min + (_max - _min) * std::clamp(v, 0.0f, 1.0f)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(_min + (_max - _min) * std::clamp(v, 0.0f, 1.0f));
+}
 
 void Slider::UpdateVisuals() {
     const int axis = Axis();
@@ -130,7 +140,9 @@ void Slider::OnDrag(PointerEventData& e) {
     UpdateDrag(e);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
+void Slider::OnInitializePotentialDrag(PointerEventData& e) {
+    e.useDragThreshold = false;
+}
 
 void Slider::UpdateDrag(const PointerEventData& e) {
     Node* click = ClickRect();

@@ -46,8 +46,12 @@ protected:
 private:
     void Set(float v, bool sendCallback);
     float ClampValue(float v) const;
-    int Axis() const { return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1; }
-    bool ReverseValue() const { return direction == Direction::RightToLeft || direction == Direction::TopToBottom; }
+    int Axis() const {
+        return direction == Direction::LeftToRight || direction == Direction::RightToLeft ? 0 : 1;
+    }
+    bool ReverseValue() const {
+        return direction == Direction::RightToLeft || direction == Direction::TopToBottom;
+    }
     bool MayDrag(const PointerEventData& e) const;
     void UpdateDrag(const PointerEventData& e);
     Node* ClickRect() const;

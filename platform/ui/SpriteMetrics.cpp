@@ -8,7 +8,9 @@ namespace {
 thread_local SpriteMetricsProvider::Lookup t_lookup;
 }
 
-SpriteMetricsProvider::Lookup SpriteMetricsProvider::Set(Lookup lookup) { return std::exchange(t_lookup, std::move(lookup)); }
+SpriteMetricsProvider::Lookup SpriteMetricsProvider::Set(Lookup lookup) {
+    return std::exchange(t_lookup, std::move(lookup));
+}
 
 std::optional<SpriteMetrics> SpriteMetricsProvider::Find(const std::string& path) {
     if (!t_lookup || path.empty()) return std::nullopt;

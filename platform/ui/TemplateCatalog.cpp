@@ -15,9 +15,13 @@ void TemplateCatalog::Register(const std::string& path, TemplateFactory factory)
     t_templates[path] = std::move(factory);
 }
 
-void TemplateCatalog::Unregister(const std::string& path) { t_templates.erase(path); }
+void TemplateCatalog::Unregister(const std::string& path) {
+    t_templates.erase(path);
+}
 
-bool TemplateCatalog::Has(const std::string& path) { return t_templates.count(path) != 0; }
+bool TemplateCatalog::Has(const std::string& path) {
+    return t_templates.count(path) != 0;
+}
 
 NodePtr TemplateCatalog::TryInstantiate(const std::string& path, Node* parent) {
     auto it = t_templates.find(path);
@@ -40,6 +44,8 @@ std::vector<std::string> TemplateCatalog::Paths() {
     return out;
 }
 
-void TemplateCatalog::ResetForTests() { t_templates.clear(); }
+void TemplateCatalog::ResetForTests() {
+    t_templates.clear();
+}
 
 }  // namespace platform

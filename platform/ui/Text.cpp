@@ -21,23 +21,26 @@ std::optional<Color> ParseHexColor(std::string_view hex) {
 }
 
 std::optional<Color> ParseColorValue(std::string_view v) {
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (!v.empty() && v.front() == '#') return ParseHexColor(v.substr(1));
     struct Named {
         std::string_view name;
         unsigned rgba;
     };
     static constexpr Named names[] = {
-        {"aqua", 0x00ffffff}, {"black", 0x000000ff}, {"blue", 0x0000ffff}, {"brown", 0xa52a2aff},
-        {"cyan", 0x00ffffff}, {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff}, {"green", 0x008000ff},
-        {"grey", 0x808080ff}, {"gray", 0x808080ff}, {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
-        {"magenta", 0xff00ffff}, {"maroon", 0x800000ff}, {"navy", 0x000080ff}, {"olive", 0x808000ff},
-        {"orange", 0xffa500ff}, {"purple", 0x800080ff}, {"red", 0xff0000ff}, {"silver", 0xc0c0c0ff},
-        {"teal", 0x008080ff}, {"white", 0xffffffff}, {"yellow", 0xffff00ff}};
+        {"aqua", 0x00ffffff},    {"black", 0x000000ff},    {"blue", 0x0000ffff},      {"brown", 0xa52a2aff},
+        {"cyan", 0x00ffffff},    {"darkblue", 0x0000a0ff}, {"fuchsia", 0xff00ffff},   {"green", 0x008000ff},
+        {"grey", 0x808080ff},    {"gray", 0x808080ff},     {"lightblue", 0xadd8e6ff}, {"lime", 0x00ff00ff},
+        {"magenta", 0xff00ffff}, {"maroon", 0x800000ff},   {"navy", 0x000080ff},      {"olive", 0x808000ff},
+        {"orange", 0xffa500ff},  {"purple", 0x800080ff},   {"red", 0xff0000ff},       {"silver", 0xc0c0c0ff},
+        {"teal", 0x008080ff},    {"white", 0xffffffff},    {"yellow", 0xffff00ff}};
     for (const auto& n : names)
         if (n.name == v)
-            return Color(static_cast<float>((n.rgba >> 24) & 0xFF) / 255.0f, static_cast<float>((n.rgba >> 16) & 0xFF) / 255.0f,
-                         static_cast<float>((n.rgba >> 8) & 0xFF) / 255.0f, static_cast<float>(n.rgba & 0xFF) / 255.0f);
+            return Color(static_cast<float>((n.rgba >> 24) & 0xFF) / 255.0f,
+                         static_cast<float>((n.rgba >> 16) & 0xFF) / 255.0f,
+                         static_cast<float>((n.rgba >> 8) & 0xFF) / 255.0f,
+                         static_cast<float>(n.rgba & 0xFF) / 255.0f);
     return std::nullopt;
 }
 
@@ -108,7 +111,8 @@ private:
         Text::Run style{std::string(), _colors.back(), _sizes.back(), _bold > 0, _italic > 0};
         if (!_runs.empty()) {
             auto& last = _runs.back();
-            if (last.color == style.color && last.fontSize == style.fontSize && last.bold == style.bold && last.italic == style.italic) {
+            if (last.color == style.color && last.fontSize == style.fontSize && last.bold == style.bold &&
+                last.italic == style.italic) {
                 last.text.append(s);
                 return;
             }
@@ -126,9 +130,12 @@ private:
 
 }  // namespace
 
-Text::Text() { raycastTarget = true; }
+Text::Text() {
+    raycastTarget = true;
+}
 
-std::vector<Text::Run> Text::ParseRichText(std::string_view text, Color baseColor, int baseSize, FontStyle style) {
+std::vector<Text::Run> Text::ParseRichText(std::string_view text, Color baseColor, int baseSize,
+                                           FontStyle style) {
     RichTextParser parser(baseColor, baseSize, style);
     return parser.Parse(text);
 }

@@ -11,7 +11,17 @@
 
 namespace platform {
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 enum class HorizontalWrapMode { Wrap, Overflow };
 enum class VerticalWrapMode { Truncate, Overflow };
@@ -47,7 +57,8 @@ public:
     std::vector<Run> GetRuns() const;
     // Splits `text` at the tags it understands; unknown tags, malformed values and closing tags
     // without a matching opening stay as plain text; an unclosed tag lasts to the end.
-    static std::vector<Run> ParseRichText(std::string_view text, Color baseColor, int baseSize, FontStyle style);
+    static std::vector<Run> ParseRichText(std::string_view text, Color baseColor, int baseSize,
+                                          FontStyle style);
     // The text with the understood tags removed.
     std::string GetPlainText() const;
 

@@ -60,7 +60,9 @@ void Toggle::OnPointerClick(PointerEventData& e) {
     InternalToggle();
 }
 
-void Toggle::OnSubmit() { InternalToggle(); }
+void Toggle::OnSubmit() {
+    InternalToggle();
+}
 
 void Toggle::PlayEffect(bool instant) {
     Graphic* g = graphic();
@@ -87,12 +89,15 @@ void Toggle::OnDestroy() {
 
 void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool sendCallback) {
     if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end())
-        throw std::invalid_argument("Toggle " + toggle.GetNode().Name() + " is not part of ToggleGroup " + GetNode().Name());
+        throw std::invalid_argument("Toggle " + toggle.GetNode().Name() + " is not part of ToggleGroup " +
+                                    GetNode().Name());
     auto toggles = _toggles;  // switching off may unregister
     for (Toggle* t : toggles) {
         if (t == &toggle) continue;
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
 }
 
@@ -100,7 +105,9 @@ void ToggleGroup::RegisterToggle(Toggle& toggle) {
     if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) _toggles.push_back(&toggle);
 }
 
-void ToggleGroup::UnregisterToggle(Toggle& toggle) { std::erase(_toggles, &toggle); }
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase(_toggles, &toggle);
+}
 
 bool ToggleGroup::AnyTogglesOn() const {
     return std::any_of(_toggles.begin(), _toggles.end(), [](Toggle* t) { return t->isOn(); });
@@ -124,8 +131,10 @@ void ToggleGroup::SetAllTogglesOff(bool sendCallback) {
     allowSwitchOff = true;
     auto toggles = _toggles;
     for (Toggle* t : toggles) {
-        if (sendCallback) t->SetIsOn(false);
-        else t->SetIsOnWithoutNotify(false);
+        if (sendCallback)
+            t->SetIsOn(false);
+        else
+            t->SetIsOnWithoutNotify(false);
     }
     allowSwitchOff = old;
 }
@@ -144,9 +153,13 @@ void ToggleGroup::EnsureValidState() {
     }
 }
 
-void ToggleGroup::Start() { EnsureValidState(); }
+void ToggleGroup::Start() {
+    EnsureValidState();
+}
 
-void ToggleGroup::OnEnable() { EnsureValidState(); }
+void ToggleGroup::OnEnable() {
+    EnsureValidState();
+}
 
 void ToggleGroup::OnDestroy() {
     // Members keep no dangling pointer: their weak handle on the group sees it destroyed.

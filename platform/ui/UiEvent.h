@@ -35,7 +35,8 @@ public:
         const ListenerId id = AddListener(std::move(fn));
         std::weak_ptr<State> weak = _state;
         return Subscription([weak, id] {
-            if (auto s = weak.lock()) std::erase_if(s->listeners, [id](const Entry& e) { return e.id == id; });
+            if (auto s = weak.lock())
+                std::erase_if(s->listeners, [id](const Entry& e) { return e.id == id; });
         });
     }
     void Invoke(Args... args) {

@@ -38,13 +38,18 @@ TQ_PoolManager& TQ_PoolManager::Instance() {
     return *t_manager;
 }
 
-void TQ_PoolManager::ResetForTests() { t_manager.reset(); }
+void TQ_PoolManager::ResetForTests() {
+    t_manager.reset();
+}
 
 std::string TQ_PoolManager::CategoryName(ePoolMgrCategory category) {
     switch (category) {
-        case ePoolMgrCategory::Ui: return "Ui";
-        case ePoolMgrCategory::Block: return "Block";
-        case ePoolMgrCategory::MAX: break;
+        case ePoolMgrCategory::Ui:
+            return "Ui";
+        case ePoolMgrCategory::Block:
+            return "Block";
+        case ePoolMgrCategory::MAX:
+            break;
     }
     return "MAX";
 }
@@ -65,7 +70,8 @@ void TQ_PoolManager::InitSpawnPool() {
             throw std::runtime_error(where + "no template builds " + templatePath);
         platform::SpawnPool& pool = PoolFor(row);
         if (pool.HasPrefabPool(row.templateName))
-            throw std::runtime_error(where + "the pool " + row.category + " holds " + row.templateName + " already");
+            throw std::runtime_error(where + "the pool " + row.category + " holds " + row.templateName +
+                                     " already");
         pool.CreatePrefabPool(row.templateName, templatePath,
                               {row.preloadAmount, row.bLimiInstances, row.limitAmount, row.bLimitFIFO});
     }
@@ -76,10 +82,12 @@ platform::NodePtr TQ_PoolManager::Spawn(ePoolMgrCategory category, int index, bo
     return Spawn(category, TQ_Table::Instance().GetTblPool(index).templateName, isResetTransform);
 }
 
-platform::NodePtr TQ_PoolManager::Spawn(ePoolMgrCategory category, const std::string& templateName, bool /*isResetTransform*/) {
+platform::NodePtr TQ_PoolManager::Spawn(ePoolMgrCategory category, const std::string& templateName,
+                                        bool /*isResetTransform*/) {
     platform::SpawnPool* pool = platform::PoolManager::TryGet(CategoryName(category));
     if (!pool) {
-        platform::PlatformLog::Warning("TQ_PoolManager: no pool " + CategoryName(category) + " to spawn " + templateName);
+        platform::PlatformLog::Warning("TQ_PoolManager: no pool " + CategoryName(category) + " to spawn " +
+                                       templateName);
         return nullptr;
     }
     return pool->Spawn(templateName, {0, 0, 0}, 0);
@@ -89,16 +97,18 @@ void TQ_PoolManager::DeSpawn(ePoolMgrCategory category, platform::Node* instance
     if (!instance || instance->IsDestroyed()) return;
     platform::SpawnPool* pool = platform::PoolManager::TryGet(CategoryName(category));
     if (!pool) {
-        platform::PlatformLog::Warning("TQ_PoolManager: despawn of " + instance->GetPath() + " without a pool " +
-                                       CategoryName(category) + "; it is destroyed instead");
+        platform::PlatformLog::Warning("TQ_PoolManager: despawn of " + instance->GetPath() +
+                                       " without a pool " + CategoryName(category) +
+                                       "; it is destroyed instead");
         instance->Destroy();
         return;
     }
     if (!pool->Owns(*instance)) {
         // Handed to the wrong category: its own pool takes it back, so no pool loses an instance.
         if (platform::SpawnPool* owner = platform::PoolManager::FindOwner(*instance)) {
-            platform::PlatformLog::Warning("TQ_PoolManager: " + instance->GetPath() + " belongs to the pool " +
-                                           owner->poolName() + ", not " + CategoryName(category));
+            platform::PlatformLog::Warning("TQ_PoolManager: " + instance->GetPath() +
+                                           " belongs to the pool " + owner->poolName() + ", not " +
+                                           CategoryName(category));
             pool = owner;
         }
     }
@@ -106,8 +116,12 @@ void TQ_PoolManager::DeSpawn(ePoolMgrCategory category, platform::Node* instance
     pool->Despawn(*instance, static_cast<double>(seconds));
 }
 
-void TQ_PoolManager::LodingTimeCheckBegin() { mStartTime = SteadySeconds(); }
+void TQ_PoolManager::LodingTimeCheckBegin() {
+    mStartTime = SteadySeconds();
+}
 
-void TQ_PoolManager::LodingTimeCheckEnd() { mDelay = SteadySeconds() - mStartTime; }
+void TQ_PoolManager::LodingTimeCheckEnd() {
+    mDelay = SteadySeconds() - mStartTime;
+}
 
 }  // namespace TQ

@@ -30,7 +30,8 @@ public:
     // An active instance at position zero, no rotation, under the pool's group; null (logged) when
     // the pool or template is unknown. isResetTransform has no effect.
     platform::NodePtr Spawn(ePoolMgrCategory category, int index, bool isResetTransform = false);
-    platform::NodePtr Spawn(ePoolMgrCategory category, const std::string& templateName, bool isResetTransform = false);
+    platform::NodePtr Spawn(ePoolMgrCategory category, const std::string& templateName,
+                            bool isResetTransform = false);
     platform::NodePtr SpawnUi(int index) { return Spawn(ePoolMgrCategory::Ui, index); }
     platform::NodePtr SpawnUi(const std::string& name) { return Spawn(ePoolMgrCategory::Ui, name); }
     platform::NodePtr SpawnBlock(int index) { return Spawn(ePoolMgrCategory::Block, index); }
@@ -40,8 +41,12 @@ public:
     // instance or one resting already; an instance of the other category goes back to its own pool
     // with a warning; a node no pool made is destroyed with a warning.
     void DeSpawn(ePoolMgrCategory category, platform::Node* instance, float seconds = 0);
-    void DeSpawnUi(platform::Node* instance, float seconds = 0) { DeSpawn(ePoolMgrCategory::Ui, instance, seconds); }
-    void DeSpawnBlock(platform::Node* instance, float seconds = 0) { DeSpawn(ePoolMgrCategory::Block, instance, seconds); }
+    void DeSpawnUi(platform::Node* instance, float seconds = 0) {
+        DeSpawn(ePoolMgrCategory::Ui, instance, seconds);
+    }
+    void DeSpawnBlock(platform::Node* instance, float seconds = 0) {
+        DeSpawn(ePoolMgrCategory::Block, instance, seconds);
+    }
 
 private:
     void LodingTimeCheckBegin();

@@ -14,8 +14,9 @@ namespace TQ {
 namespace {
 
 constexpr size_t kPoolCells = 9;
-const char* const kCellNames[kPoolCells] = {"index", "category", "path", "templateName", "preloadAmount",
-                                            "bLimiInstances", "limitAmount", "bLimitFIFO", "parentName"};
+const char* const kCellNames[kPoolCells] = {"index",        "category",      "path",
+                                            "templateName", "preloadAmount", "bLimiInstances",
+                                            "limitAmount",  "bLimitFIFO",    "parentName"};
 
 thread_local std::optional<TQ_Table> t_table;
 
@@ -24,7 +25,8 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
     size_t start = 0;
     while (true) {
         const size_t at = text.find(sep, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+        parts.push_back(
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
         if (at == std::string_view::npos) break;
         start = at + 1;
     }
@@ -42,13 +44,15 @@ std::optional<int32_t> ParseInt(std::string_view cell) {
     return value;
 }
 
-std::string Where(const std::string& source, int line) { return source + " line " + std::to_string(line) + ": "; }
+std::string Where(const std::string& source, int line) {
+    return source + " line " + std::to_string(line) + ": ";
+}
 
 int32_t IntCell(const std::vector<std::string_view>& cells, size_t i, const std::string& source, int line) {
     auto v = ParseInt(cells[i]);
     if (!v)
-        throw std::runtime_error(Where(source, line) + "cell " + std::to_string(i + 1) + " (" + kCellNames[i] + ") \"" +
-                                 std::string(cells[i]) + "\" is not a number");
+        throw std::runtime_error(Where(source, line) + "cell " + std::to_string(i + 1) + " (" +
+                                 kCellNames[i] + ") \"" + std::string(cells[i]) + "\" is not a number");
     return *v;
 }
 
@@ -68,7 +72,9 @@ TQ_Table& TQ_Table::Instance() {
     return *t_table;
 }
 
-void TQ_Table::ResetForTests() { t_table.reset(); }
+void TQ_Table::ResetForTests() {
+    t_table.reset();
+}
 
 void TQ_Table::Init() {
     if (tableCount <= 0) return;
@@ -108,8 +114,8 @@ std::vector<tbl_pool> TQ_Table::ParseTblPool(std::string_view text, const std::s
         auto index = ParseInt(cells[0]);
         if (!index) break;  // the end of the data (a comment or footer line)
         if (cells.size() < kPoolCells)
-            throw std::runtime_error(Where(sourceName, lineNumber) + std::to_string(cells.size()) + " cells, " +
-                                     std::to_string(kPoolCells) + " expected");
+            throw std::runtime_error(Where(sourceName, lineNumber) + std::to_string(cells.size()) +
+                                     " cells, " + std::to_string(kPoolCells) + " expected");
         tbl_pool row;
         row.hasValue = true;
         row.index = *index;
@@ -122,9 +128,12 @@ std::vector<tbl_pool> TQ_Table::ParseTblPool(std::string_view text, const std::s
         row.bLimitFIFO = IntCell(cells, 7, sourceName, lineNumber) != 0;
         row.parentName = std::string(cells[8]);
         row.lineNumber = lineNumber;
-        auto same = std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.index == row.index; });
-        if (same != rows.end()) *same = std::move(row);
-        else rows.push_back(std::move(row));
+        auto same =
+            std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.index == row.index; });
+        if (same != rows.end())
+            *same = std::move(row);
+        else
+            rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -56,7 +56,8 @@ TEST_F(ObjectPoolTest, ASecondReleaseIsReportedAndIgnoredWhereverTheElementRests
     pool.Release(a);  // on top of the stack
     pool.Release(b);
     pool.Release(a);  // under b: still caught, so a is never handed out twice
-    EXPECT_EQ(errors, (std::vector<std::string>(2, "Internal error. Trying to destroy object that is already released to pool.")));
+    EXPECT_EQ(errors, (std::vector<std::string>(
+                          2, "Internal error. Trying to destroy object that is already released to pool.")));
     EXPECT_EQ(pool.CountInActive(), 2);
     Bag* x = pool.Get();
     Bag* y = pool.Get();

@@ -45,12 +45,16 @@ std::string MessageOf(const std::function<void()>& fn) {
 
 TEST_F(TemplateSystemTest, FindsTemplatesByCatalogueOrByPath) {
     EXPECT_EQ(templates->GetTemplate("Effects", "Spark").path, "Views/Effects/Spark");
-    EXPECT_EQ(templates->GetTemplate("Particle", "Spark", TemplateSystem::From::Resources).path, "Templates/Particle/Spark");
+    EXPECT_EQ(templates->GetTemplate("Particle", "Spark", TemplateSystem::From::Resources).path,
+              "Templates/Particle/Spark");
     EXPECT_FALSE(templates->GetTemplate("Effects", "Spark", TemplateSystem::From::Addressable));
-    EXPECT_EQ(MessageOf([&] { templates->GetTemplate("Nope", "Spark"); }), "TemplateSystem: no category Nope");
-    EXPECT_EQ(MessageOf([&] { templates->GetTemplate("Effects", "Smoke"); }), "TemplateSystem: no template Smoke in category Effects");
-    EXPECT_EQ(MessageOf([&] { templates->GetTemplate("Particle", "Smoke", TemplateSystem::From::Resources); }),
-              "Templates/Particle/Smoke 를 찾을수 없다.");
+    EXPECT_EQ(MessageOf([&] { templates->GetTemplate("Nope", "Spark"); }),
+              "TemplateSystem: no category Nope");
+    EXPECT_EQ(MessageOf([&] { templates->GetTemplate("Effects", "Smoke"); }),
+              "TemplateSystem: no template Smoke in category Effects");
+    EXPECT_EQ(
+        MessageOf([&] { templates->GetTemplate("Particle", "Smoke", TemplateSystem::From::Resources); }),
+        "Templates/Particle/Smoke 를 찾을수 없다.");
 }
 
 TEST_F(TemplateSystemTest, SpawnAndDespawnGoThroughTheHooksWhenSet) {
@@ -89,7 +93,8 @@ TEST_F(TemplateSystemTest, SpawnAsyncBuildsAfterTheLoadAndHonoursCancellation) {
     UiSystem::RunLayoutPass();
     EXPECT_EQ(parent->ChildCount(), 1u);  // the late instance was released again
 
-    auto addressable = templates->SpawnAsync("Effects", "Spark", parent.get(), true, {}, TemplateSystem::From::Addressable);
+    auto addressable =
+        templates->SpawnAsync("Effects", "Spark", parent.get(), true, {}, TemplateSystem::From::Addressable);
     ASSERT_TRUE(addressable.IsFaulted());
     EXPECT_EQ(MessageOf([&] { addressable.GetResult(); }),
               "Spark로 에셋틀 찾으려면 VB_ADDRESSABLE_SUPPORT를 Define Symbols에 선언해줘야 한다.");
@@ -100,10 +105,13 @@ TEST(SimpleTemplatePoolTest, SpawnsUnderAParentAndRestsUnderTheDefault) {
     auto list = Node::Create("List");
     list->CreateChild("Header");
     int made = 0;
-    SimpleTemplatePool pool(*defaultParent, [&] {
-        ++made;
-        return Node::Create("Star");
-    }, 2);
+    SimpleTemplatePool pool(
+        *defaultParent,
+        [&] {
+            ++made;
+            return Node::Create("Star");
+        },
+        2);
     pool.IsSmartName = true;
     EXPECT_EQ(made, 2);
     EXPECT_EQ(defaultParent->ChildCount(), 2u);

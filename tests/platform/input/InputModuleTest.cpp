@@ -65,7 +65,8 @@ TEST_F(InputModuleTest, AnOverlayThatBlocksRaycastsSwallowsTheTap) {
 TEST_F(InputModuleTest, FrontEndEventsTakeTheSamePath) {
     const Vector2 centre = ScriptedInput::ScreenCenterOf(*buttonNode);
     // A window front end reports top-left, y-down points.
-    const Vector2 p = InputQueue::WindowToScreen(centre.x, static_cast<float>(Screen::height()) - centre.y, Screen::height());
+    const Vector2 p = InputQueue::WindowToScreen(centre.x, static_cast<float>(Screen::height()) - centre.y,
+                                                 Screen::height());
     queue.PushPointerDown(-1, p);
     queue.PushPointerUp(-1, p);
     loop.Step();

@@ -142,7 +142,8 @@ TEST_F(SpawnPoolTest, DespawningAnUnownedNodeDestroysItAndLosesNothingElse) {
     auto stranger = row->CreateChild("Stranger");
     pool.Despawn(*stranger);
     ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0], "SpawnPool Ui: despawn of Row/Stranger, which no pool made; it is destroyed instead");
+    EXPECT_EQ(warnings[0],
+              "SpawnPool Ui: despawn of Row/Stranger, which no pool made; it is destroyed instead");
     UiSystem::RunLayoutPass();
     EXPECT_TRUE(stranger->IsDestroyed());
     EXPECT_TRUE(pool.IsSpawned(*ours));

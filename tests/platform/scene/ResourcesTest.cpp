@@ -14,7 +14,9 @@ namespace {
 class ResourcesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() / ("bingo-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
+        root = std::filesystem::temp_directory_path() /
+               ("bingo-resources-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(root / "TableData");
         std::ofstream(root / "TableData" / "tbl_pool.txt") << "index\tcategory\n";
         Resources::SetAssetRoot(root);

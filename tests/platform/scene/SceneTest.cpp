@@ -27,7 +27,8 @@ protected:
 
     std::vector<std::string> LoadedNames() const {
         std::vector<std::string> names;
-        for (int i = 0; i < SceneManager::sceneCount(); ++i) names.push_back(SceneManager::GetSceneAt(i).name());
+        for (int i = 0; i < SceneManager::sceneCount(); ++i)
+            names.push_back(SceneManager::GetSceneAt(i).name());
         return names;
     }
 
@@ -117,11 +118,14 @@ TEST_F(SceneTest, AsyncLoadsReportProgressAndWaitForActivation) {
 
 TEST_F(SceneTest, ALoadTaskResumesOnTheLoopWithTheScene) {
     std::vector<std::string> events;
-    auto sub = SceneManager::sceneLoaded().Subscribe([&](const SceneChange& c) { events.push_back("loaded " + c.scene.name()); });
-    auto unsub = SceneManager::sceneUnloaded().Subscribe([&](const Scene& s) { events.push_back("unloaded " + s.name()); });
+    auto sub = SceneManager::sceneLoaded().Subscribe(
+        [&](const SceneChange& c) { events.push_back("loaded " + c.scene.name()); });
+    auto unsub = SceneManager::sceneUnloaded().Subscribe(
+        [&](const Scene& s) { events.push_back("unloaded " + s.name()); });
     SceneManager::LoadScene("Title");
     std::vector<float> progress;
-    auto task = SceneManager::LoadSceneTask("Game", LoadSceneMode::Single, {}, [&](float p) { progress.push_back(p); });
+    auto task = SceneManager::LoadSceneTask("Game", LoadSceneMode::Single, {},
+                                            [&](float p) { progress.push_back(p); });
     EXPECT_TRUE(loop.RunUntil([&] { return task.IsCompleted(); }, 10));
     EXPECT_EQ(task.GetResult().name(), "Game");
     EXPECT_EQ(progress, (std::vector<float>{0.0f, 0.3f, 0.6f, 1.0f}));

@@ -78,8 +78,8 @@ TEST_F(EventSystemTest, ReleasingElsewhereIsNoClick) {
     es.PointerDown(0, At({0, 0}));
     es.PointerUp(0, At({0, 400}));
     // The box is the drag handler too: moving past the threshold begins a drag on it.
-    EXPECT_EQ(log, (std::vector<std::string>{"Box:enter", "Box:down", "Box:exit", "Other:enter", "Box:begin", "Box:drag",
-                                             "Box:up", "Box:end", "Other:exit"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Box:enter", "Box:down", "Box:exit", "Other:enter", "Box:begin",
+                                             "Box:drag", "Box:up", "Box:end", "Other:exit"}));
 }
 
 TEST_F(EventSystemTest, DragWithinTheThresholdStillClicks) {
@@ -131,7 +131,8 @@ TEST_F(EventSystemTest, TheMouseKeepsHoveringAfterRelease) {
     es.PointerUp(-1, At({0, 0}));
     EXPECT_TRUE(es.IsPointerOverGameObject(-1));
     es.PointerMove(-1, At({0, 400}));
-    EXPECT_EQ(log, (std::vector<std::string>{"Box:enter", "Box:down", "Box:up", "Box:click1", "Box:exit", "Other:enter"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"Box:enter", "Box:down", "Box:up", "Box:click1", "Box:exit",
+                                             "Other:enter"}));
 }
 
 TEST_F(EventSystemTest, CancelEndsAPressWithoutAClick) {

@@ -23,7 +23,8 @@ Coverage Measure(const VertexHelper& vh) {
     for (size_t i = 0; i + 2 < vh.indices.size(); i += 3) {
         const Vector2 a = vh.vertices[vh.indices[i]].position, b = vh.vertices[vh.indices[i + 1]].position,
                       d = vh.vertices[vh.indices[i + 2]].position;
-        const double area = std::fabs(static_cast<double>((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y))) / 2;
+        const double area =
+            std::fabs(static_cast<double>((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y))) / 2;
         c.area += area;
         cx += area * (a.x + b.x + d.x) / 3;
         cy += area * (a.y + b.y + d.y) / 3;
@@ -75,12 +76,30 @@ TEST_F(GraphicMeshTest, FilledImagesCoverTheirShare) {
         {"horizontal from the left", M::Horizontal, 0, 0.25f, true, 10000, {-75, 0}},
         {"horizontal from the right", M::Horizontal, 1, 0.25f, true, 10000, {75, 0}},
         {"vertical from the top", M::Vertical, 1, 0.5f, true, 20000, {0, 50}},
-        {"radial 360 from the top, clockwise: the top-right quarter", M::Radial360, 2, 0.25f, true, 10000, {50, 50}},
-        {"radial 360 from the top, anticlockwise: the top-left quarter", M::Radial360, 2, 0.25f, false, 10000, {-50, 50}},
+        {"radial 360 from the top, clockwise: the top-right quarter",
+         M::Radial360,
+         2,
+         0.25f,
+         true,
+         10000,
+         {50, 50}},
+        {"radial 360 from the top, anticlockwise: the top-left quarter",
+         M::Radial360,
+         2,
+         0.25f,
+         false,
+         10000,
+         {-50, 50}},
         {"radial 360 from the bottom, an eighth", M::Radial360, 0, 0.125f, true, 5000, {-1, -1}},
         {"radial 360, three quarters", M::Radial360, 2, 0.75f, true, 30000, {-1, -1}},
         {"radial 180 from the bottom, half: the left half", M::Radial180, 0, 0.5f, true, 20000, {-50, 0}},
-        {"radial 90 from the bottom-left, half: the upper triangle", M::Radial90, 0, 0.5f, true, 20000, {-33.333f, 33.333f}},
+        {"radial 90 from the bottom-left, half: the upper triangle",
+         M::Radial90,
+         0,
+         0.5f,
+         true,
+         20000,
+         {-33.333f, 33.333f}},
         {"radial, empty", M::Radial360, 0, 0, true, 0, {0, 0}},
         {"radial, full", M::Radial360, 0, 1, true, 40000, {0, 0}},
     };
@@ -121,7 +140,9 @@ TEST_F(GraphicMeshTest, SlicedImagesKeepTheirBorders) {
 }
 
 TEST_F(GraphicMeshTest, PreserveAspectCentresTheSpriteByThePivot) {
-    SpriteMetricsProvider::Set([](const std::string&) { return std::optional<SpriteMetrics>(SpriteMetrics{{100, 50}, {}}); });
+    SpriteMetricsProvider::Set([](const std::string&) {
+        return std::optional<SpriteMetrics>(SpriteMetrics{{100, 50}, {}});
+    });
     auto& image = uitest::MakeImage(*canvas, "Logo", {0, 0}, {200, 200});
     image.sprite = "Ui/Logo";
     image.preserveAspect = true;

@@ -149,7 +149,8 @@ TEST(NodeTest, DestroyWaitsForTheLayoutPassAndWeakHoldersSeeIt) {
     EXPECT_FALSE(IsAlive(weakChild));
     EXPECT_FALSE(IsAlive(weakGrand));
     EXPECT_EQ(root->ChildCount(), 0u);
-    EXPECT_EQ(log, (std::vector<std::string>{"Child:Disable", "Grand:Disable", "Child:Destroy", "Grand:Destroy"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"Child:Disable", "Grand:Disable", "Child:Destroy", "Grand:Destroy"}));
 }
 
 TEST(NodeTest, DestroyImmediateLeavesHeldNodesFlagged) {

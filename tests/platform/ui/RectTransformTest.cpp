@@ -30,7 +30,13 @@ struct PlacementCase {
 TEST_F(RectTransformTest, AnchorsPivotAndSizeDeltaPlaceTheRect) {
     const PlacementCase cases[] = {
         {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}, {490, 910, 100, 100}},
-        {"offset centre", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-130, 40}, {100, 50}, {360, 975, 100, 50}},
+        {"offset centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {-130, 40},
+         {100, 50},
+         {360, 975, 100, 50}},
         {"bottom-left pivot", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {100, 100}, {540, 960, 100, 100}},
         {"stretched", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {0, 0, 1080, 1920}},
         {"stretched, inset", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-100, -20}, {50, 10, 980, 1900}},
@@ -49,7 +55,8 @@ TEST_F(RectTransformTest, AnchorsPivotAndSizeDeltaPlaceTheRect) {
         rt.sizeDelta = c.sizeDelta;
         const auto corners = rt.GetWorldCorners();
         ExpectNear(corners[0], {c.expectedWorld.x, c.expectedWorld.y});
-        ExpectNear(corners[2], {c.expectedWorld.x + c.expectedWorld.width, c.expectedWorld.y + c.expectedWorld.height});
+        ExpectNear(corners[2],
+                   {c.expectedWorld.x + c.expectedWorld.width, c.expectedWorld.y + c.expectedWorld.height});
     }
 }
 

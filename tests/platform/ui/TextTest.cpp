@@ -22,16 +22,25 @@ const Color kRed = Color(1, 0, 0, 1);
 TEST(TextTest, RichTextSplitsIntoStyledRuns) {
     const RichCase cases[] = {
         {"plain", "Score 1,200", {{"Score 1,200", kBase, 40, false, false}}},
-        {"colour by hex", "<color=#FF0000>-30</color> oops", {{"-30", kRed, 40, false, false}, {" oops", kBase, 40, false, false}}},
-        {"colour with alpha", "<color=#FF000080>x</color>", {{"x", Color(1, 0, 0, 128.0f / 255.0f), 40, false, false}}},
+        {"colour by hex",
+         "<color=#FF0000>-30</color> oops",
+         {{"-30", kRed, 40, false, false}, {" oops", kBase, 40, false, false}}},
+        {"colour with alpha",
+         "<color=#FF000080>x</color>",
+         {{"x", Color(1, 0, 0, 128.0f / 255.0f), 40, false, false}}},
         {"colour by name", "<color=red>x</color>", {{"x", kRed, 40, false, false}}},
-        {"bold and size nest", "<b>A<size=60>B</size></b>C",
+        {"bold and size nest",
+         "<b>A<size=60>B</size></b>C",
          {{"A", kBase, 40, true, false}, {"B", kBase, 60, true, false}, {"C", kBase, 40, false, false}}},
         {"unknown tags stay as text", "<u>x</u>", {{"<u>x</u>", kBase, 40, false, false}}},
         {"a stray closing tag stays as text", "a</b>", {{"a</b>", kBase, 40, false, false}}},
-        {"a malformed colour stays as text", "<color=#GG0000>x", {{"<color=#GG0000>x", kBase, 40, false, false}}},
+        {"a malformed colour stays as text",
+         "<color=#GG0000>x",
+         {{"<color=#GG0000>x", kBase, 40, false, false}}},
         {"an unclosed tag lasts to the end", "<i>x", {{"x", kBase, 40, false, true}}},
-        {"UTF-8 passes through", "<b>빙고</b>!", {{"빙고", kBase, 40, true, false}, {"!", kBase, 40, false, false}}},
+        {"UTF-8 passes through",
+         "<b>빙고</b>!",
+         {{"빙고", kBase, 40, true, false}, {"!", kBase, 40, false, false}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

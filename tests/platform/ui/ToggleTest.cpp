@@ -20,13 +20,16 @@ protected:
         groupNode = canvas->CreateChild("Tabs");
         group = groupNode->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            auto& node = uitest::MakeImage(*groupNode, "Tab" + std::to_string(i), {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 100}).GetNode();
+            auto& node = uitest::MakeImage(*groupNode, "Tab" + std::to_string(i),
+                                           {-300.0f + 300.0f * static_cast<float>(i), 0}, {200, 100})
+                             .GetNode();
             auto& check = uitest::MakeImage(node, "Check", {0, 0}, {50, 50});
             auto* t = node.AddComponent<Toggle>();
             t->SetGraphic(&check);
             t->SetGroup(group);
             const int index = i;
-            t->onValueChanged.AddListener([this, index](bool on) { changes.push_back(std::to_string(index) + (on ? "+" : "-")); });
+            t->onValueChanged.AddListener(
+                [this, index](bool on) { changes.push_back(std::to_string(index) + (on ? "+" : "-")); });
             toggles.push_back(t);
         }
     }

@@ -31,6 +31,8 @@ inline platform::Image& MakeImage(platform::Node& parent, const std::string& nam
 }
 
 // Screen point of a canvas point when the canvas is unscaled.
-inline platform::Vector2 ScreenAt(platform::Vector2 canvasPoint) { return canvasPoint + platform::Vector2{540, 960}; }
+inline platform::Vector2 ScreenAt(platform::Vector2 canvasPoint) {
+    return canvasPoint + platform::Vector2{540, 960};
+}
 
 }  // namespace uitest

@@ -27,7 +27,8 @@ using Category = TQ_PoolManager::ePoolMgrCategory;
 void RegisterTestTemplates() {
     for (const auto& row : TQ_Table::Instance().GetTblPool()) {
         const std::string name = row.templateName;
-        platform::TemplateCatalog::Register(row.path + row.templateName, [name] { return Node::Create(name); });
+        platform::TemplateCatalog::Register(row.path + row.templateName,
+                                            [name] { return Node::Create(name); });
     }
 }
 
@@ -99,8 +100,8 @@ TEST_F(TQ_PoolManagerTest, SpawnsByNameAndByIndexAndDespawnsNowOrLater) {
     loop.Step(2);
     EXPECT_FALSE(ui->IsSpawned(*byIndex));
 
-    mgr.DeSpawnUi(nullptr, 0);       // nothing
-    mgr.DeSpawnUi(ball.get(), 0);    // resting already: nothing
+    mgr.DeSpawnUi(nullptr, 0);     // nothing
+    mgr.DeSpawnUi(ball.get(), 0);  // resting already: nothing
     EXPECT_TRUE(warnings.empty());
     EXPECT_EQ(mgr.SpawnUi("Nope"), nullptr);
     EXPECT_EQ(warnings.size(), 1u);
@@ -124,7 +125,8 @@ TEST_F(TQ_PoolManagerTest, DespawningAnUnownedObjectWarnsAndDestroysIt) {
     // A Block instance handed to the Ui category goes back to the Block pool.
     mgr.DeSpawnUi(effect.get(), 0);
     ASSERT_EQ(warnings.size(), 2u);
-    EXPECT_EQ(warnings[1], "TQ_PoolManager: PoolManager/Block/Effect_CannonFire belongs to the pool Block, not Ui");
+    EXPECT_EQ(warnings[1],
+              "TQ_PoolManager: PoolManager/Block/Effect_CannonFire belongs to the pool Block, not Ui");
     EXPECT_FALSE(effect->IsDestroyed());
     EXPECT_FALSE(platform::PoolManager::TryGet("Block")->IsSpawned(*effect));
     EXPECT_EQ(mgr.SpawnBlock("Effect_CannonFire"), effect);
@@ -139,14 +141,17 @@ TEST_F(TQ_PoolManagerTest, ATemplateNoFactoryBuildsFailsAtLoadNamingTheLine) {
         FAIL();
     } catch (const std::runtime_error& e) {
         const int line = TQ_Table::Instance().GetTblPool(6).lineNumber;
-        EXPECT_EQ(std::string(e.what()), "TableData/tbl_pool.txt line " + std::to_string(line) + ": no template builds Pool/Block/AddTimeInfo");
+        EXPECT_EQ(std::string(e.what()), "TableData/tbl_pool.txt line " + std::to_string(line) +
+                                             ": no template builds Pool/Block/AddTimeInfo");
     }
 }
 
 TEST_F(TQ_PoolManagerTest, AnExistingSceneNodeHoldsThePools) {
-    platform::SceneManager::RegisterScene("EntryPoint", [](platform::Scene& s) { s.AddRootNode(Node::Create("PoolManager")); });
+    platform::SceneManager::RegisterScene(
+        "EntryPoint", [](platform::Scene& s) { s.AddRootNode(Node::Create("PoolManager")); });
     platform::Scene scene = platform::SceneManager::LoadScene("EntryPoint");
     StartUp();
-    EXPECT_EQ(platform::PoolManager::TryGet("Block")->group().Parent(), scene.GetRootGameObjects().front().get());
+    EXPECT_EQ(platform::PoolManager::TryGet("Block")->group().Parent(),
+              scene.GetRootGameObjects().front().get());
     EXPECT_EQ(platform::SceneManager::DontDestroyOnLoadScene().rootCount(), 0u);
 }

@@ -11,8 +11,10 @@ using namespace TQ;
 
 namespace {
 
-const char* const kHeader = "index\tcategory\tpath\ttemplateName\tpreloadAmount\tbLimiInstances\tlimitAmount\tbLimitFIFO\tparentName\n"
-                            "int\tstring\tstring\tstring\tint\tint\tint\tint\tstring\n";
+const char* const kHeader =
+    "index\tcategory\tpath\ttemplateName\tpreloadAmount\tbLimiInstances\tlimitAmount\tbLimitFIFO\tparentName"
+    "\n"
+    "int\tstring\tstring\tstring\tint\tint\tint\tint\tstring\n";
 
 std::string MessageOf(const std::string& body) {
     try {
@@ -34,14 +36,15 @@ protected:
 }  // namespace
 
 TEST_F(TQ_TableTest, ReadsRowsUntilTheFirstRowWithoutAnIndex) {
-    const auto rows = TQ_Table::ParseTblPool(std::string(kHeader) +
-                                                 "1\tUi\tPool/Ui/\tBingoBall\t6\t1\t8\t1\tPoolManager\r\n"
-                                                 "\r\n"
-                                                 "\t\t\n"
-                                                 "2\tBlock\tPool/Block/\tAddTimeInfo\t1\t0\t0\t0\tPoolManager\r\n"
-                                                 "// rows below are ignored\n"
-                                                 "3\tBlock\tPool/Block/\tIgnored\t1\t0\t0\t0\tPoolManager\n",
-                                             "TableData/tbl_pool.txt");
+    const auto rows =
+        TQ_Table::ParseTblPool(std::string(kHeader) +
+                                   "1\tUi\tPool/Ui/\tBingoBall\t6\t1\t8\t1\tPoolManager\r\n"
+                                   "\r\n"
+                                   "\t\t\n"
+                                   "2\tBlock\tPool/Block/\tAddTimeInfo\t1\t0\t0\t0\tPoolManager\r\n"
+                                   "// rows below are ignored\n"
+                                   "3\tBlock\tPool/Block/\tIgnored\t1\t0\t0\t0\tPoolManager\n",
+                               "TableData/tbl_pool.txt");
     ASSERT_EQ(rows.size(), 2u);
     const tbl_pool& ball = rows[0];
     EXPECT_TRUE(ball.hasValue);
@@ -71,8 +74,10 @@ TEST_F(TQ_TableTest, ARepeatedIndexReplacesTheEarlierRowInPlace) {
 }
 
 TEST_F(TQ_TableTest, BadRowsNameTheFileAndLine) {
-    EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\t6\n"), "TableData/tbl_pool.txt line 3: 5 cells, 9 expected");
-    EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\t6\t0\t0\t0\tP\n2\tUi\r\n"), "TableData/tbl_pool.txt line 4: 2 cells, 9 expected");
+    EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\t6\n"),
+              "TableData/tbl_pool.txt line 3: 5 cells, 9 expected");
+    EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\t6\t0\t0\t0\tP\n2\tUi\r\n"),
+              "TableData/tbl_pool.txt line 4: 2 cells, 9 expected");
     EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\tsix\t0\t0\t0\tP\n"),
               "TableData/tbl_pool.txt line 3: cell 5 (preloadAmount) \"six\" is not a number");
     EXPECT_EQ(MessageOf("1\tUi\tPool/Ui/\tBingoBall\t6\t0\t\t0\tP\n"),
@@ -88,10 +93,14 @@ TEST_F(TQ_TableTest, InitLoadsTheShippedTableOnce) {
     EXPECT_EQ(table.tableCount, 0);
     EXPECT_EQ(table.sourceName(), "TableData/tbl_pool.txt");
     // The game spawns these by name from these pools.
-    for (const auto& [category, name] : std::vector<std::pair<std::string, std::string>>{
-             {"Ui", "BingoBall"}, {"Ui", "GeneratedNumber"}, {"Block", "AddTimeInfo"}, {"Block", "Effect_CannonFire"}}) {
+    for (const auto& [category, name] :
+         std::vector<std::pair<std::string, std::string>>{{"Ui", "BingoBall"},
+                                                          {"Ui", "GeneratedNumber"},
+                                                          {"Block", "AddTimeInfo"},
+                                                          {"Block", "Effect_CannonFire"}}) {
         const auto& rows = table.GetTblPool();
-        auto it = std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.templateName == name; });
+        auto it =
+            std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.templateName == name; });
         ASSERT_NE(it, rows.end()) << name;
         EXPECT_EQ(it->category, category) << name;
     }
@@ -111,6 +120,7 @@ TEST_F(TQ_TableTest, AMissingTableIsAClearError) {
         TQ_Table::Instance().InitTblPool("TableData/tbl_pool.txt?now");
         FAIL();
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("the pool table TableData/tbl_pool is missing"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("the pool table TableData/tbl_pool is missing"),
+                  std::string::npos);
     }
 }
