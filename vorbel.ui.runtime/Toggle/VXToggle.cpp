@@ -79,8 +79,13 @@ void VXToggle::PlayEffect(bool instant) {
     // step is taken now, with this frame's time, and the rest once per frame.
     _fadeElapsed = 0;
     StepFade(platform::Time::deltaTime());
-    if (_fadeElapsed < FADE_DURATION && platform::MainLoop::TryCurrent())
-        _fade = platform::MainLoop::Current().OnUpdate([this] { StepFade(platform::Time::deltaTime()); });
+    if (_fadeElapsed < FADE_DURATION && platform::MainLoop::TryCurrent()) {
+        const long startFrame = platform::Time::frameCount();
+        _fade = platform::MainLoop::Current().OnUpdate([this, startFrame] {
+            // A fade started before this frame's updates has had its step for the frame.
+            if (platform::Time::frameCount() != startFrame) StepFade(platform::Time::deltaTime());
+        });
+    }
 }
 
 void VXToggle::StepFade(float deltaTime) {
