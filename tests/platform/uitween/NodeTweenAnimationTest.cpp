@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "VorbelSDK.Runtime/Utility/TweenExt.h"
 #include "platform/core/MainLoop.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiSystem.h"
@@ -48,14 +49,15 @@ TEST_F(NodeTweenAnimationTest, TheAnimationsOfANodeAreDrivenTogetherAndDieWithIt
     EXPECT_EQ(image->color.a, 1);  // built paused
     const auto animations = NodeTweenAnimation::AnimationsOn(*node);
     ASSERT_EQ(animations.size(), 2u);
-    for (auto* a : animations) a->DOPlay();
+    // The SDK's conveniences take a node's animations as they are.
+    VorbelGames::TweenExt::DOPlayAll(animations);
     loop.Step(15);
     EXPECT_EQ(image->color.a, 0);
     EXPECT_EQ(node->Transform().localScale, (Vector3{1, 1, 1}));  // a punch ends where it began
-    for (auto* a : animations) a->DORewind();
+    VorbelGames::TweenExt::DORewindAll(animations);
     EXPECT_EQ(image->color.a, 1);
 
-    for (auto* a : animations) a->DOPlay();
+    VorbelGames::TweenExt::DOPlayAll(animations);
     loop.Step(3);
     node->DestroyImmediate();
     EXPECT_FALSE(fade->Animation().HasTween());
