@@ -45,11 +45,16 @@ TEST_F(BlurTest, ActivatingTwiceBlursOnceOnRealTime) {
     blur->Activate(true);
     EXPECT_TRUE(image->enabled());
     std::vector<float> seen{Size()};
+    float alphaHalfWay = 0;
     for (int i = 0; i < 14; ++i) {
         if (i == 5) blur->Activate(true);
         loop.Step();
         seen.push_back(Size());
+        if (i == 4) alphaHalfWay = image->canvasRendererColor().a;
     }
+    // Without a blur shader the backdrop's opacity shows the strength.
+    EXPECT_NEAR(alphaHalfWay, 0.5f, 1e-4f);
+    EXPECT_EQ(image->canvasRendererColor().a, 1);
     EXPECT_GT(seen[0], 0);
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen[11], 4);  // 0.2 s of 1/60 s frames

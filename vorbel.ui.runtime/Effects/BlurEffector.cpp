@@ -47,7 +47,7 @@ platform::Task<void> BlurEffector::Show() {
     TakeMaterial();
     const platform::CancellationToken token = Restart();
     if (platform::Image* image = Image()) image->SetEnabled(true);
-    auto blur = ProcessBlur(_material, 0, blurMax, duration, token);
+    auto blur = ProcessBlur(_material, blurImage, 0, blurMax, blurMax, duration, token);
     co_await blur;
 }
 
@@ -55,7 +55,7 @@ platform::Task<void> BlurEffector::Hide() {
     TakeMaterial();
     const platform::CancellationToken token = Restart();
     std::weak_ptr<platform::Image> image = blurImage;
-    auto blur = ProcessBlur(_material, blurMax, 0, duration, token);
+    auto blur = ProcessBlur(_material, blurImage, blurMax, 0, blurMax, duration, token);
     co_await blur;
     // Reached only when not cancelled; the image is held weakly, the component may be gone.
     if (auto i = image.lock(); i && !i->IsDestroyed()) i->SetEnabled(false);
@@ -70,14 +70,25 @@ void BlurEffector::Activate(bool activate) {
         Hide().Forget();
 }
 
-platform::Task<void> BlurEffector::ProcessBlur(std::shared_ptr<platform::Material> material, float from, float to,
+void BlurEffector::ShowStrength(const std::shared_ptr<platform::Material>& material,
+                                const std::weak_ptr<platform::Image>& image, float size, float max) {
+    if (material) material->SetFloat(SIZE_PROPERTY, size);
+    auto i = image.lock();
+    if (!i || i->IsDestroyed()) return;
+    platform::Color c = i->canvasRendererColor();
+    c.a = max > 0 ? std::clamp(size / max, 0.0f, 1.0f) : 1.0f;
+    i->SetCanvasRendererColor(c);
+}
+
+platform::Task<void> BlurEffector::ProcessBlur(std::shared_ptr<platform::Material> material,
+                                               std::weak_ptr<platform::Image> image, float from, float to, float max,
                                                float seconds, platform::CancellationToken token) {
-    if (seconds <= 0 && material) material->SetFloat(SIZE_PROPERTY, to);
+    if (seconds <= 0) ShowStrength(material, image, to, max);
     float elapsed = 0;
     while (elapsed < seconds) {
         elapsed += platform::Time::unscaledDeltaTime();
         const float t = std::clamp(elapsed / seconds, 0.0f, 1.0f);
-        if (material) material->SetFloat(SIZE_PROPERTY, from + (to - from) * t);
+        ShowStrength(material, image, from + (to - from) * t, max);
         auto wait = platform::DelayRealtime(STEP_WAIT_SECONDS, token);
         co_await wait;
     }

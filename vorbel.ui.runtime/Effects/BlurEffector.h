@@ -3,6 +3,10 @@
 // from 0 to `blurMax` over `duration` seconds of real time; Hide lowers it back and then disables
 // the image. The material is shared, so the component puts "_Size" back as it found it when it is
 // destroyed. A Show or Hide stops the one still running, so the last request decides the end.
+//
+// Our renderer has no blur shader: it draws the blur image as a plain image. So that the backdrop
+// still comes and goes with the blur, the image's renderer alpha follows "_Size" ÷ blurMax (the
+// image as authored at full strength, nothing at 0).
 #include <memory>
 
 #include "platform/core/Cancellation.h"
@@ -35,8 +39,11 @@ private:
     platform::Image* Image() const;
     void TakeMaterial();
     platform::CancellationToken Restart();
-    static platform::Task<void> ProcessBlur(std::shared_ptr<platform::Material> material, float from, float to,
+    static platform::Task<void> ProcessBlur(std::shared_ptr<platform::Material> material,
+                                            std::weak_ptr<platform::Image> image, float from, float to, float max,
                                             float seconds, platform::CancellationToken token);
+    static void ShowStrength(const std::shared_ptr<platform::Material>& material,
+                             const std::weak_ptr<platform::Image>& image, float size, float max);
 
     std::shared_ptr<platform::Material> _material;
     float _originalSize = 0;
