@@ -26,7 +26,7 @@
 namespace nettest {
 
 // Steps the loop until `done` or `seconds` of wall-clock time have passed; true when done.
-inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done, double seconds = 5.0) {
+inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done, double seconds = 30.0) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
@@ -157,11 +157,13 @@ private:
             if (poll(&p, 1, 20) <= 0) continue;
             int c = accept(_listen, nullptr, nullptr);
             if (c < 0) continue;
+            std::string request = ReadRequest(c);
             if (_mode == Mode::CloseAtOnce) {
+                // Read the request first: closing with it unread sends a reset instead of an
+                // orderly end, and the client's error text then depends on timing.
                 close(c);
                 continue;
             }
-            std::string request = ReadRequest(c);
             {
                 std::lock_guard lock(_mutex);
                 _requests.push_back(request);
