@@ -1,0 +1,69 @@
+#include "platform/input/InputModule.h"
+
+#include <algorithm>
+
+#include "platform/ui/EventSystem.h"
+
+namespace platform {
+
+namespace {
+thread_local InputModule* t_current = nullptr;
+}
+
+InputModule::InputModule(MainLoop& loop, InputQueue& queue) : _loop(loop), _queue(queue), _previous(t_current) {
+    t_current = this;
+    _phase = loop.Add(FramePhase::Input, [this] { Process(); });
+}
+
+InputModule::~InputModule() {
+    if (t_current == this) t_current = _previous;
+}
+
+InputModule* InputModule::current() { return t_current; }
+
+void InputModule::AddSource(IInputSource& source) {
+    if (std::find(_sources.begin(), _sources.end(), &source) == _sources.end()) _sources.push_back(&source);
+}
+
+void InputModule::RemoveSource(IInputSource& source) { std::erase(_sources, &source); }
+
+void InputModule::Process() {
+    auto sources = _sources;
+    for (IInputSource* s : sources) s->Pump(_queue);
+    EventSystem* events = EventSystem::current();
+    // Handlers may queue more input (a bot reacting to a click); that waits for the next frame.
+    for (const InputEvent& e : _queue.Drain()) Dispatch(e, events);
+}
+
+void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {
+    switch (e.type) {
+        case InputEventType::BackKey:
+            _backKeyFrame = _loop.GetTime().frameCount;
+            _onBackKey.OnNext(Unit{});
+            return;
+        case InputEventType::PointerDown:
+            if (std::find(_pressed.begin(), _pressed.end(), e.pointerId) == _pressed.end()) _pressed.push_back(e.pointerId);
+            _lastPosition = e.position;
+            if (events) events->PointerDown(e.pointerId, e.position);
+            return;
+        case InputEventType::PointerMove:
+            _lastPosition = e.position;
+            if (events) events->PointerMove(e.pointerId, e.position);
+            return;
+        case InputEventType::PointerUp:
+            std::erase(_pressed, e.pointerId);
+            _lastPosition = e.position;
+            if (events) events->PointerUp(e.pointerId, e.position);
+            return;
+        case InputEventType::PointerCancel:
+            std::erase(_pressed, e.pointerId);
+            if (events) events->CancelPointer(e.pointerId);
+            return;
+    }
+}
+
+bool Input::GetBackKeyDown() { return t_current && t_current->GetBackKeyDown(); }
+Vector2 Input::mousePosition() { return t_current ? t_current->lastPointerPosition() : Vector2{}; }
+int Input::touchCount() { return t_current ? static_cast<int>(t_current->pressedPointers().size()) : 0; }
+
+}  // namespace platform

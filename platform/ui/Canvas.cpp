@@ -1,0 +1,77 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/Screen.h"
+
+namespace platform {
+
+namespace {
+
+thread_local uint64_t t_nextCanvasSerial = 1;
+thread_local std::vector<Canvas*> t_enabledCanvases;
+
+Canvas* ParentCanvas(const Node& node) {
+    for (const Node* n = node.Parent(); n; n = n->Parent())
+        if (auto* c = n->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+    return nullptr;
+}
+
+}  // namespace
+
+Canvas::Canvas() : _serial(t_nextCanvasSerial++) {}
+
+bool Canvas::isRootCanvas() const { return ParentCanvas(GetNode()) == nullptr; }
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (Canvas* c = ParentCanvas(GetNode()); c; c = ParentCanvas(c->GetNode())) root = c;
+    return root;
+}
+
+int Canvas::EffectiveSortingOrder() const {
+    const Canvas* c = this;
+    while (!c->IsSortRoot()) c = ParentCanvas(c->GetNode());
+    return c->sortingOrder;
+}
+
+float Canvas::scaleFactor() const {
+    const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
+    if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
+        return scaler->ComputeScaleFactor(Screen::size());
+    return 1.0f;
+}
+
+Vector2 Canvas::RootSize() const { return Screen::size() / scaleFactor(); }
+
+Affine2D Canvas::RootLocalToWorld() const {
+    const float s = scaleFactor();
+    return Affine2D::Translation(Screen::size() / 2) * Affine2D::Scaling({s, s});
+}
+
+const std::vector<Canvas*>& Canvas::EnabledCanvases() { return t_enabledCanvases; }
+
+void Canvas::OnEnable() { t_enabledCanvases.push_back(this); }
+
+void Canvas::OnDisable() { std::erase(t_enabledCanvases, this); }
+
+float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1.0f;
+    const float sx = screen.x / referenceResolution.x;
+    const float sy = screen.y / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(sx, sy);
+        case ScreenMatchMode::Shrink: return std::max(sx, sy);
+        case ScreenMatchMode::MatchWidthOrHeight:
+        default: {
+            // Blended in log space, so halfway between ×2 and ×0.5 is ×1.
+            const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+            const float logW = std::log2(sx), logH = std::log2(sy);
+            return std::exp2(logW + (logH - logW) * m);
+        }
+    }
+}
+
+}  // namespace platform

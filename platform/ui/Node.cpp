@@ -1,0 +1,277 @@
+#include "platform/ui/Node.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+thread_local uint64_t t_nextNodeId = 1;
+thread_local std::vector<WeakNode> t_pendingDestroys;
+thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
+
+}  // namespace
+
+// --- Component ---
+
+RectTransform& Component::Transform() const { return _node->Transform(); }
+
+NodePtr Component::GetNodePtr() const { return _node->shared_from_this(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (_enabled == enabled) return;
+    _enabled = enabled;
+    RefreshEnabled();
+}
+
+void Component::RefreshEnabled() {
+    const bool should = _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
+    if (should == _enableNotified) return;
+    _enableNotified = should;
+    if (should && !_startQueued) {
+        _startQueued = true;
+        t_pendingStarts.push_back(weak_from_this());
+    }
+    if (should) OnEnable();
+    else OnDisable();
+}
+
+void Component::RunPendingStarts() {
+    while (!t_pendingStarts.empty()) {
+        auto batch = std::move(t_pendingStarts);
+        t_pendingStarts.clear();
+        for (auto& weak : batch) {
+            auto c = weak.lock();
+            if (!c || c->_started) continue;
+            if (!c->isActiveAndEnabled()) {
+                c->_startQueued = false;  // queued again when it is next enabled
+                continue;
+            }
+            c->_started = true;
+            c->Start();
+        }
+    }
+}
+
+void Component::RunDestroy() {
+    if (_destroyed) return;
+    if (_enableNotified) {
+        _enableNotified = false;
+        OnDisable();
+    }
+    _destroyed = true;
+    OnDestroy();
+}
+
+// --- Node ---
+
+Node::Node(PrivateTag, std::string name) : _name(std::move(name)), _id(t_nextNodeId++), _rect(*this) {}
+
+Node::~Node() {
+    // The last owner let go without a Destroy: the hooks still run (registries must hear of it),
+    // but shared_from_this is gone, so hooks must not ask for the node's shared handle.
+    if (!_destroyed) {
+        RunDisableHooks();
+        _destroyed = true;
+        auto components = _components;
+        for (auto& c : components) c->RunDestroy();
+    }
+    for (auto& child : _children) child->_parent = nullptr;
+}
+
+NodePtr Node::Create(std::string name) { return std::make_shared<Node>(PrivateTag{}, std::move(name)); }
+
+NodePtr Node::CreateChild(std::string name) {
+    auto child = Create(std::move(name));
+    child->SetParent(this);
+    return child;
+}
+
+Node* Node::GetChild(size_t index) const {
+    if (index >= _children.size()) throw std::out_of_range("Node::GetChild: index out of range on " + GetPath());
+    return _children[index].get();
+}
+
+void Node::SetParent(Node* parent, bool worldPositionStays) {
+    if (_destroyed) throw std::logic_error("SetParent on destroyed node " + _name);
+    if (parent == _parent) return;
+    if (parent) {
+        if (parent->_destroyed) throw std::logic_error("SetParent under destroyed node " + parent->_name);
+        if (parent->IsChildOf(*this)) throw std::invalid_argument("SetParent would make a cycle: " + parent->GetPath() + " is under " + GetPath());
+    }
+    const Vector2 worldPos = worldPositionStays ? _rect.position() : Vector2{};
+    NodePtr self = shared_from_this();  // keeps this node alive while it changes hands
+    if (_parent) _parent->DetachChild(this);
+    _parent = parent;
+    if (parent) parent->_children.push_back(self);
+    if (worldPositionStays) _rect.SetPosition(worldPos);
+    NotifyParentChanged();
+    RefreshActive(true);
+}
+
+void Node::DetachChild(Node* child) {
+    auto it = std::find_if(_children.begin(), _children.end(), [child](const NodePtr& c) { return c.get() == child; });
+    if (it != _children.end()) _children.erase(it);
+}
+
+int Node::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    const auto& siblings = _parent->_children;
+    for (size_t i = 0; i < siblings.size(); ++i)
+        if (siblings[i].get() == this) return static_cast<int>(i);
+    return 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const int current = GetSiblingIndex();
+    NodePtr self = siblings[static_cast<size_t>(current)];
+    siblings.erase(siblings.begin() + current);
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, std::move(self));
+}
+
+void Node::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Node::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Node::IsChildOf(const Node& ancestor) const {
+    for (const Node* n = this; n; n = n->_parent)
+        if (n == &ancestor) return true;
+    return false;
+}
+
+Node& Node::Root() {
+    Node* n = this;
+    while (n->_parent) n = n->_parent;
+    return *n;
+}
+
+Node* Node::FindChild(std::string_view name) const {
+    for (const auto& c : _children)
+        if (c->_name == name) return c.get();
+    return nullptr;
+}
+
+Node* Node::Find(std::string_view path) const {
+    const Node* current = this;
+    while (!path.empty()) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        if (!part.empty()) {
+            current = current->FindChild(part);
+            if (!current) return nullptr;
+        }
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Node*>(current);
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (const auto& c : _children) {
+        if (c->_name == name) return c.get();
+        if (Node* found = c->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+std::string Node::GetPath() const { return _parent ? _parent->GetPath() + "/" + _name : _name; }
+
+void Node::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    RefreshActive(false);
+}
+
+void Node::RefreshActive(bool /*parentsChanged*/) {
+    const bool now = _activeSelf && !_destroyed && (_parent ? _parent->_activeInHierarchy : true);
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    // Snapshots: hooks may add or remove components and children.
+    auto components = _components;
+    for (auto& c : components)
+        if (c->_node == this) c->RefreshEnabled();
+    auto children = _children;
+    for (auto& child : children)
+        if (child->_parent == this) child->RefreshActive(true);
+}
+
+void Node::NotifyParentChanged() {
+    auto components = _components;
+    for (auto& c : components)
+        if (!c->_destroyed) c->OnTransformParentChanged();
+    auto children = _children;
+    for (auto& child : children)
+        if (child->_parent == this) child->NotifyParentChanged();
+}
+
+void Node::Attach(std::shared_ptr<Component> component) {
+    if (_destroyed) throw std::logic_error("AddComponent on destroyed node " + _name);
+    component->_node = this;
+    _components.push_back(component);
+    component->Awake();
+    component->RefreshEnabled();
+}
+
+void Node::DestroyComponent(Component& component) {
+    if (component._node != this) throw std::invalid_argument("DestroyComponent: the component is not on " + GetPath());
+    auto keep = component.shared_from_this();
+    component.RunDestroy();
+    std::erase_if(_components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+}
+
+void Node::Destroy() {
+    if (_destroyed || _destroyPending) return;
+    _destroyPending = true;
+    t_pendingDestroys.push_back(weak_from_this());
+}
+
+void Node::RunDisableHooks() {
+    auto components = _components;
+    for (auto& c : components)
+        if (c->_enableNotified) {
+            c->_enableNotified = false;
+            c->OnDisable();
+        }
+    auto children = _children;
+    for (auto& child : children) child->RunDisableHooks();
+}
+
+void Node::MarkDestroyed() {
+    if (_destroyed) return;
+    _destroyed = true;
+    _activeInHierarchy = false;
+    auto components = _components;
+    for (auto& c : components) c->RunDestroy();
+    auto children = _children;
+    for (auto& child : children) child->MarkDestroyed();
+}
+
+void Node::DestroyImmediate() {
+    if (_destroyed) return;
+    NodePtr self = shared_from_this();
+    RunDisableHooks();
+    MarkDestroyed();
+    if (_parent) {
+        _parent->DetachChild(this);
+        _parent = nullptr;
+    }
+    auto children = std::move(_children);
+    _children.clear();
+    for (auto& child : children) child->_parent = nullptr;
+}
+
+void Node::FlushPendingDestroys() {
+    // Destroy hooks may ask for more destroys; those run in this flush too.
+    while (!t_pendingDestroys.empty()) {
+        auto batch = std::move(t_pendingDestroys);
+        t_pendingDestroys.clear();
+        for (auto& weak : batch)
+            if (auto n = weak.lock()) n->DestroyImmediate();
+    }
+}
+
+size_t Node::PendingDestroyCount() { return t_pendingDestroys.size(); }
+
+}  // namespace platform

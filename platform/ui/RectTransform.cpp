@@ -1,0 +1,125 @@
+#include "platform/ui/RectTransform.h"
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Node.h"
+
+namespace platform {
+
+namespace {
+
+// A root canvas covers the screen wherever it sits in the tree, as screen-space canvases do.
+const Canvas* RootCanvasOf(const Node& node) {
+    auto* canvas = node.GetComponent<Canvas>();
+    return canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() ? canvas : nullptr;
+}
+
+}  // namespace
+
+Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
+    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x, parentRect.y + parentRect.height * anchorMin.y};
+    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x, parentRect.y + parentRect.height * anchorMax.y};
+    return aMin + (aMax - aMin).Scale(pivot);
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
+    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x, parentRect.y + parentRect.height * anchorMin.y};
+    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x, parentRect.y + parentRect.height * anchorMax.y};
+    const Vector2 sz = aMax - aMin + sizeDelta;
+    const Vector2 pivotPos = aMin + (aMax - aMin).Scale(pivot) + anchoredPosition;
+    Placement p;
+    p.rect = Rect{-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+    p.localToParent = Affine2D::TRS(pivotPos, localEulerAngles.z, localScale.xy());
+    return p;
+}
+
+RectTransform::Placement RectTransform::ComputePlacement() const {
+    if (const Canvas* canvas = RootCanvasOf(*_node)) {
+        const Vector2 sz = canvas->RootSize();
+        return {Rect{-sz.x / 2, -sz.y / 2, sz.x, sz.y}, canvas->RootLocalToWorld()};
+    }
+    return PlaceIn(ParentRect());
+}
+
+Rect RectTransform::ParentRect() const {
+    const Node* parent = _node->Parent();
+    return parent ? parent->Transform().rect() : Rect{};
+}
+
+Rect RectTransform::rect() const { return ComputePlacement().rect; }
+
+Affine2D RectTransform::LocalToParentMatrix() const { return ComputePlacement().localToParent; }
+
+Affine2D RectTransform::LocalToWorldMatrix() const {
+    Affine2D m;
+    for (const Node* n = _node; n; n = n->Parent()) {
+        m = n->Transform().LocalToParentMatrix() * m;
+        if (RootCanvasOf(*n)) break;  // its placement is already in screen pixels
+    }
+    return m;
+}
+
+std::optional<Affine2D> RectTransform::WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+
+std::array<Vector2, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height}, Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width, r.y}};
+}
+
+std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
+    const Affine2D m = LocalToWorldMatrix();
+    auto corners = GetLocalCorners();
+    for (auto& c : corners) c = m.Apply(c);
+    return corners;
+}
+
+Vector2 RectTransform::position() const { return LocalToWorldMatrix().Apply({0, 0}); }
+
+void RectTransform::SetPosition(Vector2 world) {
+    const Node* parent = _node->Parent();
+    Vector2 local = world;
+    if (parent) {
+        auto inv = parent->Transform().WorldToLocalMatrix();
+        if (!inv) return;  // a collapsed parent has no local point for it
+        local = inv->Apply(world);
+    }
+    SetLocalPosition(Vector3(local));
+}
+
+Vector3 RectTransform::localPosition() const {
+    const Vector2 p = AnchorReference(ParentRect()) + anchoredPosition;
+    return {p.x, p.y, 0};
+}
+
+void RectTransform::SetLocalPosition(Vector3 local) { anchoredPosition = local.xy() - AnchorReference(ParentRect()); }
+
+void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float newSize) {
+    const Rect parent = ParentRect();
+    const int i = static_cast<int>(axis);
+    const float parentSize = i == 0 ? parent.width : parent.height;
+    const float anchorSpan = i == 0 ? (anchorMax.x - anchorMin.x) : (anchorMax.y - anchorMin.y);
+    const float delta = newSize - parentSize * anchorSpan;
+    if (i == 0) sizeDelta.x = delta;
+    else sizeDelta.y = delta;
+}
+
+void RectTransform::Stretch() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    sizeDelta = {0, 0};
+    anchoredPosition = {0, 0};
+}
+
+std::optional<Vector2> RectTransform::ScreenPointToLocal(Vector2 screenPoint) const {
+    auto inv = WorldToLocalMatrix();
+    if (!inv) return std::nullopt;
+    return inv->Apply(screenPoint);
+}
+
+bool RectTransform::ContainsScreenPoint(Vector2 screenPoint) const {
+    auto local = ScreenPointToLocal(screenPoint);
+    if (!local) return false;
+    const Rect r = rect();
+    return local->x >= r.x && local->x <= r.x + r.width && local->y >= r.y && local->y <= r.y + r.height;
+}
+
+}  // namespace platform
