@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/bingo-sim/KernelMode.h"
+#include "app/bingo-sim/ScreenshotMode.h"
 #include "platform/core/MainLoop.h"
 
 int main(int argc, char** argv) {
@@ -13,8 +14,11 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "Frames to run, 1/60 s of game time each")->check(CLI::NonNegativeNumber);
     KernelOptions kernel;
     AddKernelOptions(app, kernel);
+    std::string showcase;
+    app.add_option("--showcase", showcase, "Render the renderer's test scene to this PNG file and exit");
     CLI11_PARSE(app, argc, argv);
     if (KernelRequested(kernel)) return RunKernelMode(kernel);
+    if (!showcase.empty()) return RunScreenshotMode(showcase);
 
     platform::HeadlessLoop headless;
     headless.Step(frames);

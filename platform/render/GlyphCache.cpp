@@ -1,0 +1,145 @@
+#include "platform/render/GlyphCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+namespace platform::render {
+namespace {
+
+constexpr int PADDING = 1;  // keeps neighbours out of a glyph's samples
+
+int PageSizeFor(int pixelSize) { return pixelSize <= 32 ? 512 : pixelSize <= 100 ? 1024 : 2048; }
+
+// The glyph's pixels cropped to what they cover, and the crop's corner in the surface.
+PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
+    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+    auto alpha = [&](int x, int y) {
+        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+    };
+    for (int y = 0; y < surface->h; ++y) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (alpha(x, y) != 0) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) return {};
+    PixelImage image(x1 - x0 + 1, y1 - y0 + 1);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) image.Set(x - x0, y - y0, {255, 255, 255, alpha(x, y)});
+    }
+    left = x0;
+    top = y0;
+    return image;
+}
+
+}  // namespace
+
+GlyphCache::GlyphCache(FontLibrary& fonts, Renderer& renderer, int maxFaces)
+    : _fonts(fonts), _renderer(renderer), _maxFaces(std::max(1, maxFaces)) {}
+
+GlyphCache::~GlyphCache() {
+    for (auto& [key, face] : _faces) {
+        for (auto& page : face.pages) _renderer.DestroyTexture(page.texture);
+    }
+}
+
+GlyphCache::Face& GlyphCache::FaceFor(FontFace style, int pixelSize) {
+    auto key = std::pair{style, pixelSize};
+    auto it = _faces.find(key);
+    if (it == _faces.end()) {
+        if (static_cast<int>(_faces.size()) >= _maxFaces) EvictOldest();
+        it = _faces.emplace(key, Face{}).first;
+    }
+    it->second.lastUse = ++_useClock;
+    return it->second;
+}
+
+void GlyphCache::EvictOldest() {
+    auto oldest = std::min_element(_faces.begin(), _faces.end(),
+                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+    for (auto& page : oldest->second.pages) _renderer.DestroyTexture(page.texture);
+    _faces.erase(oldest);
+}
+
+const Glyph* GlyphCache::Get(FontFace style, int pixelSize, char32_t codepoint) {
+    pixelSize = std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE);
+    if (_fonts.Face(style, pixelSize) == nullptr) return nullptr;
+    Face& face = FaceFor(style, pixelSize);
+    auto it = face.glyphs.find(codepoint);
+    if (it == face.glyphs.end()) it = face.glyphs.emplace(codepoint, Render(face, style, pixelSize, codepoint)).first;
+    return &it->second;
+}
+
+Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t codepoint) {
+    TTF_Font* ttf = _fonts.Face(style, pixelSize);
+    Glyph glyph;
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+    glyph.advance = static_cast<float>(advance);
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    if (rendered == nullptr) return glyph;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (rgba == nullptr) return glyph;
+    int left = 0, top = 0;
+    PixelImage bitmap = Cropped(rgba, left, top);
+    SDL_FreeSurface(rgba);
+    if (bitmap.Empty()) return glyph;
+
+    const int pageSize = PageSizeFor(pixelSize);
+    if (face.pages.empty() || face.pages.back().shelfX + bitmap.Width() + PADDING > pageSize) {
+        if (!face.pages.empty()) {
+            Page& last = face.pages.back();
+            last.shelfY += last.shelfHeight + PADDING;
+            last.shelfX = 0;
+            last.shelfHeight = 0;
+        }
+    }
+    if (face.pages.empty() || face.pages.back().shelfY + bitmap.Height() + PADDING > pageSize) {
+        Page page;
+        page.pixels = PixelImage(pageSize, pageSize, {255, 255, 255, 0});
+        page.texture = _renderer.CreateTexture(page.pixels);
+        face.pages.push_back(std::move(page));
+    }
+    Page& page = face.pages.back();
+    page.pixels.Blit(bitmap, page.shelfX, page.shelfY);
+    page.dirty = true;
+    const float inv = 1.0f / static_cast<float>(pageSize);
+    glyph.texture = page.texture;
+    glyph.uv = {static_cast<float>(page.shelfX) * inv, static_cast<float>(page.shelfY) * inv,
+                static_cast<float>(bitmap.Width()) * inv, static_cast<float>(bitmap.Height()) * inv};
+    // The glyph surface starts at the pen (or left of it for a negative bearing) and at the line top.
+    glyph.offset = {static_cast<float>(left + std::min(0, minx)), static_cast<float>(top)};
+    glyph.size = {static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())};
+    page.shelfX += bitmap.Width() + PADDING;
+    page.shelfHeight = std::max(page.shelfHeight, bitmap.Height());
+    return glyph;
+}
+
+float GlyphCache::Kerning(FontFace style, int pixelSize, char32_t previous, char32_t codepoint) {
+    TTF_Font* ttf = _fonts.Face(style, std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE));
+    if (ttf == nullptr || previous == 0) return 0;
+    return static_cast<float>(
+        TTF_GetFontKerningSizeGlyphs32(ttf, static_cast<Uint32>(previous), static_cast<Uint32>(codepoint)));
+}
+
+float GlyphCache::Advance(FontFace style, int pixelSize, char32_t codepoint) {
+    TTF_Font* ttf = _fonts.Face(style, std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE));
+    int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+    if (ttf == nullptr || TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+        return 0;
+    }
+    return static_cast<float>(advance);
+}
+
+void GlyphCache::Upload() {
+    for (auto& [key, face] : _faces) {
+        for (auto& page : face.pages) {
+            if (page.dirty) _renderer.UpdateTexture(page.texture, page.pixels);
+            page.dirty = false;
+        }
+    }
+}
+
+}  // namespace platform::render

@@ -1,0 +1,40 @@
+#pragma once
+// The part of the window and offscreen backends that is one SDL_Renderer: textures and triangles.
+#include <unordered_map>
+
+#include "platform/render/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform::render {
+
+class SdlRendererBase : public Renderer {
+public:
+    ~SdlRendererBase() override;
+    SdlRendererBase(const SdlRendererBase&) = delete;
+    SdlRendererBase& operator=(const SdlRendererBase&) = delete;
+
+    TextureId CreateTexture(const PixelImage& image) override;
+    void UpdateTexture(TextureId texture, const PixelImage& image) override;
+    void DestroyTexture(TextureId texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+
+protected:
+    SdlRendererBase() = default;
+    // Takes ownership of the renderer.
+    void Attach(SDL_Renderer* renderer);
+    // Destroys the textures and the renderer; derived destructors call it before their target goes.
+    void Detach();
+    SDL_Renderer* Sdl() const { return _renderer; }
+
+private:
+    SDL_Texture* Find(TextureId texture) const;
+
+    SDL_Renderer* _renderer = nullptr;
+    TextureId _next = 1;
+    std::unordered_map<TextureId, SDL_Texture*> _textures;
+};
+
+}  // namespace platform::render

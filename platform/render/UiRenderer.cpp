@@ -1,0 +1,238 @@
+#include "platform/render/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/TextLayout.h"
+#include "platform/render/Utf8.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SpriteMetrics.h"
+#include "platform/ui/Text.h"
+
+namespace platform::render {
+namespace {
+
+bool IsAxisAligned(const Affine2D& m) { return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d > 0; }
+
+FontFace FaceOf(bool bold, bool italic) {
+    if (bold) return italic ? FontFace::BoldItalic : FontFace::Bold;
+    return italic ? FontFace::Italic : FontFace::Regular;
+}
+
+void Align(TextAnchor anchor, TextLayoutParams& p) {
+    const int a = static_cast<int>(anchor);
+    p.horizontal = static_cast<HorizontalAlign>(a % 3);
+    p.vertical = static_cast<VerticalAlign>(a / 3);
+}
+
+PixelImage FromTexture2D(const Texture2D& texture) {
+    PixelImage image(texture.width, texture.height);
+    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    for (int y = 0; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            const Color c = texture.GetPixel(x, texture.height - 1 - y);  // its rows start at the bottom
+            image.Set(x, y, {byte(c.r), byte(c.g), byte(c.b), byte(c.a)});
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+UiRenderer::UiRenderer(Renderer& renderer, SpriteRegistry& registry, FontLibrary* fonts)
+    : _renderer(renderer), _sprites(registry, renderer) {
+    if (fonts != nullptr) _glyphs = std::make_unique<GlyphCache>(*fonts, renderer);
+}
+
+UiRenderer::~UiRenderer() {
+    for (auto& [key, raw] : _rawTextures) _renderer.DestroyTexture(raw.texture);
+}
+
+void UiRenderer::RenderFrame(Color clear) {
+    _renderer.BeginFrame(clear);
+    Draw(DrawList::Collect());
+    _renderer.EndFrame();
+}
+
+Subscription UiRenderer::DrawEachFrame(MainLoop& loop, Color clear) {
+    return loop.Add(FramePhase::Render, [this, clear] { RenderFrame(clear); });
+}
+
+void UiRenderer::Draw(const std::vector<DrawItem>& items) {
+    _sprites.BeginFrame();
+    const Vector2 screen = Screen::size();
+    _screenHeight = screen.y;
+    _screenToOutput = {screen.x > 0 ? static_cast<float>(_renderer.Width()) / screen.x : 1.0f,
+                       screen.y > 0 ? static_cast<float>(_renderer.Height()) / screen.y : 1.0f};
+    for (const DrawItem& item : items) DrawItemNow(item);
+    // Raw textures whose source is gone are dropped.
+    std::erase_if(_rawTextures, [this](auto& entry) {
+        if (!entry.second.source.expired()) return false;
+        _renderer.DestroyTexture(entry.second.texture);
+        return true;
+    });
+}
+
+Vector2 UiRenderer::PixelScale(const DrawItem& item) const {
+    const Affine2D& m = item.localToWorld;
+    const float canvas = item.sortRoot != nullptr ? item.sortRoot->scaleFactor() : 1.0f;
+    const Vector2 world{std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
+    const Vector2 base{canvas * _screenToOutput.x, canvas * _screenToOutput.y};
+    if (base.x <= 0 || base.y <= 0) return {0, 0};
+    return {base.x * SnapScale(world.x * _screenToOutput.x / base.x), base.y * SnapScale(world.y * _screenToOutput.y / base.y)};
+}
+
+void UiRenderer::DrawItemNow(const DrawItem& item) {
+    Graphic& graphic = *item.graphic;
+    const Color renderer = graphic.canvasRendererColor();
+    if (item.group.alpha <= 0 || renderer.a <= 0) return;
+    std::vector<TextureId> textures;
+    if (auto* text = dynamic_cast<const Text*>(&graphic)) {
+        TextMesh(item, *text, _vh, textures);
+    } else {
+        TextureId texture = NO_TEXTURE;
+        bool drawable = true;
+        if (auto* image = dynamic_cast<const Image*>(&graphic)) drawable = ImageTexture(item, *image, texture);
+        if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) drawable = RawImageTexture(item, *raw, texture);
+        if (!drawable) return;
+        graphic.BuildMesh(_vh);
+        textures.assign(1, texture);
+    }
+    Submit(item, _vh, textures);
+}
+
+bool UiRenderer::ImageTexture(const DrawItem& item, const Image& image, TextureId& texture) {
+    if (image.sprite.empty()) return true;
+    const Rect r = image.GetDrawingRect();
+    const Vector2 scale = PixelScale(item);
+    const int w = static_cast<int>(std::lround(std::abs(r.width) * scale.x));
+    const int h = static_cast<int>(std::lround(std::abs(r.height) * scale.y));
+    if (w <= 0 || h <= 0) return false;
+    // Pixels per canvas unit: what a stretched recipe keeps its corners and borders in.
+    texture = _sprites.Get(image.sprite, w, h, std::sqrt(scale.x * scale.y)).texture;
+    return true;
+}
+
+bool UiRenderer::RawImageTexture(const DrawItem& item, const RawImage& raw, TextureId& texture) {
+    if (raw.texture) {
+        auto& entry = _rawTextures[raw.texture.get()];
+        if (entry.texture == NO_TEXTURE || entry.source.expired() || entry.version != raw.texture->version) {
+            if (entry.texture != NO_TEXTURE) _renderer.DestroyTexture(entry.texture);
+            if (raw.texture->width <= 0 || raw.texture->height <= 0) return false;
+            entry = {raw.texture, raw.texture->version, _renderer.CreateTexture(FromTexture2D(*raw.texture))};
+        }
+        texture = entry.texture;
+        return true;
+    }
+    if (raw.texturePath.empty()) return true;
+    const Rect r = raw.Transform().rect();
+    const Vector2 scale = PixelScale(item);
+    const int w = static_cast<int>(std::lround(std::abs(r.width) * scale.x));
+    const int h = static_cast<int>(std::lround(std::abs(r.height) * scale.y));
+    if (w <= 0 || h <= 0) return false;
+    texture = _sprites.Get(raw.texturePath, w, h, std::sqrt(scale.x * scale.y)).texture;
+    return true;
+}
+
+void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& vh, std::vector<TextureId>& textures) {
+    vh.Clear();
+    textures.clear();
+    if (!_glyphs || text.text.empty()) return;
+    const Vector2 scale = PixelScale(item);
+    const float ps = std::sqrt(scale.x * scale.y);
+    if (ps <= 0) return;
+    const Rect r = item.rect;
+    TextLayoutParams params;
+    Align(text.alignment, params);
+    params.boxWidth = r.width * ps;
+    params.boxHeight = r.height * ps;
+    params.wrap = text.horizontalOverflow == HorizontalWrapMode::Wrap;
+    params.truncate = text.verticalOverflow == VerticalWrapMode::Truncate;
+    params.lineSpacing = text.lineSpacing;
+    const auto runs = text.GetRuns();
+    auto layoutRuns = [&](float factor) {
+        std::vector<LayoutRun> out;
+        for (const auto& run : runs) {
+            const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * factor * ps)), 1,
+                                      FontLibrary::MAX_PIXEL_SIZE);
+            out.push_back({DecodeUtf8(run.text), run.color, px, FaceOf(run.bold, run.italic)});
+        }
+        return out;
+    };
+    float factor = 1;
+    if (text.resizeTextForBestFit && text.fontSize > 0) {
+        // The largest size in [min, max] whose layout fits the box.
+        int lo = std::max(1, text.resizeTextMinSize), hi = std::max(lo, text.resizeTextMaxSize);
+        while (lo < hi) {
+            const int mid = (lo + hi + 1) / 2;
+            const auto m = LayoutText(*_glyphs, layoutRuns(static_cast<float>(mid) / static_cast<float>(text.fontSize)), params, true);
+            if (m.width <= params.boxWidth + 0.5f && m.height <= params.boxHeight + 0.5f) lo = mid; else hi = mid - 1;
+        }
+        factor = static_cast<float>(lo) / static_cast<float>(text.fontSize);
+    }
+    const TextLayoutResult layout = LayoutText(*_glyphs, layoutRuns(factor), params);
+    _glyphs->Upload();
+    const float top = r.y + r.height;
+    for (const PlacedGlyph& g : layout.glyphs) {
+        // Whole layout pixels keep unscaled glyphs texel for texel on screen.
+        const float x0 = r.x + std::round(g.topLeft.x) / ps, y1 = top - std::round(g.topLeft.y) / ps;
+        const float x1 = x0 + g.glyph->size.x / ps, y0 = y1 - g.glyph->size.y / ps;
+        const Rect& uv = g.glyph->uv;
+        // Layout uvs run down the atlas; mesh uvs run up, as for sprites.
+        vh.AddQuad({{x0, y0}, g.color, {uv.x, 1 - (uv.y + uv.height)}}, {{x0, y1}, g.color, {uv.x, 1 - uv.y}},
+                   {{x1, y1}, g.color, {uv.x + uv.width, 1 - uv.y}}, {{x1, y0}, g.color, {uv.x + uv.width, 1 - (uv.y + uv.height)}});
+        textures.insert(textures.end(), 4, g.glyph->texture);
+    }
+    text.ApplyMeshModifiers(vh);
+}
+
+void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std::vector<TextureId>& textures) {
+    if (vh.vertices.empty() || vh.indices.empty() || textures.empty()) return;
+    const Affine2D& m = item.localToWorld;
+    const Color tint = item.graphic->canvasRendererColor() * Color{1, 1, 1, item.group.alpha};
+    // Unrotated items start on a whole output pixel, so sprites painted at their size map texel to pixel.
+    Vector2 shift{0, 0};
+    if (IsAxisAligned(m)) {
+        const Vector2 corner = m.Apply({item.rect.x, item.rect.y + item.rect.height});
+        const Vector2 out{corner.x * _screenToOutput.x, (_screenHeight - corner.y) * _screenToOutput.y};
+        shift = {std::round(out.x) - out.x, std::round(out.y) - out.y};
+    }
+    _mesh.vertices.clear();
+    _mesh.textures.clear();
+    const std::size_t n = textures.size();
+    for (std::size_t i = 0; i < vh.vertices.size(); ++i) {
+        const UIVertex& v = vh.vertices[i];
+        const Vector2 world = m.Apply(v.position);
+        _mesh.vertices.push_back({{world.x * _screenToOutput.x + shift.x, (_screenHeight - world.y) * _screenToOutput.y + shift.y},
+                                  v.color * tint,
+                                  {v.uv.x, 1 - v.uv.y}});
+        // Effects that copy the mesh (shadows, outlines) repeat the vertices in blocks.
+        _mesh.textures.push_back(n == 1 ? textures[0] : textures[i % n]);
+    }
+    // Consecutive triangles on one texture go in one call.
+    std::size_t start = 0;
+    while (start + 2 < vh.indices.size()) {
+        const TextureId texture = _mesh.textures[vh.indices[start]];
+        std::size_t end = start;
+        _mesh.indices.clear();
+        while (end + 2 < vh.indices.size() && _mesh.textures[vh.indices[end]] == texture) {
+            for (int k = 0; k < 3; ++k) _mesh.indices.push_back(static_cast<int>(vh.indices[end + k]));
+            end += 3;
+        }
+        _renderer.DrawTriangles(texture, _mesh.vertices, _mesh.indices);
+        start = end;
+    }
+}
+
+Subscription InstallSpriteMetrics(SpriteRegistry& registry) {
+    auto previous = SpriteMetricsProvider::Set([&registry](const std::string& path) -> std::optional<SpriteMetrics> {
+        if (registry.SourceOf(path) == SpriteSource::Placeholder) return std::nullopt;
+        return SpriteMetrics{registry.NaturalSize(path), {0, 0, 0, 0}};
+    });
+    return Subscription([previous = std::move(previous)]() mutable { SpriteMetricsProvider::Set(std::move(previous)); });
+}
+
+}  // namespace platform::render

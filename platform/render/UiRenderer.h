@@ -1,0 +1,81 @@
+#pragma once
+// Draws the UI node tree of this thread: every graphic of the draw list in order (canvas sorting
+// order, then hierarchy order), through its RectTransform placement (rotation and scale included),
+// with its colour, the canvas-renderer colour and the inherited canvas-group alpha. Images draw
+// their sprites from the sprite registry (fills and slices come from the image's own mesh), raw
+// images their textures, labels their glyphs in NanumGothic.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/MainLoop.h"
+#include "platform/core/Subscription.h"
+#include "platform/render/GlyphCache.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SpriteRegistry.h"
+#include "platform/render/SpriteTextureCache.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+class Image;
+class RawImage;
+class Text;
+struct Texture2D;
+}  // namespace platform
+
+namespace platform::render {
+
+class UiRenderer {
+public:
+    // `fonts` may be null: labels are then not drawn.
+    UiRenderer(Renderer& renderer, SpriteRegistry& registry, FontLibrary* fonts);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // One whole frame: clear, every canvas, present.
+    void RenderFrame(Color clear = Color::black());
+    // The graphics of a draw list into the frame being drawn.
+    void Draw(const std::vector<DrawItem>& items);
+    // Renders a frame in the loop's render phase from now until the subscription ends.
+    Subscription DrawEachFrame(MainLoop& loop, Color clear = Color::black());
+
+    SpriteTextureCache& Sprites() { return _sprites; }
+    GlyphCache* Glyphs() { return _glyphs.get(); }
+
+private:
+    struct Mesh {
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        std::vector<TextureId> textures;  // per vertex
+    };
+    struct RawTexture {
+        std::weak_ptr<const Texture2D> source;
+        int version = 0;
+        TextureId texture = NO_TEXTURE;
+    };
+
+    void DrawItemNow(const DrawItem& item);
+    bool ImageTexture(const DrawItem& item, const Image& image, TextureId& texture);
+    bool RawImageTexture(const DrawItem& item, const RawImage& raw, TextureId& texture);
+    void TextMesh(const DrawItem& item, const Text& text, VertexHelper& vh, std::vector<TextureId>& textures);
+    void Submit(const DrawItem& item, const VertexHelper& vh, const std::vector<TextureId>& textures);
+    // Pixels per canvas unit for this item, its scale snapped (see SnapScale).
+    Vector2 PixelScale(const DrawItem& item) const;
+
+    Renderer& _renderer;
+    SpriteTextureCache _sprites;
+    std::unique_ptr<GlyphCache> _glyphs;
+    std::unordered_map<const Texture2D*, RawTexture> _rawTextures;
+    Vector2 _screenToOutput{1, 1};
+    float _screenHeight = 0;
+    Mesh _mesh;
+    VertexHelper _vh;
+};
+
+// Points the UI's sprite metrics (native sizes for SetNativeSize and preserveAspect) at the
+// registry for as long as the returned subscription lives.
+Subscription InstallSpriteMetrics(SpriteRegistry& registry);
+
+}  // namespace platform::render
