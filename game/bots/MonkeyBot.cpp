@@ -32,8 +32,9 @@ void MonkeyBot::TapTarget(const std::optional<Target>& target, double rate, BotA
 void MonkeyBot::TapAnywhere(const BotView& view, BotActions& actions) {
     const int fingers = _random.Range(1, _rates.maxFingers + 1);
     const Vector2 screen = view.ScreenSize();
+    const double rate = view.IsPauseOpen() ? _rates.randomTap * _rates.pausedTapShare : _rates.randomTap;
     for (int f = 0; f < fingers; ++f) {
-        if (!_random.Chance(_rates.randomTap)) continue;
+        if (!_random.Chance(rate)) continue;
         const Vector2 point{static_cast<float>(_random.Uniform(0, screen.x)),
                             static_cast<float>(_random.Uniform(0, screen.y))};
         actions.Tap(point, _random.Range(0, _rates.maxHoldFrames + 1));

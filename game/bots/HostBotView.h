@@ -1,0 +1,79 @@
+#pragma once
+// The bots' view of a match played by a MatchHost: refreshed once per frame from what the views
+// show (cells with their nodes, buttons, popups, item slots) and from the balls the match has
+// called. Targets are the nodes' rects on screen, so a bot taps where a finger would.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/bots/BotView.h"
+#include "platform/core/Time.h"
+
+class MatchHost;
+namespace platform {
+class MainLoop;
+class Node;
+}  // namespace platform
+
+namespace bots {
+
+class HostBotView final : public BotView {
+public:
+    // Names of the popup buttons a player presses.
+    static constexpr const char* RESUME_BUTTON = "Btn_Resume";
+    static constexpr const char* QUIT_BUTTON = "Btn_Quit";
+    static constexpr const char* TUTORIAL_BUTTON = "Btn_TutorialClose";
+    static constexpr const char* SUBMIT_BUTTON = "Btn_SubmitScore";
+
+    HostBotView(const MatchHost& host, platform::MainLoop& loop);
+
+    // Reads the screen; call once per frame before the bot acts.
+    void Refresh();
+    // A ball the match called, in call order (the match's observer hands them over).
+    void OnBall(int32_t number);
+
+    // The rect of an active node as a target; none for a missing or hidden node.
+    static std::optional<Target> TargetOf(const platform::Node* node);
+
+    long Frame() const override;
+    double RealTime() const override;
+    Vector2 ScreenSize() const override;
+    TQ::eInGameStatus Status() const override { return _status; }
+    bool IsTutorialOpen() const override { return _tutorial.has_value(); }
+    std::optional<Target> TutorialNextButton() const override { return _tutorial; }
+    bool IsPauseOpen() const override { return _resume.has_value(); }
+    std::optional<Target> PauseButton() const override { return _pause; }
+    std::optional<Target> ResumeButton() const override { return _resume; }
+    std::optional<Target> QuitButton() const override { return _quit; }
+    std::optional<Target> SubmitButton() const override { return _submit; }
+    int32_t CardCount() const override { return _cardCount; }
+    int32_t CardInView() const override { return _inView; }
+    std::optional<Target> CardSwitchButton() const override { return _switch; }
+    CellView Cell(int32_t card, int32_t listIndex) const override;
+    uint32_t ClaimedLines(int32_t card) const override;
+    std::optional<Target> BingoButton(int32_t card) const override;
+    const std::vector<int32_t>& CalledBalls() const override { return _balls; }
+    bool IsCalled(int32_t number) const override;
+    std::vector<ItemSlotView> ItemSlots() const override { return _slots; }
+    SelectionKind Selection() const override { return SelectionKind::None; }
+    std::vector<OfferedBall> OfferedBalls() const override { return {}; }
+    std::optional<Target> CannonFireButton() const override { return std::nullopt; }
+    std::optional<Vector2> CannonMarker() const override { return std::nullopt; }
+
+private:
+    const MatchHost& _host;
+    const platform::TimeState& _time;
+    double _startRealTime = 0;
+    TQ::eInGameStatus _status = TQ::eInGameStatus::Tutorial;
+    std::optional<Target> _tutorial, _pause, _resume, _quit, _submit, _switch;
+    std::array<std::optional<Target>, 2> _bingo;
+    std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};
+    std::array<uint32_t, 2> _claimed{};
+    int32_t _cardCount = 1;
+    int32_t _inView = 0;
+    std::vector<int32_t> _balls;
+    std::array<bool, 75> _called{};
+    std::vector<ItemSlotView> _slots;
+};
+
+}  // namespace bots
