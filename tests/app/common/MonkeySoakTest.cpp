@@ -18,7 +18,7 @@ TEST(MonkeySoakTest, AThousandMonkeyMatchesAllEnd) {
         if (seed % 3 == 0) params = {{"CardCount", "2"}};
         return PlayHeadlessMatch(Quiet("monkey", seed, params));
     });
-    const BatchSummary summary = Summarise(batch);
+    BatchSummary summary = Summarise(batch);
     for (const auto& f : summary.failures) ADD_FAILURE() << "seed " << f.seed << ": " << f.error;
     EXPECT_EQ(summary.failed, 0);
     EXPECT_GT(summary.endReasons["timeover"], 0);
