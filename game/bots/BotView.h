@@ -27,7 +27,7 @@ struct CellView {
     int32_t number = -1;  // zero-based; -1 on the free centre
     bool marked = false;
     bool luck = false;
-    std::optional<Target> target;  // none while the card is out of view
+    bool inView = false;  // its card is on screen, so it can be tapped (see CellTarget)
 };
 
 struct ItemSlotView {
@@ -68,6 +68,9 @@ public:
     virtual int32_t CardInView() const = 0;
     virtual std::optional<Target> CardSwitchButton() const = 0;
     virtual CellView Cell(int32_t card, int32_t listIndex) const = 0;
+    // Where the cell is on screen; none while its card is out of view. Finding a place on screen
+    // costs more than reading a cell, so bots ask only for the cells they tap.
+    virtual std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const = 0;
     // Lines already claimed on the card (bit i: line identifier i); their cells show the bingo look.
     virtual uint32_t ClaimedLines(int32_t card) const = 0;
     virtual std::optional<Target> BingoButton(int32_t card) const = 0;

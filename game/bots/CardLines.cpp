@@ -59,7 +59,7 @@ std::optional<int32_t> CardLines::BestCellToMark(const BotView& view, int32_t ca
     for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
         if ((marked >> i) & 1u) continue;
         const CellView cell = view.Cell(card, i);
-        if (!cell.target) continue;
+        if (!cell.inView) continue;
         const int32_t score = LineProgress(marked, 1u << i, claimed) * 2 + (cell.luck ? 1 : 0);
         if (score > bestScore) {
             bestScore = score;

@@ -41,19 +41,53 @@ CellView HostBotView::Cell(int32_t card, int32_t listIndex) const {
     return _cells[static_cast<size_t>(card)][static_cast<size_t>(listIndex)];
 }
 
+std::optional<Target> HostBotView::CellTarget(int32_t card, int32_t listIndex) const {
+    if (!Cell(card, listIndex).inView) return std::nullopt;
+    return At(_cellTargets[static_cast<size_t>(card)][static_cast<size_t>(listIndex)]);
+}
+
 uint32_t HostBotView::ClaimedLines(int32_t card) const { return _claimed[static_cast<size_t>(card)]; }
 
-std::optional<Target> HostBotView::BingoButton(int32_t card) const { return _bingo[static_cast<size_t>(card)]; }
+std::optional<Target> HostBotView::BingoButton(int32_t card) const {
+    if (card != _inView) return std::nullopt;
+    return At(_bingo[static_cast<size_t>(card)]);
+}
+
+std::vector<ItemSlotView> HostBotView::ItemSlots() const {
+    std::vector<ItemSlotView> slots;
+    for (size_t k = 0; k < _slotNodes.size(); ++k) {
+        const auto item = k < _slotTypes.size() ? _slotTypes[k] : Game_Enum::eItemType::None;
+        slots.push_back({item, item == Game_Enum::eItemType::None ? std::nullopt : At(_slotTargets[k])});
+    }
+    return slots;
+}
+
+std::optional<Target> HostBotView::At(const LazyTarget& lazy) const {
+    if (!lazy.node) return std::nullopt;
+    if (lazy.frame != _time.frameCount) {
+        lazy.target = TargetOf(lazy.node);
+        lazy.frame = _time.frameCount;
+    }
+    return lazy.target;
+}
+
+void HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
+    if (lazy.node == node) return;
+    lazy.node = node;
+    lazy.frame = -1;
+}
 
 void HostBotView::Refresh() {
-    _tutorial = TargetOf(_host.FindActive(TUTORIAL_BUTTON));
-    _resume = TargetOf(_host.FindActive(RESUME_BUTTON));
-    _quit = TargetOf(_host.FindActive(QUIT_BUTTON));
-    _submit = TargetOf(_host.FindActive(SUBMIT_BUTTON));
+    // The pause and the tutorial hold the game's time; only then can their buttons show.
+    const bool held = _time.timeScale < 1.0;
+    Point(_tutorial, held ? _host.FindActive(TUTORIAL_BUTTON) : nullptr);
+    Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
+    Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
     if (!_host.HasGame()) return;
     _status = _host.GetStatus();
-    _pause = TargetOf(_host.PauseButton());
-    _switch = TargetOf(_host.CardChangeButton());
+    Point(_submit, _status == TQ::eInGameStatus::Result ? _host.FindActive(SUBMIT_BUTTON) : nullptr);
+    Point(_pause, _host.PauseButton());
+    Point(_switch, _host.CardChangeButton());
 
     _cardCount = 1;
     for (const MatchCellView& c : _host.Cells()) {
@@ -64,20 +98,20 @@ void HostBotView::Refresh() {
         cell.number = c.number;
         cell.marked = c.marked;
         cell.luck = c.luck;
-        cell.target = c.inView ? TargetOf(c.node) : std::nullopt;
+        cell.inView = c.inView && c.node != nullptr;
+        Point(_cellTargets[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)], c.node);
     }
     const InGame_Ui& game = _host.Game();
     for (int32_t card = 0; card < 2; ++card) {
         uint32_t claimed = 0;
         for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList) claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
-        _bingo[static_cast<size_t>(card)] = card == _inView ? TargetOf(_host.BingoButton(card)) : std::nullopt;
+        Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
     }
-    const auto nodes = _host.ItemSlots();
-    const auto types = _host.ItemSlotTypes();
-    _slots.clear();
-    for (size_t k = 0; k < nodes.size(); ++k)
-        _slots.push_back({k < types.size() ? types[k] : Game_Enum::eItemType::None, TargetOf(nodes[k])});
+    _slotNodes = _host.ItemSlots();
+    _slotTypes = _host.ItemSlotTypes();
+    _slotTargets.resize(_slotNodes.size());
+    for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);
 }
 
 }  // namespace bots

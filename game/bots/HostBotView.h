@@ -39,41 +39,55 @@ public:
     double RealTime() const override;
     Vector2 ScreenSize() const override;
     TQ::eInGameStatus Status() const override { return _status; }
-    bool IsTutorialOpen() const override { return _tutorial.has_value(); }
-    std::optional<Target> TutorialNextButton() const override { return _tutorial; }
-    bool IsPauseOpen() const override { return _resume.has_value(); }
-    std::optional<Target> PauseButton() const override { return _pause; }
-    std::optional<Target> ResumeButton() const override { return _resume; }
-    std::optional<Target> QuitButton() const override { return _quit; }
-    std::optional<Target> SubmitButton() const override { return _submit; }
+    bool IsTutorialOpen() const override { return _tutorial.node != nullptr; }
+    std::optional<Target> TutorialNextButton() const override { return At(_tutorial); }
+    bool IsPauseOpen() const override { return _resume.node != nullptr; }
+    std::optional<Target> PauseButton() const override { return At(_pause); }
+    std::optional<Target> ResumeButton() const override { return At(_resume); }
+    std::optional<Target> QuitButton() const override { return At(_quit); }
+    std::optional<Target> SubmitButton() const override { return At(_submit); }
     int32_t CardCount() const override { return _cardCount; }
     int32_t CardInView() const override { return _inView; }
-    std::optional<Target> CardSwitchButton() const override { return _switch; }
+    std::optional<Target> CardSwitchButton() const override { return At(_switch); }
     CellView Cell(int32_t card, int32_t listIndex) const override;
+    std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const override;
     uint32_t ClaimedLines(int32_t card) const override;
     std::optional<Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
-    std::vector<ItemSlotView> ItemSlots() const override { return _slots; }
+    std::vector<ItemSlotView> ItemSlots() const override;
     SelectionKind Selection() const override { return SelectionKind::None; }
     std::vector<OfferedBall> OfferedBalls() const override { return {}; }
     std::optional<Target> CannonFireButton() const override { return std::nullopt; }
     std::optional<Vector2> CannonMarker() const override { return std::nullopt; }
 
 private:
+    // A node whose place on screen is worked out when a bot first asks for it in a frame: the
+    // walk up the tree costs more than the rest of a frame's look at the screen.
+    struct LazyTarget {
+        const platform::Node* node = nullptr;
+        mutable long frame = -1;
+        mutable std::optional<Target> target;
+    };
+    std::optional<Target> At(const LazyTarget& lazy) const;
+    static void Point(LazyTarget& lazy, const platform::Node* node);
+
     const MatchHost& _host;
     const platform::TimeState& _time;
     double _startRealTime = 0;
     TQ::eInGameStatus _status = TQ::eInGameStatus::Tutorial;
-    std::optional<Target> _tutorial, _pause, _resume, _quit, _submit, _switch;
-    std::array<std::optional<Target>, 2> _bingo;
+    LazyTarget _tutorial, _pause, _resume, _quit, _submit, _switch;
+    std::array<LazyTarget, 2> _bingo;
     std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};
+    std::array<std::array<LazyTarget, CELL_COUNT>, 2> _cellTargets{};
     std::array<uint32_t, 2> _claimed{};
     int32_t _cardCount = 1;
     int32_t _inView = 0;
     std::vector<int32_t> _balls;
     std::array<bool, 75> _called{};
-    std::vector<ItemSlotView> _slots;
+    std::vector<platform::Node*> _slotNodes;
+    std::vector<Game_Enum::eItemType> _slotTypes;
+    std::vector<LazyTarget> _slotTargets;
 };
 
 }  // namespace bots

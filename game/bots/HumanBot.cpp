@@ -66,7 +66,8 @@ bool HumanBot::HandleSelection(const BotView& view, BotActions& actions, double 
     const auto offered = view.OfferedBalls();
     switch (kind) {
         case SelectionKind::FreeMarking:
-            if (auto cell = CardLines::BestCellToMark(view, card)) TapNear(*view.Cell(card, *cell).target, actions, now);
+            if (auto cell = CardLines::BestCellToMark(view, card))
+                if (auto target = view.CellTarget(card, *cell)) TapNear(*target, actions, now);
             break;
         case SelectionKind::GoldenBall:
             if (!offered.empty())
@@ -115,16 +116,18 @@ bool HumanBot::Mark(const BotView& view, BotActions& actions, double now) {
         if (n.due > now) continue;
         for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
             const CellView cell = view.Cell(card, i);
-            if (cell.number != n.number || cell.marked || !cell.target) continue;
+            if (cell.number != n.number || cell.marked || !cell.inView) continue;
             if (_random.Chance(_habits.wrongTapChance)) {
                 const int32_t other = _random.Range(0, BotView::CELL_COUNT);
-                const CellView wrong = view.Cell(card, other);
-                if (!wrong.marked && wrong.target) {
-                    TapNear(*wrong.target, actions, now);
+                const auto wrong = view.Cell(card, other).marked ? std::nullopt : view.CellTarget(card, other);
+                if (wrong) {
+                    TapNear(*wrong, actions, now);
                     return true;
                 }
             }
-            TapNear(*cell.target, actions, now);
+            const auto target = view.CellTarget(card, i);
+            if (!target) continue;
+            TapNear(*target, actions, now);
             return true;
         }
     }

@@ -46,7 +46,7 @@ bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
         case SelectionKind::None: return false;
         case SelectionKind::FreeMarking: {
             const int32_t card = view.CardInView();
-            if (auto cell = CardLines::BestCellToMark(view, card)) actions.Tap(view.Cell(card, *cell).target->centre);
+            if (auto cell = CardLines::BestCellToMark(view, card)) TapIf(view.CellTarget(card, *cell), actions);
             return true;
         }
         case SelectionKind::GoldenBall: {
@@ -79,9 +79,11 @@ bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
             if (!marker) return true;
             for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
                 const CellView cell = view.Cell(card, i);
+                if (cell.marked || !cell.inView) continue;
                 // Fire only with the marker well inside an open cell: it moves on while the tap
                 // travels to the next frame.
-                if (!cell.marked && cell.target && cell.target->Contains(*marker, cell.target->size.x * 0.2f)) {
+                const auto target = view.CellTarget(card, i);
+                if (target && target->Contains(*marker, target->size.x * 0.2f)) {
                     TapIf(view.CannonFireButton(), actions);
                     break;
                 }
@@ -96,8 +98,8 @@ bool PerfectBot::MarkAndCall(const BotView& view, BotActions& actions, int32_t c
     uint32_t tapped = 0;
     for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
         const CellView cell = view.Cell(card, i);
-        if (cell.marked || cell.number < 0 || !cell.target || !view.IsCalled(cell.number)) continue;
-        actions.Tap(cell.target->centre);
+        if (cell.marked || cell.number < 0 || !cell.inView || !view.IsCalled(cell.number)) continue;
+        if (!TapIf(view.CellTarget(card, i), actions)) continue;
         tapped |= 1u << i;
     }
     // The marks land first in the next frame's input, so a call queued after them claims the

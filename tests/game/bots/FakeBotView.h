@@ -34,11 +34,12 @@ public:
         for (int32_t c = 0; c < 2; ++c)
             for (int32_t i = 0; i < CELL_COUNT; ++i) {
                 CellView& cell = cards[static_cast<size_t>(c)].cells[static_cast<size_t>(i)];
-                if (c == inView)
-                    cell.target = CellTarget(i);
-                else
-                    cell.target.reset();
+                cell.inView = c == inView;
             }
+    }
+    std::optional<Target> CellTarget(int32_t card, int32_t i) const override {
+        if (!Cell(card, i).inView) return std::nullopt;
+        return CellTarget(i);
     }
     static Target CellTarget(int32_t i) {
         return {{static_cast<float>(300 + 100 * (i / 5)), static_cast<float>(1400 - 100 * (i % 5))}, {90, 90}};

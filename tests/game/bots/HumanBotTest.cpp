@@ -34,7 +34,8 @@ PlayLog Play(HumanBot& bot, FakeBotView& view, long frames, const std::vector<st
             }
             for (int32_t i = 0; i < 25; ++i) {
                 CellView& cell = view.CellAt(0, i);
-                if (!cell.target || !cell.target->Contains(tap.point) || cell.marked) continue;
+                const auto target = view.CellTarget(0, i);
+                if (!target || !target->Contains(tap.point) || cell.marked) continue;
                 if (view.IsCalled(cell.number))
                     cell.marked = true;
                 else
