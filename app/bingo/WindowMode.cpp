@@ -35,6 +35,16 @@ const char* EnvOr(const char* name, const char* fallback) {
     return v && *v ? v : fallback;
 }
 
+// SDL falls back to a driver without a screen when no display is reachable; a window there would
+// play a match nobody sees. Tests ask for such a driver on purpose with SDL_VIDEODRIVER.
+bool DrawsNowhere(std::string& driver) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    driver = current ? current : "(none)";
+    const bool headless = driver == "offscreen" || driver == "dummy";
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return headless && !(asked && driver == asked);
+}
+
 app::SessionSetup Setup(const WindowOptions& o) {
     app::SessionSetup s;
     s.seed = o.match.seed;
@@ -90,6 +100,12 @@ int Play(const WindowOptions& o, const std::filesystem::path& folder) {
         window = std::make_unique<platform::render::WindowRenderer>("Bingo", o.width, o.height);
     } catch (const std::exception& e) {
         std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        return 3;
+    }
+    if (std::string driver; DrawsNowhere(driver)) {
+        window.reset();
+        const std::string why = "SDL found no display and fell back to its \"" + driver + "\" driver";
+        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
         return 3;
     }
     int w = o.width, h = o.height;
