@@ -57,7 +57,9 @@ TEST_F(WindowFrontEndTest, PlaysAShortMatchInAWindowToItsEnd) {
 
 TEST_F(WindowFrontEndTest, WithoutADisplayItSaysSoAndStops) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
-    const ShellRun run = Shell("env -u SDL_VIDEODRIVER " + Bingo("--match"));
+    // Probing for a display loads the system's graphics drivers, whose start-up allocations are
+    // never freed; under the sanitizers only this child skips the leak check for them.
+    const ShellRun run = Shell("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " + Bingo("--match"));
     EXPECT_EQ(run.status, 3) << run.out;
     EXPECT_NE(run.out.find("cannot open a window"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("bingo-sim"), std::string::npos) << run.out;
