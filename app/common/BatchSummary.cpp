@@ -120,8 +120,11 @@ std::string SummaryJson(const BatchSummary& s) {
     total["mean"] = s.total.mean;
     total["stddev"] = s.total.stddev;
     total["min"] = s.total.min;
-    for (size_t i = 0; i < s.total.percentiles.size(); ++i)
-        total["p" + std::to_string(TotalStats::PERCENTILES[i])] = s.total.percentiles[i];
+    for (size_t i = 0; i < s.total.percentiles.size() && i < std::size(TotalStats::PERCENTILES); ++i) {
+        std::string key(1, 'p');
+        key += std::to_string(TotalStats::PERCENTILES[i]);
+        total[key] = s.total.percentiles[i];
+    }
     total["max"] = s.total.max;
     j["total"] = total;
     ordered_json parts = ordered_json::object();
