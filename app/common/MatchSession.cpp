@@ -1,14 +1,12 @@
 #include "app/common/MatchSession.h"
 
 #include "app/common/EventLogRecorder.h"
-#include "app/common/PrefsSettingsStore.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
 #include "game/bots/ScriptedBotActions.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchHost.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/ConfigHelper.h"
 #include "game/rules/TQ_Util.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
@@ -16,18 +14,29 @@
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/pool/TQ_Table.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/Scene.h"
+#include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace app {
 
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
+    // Every per-thread service a match touches starts afresh, so a thread's matches never share state.
+    VorbelGames::Navigation::SingleNavigation::ResetForTests();
+    platform::SceneManager::ResetForTests();
+    TQ::TQ_PoolManager::ResetForTests();
+    TQ::TQ_Table::ResetForTests();
+    platform::PoolManager::ResetForTests();
     TQ_DataManager::Reset();
     TQ_Util::SetSeedSource(nullptr);
     platform::tournament::TournamentLobby::Reset();
+    // The player's settings (ConfigHelper) live in this device store too.
     if (dataFolder)
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
         platform::PlayerPrefs::UseMemoryStore();
-    Helper::ConfigHelper::UseStore(std::make_shared<PrefsSettingsStore>());
 }
 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup) : _loop(loop), _setup(std::move(setup)) {

@@ -52,13 +52,15 @@ TEST(MatchTest, TheEventLogTellsTheMatchInOrder) {
         double last = -1e9;
         bool played = false;
         for (const auto& e : m.events) {
-            // "t" and "ev" lead every object; time never goes back; it is negative only before Play.
+            // "t" and "ev" lead every object; it is negative only before Play. Events of the play
+            // step carry their fixed step's time, which trails the frame's time by less than one
+            // step, so a step event may follow a press of the frame before by up to 0.02 s.
             ASSERT_GE(e.size(), 2u);
             EXPECT_EQ(e.begin().key(), "t");
             EXPECT_EQ(std::next(e.begin()).key(), "ev");
             const double t = e["t"].get<double>();
-            EXPECT_GE(t, last) << bot << " " << e.dump();
-            last = t;
+            EXPECT_GE(t, last - 0.02) << bot << " " << e.dump();
+            last = std::max(last, t);
             if (e["ev"] == "state" && e["state"] == "Play") played = true;
             if (played) {
                 EXPECT_GE(t, 0.0) << e.dump();
