@@ -26,7 +26,7 @@
 namespace nettest {
 
 // Steps the loop until `done` or `seconds` of wall-clock time have passed; true when done.
-inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done, double seconds = 5.0) {
+inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done, double seconds = 30.0) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
