@@ -27,7 +27,7 @@ std::map<std::string, std::string> LobbyTournament::GameParams() const {
 }
 
 std::string LobbyTournament::Description() const {
-    return TextFormat::Format("{0} {1} · {2} s · a ball every {3} s", cardCount, cardCount == 1 ? "card" : "cards",
+    return TextFormat::Format("{0} {1} · {2} s\na ball every {3} s", cardCount, cardCount == 1 ? "card" : "cards",
                               playTime, ballTime);
 }
 

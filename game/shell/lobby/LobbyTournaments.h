@@ -17,7 +17,7 @@ struct LobbyTournament {
 
     // "CardCount", "PlayTime" and "BingoBallTime" as the platform hands them to the game.
     std::map<std::string, std::string> GameParams() const;
-    // "1 card · 90 s · a ball every 2 s"
+    // "1 card · 90 s", then "a ball every 2 s" on a line of its own
     std::string Description() const;
 };
 

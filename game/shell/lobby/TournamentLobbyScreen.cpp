@@ -26,8 +26,8 @@ void BuildHeader(platform::Node& content) {
     platform::Button& leave = AddButton(content, "Btn_Leave", "Ui/Common/circle", 100, 150, 110, 110);
     leave.image()->color = platform::Color::FromRgb(0x5B3FB0);
     AddImage(leave.GetNode(), "Icon", "Ui/Common/icon_arrow_left", 540, 960, 70, 70);
-    AddText(content, "Text_Intro", "Pick a tournament and play a match for the best score!", 540, 360, 900, 70,
-            {38, Palette::WHITE});
+    AddText(content, "Text_Intro", "Pick a tournament and play for the best score!", 540, 360, 960, 120,
+            {40, Palette::WHITE});
 }
 
 void BuildCard(platform::Node& list, const LobbyTournament& t, float y) {
@@ -35,7 +35,7 @@ void BuildCard(platform::Node& list, const LobbyTournament& t, float y) {
     AddImage(card, "Panel", "Ui/Common/panel", 540, y, 940, 280);
     AddImage(card, "Badge", "Ui/BingoBalls/" + std::string(t.cardCount == 1 ? "BBall" : "OBall"), 185, y, 170, 170);
     AddText(card, "Text_Cards", std::to_string(t.cardCount), 185, y - 5, 120, 100,
-            {70, Palette::WHITE, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
+            {64, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddText(card, "Text_Name", t.name, 520, y - 50, 440, 80,
             {60, Palette::INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold});
     AddText(card, "Text_Detail", t.Description(), 520, y + 40, 440, 110,

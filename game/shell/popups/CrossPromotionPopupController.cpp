@@ -18,7 +18,7 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     AddText(content, "Text_Title", "MORE GAMES", 540, 545, 700, 90,
             {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddImage(content, "List", "Ui/Common/rounded", 540, 960, 740, 640, platform::Color::FromRgb(0xE4DCF5));
-    AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 640, 120, {40, Palette::INK_SOFT});
+    AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 700, 120, {40, Palette::INK_SOFT});
     AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1365, 400, 120, "CLOSE", 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;

@@ -19,7 +19,7 @@ constexpr Entry TOURNAMENTS[] = {{"Classic Tournament", "1 card · 90 seconds", 
 platform::NodePtr TournamentPopupController::CreateView() {
     platform::NodePtr root = platform::Node::Create("TournamentPopup");
     AddBackdrop(*root);
-    AddImage(*root, "Panel", "Ui/Common/panel_dark", 540, 960, 860, 820);
+    AddImage(*root, "Panel", "Ui/Common/panel_dark", 540, 880, 860, 660);
     AddText(*root, "Text_Title", "CHOOSE A TOURNAMENT", 540, 655, 760, 90,
             {54, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     platform::Node& list = Stretch(Child(*root, "Tournaments"));

@@ -45,9 +45,12 @@ platform::NodePtr TutorialPopupController::CreateView() {
     platform::NodePtr root = platform::Node::Create("TutorialPopup");
     AddBackdrop(*root);
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 960, 960, 1520);
+    // The page ribbons carry the titles; the label stays for a template that wants one.
     AddText(*root, "Text_Title", "HOW TO PLAY", 540, 275, 700, 70,
-            {46, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddImage(*root, "Image_Title", "Ui/Tutorial/tutorial_title_0", 540, 375, 640, 130);
+            {46, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold})
+        .GetNode()
+        .SetActive(false);
+    AddImage(*root, "Image_Title", "Ui/Tutorial/tutorial_title_0", 540, 330, 640, 130);
     AddImage(*root, "Image_Tutorial", "Ui/Tutorial/tutorial_img_0", 540, 760, 560, 560);
     BuildBoostsPage(*root, "BoostsInfo_0", {{{"Ui/Item/Item_AddTime", "Extra Time"},
                                              {"Ui/Item/Item_FreeMarking", "Free Daub"},

@@ -20,7 +20,7 @@ platform::NodePtr TitlePageController::CreateView() {
     AddFullImage(*root, "Background", "Ui/Title/bg");
     AddImage(*root, "Glow", "Ui/Common/glow", 540, 560, 1000, 1000, platform::Color{1, 1, 1, 0.25f});
     AddImage(*root, "Logo", "Ui/Title/logo", 540, 560, 820, 420);
-    AddText(*root, "Text_Subtitle", "TOURNAMENT EDITION", 540, 830, 800, 70,
+    AddText(*root, "Text_Subtitle", "75-BALL SPEED BINGO", 540, 830, 800, 70,
             {50, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddButton(*root, "Btn_Start", "Ui/Common/btn_green", 540, 1230, 660, 200, "PLAY", 96);
     platform::Button& settings = AddButton(*root, "Btn_Settings", "Ui/Common/circle", 975, 115, 130, 130);

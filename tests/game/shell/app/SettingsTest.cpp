@@ -66,7 +66,7 @@ TEST_F(SettingsTest, LobbyTournamentsCarryTheirGameParameters) {
               (std::map<std::string, std::string>{{"BingoBallTime", "2"}, {"CardCount", "1"}, {"PlayTime", "90"}}));
     EXPECT_EQ(load.tournaments[1].GameParams(),
               (std::map<std::string, std::string>{{"BingoBallTime", "3"}, {"CardCount", "2"}, {"PlayTime", "120"}}));
-    EXPECT_EQ(load.tournaments[1].Description(), "2 cards · 120 s · a ball every 3 s");
+    EXPECT_EQ(load.tournaments[1].Description(), "2 cards · 120 s\na ball every 3 s");
 
     auto faulty = LobbyTournaments::Parse(R"({"tournaments": [{"name": "Huge", "cardCount": 3, "playTime": 60,
         "ballTime": 2}, {"name": "Quick", "cardCount": 1, "playTime": 30, "ballTime": 1.5}]})", "lobby.json");
