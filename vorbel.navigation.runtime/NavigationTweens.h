@@ -16,6 +16,8 @@ namespace VorbelGames::Navigation::NavigationTweens {
 platform::Task<void> Fade(platform::CanvasGroup& group, float to, float duration, platform::CancellationToken token);
 // Pauses the tweens running on the group where they are.
 void PauseFades(platform::CanvasGroup& group);
+// Kills the tweens running on the group (their waits end).
+void KillFades(platform::CanvasGroup& group);
 
 // A punch of the node's scale (quadratic ease-out); in from-mode it plays the path backwards,
 // starting at its end state and returning to the current scale.

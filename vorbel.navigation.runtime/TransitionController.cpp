@@ -33,7 +33,7 @@ platform::Task<void> TransitionController::HideAsync() {
 }
 
 void TransitionController::ForceHide() {
-    NavigationTweens::PauseFades(*SelfCanvasGroup);
+    NavigationTweens::KillFades(*SelfCanvasGroup);
     SelfCanvasGroup->alpha = 0;
     SelfCanvasGroup->blocksRaycasts = false;
 }

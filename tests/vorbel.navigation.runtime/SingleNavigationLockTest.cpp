@@ -1,5 +1,7 @@
 // The busy mark, the transition lock count with its touch and back-key locks, back-key routing, the
 // fade of a scene change, and what a failed request leaves behind.
+#include <thread>
+
 #include "platform/input/InputModule.h"
 #include "platform/input/InputQueue.h"
 #include "platform/ui/EventSystem.h"
@@ -58,18 +60,30 @@ TEST_F(LockTest, ThreeWaitingRequestsRunOneAtATimeInRequestOrder) {
 }
 
 TEST_F(LockTest, TransitionLocksTouchAndBackKeyUntilItsEnd) {
-    auto push = Nav().PushAsync<TestPage>(MakeConfig("A", ContentLayer::Page, TransitionType::Fade));
+    platform::InputQueue queue;
+    platform::InputModule input(_loop.Loop(), queue);
+    PushNow<TestPopup>("PopupA", ContentLayer::Popup);
+    auto push = Nav().PushAsync<TestPage>(MakeConfig("B", ContentLayer::Page, TransitionType::Fade));
     EXPECT_EQ(Nav().TransitionLockCount(), 1);
     EXPECT_TRUE(Nav().IsTouchLocked());
     EXPECT_TRUE(Nav().IsBackKeyLocked());
-    Step(3);
-    Nav().ProcessBackKey();  // ignored while the transition runs
+    // Back-key presses while the transition runs, from the device and from a direct call: both are
+    // ignored (taken, the popup's default would pop B as soon as the push ends).
+    for (int frame = 0; frame < 12; frame += 3) {
+        queue.PushBackKey();
+        Nav().ProcessBackKey();
+        Step(3);
+    }
     ASSERT_TRUE(Run(push));
-    Step();
-    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "A"}));
+    Step(10);
+    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "PopupA", "B"}));
+    EXPECT_TRUE(_unobserved.empty());
     EXPECT_EQ(Nav().TransitionLockCount(), 0);
     EXPECT_FALSE(Nav().IsTouchLocked());
     EXPECT_FALSE(Nav().IsBackKeyLocked());
+    queue.PushBackKey();  // and once it has ended, the top view gets it
+    Step(10);
+    EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "PopupA"}));
 }
 
 TEST_F(LockTest, NestedTransitionsUnlockOnlyAtTheLastClose) {
@@ -305,6 +319,42 @@ TEST_F(LockTest, TouchBlockerCoversTheScreenForTheHitTest) {
     hits = _ui.GetEventSystem().RaycastAll(centre);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().node.get(), Nav().GetTransitionProgressObject());
+}
+
+}  // namespace
+}  // namespace NavigationTest
+
+namespace NavigationTest {
+namespace {
+
+// A headless match thread ends without any reset: the thread's navigator, its views and the loop go
+// away in whatever order the thread's objects end, without touching freed memory.
+TEST(NavigatorThreadTest, AThreadWithANavigatorEndsWithoutAReset) {
+    std::thread worker([] {
+        platform::HeadlessLoop loop;
+        platform::UiSystem ui(loop.Loop());
+        platform::TemplateCatalog::Register("Page", [] {
+            auto node = platform::Node::Create("Page");
+            node->AddComponent<PopupController>();  // no recording: the hook log is a thread object too
+            return node;
+        });
+        auto& nav = SingleNavigation::Instance();
+        nav.SpawnAsync = [](std::string name, platform::Node* parent) -> platform::Task<ViewController*> {
+            return [](std::string n, platform::Node* p) -> platform::Task<ViewController*> {
+                auto node = platform::TemplateCatalog::Instantiate(n, p);
+                co_return node->GetComponent<ViewController>();
+            }(std::move(name), parent);
+        };
+        nav.Despawn = [](platform::Node& view) { view.Destroy(); };
+        auto push = nav.PushAsync<PopupController>(Configuration::Builder().SetName("Page", true).Build());
+        loop.Step(3);
+        auto* popup = push.GetResult();
+        auto wait = popup->WaitForPopAsync();  // still pending when the thread ends
+        auto fade = nav.BeginTransitionAsync(TransitionType::Fade);
+        loop.Step(2);
+    });
+    worker.join();
+    SUCCEED();
 }
 
 }  // namespace

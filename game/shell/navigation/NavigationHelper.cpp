@@ -1,7 +1,10 @@
 #include "game/shell/navigation/NavigationHelper.h"
 
+#include <exception>
 #include <stdexcept>
 
+#include "VorbelSDK.Runtime/Utility/CommonExtension.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 
@@ -11,40 +14,10 @@ using VorbelGames::Navigation::ContentLayer;
 using VorbelGames::Navigation::ParametersPool;
 using platform::Task;
 
-namespace {
-NavigationHelper::TextSource& UiTextSource() {
-    thread_local NavigationHelper::TextSource source;
-    return source;
-}
-
-std::string UiText(const std::string& key) {
-    auto& source = UiTextSource();
-    return source ? source(key) : key;
-}
-
-// Camel case to snake case: an underscore before every capital A–Z, one leading underscore dropped,
-// everything lower-cased.
-std::string CamelToSnakeCase(const std::string& name) {
-    std::string out;
-    for (char c : name) {
-        if (c >= 'A' && c <= 'Z') out += '_';
-        out += c;
-    }
-    if (!out.empty() && out.front() == '_') out.erase(0, 1);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-}  // namespace
-
 void NavigationHelper::InstallViewSet(std::shared_ptr<const NavigationViewSet> viewSet,
                                       NavigationViewSpawner::Injector injector) {
     NavigationViewSpawner::Install(Navigator(), std::move(viewSet), std::move(injector));
 }
-
-void NavigationHelper::SetUiTextSource(TextSource source) { UiTextSource() = std::move(source); }
-
-void NavigationHelper::ResetForTests() { UiTextSource() = nullptr; }
 
 NavigationHelper::Configuration NavigationHelper::ViewConfiguration(const std::string& name, ContentLayer layer,
                                                                     TransitionType type, ParametersPtr parameters,
@@ -139,8 +112,16 @@ Task<void> NavigationHelper::TransitionActionAsync(TransitionType type, Action b
     SingleNavigation& navigation = Navigator();
     auto keep = navigation.GetNodePtr();
     co_await navigation.BeginTransitionAsync(type);
-    if (between) between();
+    // A failing `between` still closes the transition: left open, it would block touches and the
+    // back key until the next scene change.
+    std::exception_ptr failure;
+    try {
+        if (between) between();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     co_await navigation.EndTransitionAsync(type);
+    if (failure) std::rethrow_exception(failure);
     if (complete) complete();
 }
 
@@ -160,7 +141,7 @@ NavigationHelper::ParametersPtr NavigationHelper::SpawnParam() { return Paramete
 
 void NavigationHelper::DespawnParam(const ParametersPtr& parameters) { ParametersPool::Release(parameters); }
 
-std::string NavigationHelper::ToPageTemplateName(Page page) { return CamelToSnakeCase(ToString(page)) + "_page"; }
+std::string NavigationHelper::ToPageTemplateName(Page page) { return VorbelGames::Utility::CommonExtension::CamelToSnakeCase(ToString(page)) + "_page"; }
 
 // --- the message box and the alert ---
 
@@ -177,7 +158,7 @@ Task<void> NavigationHelper::WaitForHidePushAskAgainAsync(std::string title, std
 
 Task<void> NavigationHelper::WaitForPopSystemPopupAsync(std::string explain) {
     ParametersPtr parameters = SpawnParam();
-    parameters->Add(ParameterKey::TITLE, UiText(ALERT_TITLE_KEY));
+    parameters->Add(ParameterKey::TITLE, LocalizeHelper::FromUI(ALERT_TITLE_KEY));
     parameters->Add(ParameterKey::EXPLAIN, std::move(explain));
     parameters->Add(ParameterKey::CANCEL, false);
     parameters->Add(ParameterKey::OK, true);

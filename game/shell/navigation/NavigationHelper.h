@@ -30,7 +30,6 @@ public:
     using SystemDialogController = VorbelGames::Navigation::SystemDialogController;
     using TransitionType = VorbelGames::Navigation::TransitionType;
     using Action = std::function<void()>;
-    using TextSource = std::function<std::string(const std::string& key)>;
 
     static constexpr const char* ALERT_TITLE_KEY = "SUI000134";
 
@@ -38,9 +37,6 @@ public:
     // The view set the spawn handler takes templates from; the injector wires each new view.
     static void InstallViewSet(std::shared_ptr<const NavigationViewSet> viewSet,
                                NavigationViewSpawner::Injector injector = {});
-    // Where the alert's title text comes from (the localisation's UI texts); without one, the key.
-    static void SetUiTextSource(TextSource source);
-    static void ResetForTests();
 
     // --- scenes ---
     static void ChangeScene(Scene scene, ParametersPtr parameters, TransitionType type);
@@ -101,7 +97,8 @@ public:
     // Asks again with OK and Cancel; runs `okEndCodeAction` only when the answer is Ok.
     static platform::Task<void> WaitForHidePushAskAgainAsync(std::string title, std::string explain,
                                                              Action okEndCodeAction);
-    // The alert with the localised title of ALERT_TITLE_KEY and an OK button; the end code is ignored.
+    // The alert with the localised UI text of ALERT_TITLE_KEY as its title and an OK button; the end
+    // code is ignored.
     static platform::Task<void> WaitForPopSystemPopupAsync(std::string explain);
 
 private:

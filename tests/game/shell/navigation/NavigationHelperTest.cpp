@@ -3,6 +3,7 @@
 
 #include "game/shell/navigation/MessageBrokerHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
+#include "platform/localization/Localization.h"
 #include "tests/vorbel.navigation.runtime/NavigationTestSupport.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
@@ -79,7 +80,7 @@ protected:
         }
     }
     void TearDown() override {
-        NavigationHelper::ResetForTests();
+        platform::Localization::ResetForTests();
         NavigationFixture::TearDown();
     }
     template <typename T>
@@ -263,7 +264,8 @@ TEST_F(HelperTest, AskAgainRunsItsActionOnlyForOk) {
 }
 
 TEST_F(HelperTest, AlertUsesTheLocalisedTitleAndIsNotFoundByTheLookUp) {
-    NavigationHelper::SetUiTextSource([](const std::string& key) { return key == "SUI000134" ? "알림" : "?"; });
+    platform::Localization::AddTable({"Korean", "ko", {{"UI/SUI000134", "알림"}}});
+    platform::Localization::SetCurrentLanguage("Korean");
     Open(Scene::Title);
     auto alert = NavigationHelper::WaitForPopSystemPopupAsync("Network error");
     Step(3);
@@ -305,6 +307,19 @@ TEST_F(HelperTest, TransitionActionRunsItsWorkBehindTheOverlayAndCompletesAfterI
     EXPECT_TRUE(lockedBetween);
     EXPECT_EQ(alphaComplete, 0.0f);
     EXPECT_FALSE(lockedComplete);
+}
+
+TEST_F(HelperTest, AFailingTransitionActionStillClosesItsTransition) {
+    Open(Scene::Title);
+    bool completed = false;
+    auto action = NavigationHelper::TransitionActionAsync(
+        TransitionType::Fade, [] { throw std::runtime_error("between failed"); }, [&] { completed = true; });
+    ASSERT_TRUE(Run(action));
+    EXPECT_THROW(action.GetResult(), std::runtime_error);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(Nav().TransitionLockCount(), 0);
+    EXPECT_FALSE(Nav().IsTouchLocked());
+    EXPECT_EQ(Nav().GetFadeTransition()->SelfCanvasGroup->alpha, 0.0f);
 }
 
 TEST_F(HelperTest, PopToGoBackHomeAndTheSwitches) {

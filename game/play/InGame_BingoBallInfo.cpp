@@ -1,0 +1,204 @@
+#include "game/play/InGame_BingoBallInfo.h"
+
+#include <algorithm>
+#include <string>
+
+#include "game/play/InGame_BingoBall.h"
+#include "game/play/InGame_BingoBallTimeBar.h"
+#include "game/play/InGame_EffectPopups.h"
+#include "game/play/InGame_ItemController.h"
+#include "game/play/InGame_Pool.h"
+#include "game/play/InGame_Ui.h"
+#include "game/rules/Game_Constant.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/shell/feedback/AudioHelper.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+using eItemType = Game_Enum::eItemType;
+
+void InGame_BingoBallInfo::Init(InGame_Ui& inGameUi) {
+    _inGameUi = &inGameUi;
+    SetUsingItem(eItemType::Item_Wind, false);
+    SetUsingItem(eItemType::Item_LockBingoBallTime, false);
+    DespawnAllBingoBall();
+    nowNumber = -1;
+    SetFever(false);
+}
+
+InGame_Pool* InGame_BingoBallInfo::GetPool() const { return _inGameUi != nullptr ? _inGameUi->GetPool() : nullptr; }
+
+float InGame_BingoBallInfo::BallTime() const {
+    return _inGameUi != nullptr && _inGameUi->data != nullptr ? _inGameUi->data->BINGO_BALL_TIME.Get()
+                                                              : TQ_DataManager::DEFAULT_BINGO_BALL_TIME;
+}
+
+void InGame_BingoBallInfo::SetBingoBall(int32_t number) {
+    InGame_Pool* pool = GetPool();
+    if (pool == nullptr || _parts.row == nullptr) throw std::logic_error("InGame_BingoBallInfo: no pool or row");
+    platform::NodePtr node = pool->Spawn(BALL_POOL_NAME, *_parts.row);
+    if (!node) return;
+    auto ball = node->GetComponentShared<InGame_BingoBall>();
+    if (!ball) throw std::logic_error("InGame_BingoBallInfo: the BingoBall entry has no InGame_BingoBall");
+    node->Transform().SetLocalPosition({0, 0, 0});
+    node->Transform().localScale = {0, 0, 1};
+    _bingoBallList.push_back(ball);
+    _newest = ball;
+    ball->SetBall(this, number, true);
+    nowNumber = number;
+    Helper::AudioHelper::PlayBingoBallSound(number);
+    // A step may end a ball's walk and remove it from the list, so walk a copy.
+    auto row = _bingoBallList;
+    for (auto& b : row) b->NextAni();
+}
+
+void InGame_BingoBallInfo::OnBallGrownIn(InGame_BingoBall& ball) {
+    if (_inGameUi != nullptr && _inGameUi->itemInfo != nullptr && _inGameUi->itemInfo->IsWindUsing())
+        ball.SetWindMark(true);
+    // A ball that already paid its bonus (marked while growing in) starts no timer: it pays once.
+    if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play || ball.HasPaidBonus()) return;
+    InGame_BingoBallTimeBar* bar = ball.GetTimeBar();
+    if (bar == nullptr) return;
+    bar->StartTimer(BallTime());
+    bar->SetActiveLockObj(ShouldShowLock(*bar));
+}
+
+bool InGame_BingoBallInfo::ShouldShowLock(const InGame_BingoBallTimeBar& timeBar) const {
+    return isLockBingoBallTime && timeBar.remainTime > 0;
+}
+
+void InGame_BingoBallInfo::SetUsingItem(eItemType itemType, bool isUsing) {
+    if (itemType == eItemType::Item_LockBingoBallTime) {
+        SetLock(isUsing);
+    } else if (itemType == eItemType::Item_Wind) {
+        if (isUsing) {
+            SetTextWindCount();
+            if (InGame_BingoBall* newest = bingoBall()) newest->SetWindMark(true);
+        }
+        if (_parts.windPanel != nullptr) _parts.windPanel->SetActive(isUsing);
+    }
+}
+
+void InGame_BingoBallInfo::SetLock(bool on) {
+    if (on) {
+        const float length = static_cast<float>(Game_Constant::ITEM_LOCK_BINGOBALL_TIME);
+        const float total = isLockBingoBallTime ? remainLockBingoBallTime + length : length;
+        maxItemLockTime = total;
+        remainLockBingoBallTime = total;
+        isLockBingoBallTime = true;
+    } else {
+        maxItemLockTime = 0;
+        remainLockBingoBallTime = 0;
+        isLockBingoBallTime = false;
+    }
+    if (_parts.lockPanel != nullptr) _parts.lockPanel->SetActive(on);
+    if (_parts.lockFill != nullptr) _parts.lockFill->fillAmount = on ? 1.0f : 0.0f;
+    CheckLockBingoBallTime();
+}
+
+void InGame_BingoBallInfo::SetTextWindCount() {
+    if (_parts.windCountText == nullptr || _inGameUi == nullptr || _inGameUi->itemInfo == nullptr) return;
+    _parts.windCountText->text = std::to_string(_inGameUi->itemInfo->GetWindUsingCount());
+    InGame_EffectPopups::PlayPop(_parts.windCountText->GetNode());
+}
+
+void InGame_BingoBallInfo::SetActiveFlowTime(bool flow) {
+    for (auto& ball : _bingoBallList)
+        if (auto* bar = ball->GetTimeBar()) bar->SetActiveFlowTime(flow);
+}
+
+void InGame_BingoBallInfo::SetShowCompleteBingoBall(bool complete) {
+    if (InGame_BingoBall* newest = bingoBall())
+        if (auto* bar = newest->GetTimeBar()) bar->SetShowCompleteBingoBall(complete);
+}
+
+void InGame_BingoBallInfo::SetFever(bool fever) {
+    if (_parts.backgrounds[0] != nullptr) _parts.backgrounds[0]->SetActive(!fever);
+    if (_parts.backgrounds[1] != nullptr) _parts.backgrounds[1]->SetActive(fever);
+    if (_parts.feverEffect != nullptr) _parts.feverEffect->SetActive(fever);
+}
+
+void InGame_BingoBallInfo::SetActiveContents(bool active) {
+    if (_parts.contents == nullptr) return;
+    _parts.contents->alpha = active ? 1.0f : 0.0f;
+    _parts.contents->blocksRaycasts = active;
+}
+
+void InGame_BingoBallInfo::CheckLockBingoBallTime() {
+    for (auto& ball : _bingoBallList)
+        if (auto* bar = ball->GetTimeBar()) bar->SetActiveLockObj(ShouldShowLock(*bar));
+}
+
+void InGame_BingoBallInfo::RemoveBingoBallList(InGame_BingoBall& ball) {
+    std::erase_if(_bingoBallList, [&ball](const auto& b) { return b.get() == &ball; });
+}
+
+void InGame_BingoBallInfo::DespawnAllBingoBall() {
+    auto row = std::move(_bingoBallList);
+    _bingoBallList.clear();
+    for (auto& ball : row)
+        if (!ball->IsDestroyed()) ball->Despawn();
+    _newest.reset();
+}
+
+InGame_BingoBall* InGame_BingoBallInfo::Find(int32_t number) const {
+    for (const auto& ball : _bingoBallList)
+        if (ball->GetNumber() == number) return ball.get();
+    return nullptr;
+}
+
+SpeedBonus InGame_BingoBallInfo::GetSpeedBonus(int32_t number) {
+    SpeedBonus speed;
+    if (InGame_BingoBall* ball = Find(number); ball != nullptr && ball->GetTimeBar() != nullptr) {
+        InGame_BingoBallTimeBar& bar = *ball->GetTimeBar();
+        speed = TQ_Score::ApplySpeedBonus(*_inGameUi->data, bar.remainTime, bar.maxRemainTime);
+        if (speed.type >= 1) ball->SpawnSpeedTextInfo(speed.type);
+        bar.Reset();
+        bar.SetActiveLockObj(false);
+        ball->SetPaidBonus();
+    }
+    Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
+    if (_inGameUi->itemInfo != nullptr) _inGameUi->itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
+    return speed;
+}
+
+bool InGame_BingoBallInfo::IsItemUsing() const { return _inGameUi != nullptr && _inGameUi->IsItemUsing(); }
+
+void InGame_BingoBallInfo::FixedStep(float deltaTime) {
+    const bool itemUsing = IsItemUsing();
+    const bool blocked = itemUsing || isLockBingoBallTime;
+    for (auto& ball : _bingoBallList)
+        if (auto* bar = ball->GetTimeBar()) bar->FixedStep(deltaTime, blocked);
+    if (!isLockBingoBallTime || itemUsing) return;
+    remainLockBingoBallTime -= deltaTime;
+    if (remainLockBingoBallTime <= 0) {
+        SetLock(false);
+        return;
+    }
+    if (_parts.lockFill != nullptr && maxItemLockTime > 0)
+        _parts.lockFill->fillAmount = remainLockBingoBallTime / maxItemLockTime;
+}
+
+void InGame_BingoBallInfo::SpawnSpeedText(platform::Node& anchor, int32_t speedBonusType) {
+    if (_inGameUi != nullptr && _inGameUi->GetParts().effects != nullptr)
+        _inGameUi->GetParts().effects->SpawnSpeedText(anchor, speedBonusType);
+}
+
+std::vector<InGame_BingoBall*> InGame_BingoBallInfo::GetBalls() const {
+    std::vector<InGame_BingoBall*> out;
+    for (const auto& ball : _bingoBallList) out.push_back(ball.get());
+    return out;
+}
+
+InGame_BingoBall* InGame_BingoBallInfo::bingoBall() const {
+    auto newest = _newest.lock();
+    return newest && !newest->IsDestroyed() ? newest.get() : nullptr;
+}
+
+bool InGame_BingoBallInfo::IsFeverShown() const {
+    return _parts.backgrounds[1] != nullptr && _parts.backgrounds[1]->activeSelf();
+}
+bool InGame_BingoBallInfo::IsContentsShown() const { return _parts.contents == nullptr || _parts.contents->alpha > 0; }
+bool InGame_BingoBallInfo::IsWindPanelShown() const { return _parts.windPanel != nullptr && _parts.windPanel->activeSelf(); }
+bool InGame_BingoBallInfo::IsLockPanelShown() const { return _parts.lockPanel != nullptr && _parts.lockPanel->activeSelf(); }

@@ -1,0 +1,96 @@
+// What the cards ask of the controller: the speed bonus, the running score, delays, the items,
+// and the sounds, haptics and effects of a mark or a bingo call.
+#include "game/play/InGame_BingoBallInfo.h"
+#include "game/play/InGame_EffectPopups.h"
+#include "game/play/InGame_ItemController.h"
+#include "game/play/InGame_Theme.h"
+#include "game/play/InGame_Ui.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/rules/TQ_Util.h"
+#include "game/shell/feedback/AudioHelper.h"
+#include "game/shell/feedback/MMVibrationHelper.h"
+#include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/MainLoop.h"
+#include "platform/ui/Text.h"
+
+SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
+    const SpeedBonus speed = bingoBallInfo->GetSpeedBonus(number);
+    if (_press.active) _press.speed = speed;
+    return speed;
+}
+
+void InGame_Ui::AddPlayScore(int32_t add, int32_t /*speedBonusType*/) {
+    if (_parts.effects != nullptr) _parts.effects->SpawnAddScore(add);
+    data->playScore = TQ_Score::AddToRunningScore(data->playScore, add);
+    if (_parts.textScore != nullptr) _parts.textScore->text = TQ_Util::GetThousandCommaText(data->playScore);
+    ReportScoreAdd(add);
+}
+
+void InGame_Ui::SetPlayScore(int32_t score) {
+    data->playScore = score;
+    if (_parts.textScore != nullptr) _parts.textScore->text = TQ_Util::GetThousandCommaText(score);
+}
+
+void InGame_Ui::Delay(float seconds, std::function<void()> work) {
+    platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
+    // The cards drop work of an earlier game themselves; this only guards the controller's life.
+    auto run = [alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
+        if (alive.lock()) work();
+    };
+    if (seconds <= 0) {
+        scheduler.Post(std::move(run));
+    } else {
+        scheduler.Delay(seconds, platform::TimeKind::Game, std::move(run));
+    }
+}
+
+bool InGame_Ui::IsCannonAiming() const { return itemInfo->IsCannonAiming(); }
+
+int32_t InGame_Ui::GetFreeMarkingCount() const { return itemInfo->GetFreeMarkingCount(); }
+
+void InGame_Ui::UseFreeMarking() { itemInfo->CheckUsingItem(); }
+
+void InGame_Ui::OnCorrectMark(int32_t number) {
+    if (!itemInfo->IsWindUsing() || number != bingoBallInfo->GetNowNumber()) return;
+    const int32_t left = itemInfo->GetWindUsingCount() - 1;
+    itemInfo->SetWindUsingCount(left);
+    if (left <= 0) {
+        itemInfo->CloseItemWind();
+    } else {
+        bingoBallInfo->SetTextWindCount();
+    }
+    GenerateBingoNumber();
+}
+
+void InGame_Ui::SetItemInteractableForAllMarked() { itemInfo->SetItemInteractableForAllMarked(); }
+
+void InGame_Ui::PlaySound(std::string_view name) { Helper::AudioHelper::PlayToStringName(name); }
+
+void InGame_Ui::StopSound(std::string_view name) { Helper::AudioHelper::StopToStringCombine(name); }
+
+void InGame_Ui::PlayHaptic(std::string_view name) {
+    if (_vibrationHelper == nullptr) return;
+    if (name == "WrongDaub") {
+        _vibrationHelper->WrongDaub();
+    } else if (name == "WrongBingo") {
+        _vibrationHelper->WrongBingo();
+    } else if (name == "WarningRemainTime10") {
+        _vibrationHelper->WarningRemainTime10();
+    } else if (name == "WarningRemainTimeCount") {
+        _vibrationHelper->WarningRemainTimeCount();
+    } else {
+        VorbelGames::Logging::Log::Warning("InGame_Ui", "No haptic named " + std::string(name));
+    }
+}
+
+void InGame_Ui::PlayThemeShake() { theme->PlayShakeAni(); }
+
+void InGame_Ui::ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) {
+    int32_t index = -1;
+    for (size_t i = 0; i < bingoCardInfo.bingoCards.size(); ++i)
+        if (&bingoCardInfo.bingoCards[i] == &card) index = static_cast<int32_t>(i);
+    if (_parts.effects != nullptr) _parts.effects->SpawnAddBingo(lines);
+    if (lines > 0 && index >= 0) _pendingBingoPoints.push_back(index);
+}
+
+void InGame_Ui::OnCardCoverallAni(int32_t cardIndex) { _pendingBingoPoints.push_back(cardIndex); }

@@ -1,0 +1,191 @@
+// The set-up of a game and the wiring of the view.
+#include <stdexcept>
+
+#include "game/play/InGame_BingoBallInfo.h"
+#include "game/play/InGame_BingoCardView.h"
+#include "game/play/InGame_FeverInfo.h"
+#include "game/play/InGame_GeneratedNumberInfo.h"
+#include "game/play/InGame_ItemController.h"
+#include "game/play/InGame_ResultView.h"
+#include "game/play/InGame_Theme.h"
+#include "game/play/InGame_ThemeItem.h"
+#include "game/play/InGame_Ui.h"
+#include "game/play/InGame_ViewKit.h"
+#include "game/rules/Game_Constant.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/rules/TQ_Util.h"
+#include "game/storage/TQ_PlayCounters.h"
+#include "platform/core/MainLoop.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+
+InGame_Ui::InGame_Ui() : _items(std::make_shared<InGame_NoItems>()) { itemInfo = _items.get(); }
+
+InGame_Ui::~InGame_Ui() {
+    for (InGame_BingoCard& card : bingoCardInfo.bingoCards) card.SetListener(nullptr);
+}
+
+void InGame_Ui::SetParts(const Parts& parts) {
+    _parts = parts;
+    bingoBallInfo = parts.bingoBallInfo;
+    generatedNumberInfo = parts.generatedNumberInfo;
+    feverInfo = parts.feverInfo;
+    theme = parts.theme;
+    if (popupResult == nullptr) popupResult = parts.resultView;
+    if (bingoBallInfo == nullptr || generatedNumberInfo == nullptr || feverInfo == nullptr || theme == nullptr)
+        throw std::logic_error("InGame_Ui: the view lacks the feed, the board, the fever or the theme");
+    for (size_t i = 0; i < parts.cardViews.size(); ++i)
+        if (parts.cardViews[i] != nullptr) parts.cardViews[i]->Bind(*this, static_cast<int32_t>(i));
+    if (parts.btnCardChange != nullptr) parts.btnCardChange->onClick.AddListener([this] { OnBtnCardChange(); });
+    if (parts.btnBallToggle != nullptr) parts.btnBallToggle->onClick.AddListener([this] { OnBtnBallToggle(); });
+    if (parts.btnPause != nullptr) parts.btnPause->onClick.AddListener([this] { OnBtnPause(); });
+}
+
+void InGame_Ui::SetItemController(std::shared_ptr<InGame_ItemController> items) {
+    _items = items ? std::move(items) : std::make_shared<InGame_NoItems>();
+    itemInfo = _items.get();
+}
+
+void InGame_Ui::SetMatchContext(uint64_t seed, std::map<std::string, std::string> params) {
+    _matchSeed = seed;
+    _matchParams = std::move(params);
+}
+
+void InGame_Ui::Init(GamePageController* page) {
+    if (bingoBallInfo == nullptr) throw std::logic_error("InGame_Ui: Init before the view was wired (SetParts)");
+    // 1. The owner and the match data; anything still delayed from an earlier game is dropped.
+    gamePageController = page;
+    data = &TQ_DataManager::Instance();
+    ++*_game;
+    _drawnBalls.clear();
+    _statusHistory.clear();
+    _firstPlayTime = -1;
+    _pendingBingoPoints.clear();
+    _press = {};
+    _bingoPress = {};
+    if (_parts.content != nullptr) {
+        _parts.content->alpha = 0;
+        _parts.content->blocksRaycasts = false;
+    }
+    // 2. The result view and the theme.
+    if (popupResult != nullptr) popupResult->Init(*this);
+    theme->Init(*this);
+    // 3. Warning off; banners and animations hidden.
+    InitViewState();
+    // 4. The streams are seeded before any draw of this game.
+    data->InitInstanceData();
+    // 5.
+    SetPlayScore(0);
+    // 6. The theme and its detail share one stream, in that order.
+    InitTheme();
+    // 7.
+    TQ_PlayCounters::RaisePlayCounters();
+    // 8.
+    InGame_BingoCardInfo::SetLuck(luckIndexList);
+    // 9.
+    isClear = false;
+    gameOverFromPause = false;
+    isPlayTimeFlow = false;
+    nextBingoBallRemainTime = 0;
+    data->remainTime = data->PLAY_TIME.Get();
+    RefreshTimeDisplay();
+    // 10.
+    bingoBallInfo->Init(*this);
+    bingoCardInfo.Init(*this, luckIndexList);
+    itemInfo->Init(*this);
+    generatedNumberInfo->Init(*this);
+    feverInfo->Init(*this);
+    // 11. The feed shows, the board hides.
+    isActiveBingoBall = true;
+    ApplyBallToggle();
+    // 12. Card 0 in view; the switch only for two cards.
+    isUpCardSet = true;
+    ApplyCardChange();
+    if (_parts.btnCardChange != nullptr)
+        _parts.btnCardChange->GetNode().SetActive(static_cast<int32_t>(data->playCardType) > 1);
+    if (_observer != nullptr) {
+        InGame_MatchInfo info;
+        info.seed = _matchSeed;
+        info.params = _matchParams;
+        info.cards = static_cast<int32_t>(data->playCardType);
+        info.playTime = data->PLAY_TIME.Get();
+        info.bingoBallTime = data->BINGO_BALL_TIME.Get();
+        info.luck = luckIndexList;
+        info.theme = data->inGameBgType;
+        info.detail = theme->GetShownItem() != nullptr ? theme->GetShownItem()->GetThemeDetail() : 0;
+        _observer->OnMatch(EventTime(), info);
+    }
+    // 13.
+    DelayGame(SHOW_START_DELAY, [this] { ShowStart(); });
+}
+
+void InGame_Ui::InitViewState() {
+    SetTimeWarning(false);
+    if (_parts.luckBanner != nullptr) {
+        _parts.luckBanner->Transform().localScale.y = 0;
+        _parts.luckBanner->SetActive(false);
+    }
+    for (platform::Node* node : {_parts.startAni, _parts.timeOverAni, _parts.feverAni, _parts.devPanel, _parts.blackCover})
+        if (node != nullptr) node->SetActive(false);
+    if (_parts.btnPause != nullptr) _parts.btnPause->GetNode().SetActive(false);
+}
+
+void InGame_Ui::InitTheme() {
+    const int32_t index = TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE, Game_Enum::eRandomType::THEME_TYPE);
+    data->inGameBgType = index;
+    theme->SetTheme(index);
+}
+
+void InGame_Ui::ApplyBallToggle() {
+    bingoBallInfo->SetActiveContents(isActiveBingoBall);
+    generatedNumberInfo->SetActive(!isActiveBingoBall);
+    isActiveBingoBall = !isActiveBingoBall;
+}
+
+void InGame_Ui::ApplyCardChange() {
+    auto& cards = bingoCardInfo.bingoCards;
+    cards[0].SetLocalPositionX(isUpCardSet ? 0.0f : InGame_BingoCard::OUT_OF_VIEW_X);
+    cards[1].SetLocalPositionX(isUpCardSet ? InGame_BingoCard::OUT_OF_VIEW_X : 0.0f);
+    if (_parts.cardChangeImageUp != nullptr) _parts.cardChangeImageUp->SetActive(isUpCardSet);
+    if (_parts.cardChangeImageDown != nullptr) _parts.cardChangeImageDown->SetActive(!isUpCardSet);
+    isUpCardSet = !isUpCardSet;
+}
+
+void InGame_Ui::OnBtnCardChange() {
+    PlaySound("click");
+    ApplyCardChange();
+}
+
+void InGame_Ui::OnBtnBallToggle() {
+    if (IsItemUsing()) return;
+    PlaySound("click");
+    ApplyBallToggle();
+}
+
+void InGame_Ui::ShowStart() {
+    if (TQ_PlayCounters::IsFirstTutorial()) {
+        SetStatus(eInGameStatus::Tutorial);
+    } else {
+        SetStatus(eInGameStatus::ShowNumbers);
+    }
+}
+
+void InGame_Ui::OnEnable() {
+    if (platform::MainLoop* loop = platform::MainLoop::TryCurrent())
+        _fixedUpdate = loop->OnFixedUpdate([this] { FixedUpdate(); });
+}
+
+void InGame_Ui::OnDisable() { _fixedUpdate.Dispose(); }
+
+void InGame_Ui::DelayGame(float seconds, std::function<void()> work) {
+    platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
+    auto run = [game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
+        const std::shared_ptr<uint64_t> alive = game.lock();
+        if (alive && *alive == current) work();
+    };
+    if (seconds <= 0) {
+        scheduler.Post(std::move(run));
+    } else {
+        scheduler.Delay(seconds, platform::TimeKind::Game, std::move(run));
+    }
+}

@@ -1,0 +1,100 @@
+// The game page on the navigator: its push sets the game up, the back key goes to the in-game
+// pause, and the pause popup holds the game while open.
+#include <gtest/gtest.h>
+
+#include "game/play/InGame_ItemController.h"
+#include "game/play/InGame_Ui.h"
+#include "game/play/MatchRig.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/shell/navigation/NavigationHelper.h"
+#include "game/shell/pages/GamePageController.h"
+#include "game/shell/pages/GameSceneController.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "tests/game/play/PlayTestSupport.h"
+#include "vorbel.navigation.runtime/SingleNavigation.h"
+
+using TQ::eInGameStatus;
+using namespace PlayTest;
+
+namespace {
+
+// Items whose selection phase the test switches on and off.
+class HeldItems final : public InGame_ItemController {
+public:
+    void Init(InGame_Ui&) override {}
+    bool IsItemUsing() const override { return using_; }
+    void AddItemGauge(int32_t) override {}
+    int32_t GetFreeMarkingCount() const override { return 0; }
+    bool IsCannonAiming() const override { return false; }
+    void CheckUsingItem() override {}
+    bool IsWindUsing() const override { return false; }
+    int32_t GetWindUsingCount() const override { return 0; }
+    void SetWindUsingCount(int32_t) override {}
+    void CloseItemWind() override {}
+    void SetItemInteractableForAllMarked() override {}
+    bool using_ = false;
+};
+
+std::vector<std::string> Stack() { return VorbelGames::Navigation::SingleNavigation::Instance().ViewStackNames(); }
+
+}  // namespace
+
+TEST(GamePageTest, TheGameSceneOpensWithTheGamePageAndItsPushSetsTheGameUp) {
+    MatchRig rig;
+    rig.Start(Options(61, {}));
+    ASSERT_TRUE(rig.Host().HasGame());
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GamePage"}));
+    EXPECT_EQ(rig.Host().Game().gamePageController, &rig.Host().Page());
+    EXPECT_EQ(GameSceneController().GetRootViewConfiguration()->Name(), "GamePage");
+}
+
+TEST(GamePageTest, TheBackKeyPausesOnlyDuringPlayAndResumesFromThePausePopup) {
+    MatchRig rig;
+    auto items = std::make_shared<HeldItems>();
+    MatchOptions options = Options(62, {});
+    options.items = items;
+    rig.Start(options);
+    // Before play the back key does nothing.
+    ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Luck, 600));
+    rig.Player().BackKey();
+    rig.Step(5);
+    EXPECT_EQ(Stack().size(), 1u);
+    // During an item's selection phase neither.
+    ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
+    items->using_ = true;
+    rig.Player().BackKey();
+    rig.Step(5);
+    EXPECT_EQ(Stack().size(), 1u);
+    items->using_ = false;
+    // In play it opens the pause popup, once however often it is pressed.
+    rig.Player().BackKey();
+    rig.Step(1);
+    rig.Host().Game().OnBtnPause();
+    rig.Step(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GamePage", "PausePopup"}));
+    EXPECT_TRUE(rig.Host().Page().IsPauseOpen());
+    EXPECT_LT(platform::Time::timeScale(), 0.001f);
+    EXPECT_EQ(rig.Host().FindActive("Text_TimeValue")->GetComponent<platform::Text>()->text,
+              rig.Host().Game().GetTimeText());
+    // The back key now goes to the popup: it resumes.
+    rig.Player().BackKey();
+    rig.Step(5);
+    EXPECT_EQ(Stack(), (std::vector<std::string>{"GamePage"}));
+    EXPECT_FALSE(rig.Host().Page().IsPauseOpen());
+    EXPECT_EQ(platform::Time::timeScale(), 1.0f);
+    EXPECT_EQ(rig.Host().GetStatus(), eInGameStatus::Play);
+}
+
+TEST(GamePageTest, TheEndButtonEndsTheMatchThroughTheMatchFlow) {
+    MatchRig rig;
+    rig.Start(Options(63, {}));
+    int32_t score = -1, playTime = -1;
+    rig.Host().Page().SetEndMatchHandler([&](int32_t s, int32_t t) {
+        score = s;
+        playTime = t;
+    });
+    rig.Host().Page().EndButton_Click();
+    EXPECT_EQ(score, GamePageController::END_BUTTON_SCORE);
+    EXPECT_EQ(playTime, GamePageController::END_BUTTON_PLAY_TIME);
+}
