@@ -12,6 +12,8 @@ public:
     static constexpr const char* LOG_CATEGORY = "AppHelper";
 
     static void Initialize();
+    // The data tables, then the spawn pools once every template the pool table names is there.
+    static void InitializeSpawnPools();
     // Ends the application: the main loop stops after this frame.
     static void Quit();
     static void Destroy(platform::Node& node) { node.Destroy(); }

@@ -80,8 +80,9 @@ platform::Task<ViewController*> ProjectInstaller::SpawnView(std::string viewName
     // The container is chosen when the spawn starts; it is kept alive until the view is built.
     std::shared_ptr<platform::DiContainer> container = _targetSceneContainer ? _targetSceneContainer : _projectContainer;
     if (!container) throw std::logic_error("ProjectInstaller: bindings not installed yet");
-    Helper::NavigationViewSpawner::Injector injector = [container](platform::Node& tree) {
+    Helper::NavigationViewSpawner::Injector injector = [container, hooks = _spawnHooks](platform::Node& tree) {
         InjectionExt::InjectTree(*container, tree);
+        for (const SpawnHook& hook : hooks) hook(tree, *container);
     };
     // Named task: g++ 12 mishandles non-trivial temporaries in a co_await expression.
     platform::Task<ViewController*> spawn =

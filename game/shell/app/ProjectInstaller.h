@@ -3,8 +3,10 @@
 // its first frame routes pool instantiation through the container, installs the navigator's spawn
 // and despawn handlers, sets the log level, clears the developer switch and keeps the screen on.
 // It lives on a node that survives scene changes, for the whole process.
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/shell/app/ProjectInstallerSettings.h"
@@ -46,6 +48,10 @@ public:
     platform::Task<VorbelGames::Navigation::ViewController*> SpawnView(std::string viewName, platform::Node* parent);
     static void DespawnView(platform::Node& view);
 
+    // Runs on every view spawned from now on, after its injection (wiring the game page, say).
+    using SpawnHook = std::function<void(platform::Node& view, platform::DiContainer& container)>;
+    void AddSpawnHook(SpawnHook hook) { _spawnHooks.push_back(std::move(hook)); }
+
     platform::DiContainer& ProjectContainer() const;
     // The container views are instantiated through: the target scene container, else the project's.
     platform::DiContainer& SpawnContainer() const;
@@ -58,6 +64,7 @@ protected:
 private:
     std::shared_ptr<platform::DiContainer> _projectContainer;
     std::shared_ptr<platform::DiContainer> _targetSceneContainer;
+    std::vector<SpawnHook> _spawnHooks;
 };
 
 }  // namespace Tarnok::Installer

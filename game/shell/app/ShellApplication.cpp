@@ -8,6 +8,7 @@
 
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "game/shell/app/EntryPointLoader.h"
+#include "game/shell/app/GameWiring.h"
 #include "game/shell/app/EntryPointPageController.h"
 #include "game/shell/app/EntryPointSceneController.h"
 #include "game/shell/app/SceneContext.h"
@@ -89,7 +90,7 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _projectContainer->BindInstance<IServiceStartup>(
         _options.serviceStartup ? _options.serviceStartup : std::make_shared<UnboundServiceStartup>());
     _projectContainer->BindInstance<IMatchFlow>(_options.matchFlow ? _options.matchFlow
-                                                                    : std::make_shared<UnboundMatchFlow>());
+                                                                    : std::make_shared<SkillzMatchFlow>());
     _projectContainer->BindInstance<BuildVersion>(std::make_shared<BuildVersion>(_options.buildVersion));
 
     _projectContext = platform::Node::Create(PROJECT_CONTEXT);
@@ -97,6 +98,7 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _installer = _projectContext->AddComponent<Installer::ProjectInstaller>();
     _installer->Configure(settings.settings, patterns.set);
     _installer->InstallBindings(_projectContainer);
+    _installer->AddSpawnHook(GameWiring::WireSpawnedView);
 
     CreateConnector(assetRoot, _options.serverUrl);
 
@@ -147,6 +149,7 @@ void ShellApplication::RegisterTemplates() {
     MessagePopupController::RegisterTemplate();
     TournamentPopupController::RegisterTemplate();
     Black::CrossPromotionPopupController::RegisterTemplate();
+    GameWiring::RegisterTemplates();
 }
 
 void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContainer, platform::SceneFactory gameScene) {
@@ -167,7 +170,8 @@ void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContai
     platform::SceneManager::RegisterScene(Helper::ToString(Scene::Blank), [](platform::Scene& scene) {
         scene.AddRootNode(platform::Node::Create(Helper::ToString(Scene::Blank)));
     });
-    if (gameScene) platform::SceneManager::RegisterScene(Helper::ToString(Scene::Game), std::move(gameScene));
+    if (!gameScene) gameScene = [weak](platform::Scene& scene) { GameWiring::BuildGameScene(scene, *Require(weak)); };
+    platform::SceneManager::RegisterScene(Helper::ToString(Scene::Game), std::move(gameScene));
 }
 
 }  // namespace Tarnok

@@ -28,15 +28,16 @@ namespace Tarnok {
 
 struct ShellOptions {
     std::filesystem::path assetRoot;  // empty: platform::Resources::AssetRoot()
-    // The services the shell calls; none: the unbound stand-ins (which say so in the log).
+    // The service start-up; none: the unbound stand-in (which says so in the log).
     std::shared_ptr<IServiceStartup> serviceStartup;
+    // The way into the tournament platform; none: the match flow (SkillzGameController).
     std::shared_ptr<IMatchFlow> matchFlow;
     BuildVersion buildVersion;
     // The game server's base URL; none: the connector's authored setting.
     std::optional<std::string> serverUrl;
     // Replaces the authored runtime log level (a front end's verbosity option).
     std::optional<VorbelGames::Logging::Log::LogLevel> runtimeLogLevel;
-    // The game scene's contents (its scene controller and what it holds); none: no game scene.
+    // The game scene's contents; none: the game's scene controller under a scene container.
     platform::SceneFactory gameScene;
     // The seed of each lobby match; none: its number in the lobby.
     TournamentLobbyScreen::SeedSource lobbySeeds;

@@ -122,7 +122,7 @@ void PausePopupController::Awake() {
 void PausePopupController::OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) {
     PopupController::OnPush(parameters);
     isFromTitle = parameters->GetValueOrDefault<bool>(ParameterKey::IS_FROM_TITLE, true, true);
-    inGameUi = parameters->GetValue<InGameUiLink*>(ParameterKey::INGAME_UI, true);
+    inGameUi = InGameUiLink::FromParameters(*parameters, ParameterKey::INGAME_UI);
     Util::PauseTime();
     // Without notifying: opening the popup must not echo the stored values back (nor vibrate).
     sfxSlider->SetValueWithoutNotify(ConfigHelper::SfxVolume());

@@ -43,7 +43,7 @@ public:
     platform::Button* btnTutorial = nullptr;
     platform::Button* btnClose = nullptr;
     platform::Text* textVersion = nullptr;
-    InGameUiLink* inGameUi = nullptr;
+    std::shared_ptr<InGameUiLink> inGameUi;  // the in-game controller; none in the title form
     bool isFromTitle = true;
 
     void Inject(platform::DiContainer& container) override;

@@ -91,7 +91,7 @@ void TutorialPopupController::Awake() {
 void TutorialPopupController::OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) {
     PopupController::OnPush(parameters);
     isFromTitle = parameters->GetValueOrDefault<bool>(ParameterKey::IS_FROM_TITLE, true, true);
-    _inGameUi = parameters->GetValue<InGameUiLink*>(ParameterKey::INGAME_UI, true);
+    _inGameUi = InGameUiLink::FromParameters(*parameters, ParameterKey::INGAME_UI);
     if (!isFromTitle && TQ_DataManager::IsFirstTutorial()) Util::PauseTime();
     step = 0;
     SetStep();

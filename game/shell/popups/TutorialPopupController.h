@@ -42,5 +42,5 @@ protected:
     void OnPop() override;
 
 private:
-    InGameUiLink* _inGameUi = nullptr;
+    std::shared_ptr<InGameUiLink> _inGameUi;
 };

@@ -29,7 +29,7 @@ TEST_F(SettingsTest, ThePackagedInstallerSettingsMapEveryShellView) {
     EXPECT_EQ(s.vibrationPatterSet, "vibration");
     EXPECT_EQ(s.navigationViewSet.GetTemplate("TitlePage"), "Views/TitlePage");
     EXPECT_EQ(s.navigationViewSet.GetTemplate("PausePopup"), "Views/PausePopup");
-    EXPECT_EQ(s.navigationViewSet.GetTemplate("GamePage"), "GamePage");
+    EXPECT_EQ(s.navigationViewSet.GetTemplate("GamePage"), "Ui/Page/game_page");
     EXPECT_FALSE(s.navigationViewSet.GetTemplate("Alert").has_value());
 }
 

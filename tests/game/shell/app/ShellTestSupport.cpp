@@ -42,14 +42,6 @@ std::filesystem::path ShellFixture::AssetRoot() {
     return std::filesystem::path(source ? source : SHELL_TEST_SOURCE_DIR) / "assets";
 }
 
-void ShellFixture::RegisterPoolTemplates() {
-    for (const char* path : {"Pool/Ui/BingoBall", "Pool/Ui/GeneratedNumber", "Pool/Block/AddScoreInfo",
-                             "Pool/Block/AddBingoInfo", "Pool/Block/SpeedTextInfo", "Pool/Block/AddTimeInfo",
-                             "Pool/Block/Effect_CannonFire"}) {
-        platform::TemplateCatalog::Register(path, [path] { return platform::Node::Create(path); });
-    }
-}
-
 void ShellFixture::SetUp() {
     platform::PlatformLog::SetSink([this](platform::LogType type, std::string_view line) {
         _log.emplace_back(line);
@@ -69,7 +61,6 @@ void ShellFixture::SetUp() {
     // No test reaches out: the connector waits for a network that never comes.
     platform::Reachability::SetOverride(platform::NetworkReachability::NotReachable);
     _input.AddSource(_script);
-    RegisterPoolTemplates();
 }
 
 void ShellFixture::TearDown() {
@@ -85,7 +76,6 @@ void ShellFixture::TearDown() {
     VorbelGames::Navigation::ParametersPool::ResetForTests();
     platform::tournament::TournamentLobby::Reset();
     TQ_DataManager::Reset();
-    Helper::NavigationHelper::ResetForTests();
     Helper::AppHelper::ResetForTests();
     Helper::AudioHelper::ResetForTests();
     Tarnok::ResourcesLoadHelper::ResetForTests();

@@ -49,8 +49,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Stand-in templates for the pool table's rows (the play library registers the real ones).
-    static void RegisterPoolTemplates();
 
     // Builds the application with the recording stand-ins (options may add more) and opens its
     // first scene.

@@ -14,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/TemplateCatalog.h"
 #include "tests/game/shell/app/ShellTestSupport.h"
 #include "vorbel.navigation.runtime/TransitionController.h"
 
@@ -107,10 +108,12 @@ protected:
 };
 
 TEST_F(StartupTest, RunsFromTheFirstSceneToTheTitleInOrder) {
+    // The item effects of the pool table come with the items; a stand-in completes the table.
+    platform::TemplateCatalog::Register("Pool/Block/Effect_CannonFire", [] { return platform::Node::Create("Effect"); });
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
     EXPECT_EQ(TopView(), "TitlePage");
-    EXPECT_TRUE(Failures().empty()) << Failures().front();
+    EXPECT_EQ(Failures(), Lines{});
 
     // What the start-up left behind: the installer's start hook and AppHelper.Initialize.
     EXPECT_EQ(platform::Screen::sleepTimeout(), platform::SleepTimeout::NeverSleep);
@@ -126,7 +129,9 @@ TEST_F(StartupTest, AFailingServiceStartUpStillLaunchesAndReachesTheTitle) {
     _services->fail = true;
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
-    EXPECT_TRUE(Failures().empty()) << Failures().front();
+    // Without every pool template the pools wait, and nothing else does.
+    EXPECT_FALSE(TQ::TQ_PoolManager::Instance().bLoaded);
+    EXPECT_EQ(Failures(), Lines{});
 }
 
 TEST_F(StartupTest, ProjectBindingsAreInPlaceBeforeTheFirstFrame) {

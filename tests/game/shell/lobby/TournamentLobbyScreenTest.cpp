@@ -114,7 +114,7 @@ TEST_F(TournamentLobbyScreenTest, LeavingReturnsToTheTitle) {
     BackKey();  // the back key leaves as well
     EXPECT_EQ(_flow->exits, 2);
     ASSERT_TRUE(RunUntilTop("TitlePage"));
-    EXPECT_TRUE(Failures().empty());
+    EXPECT_EQ(Failures(), Lines{});
 }
 
 TEST_F(TournamentLobbyScreenTest, MatchSeedsComeFromTheSeedSource) {

@@ -80,7 +80,7 @@ TEST_F(MessagePopupTest, AskAgainRunsItsActionOnlyForOk) {
     TapButton(NavigationHelper::GetViewController<MessagePopupController>(Popup::MessagePopup)->okButton);
     ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
     EXPECT_EQ(runs, 1);
-    EXPECT_TRUE(Failures().empty());
+    EXPECT_EQ(Failures(), Lines{});
 }
 
 TEST_F(MessagePopupTest, TournamentButtonsAreNamedByTheFirstWordOfTheirLabel) {

@@ -29,7 +29,7 @@ TEST_F(TitlePageTest, BackKeyOpensTheExitPopupAndAgainClosesIt) {
     EXPECT_EQ(Nav().ViewStackNames(), (Lines{"TitlePage", "GameExitPopup"}));
     BackKey();
     EXPECT_EQ(Nav().ViewStackNames(), (Lines{"TitlePage"}));
-    EXPECT_TRUE(Failures().empty());
+    EXPECT_EQ(Failures(), Lines{});
 }
 
 TEST_F(TitlePageTest, TheExitPopupsOkEndsTheApplication) {
@@ -54,7 +54,7 @@ TEST_F(TitlePageTest, SettingsOpenThePausePopupInItsTitleForm) {
     Tap(*pause->btnClose->GetNodePtr());
     EXPECT_EQ(TopView(), "TitlePage");
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(Failures().empty());
+    EXPECT_EQ(Failures(), Lines{});
 }
 
 TEST_F(TitlePageTest, StartGoesToTheMatchFlowAndEveryPushWritesTheMatchDefaults) {
