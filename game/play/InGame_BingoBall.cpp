@@ -6,6 +6,7 @@
 #include "game/play/InGame_BingoBallTimeBar.h"
 #include "game/play/InGame_Pool.h"
 #include "game/play/InGame_ViewKit.h"
+#include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "platform/ui/Image.h"
@@ -48,7 +49,7 @@ void InGame_BingoBall::NextAni() {
     using namespace InGame_ViewKit;
     switch (step) {
         case 0:
-            ScaleTo(node, {GROWN_SCALE, GROWN_SCALE, 1}, STEP_TIME)->SetEase(platform::Ease::OutBack)->OnComplete([this] {
+            ScaleTo(node, {GROWN_SCALE, GROWN_SCALE, 1}, Game_Constant::BINGO_BALL_SHOW_ANI_TIME)->SetEase(platform::Ease::OutBack)->OnComplete([this] {
                 OnGrownIn();
             });
             break;

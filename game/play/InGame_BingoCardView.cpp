@@ -8,6 +8,7 @@
 void InGame_BingoCardView::Bind(InGame_Ui& inGameUi, int32_t index) {
     _inGameUi = &inGameUi;
     _index = index;
+    _viewPosition = GetNode().Transform().anchoredPosition;
     InGame_BingoCard& card = inGameUi.bingoCardInfo.bingoCards[static_cast<size_t>(index)];
     card.SetListener(this);
     for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; ++i) {
@@ -67,7 +68,8 @@ void InGame_BingoCardView::OnCardChanged(const InGame_BingoCard& card) {
     platform::Node& node = GetNode();
     if (node.activeSelf() != card.IsActive()) node.SetActive(card.IsActive());
     if (!card.IsActive()) return;
-    node.Transform().anchoredPosition.x = card.GetLocalPositionX();
+    // The card's local position counts from where the view places a card in view.
+    node.Transform().anchoredPosition.x = _viewPosition.x + card.GetLocalPositionX();
     if (_parts.btnBingo != nullptr) _parts.btnBingo->GetNode().SetActive(card.IsBingoButtonShown());
     if (_parts.readyBingo != nullptr) _parts.readyBingo->SetActive(card.IsReadyBingoShown());
     if (_parts.bingoButtonImage != nullptr) _parts.bingoButtonImage->SetActive(card.IsBingoButtonImageShown());

@@ -55,4 +55,5 @@ private:
     Parts _parts;
     InGame_Ui* _inGameUi = nullptr;
     int32_t _index = -1;
+    platform::Vector2 _viewPosition;
 };

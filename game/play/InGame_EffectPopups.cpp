@@ -9,15 +9,20 @@
 #include "platform/ui/Text.h"
 
 std::string InGame_EffectPopups::AddScoreText(int32_t add) {
-    return add >= 0 ? "+" + TQ_Util::GetThousandCommaText(add) : std::string();
+    if (add < 0) return {};
+    // Appending, not "+" + text: g++ 12 warns falsely about the literal concatenation.
+    std::string text = "+";
+    text += TQ_Util::GetThousandCommaText(add);
+    return text;
 }
 
 std::string InGame_EffectPopups::AddScoreOopsText(int32_t add) { return add < 0 ? std::to_string(add) : std::string(); }
 
 std::vector<std::string> InGame_EffectPopups::BingoDigitSprites(int32_t lines) {
     std::vector<std::string> out;
-    if (lines > 9) out.push_back("Ui/Game/bingo_num_" + std::to_string((lines / 10) % 10));
-    out.push_back("Ui/Game/bingo_num_" + std::to_string(lines % 10));
+    const auto digit = [](int32_t d) { return std::string("Ui/Game/bingo_num_").append(std::to_string(d)); };
+    if (lines > 9) out.push_back(digit((lines / 10) % 10));
+    out.push_back(digit(lines % 10));
     return out;
 }
 
@@ -97,7 +102,7 @@ void InGame_EffectPopups::SpawnAddTime(int32_t seconds) {
     platform::Node* node = Spawn(ADD_TIME, *_parts.addTimeAnchor);
     if (node == nullptr) return;
     if (auto* text = node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
-        text->text = "+" + std::to_string(seconds);
+        text->text = std::string("+").append(std::to_string(seconds));
     RiseAndReturn(*node, 60);
 }
 

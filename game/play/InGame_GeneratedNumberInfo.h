@@ -16,7 +16,7 @@ class InGame_Ui;
 class InGame_GeneratedNumberInfo final : public platform::Component {
 public:
     static constexpr const char* ENTRY_POOL_NAME = "GeneratedNumber";
-    static constexpr float ENTRY_WIDTH = 62.0f;
+    static constexpr float ENTRY_WIDTH = 56.0f;
     static constexpr float ENTRY_HEIGHT = 46.0f;
 
     struct Parts {

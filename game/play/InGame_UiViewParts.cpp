@@ -123,9 +123,9 @@ InGame_GeneratedNumberInfo& InGame_UiView::BuildBoard(Node& parent) {
     const float columnWidth = InGame_GeneratedNumberInfo::ENTRY_WIDTH * 15;
     for (int letter = 0; letter < 5; ++letter) {
         const float y = 16 + InGame_GeneratedNumberInfo::ENTRY_HEIGHT * (static_cast<float>(letter) + 0.5f);
-        AddText(board, std::string("Letter_") + LETTERS[letter], LETTERS[letter], 128, y, 40, 40, 30, Color::FromRgb(0xFFD54F));
+        AddText(board, std::string("Letter_") + LETTERS[letter], LETTERS[letter], 136, y, 40, 40, 30, Color::FromRgb(0xFFD54F));
         parts.columns[static_cast<size_t>(letter)] =
-            &Place(Child(board, std::string("Column_") + LETTERS[letter]), 150 + columnWidth / 2, y, columnWidth,
+            &Place(Child(board, std::string("Column_") + LETTERS[letter]), 162 + columnWidth / 2, y, columnWidth,
                    InGame_GeneratedNumberInfo::ENTRY_HEIGHT);
     }
     auto* info = board.AddComponent<InGame_GeneratedNumberInfo>();
@@ -148,7 +148,8 @@ InGame_FeverInfo& InGame_UiView::BuildFever(Node& parent, Node& feedPanel) {
         barParts.effect = &AddImage(node, "Effect", "Ui/Common/glow", w / 2, h / 2, w * 1.1f, h * 3, Color::FromRgb(0xFF9100, 0.7f)).GetNode();
         barParts.effect->SetActive(false);
         if (withText) {
-            barParts.feverText = &AddImage(node, "FeverText", "Ui/Game/text_fever", w / 2, h / 2, 200, 70).GetNode();
+            // Over the gauge's label while fever runs.
+            barParts.feverText = &AddImage(node, "FeverText", "Ui/Game/text_fever", -100, h / 2, 150, 56).GetNode();
             barParts.feverText->SetActive(false);
         }
         auto* component = node.AddComponent<InGame_FeverBar>();
@@ -159,7 +160,7 @@ InGame_FeverInfo& InGame_UiView::BuildFever(Node& parent, Node& feedPanel) {
     parts.bars[0] = bar(fever, "FeverBar", 600, 30, 860, 34, true);
     const float w = feedPanel.Transform().sizeDelta.x;
     parts.bars[1] = bar(feedPanel, "FeverBarMini", w / 2, feedPanel.Transform().sizeDelta.y - 6, w - 40, 10, false);
-    parts.feverTextObj = &AddText(fever, "FeverTextObj", "FEVER TIME!", 600, -14, 500, 40, 34, Color::FromRgb(0xFF6D00)).GetNode();
+    parts.feverTextObj = &AddText(fever, "FeverTextObj", "FEVER TIME!", 600, 30, 500, 34, 28, Color::FromRgb(0x4A148C)).GetNode();
     parts.feverTextObj->SetActive(false);
     Node& runners = Place(Child(fever, "Runners"), 522, 30, 0, 0);
     parts.timerFigure = &AddImage(runners, "TimerFigure", "Ui/Common/circle", 0, 0, 56, 56, Color::FromRgb(0x80D8FF)).GetNode();

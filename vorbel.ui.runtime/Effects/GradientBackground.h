@@ -13,7 +13,7 @@ namespace VorbelGames::UI {
 
 class GradientBackground : public platform::Component {
 public:
-    static constexpr int GRADIENT_TEXELS = 64;
+    static constexpr int GRADIENT_TEXELS = 256;
 
     std::weak_ptr<platform::RawImage> image;
     platform::Color bottomColor = platform::Color::white();

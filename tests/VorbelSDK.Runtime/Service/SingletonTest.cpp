@@ -1,0 +1,35 @@
+#include "VorbelSDK.Runtime/Service/Singleton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Counted : VorbelGames::Singleton<Counted> {
+    static inline int constructed = 0;
+    Counted() { ++constructed; }
+    int value = 0;
+};
+
+struct SelfReading : VorbelGames::Singleton<SelfReading> {
+    SelfReading() { SelfReading::Instance(); }
+};
+
+TEST(Singleton, CreatedOnFirstUseAndResettable) {
+    Counted::ResetForTests();
+    Counted::constructed = 0;
+    EXPECT_FALSE(Counted::HasInstance());
+    Counted::Instance().value = 5;
+    EXPECT_EQ(Counted::Instance().value, 5);
+    EXPECT_EQ(Counted::constructed, 1);
+    Counted::ResetForTests();
+    EXPECT_EQ(Counted::Instance().value, 0);
+    EXPECT_EQ(Counted::constructed, 2);
+    Counted::ResetForTests();
+}
+
+TEST(Singleton, ReadingTheInstanceFromItsOwnConstructorIsAProgrammingError) {
+    EXPECT_THROW(SelfReading::Instance(), std::logic_error);
+    EXPECT_FALSE(SelfReading::HasInstance());
+}
+
+}  // namespace
