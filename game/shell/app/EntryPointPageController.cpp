@@ -1,5 +1,7 @@
 #include "game/shell/app/EntryPointPageController.h"
 
+#include <stdexcept>
+
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
@@ -27,13 +29,14 @@ void EntryPointPageController::RegisterTemplate() { platform::TemplateCatalog::R
 
 void EntryPointPageController::Inject(platform::DiContainer& container) {
     _services = container.TryResolve<Tarnok::IServiceStartup>();
-    if (!_services) _services = std::make_shared<Tarnok::UnboundServiceStartup>();
+    if (!_services) throw std::logic_error("EntryPointPageController: the container binds no IServiceStartup");
 }
 
 Task<void> EntryPointPageController::OnTransitionCompleteAsync() {
     // The page is released when the title opens below; this routine runs to its end regardless.
     platform::NodePtr keep = GetNodePtr();
-    std::shared_ptr<Tarnok::IServiceStartup> services = _services ? _services : std::make_shared<Tarnok::UnboundServiceStartup>();
+    if (!_services) throw std::logic_error("EntryPointPageController: spawned without injection");
+    std::shared_ptr<Tarnok::IServiceStartup> services = _services;
     // Tasks are held in named locals: g++ 12 mishandles non-trivial temporaries in a co_await.
     Task<void> initialize = InitializeAsync(services);
     co_await initialize;

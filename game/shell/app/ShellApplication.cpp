@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
+#include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
+#include "game/shell/app/AnalyticsHelper.h"
 #include "game/shell/app/EntryPointLoader.h"
 #include "game/shell/app/GameWiring.h"
 #include "game/shell/app/EntryPointPageController.h"
@@ -70,6 +72,11 @@ void ApplyConnectorSettings(VorbelGames::ServerConnector& connector, const std::
     read("secondsForVideoPromoPlay", connector.secondsForVideoPromoPlay, isNumber);
 }
 
+BuildVersion PackagedVersion() {
+    const VorbelGames::EasyBuildSettings& build = VorbelGames::EasyBuildSettings::Load();
+    return {build.BundleVersion, build.BundleCode};
+}
+
 }  // namespace
 
 ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(options)) {
@@ -88,10 +95,11 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
 
     _projectContainer = std::make_shared<DiContainer>();
     _projectContainer->BindInstance<IServiceStartup>(
-        _options.serviceStartup ? _options.serviceStartup : std::make_shared<UnboundServiceStartup>());
+        _options.serviceStartup ? _options.serviceStartup : std::make_shared<VorbelServiceStartup>());
     _projectContainer->BindInstance<IMatchFlow>(_options.matchFlow ? _options.matchFlow
                                                                     : std::make_shared<SkillzMatchFlow>());
-    _projectContainer->BindInstance<BuildVersion>(std::make_shared<BuildVersion>(_options.buildVersion));
+    _projectContainer->BindInstance<BuildVersion>(std::make_shared<BuildVersion>(_options.buildVersion ? *_options.buildVersion
+                                                                                                        : PackagedVersion()));
 
     _projectContext = platform::Node::Create(PROJECT_CONTEXT);
     platform::SceneManager::DontDestroyOnLoad(_projectContext);

@@ -28,11 +28,12 @@ namespace Tarnok {
 
 struct ShellOptions {
     std::filesystem::path assetRoot;  // empty: platform::Resources::AssetRoot()
-    // The service start-up; none: the unbound stand-in (which says so in the log).
+    // The service start-up; none: the service SDK's (VorbelServiceStartup).
     std::shared_ptr<IServiceStartup> serviceStartup;
     // The way into the tournament platform; none: the match flow (SkillzGameController).
     std::shared_ptr<IMatchFlow> matchFlow;
-    BuildVersion buildVersion;
+    // The version the pause popup shows; none: the packaged build record (EasyBuildSettings).
+    std::optional<BuildVersion> buildVersion;
     // The game server's base URL; none: the connector's authored setting.
     std::optional<std::string> serverUrl;
     // Replaces the authored runtime log level (a front end's verbosity option).

@@ -35,19 +35,4 @@ struct BuildVersion {
     int32_t bundleCode = 1;
 };
 
-// Stand-ins for the two services while no implementation is bound: the start-up has nothing to
-// start and the launch event goes nowhere (both say so in the log), and starting play logs that
-// no match flow is there.
-class UnboundServiceStartup final : public IServiceStartup {
-public:
-    void SetupService() override {}
-    platform::Task<void> InitializeAsync() override;
-    void AppLaunch() override;
-};
-
-class UnboundMatchFlow final : public IMatchFlow {
-public:
-    void ToGame() override;
-};
-
 }  // namespace Tarnok

@@ -1,5 +1,7 @@
 #include "game/shell/title/TitlePageController.h"
 
+#include <stdexcept>
+
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
@@ -39,7 +41,7 @@ void TitlePageController::RegisterTemplate() { platform::TemplateCatalog::Regist
 
 void TitlePageController::Inject(platform::DiContainer& container) {
     _matchFlow = container.TryResolve<Tarnok::IMatchFlow>();
-    if (!_matchFlow) _matchFlow = std::make_shared<Tarnok::UnboundMatchFlow>();
+    if (!_matchFlow) throw std::logic_error("TitlePageController: the container binds no IMatchFlow");
 }
 
 void TitlePageController::Awake() {
@@ -78,7 +80,10 @@ void TitlePageController::SettingsButton_Click() {
     NavigationHelper::PushPopup(Popup::PausePopup, parameters);
 }
 
-void TitlePageController::StartButton_Click() { _matchFlow->ToGame(); }
+void TitlePageController::StartButton_Click() {
+    if (!_matchFlow) throw std::logic_error("TitlePageController: spawned without injection");
+    _matchFlow->ToGame();
+}
 
 void TitlePageController::VorbelButton_Click() { NavigationHelper::PushPopup(Popup::CrossPromotionPopup, nullptr); }
 
