@@ -22,13 +22,22 @@
 
 namespace app {
 
-void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
-    // Every per-thread service a match touches starts afresh, so a thread's matches never share state.
+namespace {
+// The navigator, the scenes and the pools own the views of a match. They go explicitly, while the
+// rest of the thread still lives: left to the thread's exit, they would be torn down in whatever
+// order the thread's storage ends, after the objects their views observe.
+void ReleaseMatchViews() {
     VorbelGames::Navigation::SingleNavigation::ResetForTests();
     platform::SceneManager::ResetForTests();
     TQ::TQ_PoolManager::ResetForTests();
     TQ::TQ_Table::ResetForTests();
     platform::PoolManager::ResetForTests();
+}
+}  // namespace
+
+void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
+    // Every per-thread service a match touches starts afresh, so a thread's matches never share state.
+    ReleaseMatchViews();
     TQ_DataManager::Reset();
     TQ_Util::SetSeedSource(nullptr);
     platform::tournament::TournamentLobby::Reset();
@@ -60,6 +69,7 @@ MatchSession::~MatchSession() {
     if (_input && _finger) _input->RemoveSource(*_finger);
     _host.reset();
     if (_root) _root->DestroyImmediate();
+    ReleaseMatchViews();
 }
 
 void MatchSession::Start() {

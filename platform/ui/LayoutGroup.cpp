@@ -1,12 +1,14 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/ui/ThreadList.h"
+
 #include <algorithm>
 
 namespace platform {
 
 namespace {
 
-thread_local std::vector<LayoutGroup*> t_groups;
+thread_local ThreadList<LayoutGroup> t_groups;
 
 size_t Depth(const Node& node) {
     size_t d = 0;
@@ -28,19 +30,19 @@ std::vector<Node*> LayoutGroup::RectChildren() const {
 }
 
 void LayoutGroup::OnEnable() {
-    t_groups.push_back(this);
+    t_groups.Add(this);
 }
 void LayoutGroup::OnDisable() {
-    std::erase(t_groups, this);
+    t_groups.Remove(this);
 }
 
 void LayoutGroup::RebuildAll() {
-    auto groups = t_groups;
+    auto groups = t_groups.items;
     std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
         return Depth(a->GetNode()) < Depth(b->GetNode());
     });
     for (LayoutGroup* g : groups)
-        if (std::find(t_groups.begin(), t_groups.end(), g) != t_groups.end()) g->SetLayout();
+        if (t_groups.Contains(g)) g->SetLayout();
 }
 
 void LayoutGroup::ForceRebuildLayoutImmediate(Node& root) {

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/ui/ThreadList.h"
+
 #include <algorithm>
 
 #include "platform/ui/CanvasGroup.h"
@@ -8,7 +10,7 @@
 namespace platform {
 
 namespace {
-thread_local std::vector<Selectable*> t_selectables;
+thread_local ThreadList<Selectable> t_selectables;
 }
 
 Color ColorBlock::ColorFor(SelectionState state) const {
@@ -113,14 +115,14 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnEnable() {
-    t_selectables.push_back(this);
+    t_selectables.Add(this);
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode())
         _hasSelection = true;
     EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
-    std::erase(t_selectables, this);
+    t_selectables.Remove(this);
     _pointerInside = _pointerDown = _hasSelection = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
         g->CrossFadeColor(Color::white(), 0, true, true);
@@ -148,13 +150,13 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 }
 
 const std::vector<Selectable*>& Selectable::allSelectables() {
-    return t_selectables;
+    return t_selectables.items;
 }
 
 void Selectable::RefreshAllStates() {
-    auto all = t_selectables;
+    auto all = t_selectables.items;
     for (Selectable* s : all) {
-        if (std::find(t_selectables.begin(), t_selectables.end(), s) == t_selectables.end()) continue;
+        if (!t_selectables.Contains(s)) continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }
 }
