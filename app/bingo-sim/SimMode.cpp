@@ -9,10 +9,14 @@
 #include "app/common/BatchSummary.h"
 #include "app/common/DataFolder.h"
 #include "app/common/HeadlessMatch.h"
+#include "app/common/HeadlessRoad.h"
+#include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
 #include "platform/core/Time.h"
 
 namespace {
+
+constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
 
 app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     app::HeadlessMatchSetup setup;
@@ -98,6 +102,44 @@ int RunMany(const SimOptions& o) {
     return summary.failed == 0 ? 0 : 1;
 }
 
+app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::path& folder) {
+    app::HeadlessRoadSetup setup;
+    setup.road.dataFolder = folder;
+    if (!o.server.url.empty()) setup.road.serverUrl = o.server.url;
+    setup.road.seed = o.match.seed;
+    setup.road.bot = o.bot.bot;
+    setup.road.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
+    setup.road.matches = o.roadOptions.matches;
+    setup.road.tournament = o.roadOptions.tournament;
+    // A server that never answers must not hold the run, which ends once every request has.
+    setup.road.requestTimeoutSeconds = ROAD_REQUEST_TIMEOUT_SECONDS;
+    if (o.maxFrames > 0) setup.maxFramesPerMatch = o.maxFrames;
+    return setup;
+}
+
+int RunRoad(const SimOptions& o) {
+    if (!o.match.params.empty())
+        std::fprintf(stderr, "bingo-sim: note: on the road the lobby's tournaments set the parameters\n");
+    std::filesystem::path folder;
+    if (!ChooseFolder(o, folder)) return 2;
+    app::HeadlessRoadSetup setup = RoadSetup(o, folder);
+    if (!o.screenshot.file.empty()) {
+        setup.road.stop = *app::ParseRoadStop(o.roadOptions.screen.empty() ? "match" : o.roadOptions.screen);
+        setup.road.stopAt = o.screenshot.at;
+        const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
+        if (!shot.ok) {
+            std::fprintf(stderr, "bingo-sim: no screenshot: %s\n", shot.error.c_str());
+            return 1;
+        }
+        std::printf("{\"screenshot\":\"%s\",\"frame\":%ld}\n", o.screenshot.file.c_str(), shot.frame);
+        return 0;
+    }
+    const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
+    for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
+    if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
+    return road.ok ? 0 : 1;
+}
+
 }  // namespace
 
 void AddSimOptions(CLI::App& cli, SimOptions& o) {
@@ -116,12 +158,23 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")->check(CLI::PositiveNumber);
+    auto* road = cli.add_flag("--road", o.road,
+                              "Play the whole road through the shell: title, lobby, the matches, back to the title");
+    app::AddServerOption(cli, o.server);
+    app::AddRoadOptions(cli, o.roadOptions);
+    road->excludes(matches);
+    cli.get_option("--events")->excludes(road);
+    cli.get_option("--frames")->excludes(road);
+    cli.get_option("--tutorial")->excludes(road);
+    cli.get_option("--screen")->needs(cli.get_option("--screenshot"));
     cli.get_option("--events")->excludes(matches);
     cli.get_option("--data-dir")->excludes(matches);
     cli.get_option("--screenshot")->excludes(matches);
 }
 
 int RunSim(const SimOptions& o) {
+    if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
+    if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
     WarnUnknownParams(o.match.params);
     return o.matches > 0 ? RunMany(o) : RunOne(o);
 }

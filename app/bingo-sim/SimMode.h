@@ -21,6 +21,9 @@ struct SimOptions {
     bool tutorial = false;
     std::optional<long> frames;
     long maxFrames = 0;
+    bool road = false;  // the whole road through the shell instead of one bare match
+    app::RoadOptions roadOptions;
+    app::ServerOptions server;
 };
 
 void AddSimOptions(CLI::App& app, SimOptions& options);

@@ -11,13 +11,15 @@ class App;
 }
 
 struct WindowOptions {
-    bool openMatch = true;  // straight on a match (the title screen comes later)
+    bool openMatch = false;  // straight on a match instead of the road from the title
     app::MatchOptions match;
     bool seedGiven = false;  // set after parsing: --seed was on the command line
     app::DataOptions data;
     app::BotOptions bot;
     app::ScreenshotOptions screenshot;
     std::string events;
+    app::ServerOptions server;
+    app::RoadOptions road;
     int width = 540;
     int height = 960;
 };

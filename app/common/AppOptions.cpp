@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 
 #include "platform/tournament/Pcg32.h"
@@ -91,6 +92,61 @@ void AddScreenshotOptions(CLI::App& app, ScreenshotOptions& options) {
                      ->type_name("FILE");
     app.add_option("--at", options.at, "Game seconds since the match's first Play for --screenshot")
         ->needs(shot)
+        ->capture_default_str();
+}
+
+namespace {
+
+std::string HostOf(const std::string& url) {
+    const auto scheme = url.find("://");
+    if (scheme == std::string::npos) return {};
+    std::string rest = url.substr(scheme + 3);
+    rest = rest.substr(0, rest.find_first_of("/?#"));
+    if (const auto at = rest.rfind('@'); at != std::string::npos) rest = rest.substr(at + 1);
+    if (!rest.empty() && rest.front() == '[') return rest.substr(0, rest.find(']') + 1);
+    return rest.substr(0, rest.find(':'));
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+bool IsLoopbackUrl(const std::string& url) {
+    const std::string host = Lower(HostOf(url));
+    if (host == "localhost" || host == "[::1]") return true;
+    if (host.rfind("127.", 0) != 0) return false;
+    return host.find_first_not_of("0123456789.") == std::string::npos;
+}
+
+std::string CheckServerUrl(const std::string& url) {
+    const std::string lower = Lower(url);
+    const bool https = lower.rfind("https://", 0) == 0;
+    const bool http = lower.rfind("http://", 0) == 0;
+    if (!https && !http) return "a server URL starts with https:// (or http:// for this machine)";
+    if (HostOf(url).empty()) return "the server URL names no host";
+    if (http && !IsLoopbackUrl(url)) return "plain http is only for a server on this machine; use https://";
+    return {};
+}
+
+void AddServerOption(CLI::App& app, ServerOptions& options) {
+    app.add_option("--server", options.url, "The game server's base URL (https, or http on this machine)")
+        ->type_name("URL")
+        ->check(CLI::Validator([](std::string& url) { return CheckServerUrl(url); }, "URL"));
+}
+
+void AddRoadOptions(CLI::App& app, RoadOptions& options) {
+    app.add_option("--screen", options.screen,
+                   "With --screenshot: the screen of the road to save (the bot drives there); "
+                   "match and pause are taken at --at")
+        ->check(CLI::IsMember({"title", "lobby", "match", "pause", "result"}));
+    app.add_option("--road-matches", options.matches, "Matches the bot plays on the road before it leaves the lobby")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    app.add_option("--tournament", options.tournament, "The lobby entry the bot picks (0: Classic, 1: Expert)")
+        ->check(CLI::Range(0, 15))
         ->capture_default_str();
 }
 

@@ -38,6 +38,17 @@ struct ScreenshotOptions {
     double at = 0;     // game seconds since the match's first Play (the event log's "t")
 };
 
+struct ServerOptions {
+    std::string url;  // empty: the connector's authored setting
+};
+
+// The road through the shell: the screen a picture is taken of, and what the bot plays there.
+struct RoadOptions {
+    std::string screen;     // title, lobby, match, pause or result; empty: none
+    int matches = 1;        // matches the bot plays before it leaves the lobby
+    size_t tournament = 0;  // the lobby entry the bot picks
+};
+
 // The parameter names the game reads; others are passed on to the match as given.
 inline constexpr const char* KNOWN_GAME_PARAMS[] = {"CardCount", "PlayTime", "BingoBallTime"};
 
@@ -46,6 +57,16 @@ void AddDataOptions(CLI::App& app, DataOptions& options);
 void AddBotOptions(CLI::App& app, BotOptions& options, const std::string& defaultBot);
 void AddEventLogOption(CLI::App& app, std::string& file);
 void AddScreenshotOptions(CLI::App& app, ScreenshotOptions& options);
+void AddServerOption(CLI::App& app, ServerOptions& options);
+// --screen (the road's screens for --screenshot); --road-matches and --tournament for the bot.
+void AddRoadOptions(CLI::App& app, RoadOptions& options);
+inline constexpr const char* ROAD_SCREENS[] = {"title", "lobby", "match", "pause", "result"};
+
+// A game server's base URL: https anywhere (certificates are always verified); plain http only for
+// a server on this machine (localhost, 127.0.0.0/8, [::1]). The reason when refused, else empty.
+std::string CheckServerUrl(const std::string& url);
+// Whether the URL's host is this machine.
+bool IsLoopbackUrl(const std::string& url);
 
 // "K=V" split at the first "="; nothing when there is no "=" or the name is empty. A value may be
 // empty or hold further "=".

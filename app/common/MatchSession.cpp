@@ -69,7 +69,10 @@ MatchSession::~MatchSession() {
     if (_input && _finger) _input->RemoveSource(*_finger);
     _host.reset();
     if (_root) _root->DestroyImmediate();
+    // The game's pages go now, while the thread's stores live: a result panel that goes writes
+    // the bests it has not written yet, which at thread exit would meet a destroyed store.
     ReleaseMatchViews();
+    platform::Node::FlushPendingDestroys();
 }
 
 void MatchSession::Start() {

@@ -10,6 +10,11 @@
 
 namespace bots {
 
+const platform::Node* HostBotView::FindSubmitButton(const MatchHost& host) {
+    if (const platform::Node* summary = host.FindActive(SUBMIT_BUTTON)) return summary;
+    return host.FindActive(RESULT_SUBMIT_BUTTON);
+}
+
 HostBotView::HostBotView(const MatchHost& host, platform::MainLoop& loop)
     : _host(host), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {}
 
@@ -80,12 +85,14 @@ void HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
 void HostBotView::Refresh() {
     // The pause and the tutorial hold the game's time; only then can their buttons show.
     const bool held = _time.timeScale < 1.0;
-    Point(_tutorial, held ? _host.FindActive(TUTORIAL_BUTTON) : nullptr);
+    const platform::Node* tutorial = held ? _host.FindActive(TUTORIAL_BUTTON) : nullptr;
+    if (held && tutorial == nullptr) tutorial = _host.FindActive(TUTORIAL_NEXT_BUTTON);
+    Point(_tutorial, tutorial);
     Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
     Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
     if (!_host.HasGame()) return;
     _status = _host.GetStatus();
-    Point(_submit, _status == TQ::eInGameStatus::Result ? _host.FindActive(SUBMIT_BUTTON) : nullptr);
+    Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
     Point(_pause, _host.PauseButton());
     Point(_switch, _host.CardChangeButton());
 

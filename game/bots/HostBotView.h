@@ -23,7 +23,13 @@ public:
     static constexpr const char* RESUME_BUTTON = "Btn_Resume";
     static constexpr const char* QUIT_BUTTON = "Btn_Quit";
     static constexpr const char* TUTORIAL_BUTTON = "Btn_TutorialClose";
+    // The shell's tutorial pages through its six pages with this button; the last page closes.
+    static constexpr const char* TUTORIAL_NEXT_BUTTON = "Btn_Next";
     static constexpr const char* SUBMIT_BUTTON = "Btn_SubmitScore";
+    // The result panel's submit button (shown once the submission succeeded and the lines are in).
+    static constexpr const char* RESULT_SUBMIT_BUTTON = "btnSubmitScore";
+    // The submit button on screen, whichever result view the match has; null when none shows.
+    static const platform::Node* FindSubmitButton(const MatchHost& host);
 
     HostBotView(const MatchHost& host, platform::MainLoop& loop);
 

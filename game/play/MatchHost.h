@@ -78,6 +78,10 @@ public:
     // frames (the scene change, then the page's push). A match still open is abandoned first.
     void StartMatch(const MatchOptions& options);
 
+    // Reads a game page that the shell's match flow spawned and wired, instead of starting matches
+    // itself; nothing of the page is changed.
+    void Follow(const std::shared_ptr<GamePageController>& page) { _page = page; }
+
     // The game page of the current match has been pushed (and the game set up).
     bool HasGame() const;
     InGame_Ui& Game() const;
