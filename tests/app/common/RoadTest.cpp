@@ -50,7 +50,9 @@ TEST_F(RoadTest, ThePerfectBotPlaysTheRoadWithTheServerAway) {
         EXPECT_TRUE(m.endReason == "timeover" || m.endReason == "cleared") << m.endReason;
         EXPECT_GT(m.score.total, 0);
         EXPECT_EQ(m.score.penalty, 0);  // the perfect bot never taps wrong
-        if (m.endReason == "timeover") EXPECT_EQ(m.score.playTime, 120);
+        if (m.endReason == "timeover") {
+            EXPECT_EQ(m.score.playTime, 120);
+        }
     }
     EXPECT_GT(road.matches[1].frames, road.matches[0].frames);
     EXPECT_TRUE(Logged("127.0.0.1")) << "the failed reports leave log lines";
