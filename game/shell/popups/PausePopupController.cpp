@@ -128,6 +128,7 @@ void PausePopupController::OnPush(const VorbelGames::Navigation::ParametersPtr& 
     sfxSlider->SetValueWithoutNotify(ConfigHelper::SfxVolume());
     musicSlider->SetValueWithoutNotify(ConfigHelper::MusicVolume());
     vibrateToggle->SetIsOnWithoutNotify(ConfigHelper::Vibration());
+    ShowToggleCaption(*vibrateToggle);
     textVersion->text = TextFormat::Format("Ver {0} ({1})", _buildVersion.bundleVersion, _buildVersion.bundleCode);
     forTitleObj->SetActive(isFromTitle);
     forInGameObj->SetActive(!isFromTitle);

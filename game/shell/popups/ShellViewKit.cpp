@@ -115,7 +115,16 @@ platform::Toggle& AddToggle(Node& parent, const std::string& name, float x, floa
     auto* toggle = node.AddComponent<platform::Toggle>();
     toggle->SetTargetGraphic(&track);
     toggle->SetGraphic(&check);
+    // The checkmark's fade leaves its caption alone, so the two captions follow the state themselves.
+    toggle->onValueChanged.AddListener([toggle](bool) { ShowToggleCaption(*toggle); });
+    ShowToggleCaption(*toggle);
     return *toggle;
+}
+
+void ShowToggleCaption(platform::Toggle& toggle) {
+    Node& node = toggle.GetNode();
+    if (Node* off = node.Find("Background/Text")) off->SetActive(!toggle.isOn());
+    if (Node* on = node.Find("Checkmark/Text")) on->SetActive(toggle.isOn());
 }
 
 platform::Text& AddFillLabel(Node& parent, const std::string& text, int size, Color color) {

@@ -67,6 +67,8 @@ platform::Slider& AddSlider(platform::Node& parent, const std::string& name, flo
 // An on/off switch: a rounded track with a check mark that fades in when on.
 platform::Toggle& AddToggle(platform::Node& parent, const std::string& name, float x, float y, float w = 150,
                             float h = 70);
+// Shows the ON or the OFF caption of a toggle made by AddToggle; for values set without notifying.
+void ShowToggleCaption(platform::Toggle& toggle);
 
 // A node of the view by path ("Panel/Btn_Ok") and its component; a template without it is a
 // programming error.
