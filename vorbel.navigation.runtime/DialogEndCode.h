@@ -3,6 +3,7 @@
 // dialog to close.
 #include <optional>
 
+#include "platform/core/MainLoop.h"
 #include "platform/core/TaskCompletionSource.h"
 #include "vorbel.navigation.runtime/NavigationTypes.h"
 
@@ -27,8 +28,12 @@ public:
         _promise.reset();
         promise.TrySetResult(_endCode.value_or(DialogResult::Close));
     }
-    // Drops a still pending promise: its waiters end as cancelled on the next frame.
-    void Abandon() { _promise.reset(); }
+    // Drops a still pending promise: its waiters end as cancelled on the next frame, or at once when
+    // no loop runs any more (a thread tearing down), so that none is left suspended for good.
+    void Abandon() {
+        if (_promise && !platform::MainLoop::TryCurrent()) _promise->TrySetCanceled();
+        _promise.reset();
+    }
     bool HasPromise() const { return _promise.has_value(); }
 
 private:

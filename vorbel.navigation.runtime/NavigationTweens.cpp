@@ -1,6 +1,5 @@
 #include "vorbel.navigation.runtime/NavigationTweens.h"
 
-#include "platform/core/Awaitables.h"
 #include "platform/tween/Tween.h"
 
 namespace VorbelGames::Navigation::NavigationTweens {
@@ -21,19 +20,6 @@ std::function<void(Vector3)> SetScale(std::weak_ptr<platform::Node> node) {
     return [node](Vector3 v) { if (auto n = node.lock()) n->Transform().localScale = v; };
 }
 
-// Ends when the tween completes or is killed; cancelling the token kills it. The awaiter is a named
-// local: g++ 12 destroys non-trivial temporaries of a co_await expression twice.
-Task<void> AwaitTween(std::weak_ptr<platform::Tween> tween, platform::CancellationToken token) {
-    platform::Subscription killOnCancel = token.Register([tween] {
-        if (auto t = tween.lock(); t && t->IsActive() && !t->IsNested()) t->Kill();
-    });
-    auto ended = [tween] {
-        auto t = tween.lock();
-        return !t || !t->IsActive() || t->IsComplete();
-    };
-    auto wait = platform::WaitUntil(ended, token);
-    co_await wait;
-}
 }  // namespace
 
 Task<void> Fade(platform::CanvasGroup& group, float to, float duration, platform::CancellationToken token) {
@@ -42,7 +28,7 @@ Task<void> Fade(platform::CanvasGroup& group, float to, float duration, platform
                      [target] { auto g = target.lock(); return g ? g->alpha : 0.0f; },
                      [target](float a) { if (auto g = target.lock()) g->alpha = a; }, to, duration)
                      ->SetTarget(target);
-    return AwaitTween(tween, std::move(token));
+    return tween->AwaitCompletion(std::move(token));
 }
 
 void PauseFades(platform::CanvasGroup& group) {
@@ -62,7 +48,7 @@ Task<void> PunchScale(platform::Node& node, Vector3 punch, float duration, int v
                      ->SetEase(platform::Ease::OutQuad)
                      ->SetTarget(TargetOf(node));
     if (fromMode) tween->From();
-    return AwaitTween(tween, std::move(token));
+    return tween->AwaitCompletion(std::move(token));
 }
 
 Task<void> ScaleY(platform::Node& node, float to, float duration, platform::CancellationToken token) {
@@ -72,7 +58,7 @@ Task<void> ScaleY(platform::Node& node, float to, float duration, platform::Canc
                      [weak](float y) { if (auto n = weak.lock()) n->Transform().localScale.y = y; }, to, duration)
                      ->SetEase(platform::Ease::OutQuad)
                      ->SetTarget(TargetOf(node));
-    return AwaitTween(tween, std::move(token));
+    return tween->AwaitCompletion(std::move(token));
 }
 
 Task<void> MoveAnchored(platform::Node& node, Vector2 to, float duration, const platform::EaseSettings& ease,
@@ -84,7 +70,7 @@ Task<void> MoveAnchored(platform::Node& node, Vector2 to, float duration, const 
                      ->SetTarget(TargetOf(node));
     if (ease.curve) tween->SetEase(ease.curve);
     else tween->SetEase(ease.ease, static_cast<float>(ease.overshootOrAmplitude), static_cast<float>(ease.period));
-    return AwaitTween(tween, std::move(token));
+    return tween->AwaitCompletion(std::move(token));
 }
 
 void SpinForever(platform::Node& icon) {

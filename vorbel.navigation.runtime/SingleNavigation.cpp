@@ -22,12 +22,8 @@ using platform::Task;
 namespace {
 struct InstanceSlot {
     SingleNavigation* instance = nullptr;
-    platform::NodePtr ownedRoot;  // the default tree, kept alive across scene changes
-    // At thread exit the tree goes while this slot still exists, so its hooks find a valid slot.
-    ~InstanceSlot() {
-        if (auto root = std::move(ownedRoot)) root->DestroyImmediate();
-        instance = nullptr;
-    }
+    // The default tree belongs to the scene that survives scene changes; the slot only finds it.
+    platform::WeakNode ownedRoot;
 };
 InstanceSlot& Slot() {
     thread_local InstanceSlot slot;
@@ -62,15 +58,16 @@ SingleNavigation* SingleNavigation::TryInstance() { return Slot().instance; }
 
 SingleNavigation& SingleNavigation::CreateDefault() {
     if (Slot().instance) throw std::logic_error("SingleNavigation: an instance already exists on this thread");
-    Slot().ownedRoot = NavigationRootBuilder::Build();
-    platform::SceneManager::DontDestroyOnLoad(Slot().ownedRoot);
-    return *Slot().ownedRoot->GetComponent<SingleNavigation>();
+    platform::NodePtr root = NavigationRootBuilder::Build();
+    platform::SceneManager::DontDestroyOnLoad(root);
+    Slot().ownedRoot = root;
+    return *root->GetComponent<SingleNavigation>();
 }
 
 void SingleNavigation::ResetForTests() {
     auto& slot = Slot();
     if (slot.instance) slot.instance->GetNode().DestroyImmediate();
-    if (slot.ownedRoot) slot.ownedRoot->DestroyImmediate();
+    if (auto root = slot.ownedRoot.lock()) root->DestroyImmediate();
     slot.instance = nullptr;
     slot.ownedRoot.reset();
 }

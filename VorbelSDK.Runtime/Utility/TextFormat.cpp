@@ -309,9 +309,9 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         if (close == std::string_view::npos) throw FormatError(BAD_FORMAT);
         std::string_view item = format.substr(i + 1, close - i - 1);
         i = close;
-        std::string_view spec;
+        std::string_view itemFormat;
         if (auto colon = item.find(':'); colon != std::string_view::npos) {
-            spec = item.substr(colon + 1);
+            itemFormat = item.substr(colon + 1);
             item = item.substr(0, colon);
         }
         int alignment = 0;
@@ -329,7 +329,7 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         if (index >= list.size())
             throw FormatError(
                 "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        std::string text = list[index]->ToString(spec);
+        std::string text = list[index]->ToString(itemFormat);
         const auto width = static_cast<size_t>(std::abs(alignment));
         if (text.size() < width) {
             std::string pad(width - text.size(), ' ');

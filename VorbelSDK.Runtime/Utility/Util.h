@@ -1,6 +1,7 @@
 #pragma once
 // Random operations on the platform's shared generator, game time-scale control and small text
 // checks. An integer range excludes its maximum; a float range includes it.
+#include <array>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -41,6 +42,14 @@ public:
     }
     template <typename T>
     static const T& Choice(const std::vector<T>& items) {
+        return Choice(std::span<const T>(items));
+    }
+    template <typename T, size_t N>
+    static const T& Choice(const std::array<T, N>& items) {
+        return Choice(std::span<const T>(items));
+    }
+    template <typename T, size_t N>
+    static const T& Choice(const T (&items)[N]) {
         return Choice(std::span<const T>(items));
     }
     // r = RandomRange(0, sum of rates); the first i whose running total exceeds r gives

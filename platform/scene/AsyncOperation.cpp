@@ -33,7 +33,9 @@ void AsyncOperation::Finish() {
 Task<void> AsyncOperation::WaitAsync(CancellationToken token) {
     auto self = shared_from_this();
     if (self->_done) co_return;
-    co_await WaitUntil([self] { return self->_done; }, token);
+    // Named first: g++ 12 destroys a capturing temporary twice when a co_await on it ends in an exception.
+    auto wait = WaitUntil([self] { return self->_done; }, token);
+    co_await wait;
 }
 
 }  // namespace platform

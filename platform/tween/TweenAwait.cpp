@@ -9,7 +9,10 @@ Task<void> AwaitTween(TweenPtr tween, CancellationToken token) {
     Subscription killOnCancel = token.Register([tween] {
         if (tween->IsActive() && !tween->IsNested()) tween->Kill();
     });
-    co_await WaitUntil([tween] { return !tween->IsActive() || tween->IsComplete(); }, token);
+    // Named, not a temporary of the co_await: g++ 12 destroys a lambda temporary there twice when
+    // the wait ends as cancelled.
+    auto ended = WaitUntil([tween] { return !tween->IsActive() || tween->IsComplete(); }, token);
+    co_await ended;
 }
 }  // namespace
 

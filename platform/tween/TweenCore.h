@@ -73,8 +73,9 @@ public:
     template <TweenValue T>
     static std::shared_ptr<Tweener> FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue,
                                            T endValue, float duration);
-    // Pushes the value towards start + punch and lets it spring back: `vibrato` oscillations per
-    // second (at least one), negative swings scaled by `elasticity` (0..1). Ends exactly on the start.
+    // Pushes the value towards start + punch and lets it spring back, decaying: vibrato × duration
+    // swings (at least two: out, then back past the start), swings past the start scaled by
+    // `elasticity` (0..1). Ends exactly on the start.
     template <ShakeValue T>
     static std::shared_ptr<Tweener> Punch(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, T punch,

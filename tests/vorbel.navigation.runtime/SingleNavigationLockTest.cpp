@@ -1,5 +1,7 @@
 // The busy mark, the transition lock count with its touch and back-key locks, back-key routing, the
 // fade of a scene change, and what a failed request leaves behind.
+#include <thread>
+
 #include "platform/input/InputModule.h"
 #include "platform/input/InputQueue.h"
 #include "platform/ui/EventSystem.h"
@@ -317,6 +319,42 @@ TEST_F(LockTest, TouchBlockerCoversTheScreenForTheHitTest) {
     hits = _ui.GetEventSystem().RaycastAll(centre);
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().node.get(), Nav().GetTransitionProgressObject());
+}
+
+}  // namespace
+}  // namespace NavigationTest
+
+namespace NavigationTest {
+namespace {
+
+// A headless match thread ends without any reset: the thread's navigator, its views and the loop go
+// away in whatever order the thread's objects end, without touching freed memory.
+TEST(NavigatorThreadTest, AThreadWithANavigatorEndsWithoutAReset) {
+    std::thread worker([] {
+        platform::HeadlessLoop loop;
+        platform::UiSystem ui(loop.Loop());
+        platform::TemplateCatalog::Register("Page", [] {
+            auto node = platform::Node::Create("Page");
+            node->AddComponent<PopupController>();  // no recording: the hook log is a thread object too
+            return node;
+        });
+        auto& nav = SingleNavigation::Instance();
+        nav.SpawnAsync = [](std::string name, platform::Node* parent) -> platform::Task<ViewController*> {
+            return [](std::string n, platform::Node* p) -> platform::Task<ViewController*> {
+                auto node = platform::TemplateCatalog::Instantiate(n, p);
+                co_return node->GetComponent<ViewController>();
+            }(std::move(name), parent);
+        };
+        nav.Despawn = [](platform::Node& view) { view.Destroy(); };
+        auto push = nav.PushAsync<PopupController>(Configuration::Builder().SetName("Page", true).Build());
+        loop.Step(3);
+        auto* popup = push.GetResult();
+        auto wait = popup->WaitForPopAsync();  // still pending when the thread ends
+        auto fade = nav.BeginTransitionAsync(TransitionType::Fade);
+        loop.Step(2);
+    });
+    worker.join();
+    SUCCEED();
 }
 
 }  // namespace

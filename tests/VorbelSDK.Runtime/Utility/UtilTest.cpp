@@ -80,6 +80,9 @@ TEST(Util, RandomOperationsKeepTheirRanges) {
     std::set<std::string> seen;
     for (int i = 0; i < 200; ++i) seen.insert(Util::Choice(names));
     EXPECT_EQ(seen.size(), 3u);
+    const int patterns[] = {7, 7};
+    EXPECT_EQ(Util::Choice(patterns), 7);
+    EXPECT_EQ(Util::Choice(std::array<int, 1>{3}), 3);
     const std::vector<int> rates{0, 5, 0};
     const std::vector<std::string> values{"x", "y", "z"};
     EXPECT_EQ(Util::Choice(rates, values), (std::pair<std::string, int>{"y", 1}));

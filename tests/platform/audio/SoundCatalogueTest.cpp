@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <cmath>
 #include <filesystem>
@@ -67,7 +70,7 @@ TEST_F(SoundCatalogueTest, UnreadableSourcesGiveAnEmptyCatalogue) {
 }
 
 TEST_F(SoundCatalogueTest, AFileBesideTheRecipeTakesOver) {
-    const auto folder = std::filesystem::temp_directory_path() / "bingo_catalogue_test";
+    const auto folder = std::filesystem::temp_directory_path() / ("bingo_catalogue_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto wav = SoundSynth::EncodeWav(std::vector<int16_t>(11025 * 3, 0), 11025);
     std::ofstream(folder / "blip.wav", std::ios::binary)

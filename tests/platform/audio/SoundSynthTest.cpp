@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +79,7 @@ TEST(SoundRecipeTest, NotesAndMelodies) {
 }
 
 TEST(SoundSynthTest, WavImageReadsBackItsDuration) {
-    const auto path = std::filesystem::temp_directory_path() / "bingo_synth_test.wav";
+    const auto path = std::filesystem::temp_directory_path() / ("bingo_synth_test_" + std::to_string(::getpid()) + ".wav");
     const auto wav = SoundSynth::EncodeWav(std::vector<int16_t>(RATE * 3 / 2, 100), RATE);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));

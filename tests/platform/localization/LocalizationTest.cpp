@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -71,7 +74,7 @@ TEST_F(LocalizationTest, ParametersAreFilledOnlyWhenAsked) {
 
 TEST_F(LocalizationTest, LoadsEveryTableInAFolder) {
     Localization::ResetForTests();
-    const auto folder = std::filesystem::temp_directory_path() / "bingo_localization_test";
+    const auto folder = std::filesystem::temp_directory_path() / ("bingo_localization_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "en.tsv") << "Term\tEnglish\nA/B\tb\n";
     std::ofstream(folder / "ja.tsv") << "no header\n";

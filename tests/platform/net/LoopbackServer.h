@@ -157,11 +157,13 @@ private:
             if (poll(&p, 1, 20) <= 0) continue;
             int c = accept(_listen, nullptr, nullptr);
             if (c < 0) continue;
+            std::string request = ReadRequest(c);
             if (_mode == Mode::CloseAtOnce) {
+                // Read the request first: closing with it unread sends a reset instead of an
+                // orderly end, and the client's error text then depends on timing.
                 close(c);
                 continue;
             }
-            std::string request = ReadRequest(c);
             {
                 std::lock_guard lock(_mutex);
                 _requests.push_back(request);

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <unistd.h>
 
 #include "RenderTestSupport.h"
 #include "platform/render/NullRenderer.h"
@@ -17,7 +19,9 @@ std::vector<char> Bytes(const std::filesystem::path& file) {
 
 TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
     const auto dir = std::filesystem::temp_directory_path();
-    const auto a = dir / "render_showcase_a.png", b = dir / "render_showcase_b.png";
+    // Per process: several builds may run this test at once.
+    const std::string tag = std::to_string(::getpid());
+    const auto a = dir / ("render_showcase_a_" + tag + ".png"), b = dir / ("render_showcase_b_" + tag + ".png");
     ASSERT_TRUE(RenderShowcasePng(a));
     ASSERT_TRUE(RenderShowcasePng(b));
     const auto bytesA = Bytes(a);

@@ -166,3 +166,30 @@ TEST(Sequence, DelayedCallRunsOnRealTime) {
     EXPECT_TRUE(called);
     Time::SetTimeScale(1);
 }
+
+TEST(Sequence, SequencesNestAndGotoPlacesTheWholeTimeline) {
+    HeadlessLoop h(0.03);
+    Box<float> a, b, c;
+    int innerDone = 0;
+    auto inner = Tween::NewSequence()
+                     ->Append(Linear(a, 1.0f, 0.1f))
+                     ->Append(Linear(b, 1.0f, 0.1f))
+                     ->OnComplete([&] { ++innerDone; });
+    auto outer = Tween::NewSequence()->Append(inner)->Append(Linear(c, 1.0f, 0.1f))->SetAutoKill(false);
+    EXPECT_DOUBLE_EQ(outer->Duration(), 0.3);
+    h.Step(7);  // 0.21: both inner elements done, c 0.01 in
+    EXPECT_EQ(a.value, 1.0f);
+    EXPECT_EQ(b.value, 1.0f);
+    EXPECT_NEAR(c.value, 0.1f, 1e-5);
+    EXPECT_EQ(innerDone, 1);
+    outer->Goto(0.15f);  // back into the inner sequence's second element, without callbacks
+    EXPECT_EQ(a.value, 1.0f);
+    EXPECT_NEAR(b.value, 0.5f, 1e-5);
+    EXPECT_EQ(c.value, 0.0f);
+    EXPECT_FALSE(outer->IsPlaying());
+    outer->Play();
+    h.Step(5);
+    EXPECT_EQ(c.value, 1.0f);
+    EXPECT_EQ(innerDone, 2);
+    EXPECT_TRUE(outer->IsComplete());
+}

@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 
@@ -55,7 +58,7 @@ TEST_F(ConfigHelperTest, PlayCountStopsOneBelowTheLargestInt) {
 }
 
 TEST_F(ConfigHelperTest, OnlySavedSettingsSurviveARestart) {
-    const auto folder = std::filesystem::temp_directory_path() / "bingo_config_helper_test";
+    const auto folder = std::filesystem::temp_directory_path() / ("bingo_config_helper_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     PlayerPrefs::UseDataFolder(folder);
     ConfigHelper::SetMusicVolume(0.4f);

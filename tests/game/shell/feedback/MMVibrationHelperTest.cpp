@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
 
 #include <filesystem>
 #include <fstream>
@@ -169,7 +172,7 @@ TEST_F(MMVibrationHelperTest, HookingRepeatsWithRandomWaitsUntilStopped) {
 }
 
 TEST(MMVibrationPatternSetTest, FaultyPresetsAreLeftOutAndReported) {
-    const auto folder = std::filesystem::temp_directory_path() / "bingo_pattern_set_test";
+    const auto folder = std::filesystem::temp_directory_path() / ("bingo_pattern_set_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "ok.ahap") << R"({"Version": 1, "Pattern": []})";
     std::ofstream(folder / "bad.ahap") << R"({"Version": 1})";
