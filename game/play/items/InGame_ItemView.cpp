@@ -55,6 +55,7 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
 InGame_Item& BuildSlot(Node& bar, int32_t k) {
     Node& slot = Place(Child(bar, "ItemSlot_" + std::to_string(k)), 600 + 112 * static_cast<float>(k), 38, SLOT, SLOT);
     platform::Image& back = AddImage(slot, "Bg", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT, SLOT, Color::FromRgb(0x1A1033, 0.85f));
+    back.raycastTarget = true;
     AddImage(slot, "Rim", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT - 10, SLOT - 10, Color::FromRgb(0x5E35B1, 0.6f)).raycastTarget = false;
     Node& holder = Place(Child(slot, "IconHolder"), SLOT / 2, SLOT / 2, 0, 0);
     holder.Transform().localScale = {ICON_SCALE, ICON_SCALE, 1};

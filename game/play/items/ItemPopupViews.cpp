@@ -28,8 +28,9 @@ const Color PANEL = Color::FromRgb(0x3B2A6B);
 Node& PopupFrame(platform::NodePtr& root, const std::string& name) {
     root = Node::Create(name);
     root->Transform().Stretch();
-    Node& backdrop = AddImage(*root, "Backdrop", "", 0, 0, 0, 0, Color{0, 0, 0, 0.6f}).GetNode();
-    backdrop.Transform().Stretch();
+    platform::Image& backdrop = AddImage(*root, "Backdrop", "", 0, 0, 0, 0, Color{0, 0, 0, 0.6f});
+    backdrop.raycastTarget = true;
+    backdrop.GetNode().Transform().Stretch();
     return PlaceCentred(Child(*root, "Frame"), 0, 0, 1080, 1920);
 }
 
