@@ -6,6 +6,8 @@
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_UiView.h"
 #include "game/play/InGame_ViewKit.h"
+#include "game/play/result/InGame_PopupResultPanel.h"
+#include "platform/core/MainLoop.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/ui/Button.h"
@@ -21,6 +23,8 @@ platform::NodePtr GamePageController::CreateView() {
     platform::NodePtr page = platform::Node::Create("GamePage");
     page->Transform().Stretch();
     InGame_Ui& inGameUi = InGame_UiView::Build(*page);
+    // The result panel with its submission takes over from the view's own summary.
+    InGame_PopupResultPanel::Install(inGameUi, platform::MainLoop::Current());
     // A developer's shortcut out of the match; not shown in play.
     platform::Button& end = AddButton(*page, "Btn_End", "Ui/Common/btn_gray", 980, 210, 150, 70, [] {});
     AddCaption(end.GetNode(), "END", 30);

@@ -10,6 +10,7 @@
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
 #include "game/shell/pages/GamePageController.h"
+#include "platform/core/Time.h"
 #include "tests/game/play/MatchRecorder.h"
 #include "tests/game/play/PlayTestSupport.h"
 
@@ -150,4 +151,34 @@ TEST(BallFeedTest, TheBoardLightsEveryCallAndMarksOnlyTheNewest) {
     rig.Step(3);
     EXPECT_FALSE(board.IsShown());
     EXPECT_TRUE(rig.Host().Game().bingoBallInfo->IsContentsShown());
+}
+
+TEST(BallFeedTest, TheLockHoldsEveryTimerAndASecondLockAddsItsSevenSecondsToWhatIsLeft) {
+    MatchRig rig;
+    rig.Start(Options(15, {}));
+    ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
+    InGame_BingoBallInfo& feed = *rig.Host().Game().bingoBallInfo;
+    StepSeconds(rig, 1.0);  // the first ball's timer has run 0.5 s
+    InGame_BingoBallTimeBar& bar = *feed.bingoBall()->GetTimeBar();
+    const double start = platform::Time::State().time;
+    feed.SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, true);
+    EXPECT_TRUE(bar.IsLockShown());
+    const float held = bar.remainTime;
+    StepSeconds(rig, 3.0);
+    EXPECT_EQ(bar.remainTime, held);
+    EXPECT_NEAR(feed.remainLockBingoBallTime, 4.0f, 0.03f);
+    feed.SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, true);
+    EXPECT_NEAR(feed.maxItemLockTime, 11.0f, 0.03f);
+    ASSERT_TRUE(rig.RunUntil([&] { return !feed.isLockBingoBallTime; }, 60 * 20));
+    EXPECT_NEAR(platform::Time::State().time - start, 14.0, 0.05);
+    EXPECT_FALSE(feed.IsLockPanelShown());
+    // Balls kept coming meanwhile, their timers held at full; now they run.
+    EXPECT_GE(rig.Host().BallRow().size(), 5u);
+    InGame_BingoBallTimeBar* running = nullptr;
+    for (InGame_BingoBall* ball : feed.GetBalls())
+        if (ball->GetTimeBar()->isShowCompleteBingoBall && ball->GetTimeBar()->remainTime > 0) running = ball->GetTimeBar();
+    ASSERT_NE(running, nullptr);
+    const float before = running->remainTime;
+    StepSeconds(rig, 0.5);
+    EXPECT_NEAR(running->remainTime, before - 0.5f, 0.04f);
 }

@@ -2,8 +2,11 @@
 // the match events they make.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "game/play/InGame_BingoCardNumberView.h"
 #include "game/play/InGame_BingoCardView.h"
+#include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
@@ -129,4 +132,59 @@ TEST(CardPlayTest, AQuickPlayersEventsAddUpToTheRunningScoreAndTheResult) {
     EXPECT_EQ(s.marking, 100 * static_cast<int32_t>(rec.marks.size()));
     EXPECT_EQ(s.total, s.marking + s.speed + s.luck + s.bingo + s.coverAllTime + s.penalty);
     EXPECT_EQ(s.total, TQ_DataManager::Instance().playScore.Get());
+}
+
+namespace {
+// Wind in use with a count the test sets; closing is recorded.
+class WindItems final : public InGame_ItemController {
+public:
+    void Init(InGame_Ui&) override {}
+    bool IsItemUsing() const override { return false; }
+    void AddItemGauge(int32_t) override {}
+    int32_t GetFreeMarkingCount() const override { return 0; }
+    bool IsCannonAiming() const override { return false; }
+    void CheckUsingItem() override {}
+    bool IsWindUsing() const override { return windCount > 0; }
+    int32_t GetWindUsingCount() const override { return windCount; }
+    void SetWindUsingCount(int32_t count) override { windCount = count; }
+    void CloseItemWind() override {
+        windCount = 0;
+        ++closed;
+    }
+    void SetItemInteractableForAllMarked() override {}
+    int32_t windCount = 0;
+    int closed = 0;
+};
+}  // namespace
+
+TEST(CardPlayTest, WithWindAMarkOfTheNewestBallCallsTheNextAtOnceAndTheLastCountClosesIt) {
+    MatchRig rig;
+    MatchRecorder rec;
+    auto items = std::make_shared<WindItems>();
+    MatchOptions options = Options(71, {}, &rec);
+    options.items = items;
+    rig.Start(options);
+    ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
+    items->windCount = 2;
+    auto newestCell = [&]() -> std::optional<MatchCellView> {
+        for (const MatchCellView& c : rig.Host().Cells())
+            if (c.claimable && c.number == rig.Host().NewestBall()) return c;
+        return std::nullopt;
+    };
+    int spent = 0;
+    for (long frame = 0; frame < 60 * 80 && spent < 2; ++frame) {
+        const std::optional<MatchCellView> cell = newestCell();
+        if (cell && rig.Player().Idle()) {
+            // Marking an older ball's number does not spend a count; the newest one does.
+            const size_t balls = rec.balls.size();
+            rig.Tap(*cell->node);
+            rig.Step(3);
+            ++spent;
+            EXPECT_EQ(rec.balls.size(), balls + 1) << "the next ball at once";
+            EXPECT_EQ(items->windCount, 2 - spent);
+        }
+        rig.Step();
+    }
+    ASSERT_EQ(spent, 2);
+    EXPECT_EQ(items->closed, 1);
 }

@@ -1,6 +1,8 @@
 // The road of one match through the controller's states, driven frame by frame.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
@@ -155,4 +157,29 @@ TEST(MatchFlowTest, TheSameSeedGivesTheSameMatchWhateverThePlayerDoes) {
     EXPECT_EQ(idle.match.luck, busy.match.luck);
     EXPECT_EQ(idle.BallNumbers(), busy.BallNumbers());
     EXPECT_GT(busy.result.total, idle.result.total);
+}
+
+TEST(MatchFlowTest, MatchesOnSeveralThreadsAtOnceStayApart) {
+    auto play = [](uint64_t seed, std::vector<int32_t>& balls, std::string& match) {
+        MatchRig rig;
+        MatchRecorder rec;
+        rig.Start(Options(seed, Params(2, 30), &rec));
+        rig.RunToResult();
+        balls = rec.BallNumbers();
+        match = rec.lines.front();
+    };
+    std::vector<int32_t> alone, balls[3];
+    std::string aloneMatch, matches[3];
+    play(5, alone, aloneMatch);
+    std::thread a(play, 5, std::ref(balls[0]), std::ref(matches[0]));
+    std::thread b(play, 6, std::ref(balls[1]), std::ref(matches[1]));
+    std::thread c(play, 5, std::ref(balls[2]), std::ref(matches[2]));
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(balls[0], alone);
+    EXPECT_EQ(balls[2], alone);
+    EXPECT_EQ(matches[0], aloneMatch);
+    EXPECT_NE(balls[1], alone);
+    EXPECT_FALSE(alone.empty());
 }

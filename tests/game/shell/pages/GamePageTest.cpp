@@ -2,7 +2,10 @@
 // pause, and the pause popup holds the game while open.
 #include <gtest/gtest.h>
 
+#include "game/match/SkillzGameController.h"
 #include "game/play/InGame_ItemController.h"
+#include "game/play/result/InGame_PopupResultPanel.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
@@ -97,4 +100,17 @@ TEST(GamePageTest, TheEndButtonEndsTheMatchThroughTheMatchFlow) {
     rig.Host().Page().EndButton_Click();
     EXPECT_EQ(score, GamePageController::END_BUTTON_SCORE);
     EXPECT_EQ(playTime, GamePageController::END_BUTTON_PLAY_TIME);
+}
+
+TEST(GamePageTest, ThePagesResultPanelSubmitsTheFinalScoreToThePlatform) {
+    MatchRig rig;
+    rig.Start(Options(64, Params(1, 6)));
+    EXPECT_NE(dynamic_cast<InGame_PopupResultPanel*>(rig.Host().Game().popupResult), nullptr);
+    ASSERT_TRUE(rig.RunToResult());
+    const int32_t total = rig.Host().Game().ComputeFinalScore().total;
+    auto& lobby = platform::tournament::TournamentLobby::Current();
+    const uint64_t match = lobby.LastMatchNumber();
+    ASSERT_TRUE(rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
+    EXPECT_EQ(*lobby.Ledger().OutcomeOf(match).submittedScore, total);
+    SkillzGameController::ResetForTests();
 }

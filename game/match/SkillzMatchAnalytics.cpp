@@ -1,0 +1,55 @@
+#include "game/match/SkillzMatchAnalytics.h"
+
+#include <string>
+#include <utility>
+
+#include "VorbelSDK.Runtime/Logging/Log.h"
+#include "VorbelSDK.Runtime/Server/ServerHelper.h"
+#include "VorbelSDK.Runtime/Server/ServerRequest.h"
+#include "game/match/SkillzMatchRecords.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/net/HttpClient.h"
+
+namespace VorbelGames::Server::Skillz {
+
+namespace {
+platform::HttpRequest PutJson(std::string_view api, const platform::JsonObjectWriter& body, bool isSandbox) {
+    // The writer's text is UTF-8 already: its bytes travel as they are.
+    platform::HttpRequest request = platform::HttpRequest::Put(ServerHelper::GetUrl(api), body.ToString());
+    ServerHelper::FillHeaderWithEnv(request, isSandbox);
+    return request;
+}
+}  // namespace
+
+platform::HttpRequest Analytics::BuildBeginRequest(const SkillzMatchDesc& matchDesc) {
+    return PutJson(BEGIN_API, MatchBeginRequestBody::From(matchDesc).ToJson(), matchDesc.isSandbox);
+}
+
+platform::HttpRequest Analytics::BuildEndRequest(const SkillzMatchDesc& match, int32_t score, int32_t playTime) {
+    return PutJson(END_API, MatchEndRequestBody::From(match, score, playTime).ToJson(), match.isSandbox);
+}
+
+platform::Task<void> Analytics::BeginMatchRoutine(SkillzMatchDesc matchDesc, platform::CancellationToken token) {
+    co_await SendReport(BuildBeginRequest(matchDesc), "begin", std::move(token));
+}
+
+platform::Task<void> Analytics::EndMatchRoutine(SkillzMatchDesc match, int32_t score, int32_t playTime,
+                                                platform::CancellationToken token) {
+    co_await SendReport(BuildEndRequest(match, score, playTime), "end", std::move(token));
+}
+
+platform::Task<void> Analytics::SendReport(platform::HttpRequest request, std::string_view report,
+                                           platform::CancellationToken token) {
+    if (platform::HttpClient::TryCurrent() == nullptr) {
+        // A set-up fault rather than a network one: say so even with the leveled log switched off.
+        platform::PlatformLog::Warning("[" + std::string(CATEGORY) + "] No HTTP client on this thread; the match " +
+                                       std::string(report) + " report was not sent");
+        co_return;
+    }
+    const std::string what(report);
+    // A network error's text and a non-empty envelope error reach the platform log there.
+    ServerReply reply = co_await ServerRequest::SendAndLog(std::move(request), std::string(CATEGORY), std::move(token));
+    if (reply.Succeeded() && reply.envelope.Parsed()) Logging::Log::Debug(CATEGORY, "Match " + what + " reported");
+}
+
+}  // namespace VorbelGames::Server::Skillz
