@@ -1,7 +1,6 @@
 #include "app/common/MatchSession.h"
 
 #include "app/common/EventLogRecorder.h"
-#include "app/common/PrefsSettingsStore.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
 #include "game/bots/ScriptedBotActions.h"
@@ -27,7 +26,6 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
         platform::PlayerPrefs::UseMemoryStore();
-    Helper::ConfigHelper::UseStore(std::make_shared<PrefsSettingsStore>());
 }
 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup) : _loop(loop), _setup(std::move(setup)) {
