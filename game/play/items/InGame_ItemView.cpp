@@ -24,8 +24,8 @@ using platform::Node;
 namespace {
 
 const Color GOLD = Color::FromRgb(0xFFD54F);
-constexpr float SLOT = 88;
-constexpr float ICON_SCALE = 0.6f;  // the 140-unit icons in an 88-unit slot
+constexpr float SLOT = 70;
+constexpr float ICON_SCALE = 0.46f;  // the 140-unit icons in a 70-unit slot
 
 void RemoveOld(Node& parent, const char* name) {
     if (Node* old = parent.FindChild(name)) old->DestroyImmediate();
@@ -53,7 +53,7 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
 }
 
 InGame_Item& BuildSlot(Node& bar, int32_t k) {
-    Node& slot = Place(Child(bar, "ItemSlot_" + std::to_string(k)), 600 + 112 * static_cast<float>(k), 38, SLOT, SLOT);
+    Node& slot = Place(Child(bar, "ItemSlot_" + std::to_string(k)), 610 + 100 * static_cast<float>(k), 37, SLOT, SLOT);
     platform::Image& back = AddImage(slot, "Bg", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT, SLOT, Color::FromRgb(0x1A1033, 0.85f));
     back.raycastTarget = true;
     AddImage(slot, "Rim", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT - 10, SLOT - 10, Color::FromRgb(0x5E35B1, 0.6f)).raycastTarget = false;
@@ -77,14 +77,14 @@ InGame_Item& BuildSlot(Node& bar, int32_t k) {
 // A banner over the fever and item bars while a selection runs: icon, title, count and timer.
 InGame_ItemInfo::Panel BuildPanel(Node& content, const std::string& name, Game_Enum::eItemType item,
                                   const std::string& title, Color tint) {
-    Node& panel = AddImage(content, name, "Ui/Common/panel_dark", 540, 500, 1044, 124, tint).GetNode();
-    AddImage(panel, "Icon", "Ui/Item/" + Game_Enum::ToName(item), 70, 62, 104, 104);
-    AddText(panel, "Title", title, 390, 40, 520, 50, 40, GOLD, platform::TextAnchor::MiddleLeft);
+    Node& panel = AddImage(content, name, "Ui/Common/panel_dark", 540, 510, 1060, 152, tint).GetNode();
+    AddImage(panel, "Icon", "Ui/Item/" + Game_Enum::ToName(item), 78, 76, 116, 116);
+    AddText(panel, "Title", title, 420, 50, 560, 54, 42, GOLD, platform::TextAnchor::MiddleLeft);
     InGame_ItemInfo::Panel out;
     out.panel = &panel;
-    out.countText = &AddText(panel, "Text_Count", "1/1", 940, 40, 160, 50, 44);
-    Node& bar = AddImage(panel, "ItemTimeInfo", "Ui/Common/gauge_bg", 560, 94, 860, 26).GetNode();
-    platform::Image& fill = AddImage(bar, "Fill", "Ui/Game/time_fill", 430, 13, 860, 26);
+    out.countText = &AddText(panel, "Text_Count", "1/1", 950, 50, 160, 54, 46);
+    Node& bar = AddImage(panel, "ItemTimeInfo", "Ui/Common/gauge_bg", 580, 110, 860, 28).GetNode();
+    platform::Image& fill = AddImage(bar, "Fill", "Ui/Game/time_fill", 430, 14, 860, 28);
     fill.type = platform::Image::Type::Filled;
     fill.fillMethod = platform::Image::FillMethod::Horizontal;
     out.timeInfo = bar.AddComponent<InGame_ItemTimeInfo>();
@@ -158,6 +158,9 @@ InGame_ItemInfo::Parts InGame_ItemView::Build(InGame_Ui& inGameUi) {
                                    "FREE MARKING: tap any cell", Color::FromRgb(0x00695C, 0.95f));
     parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, "GOLDEN BALL",
                                   Color::FromRgb(0x8D6E00, 0.95f));
+    // The popup times the golden ball; its banner has no bar of its own.
+    parts.goldenBall.timeInfo->GetNode().SetActive(false);
+    parts.goldenBall.timeInfo = nullptr;
     parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, "CANNON: fire at a cell",
                               Color::FromRgb(0xB71C1C, 0.95f));
     parts.cannonTarget = &BuildCannon(*cards, inGameUi.GetParts());
