@@ -15,6 +15,10 @@
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/Scene.h"
+#include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace app {
 
@@ -49,6 +53,12 @@ MatchSession::~MatchSession() {
     if (_input && _finger) _input->RemoveSource(*_finger);
     _host.reset();
     if (_root) _root->DestroyImmediate();
+    // The navigator's tree lives in the scene that survives scene changes, a per-thread object:
+    // left to the thread's exit it would be torn down after the UI's own registries.
+    VorbelGames::Navigation::SingleNavigation::ResetForTests();
+    platform::SceneManager::ResetForTests();
+    TQ::TQ_PoolManager::ResetForTests();
+    platform::PoolManager::ResetForTests();
 }
 
 void MatchSession::Start() {

@@ -15,9 +15,10 @@ void ItemViews::Register() {
     InGame_PoolTemplates::Register();
     ItemGoldenBallPopupController::RegisterTemplate();
     ItemJokerPopupController::RegisterTemplate();
+    // The game's own pool's entry. FIXME: "Pool/Block/Effect_CannonFire" (the pool table's entry)
+    // completes the table and moves every game onto the pool manager, which the front ends' match
+    // threads have not been soaked with yet; register it once they have.
     const std::string name = InGame_ItemCannonTargetInfo::EFFECT_POOL_NAME;
-    // The pool table's "Block" entry, and the game's own pool's name for it.
-    platform::TemplateCatalog::Register("Pool/Block/" + name, Effect_CannonFire::CreateView);
     platform::TemplateCatalog::Register(std::string(InGame_TemplatePool::TEMPLATE_PREFIX) + name, Effect_CannonFire::CreateView);
 }
 
