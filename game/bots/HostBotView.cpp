@@ -67,6 +67,31 @@ std::vector<ItemSlotView> HostBotView::ItemSlots() const {
     return slots;
 }
 
+std::vector<OfferedBall> HostBotView::OfferedBalls() const {
+    std::vector<OfferedBall> balls;
+    for (size_t k = 0; k < _offeredNumbers.size(); ++k)
+        if (auto target = At(_offeredTargets[k])) balls.push_back({_offeredNumbers[k], *target});
+    return balls;
+}
+
+std::optional<Vector2> HostBotView::CannonMarker() const {
+    const auto target = At(_marker);
+    return target ? std::optional<Vector2>(target->centre) : std::nullopt;
+}
+
+namespace {
+SelectionKind KindOf(InGame_ItemSelection selection) {
+    switch (selection) {
+        case InGame_ItemSelection::None: return SelectionKind::None;
+        case InGame_ItemSelection::FreeMarking: return SelectionKind::FreeMarking;
+        case InGame_ItemSelection::GoldenBall: return SelectionKind::GoldenBall;
+        case InGame_ItemSelection::Joker: return SelectionKind::Joker;
+        case InGame_ItemSelection::Cannon: return SelectionKind::Cannon;
+    }
+    return SelectionKind::None;
+}
+}  // namespace
+
 std::optional<Target> HostBotView::At(const LazyTarget& lazy) const {
     if (!lazy.node) return std::nullopt;
     if (lazy.frame != _time.frameCount) {
@@ -119,6 +144,17 @@ void HostBotView::Refresh() {
     _slotTypes = _host.ItemSlotTypes();
     _slotTargets.resize(_slotNodes.size());
     for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);
+    // The selection of an item in use: its balls on offer, the cannon's button and marker.
+    _selection = KindOf(_host.ItemSelection());
+    const std::vector<InGame_OfferedBall> offered = _host.OfferedItemBalls();
+    _offeredNumbers.clear();
+    _offeredTargets.resize(offered.size());
+    for (size_t k = 0; k < offered.size(); ++k) {
+        _offeredNumbers.push_back(offered[k].number);
+        Point(_offeredTargets[k], offered[k].node);
+    }
+    Point(_fire, _host.CannonFireButton());
+    Point(_marker, _host.CannonMarker());
 }
 
 }  // namespace bots

@@ -62,10 +62,10 @@ public:
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
     std::vector<ItemSlotView> ItemSlots() const override;
-    SelectionKind Selection() const override { return SelectionKind::None; }
-    std::vector<OfferedBall> OfferedBalls() const override { return {}; }
-    std::optional<Target> CannonFireButton() const override { return std::nullopt; }
-    std::optional<Vector2> CannonMarker() const override { return std::nullopt; }
+    SelectionKind Selection() const override { return _selection; }
+    std::vector<OfferedBall> OfferedBalls() const override;
+    std::optional<Target> CannonFireButton() const override { return At(_fire); }
+    std::optional<Vector2> CannonMarker() const override;
 
 private:
     // A node whose place on screen is worked out when a bot first asks for it in a frame: the
@@ -94,6 +94,10 @@ private:
     std::vector<platform::Node*> _slotNodes;
     std::vector<Game_Enum::eItemType> _slotTypes;
     std::vector<LazyTarget> _slotTargets;
+    SelectionKind _selection = SelectionKind::None;
+    std::vector<int32_t> _offeredNumbers;
+    std::vector<LazyTarget> _offeredTargets;
+    LazyTarget _fire, _marker;
 };
 
 }  // namespace bots
