@@ -228,6 +228,7 @@ void Node::NotifyParentChanged() {
 void Node::Attach(std::shared_ptr<Component> component) {
     if (_destroyed) throw std::logic_error("AddComponent on destroyed node " + _name);
     component->_node = this;
+    if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
     _components.push_back(component);
     component->Awake();
     component->RefreshEnabled();
@@ -238,8 +239,9 @@ void Node::DestroyComponent(Component& component) {
         throw std::invalid_argument("DestroyComponent: the component is not on " + GetPath());
     auto keep = component.shared_from_this();
     component.RunDestroy();
-    std::erase_if(_components,
-                  [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    const size_t removed = std::erase_if(
+        _components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    if (removed != 0 && component.IsKind(Component::kCanvasGroup)) --_canvasGroupCount;
 }
 
 void Node::Destroy() {

@@ -196,6 +196,8 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+    // Whether a CanvasGroup (enabled or not) is among the components: the group walks skip the rest.
+    bool HasCanvasGroup() const { return _canvasGroupCount != 0; }
     // Runs OnDisable/OnDestroy of the component at once and removes it.
     void DestroyComponent(Component& component);
 
@@ -238,6 +240,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyed = false;
     bool _destroyPending = false;
+    uint16_t _canvasGroupCount = 0;
 };
 
 // True while the weakly held node exists and has not been destroyed.

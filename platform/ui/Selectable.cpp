@@ -1,6 +1,7 @@
 #include "platform/ui/Selectable.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -9,6 +10,8 @@ namespace platform {
 
 namespace {
 thread_local std::vector<Selectable*> t_selectables;
+// Bumped whenever a selectable leaves the list, so a walk over a copy knows when to check membership.
+thread_local uint64_t t_selectablesRemovals = 0;
 }
 
 Color ColorBlock::ColorFor(SelectionState state) const {
@@ -121,6 +124,7 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     std::erase(t_selectables, this);
+    ++t_selectablesRemovals;
     _pointerInside = _pointerDown = _hasSelection = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
         g->CrossFadeColor(Color::white(), 0, true, true);
@@ -152,11 +156,20 @@ const std::vector<Selectable*>& Selectable::allSelectables() {
 }
 
 void Selectable::RefreshAllStates() {
-    auto all = t_selectables;
+    // A transition may enable, disable or destroy selectables: walk a copy, and once any has left
+    // the list, skip those no longer in it.
+    const auto all = t_selectables;
+    const uint64_t removals = t_selectablesRemovals;
     for (Selectable* s : all) {
-        if (std::find(t_selectables.begin(), t_selectables.end(), s) == t_selectables.end()) continue;
+        if (t_selectablesRemovals != removals &&
+            std::find(t_selectables.begin(), t_selectables.end(), s) == t_selectables.end())
+            continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }
+}
+
+void Selectable::RefreshStatesIfGroupsChanged() {
+    if (CanvasGroup::TakeInteractionChanged()) RefreshAllStates();
 }
 
 }  // namespace platform
