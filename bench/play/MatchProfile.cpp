@@ -3,7 +3,10 @@
 // leaves every match as it was: it prints a fingerprint of the match events and, with --screen,
 // of what the screen shows after every frame (draw order, placement, colours, group state).
 //
-//   match_profile [--matches N] [--cards 1|2] [--player] [--screen] [--seed S]
+// --setup-only starts each match and drops it at once (no frames of play): the difference to a
+// full run is what the frames of play cost.
+//
+//   match_profile [--matches N] [--cards 1|2] [--player] [--screen] [--setup-only] [--seed S]
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -171,7 +174,7 @@ void Press(MatchRig& rig) {
 int main(int argc, char** argv) {
     int matches = 1, cards = 1;
     uint64_t seed = 1;
-    bool player = false, screen = false;
+    bool player = false, screen = false, setupOnly = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -185,8 +188,11 @@ int main(int argc, char** argv) {
             player = true;
         else if (a == "--screen")
             screen = true;
+        else if (a == "--setup-only")
+            setupOnly = true;
         else {
-            std::fprintf(stderr, "usage: %s [--matches N] [--cards 1|2] [--player] [--screen] [--seed S]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--matches N] [--cards 1|2] [--player] [--screen] [--setup-only] [--seed S]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -202,7 +208,7 @@ int main(int argc, char** argv) {
         o.observer = &observer;
         MatchRig rig;
         rig.Start(o);
-        while (!rig.Host().IsAtResult()) {
+        while (!setupOnly && !rig.Host().IsAtResult()) {
             if (player) Press(rig);
             rig.Step();
             ++frames;

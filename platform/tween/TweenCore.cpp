@@ -11,6 +11,8 @@ namespace {
 // Frame deltas summed in doubles land a hair off loop ends; positions this close (in seconds) count
 // as on them.
 constexpr double TIME_EPSILON = 1e-7;
+// From 2^52 on every double is a whole number.
+constexpr double WHOLE_NUMBERS_FROM = 4503599627370496.0;
 // Loops crossed in one frame beyond this many are counted but not rendered one by one.
 constexpr long MAX_RENDERED_LOOPS = 1000;
 
@@ -95,9 +97,24 @@ void Tween::Locate(double x, bool fromLeft, long& loop, double& fraction) const 
         return;
     }
     double q = x / _duration;
-    const double nearest = std::round(q);
-    if (std::abs(q - nearest) * _duration < TIME_EPSILON) q = nearest;
-    long k = fromLeft ? static_cast<long>(std::ceil(q)) - 1 : static_cast<long>(std::floor(q));
+    long k;
+    if (q > 0 && q < WHOLE_NUMBERS_FROM) {
+        // What std::floor, std::round and std::ceil give for a positive q, without their library
+        // calls (every tween calls this twice a frame): truncation is the floor of a positive
+        // number, and the difference to it is exact.
+        const double whole = static_cast<double>(static_cast<int64_t>(q));
+        const double nearest = q - whole >= 0.5 ? whole + 1 : whole;
+        if (std::abs(q - nearest) * _duration < TIME_EPSILON) {
+            q = nearest;
+            k = static_cast<long>(nearest) - (fromLeft ? 1 : 0);
+        } else {
+            k = static_cast<long>(whole);  // floor, and ceil - 1, of a number that is not whole
+        }
+    } else {
+        const double nearest = std::round(q);
+        if (std::abs(q - nearest) * _duration < TIME_EPSILON) q = nearest;
+        k = fromLeft ? static_cast<long>(std::ceil(q)) - 1 : static_cast<long>(std::floor(q));
+    }
     if (k < 0) k = 0;
     if (_loops >= 0 && k > _loops - 1) k = _loops - 1;
     loop = k;

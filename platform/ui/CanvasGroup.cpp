@@ -1,14 +1,11 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
-// The groups enabled on active nodes. A group on an inactive node can only gate inactive
-// selectables, which nobody evaluates; it joins when it is enabled.
-thread_local std::vector<CanvasGroup*> t_liveGroups;
 thread_local bool t_interactionChanged = true;
 
 // The groups of one node combined onto `state`, last component first (the order a walk that
@@ -37,32 +34,22 @@ GroupState ResolveFrom(const Node& node) {
 
 }  // namespace
 
+// A group that starts or stops counting changes the groups above its subtree. (Enabling or
+// disabling a group on an inactive node reports a change nobody needed: harmless.)
 void CanvasGroup::OnEnable() {
-    t_liveGroups.push_back(this);
     t_interactionChanged = true;
 }
 
 void CanvasGroup::OnDisable() {
-    std::erase(t_liveGroups, this);
+    t_interactionChanged = true;
+}
+
+void CanvasGroup::NoteInteractionChange() {
     t_interactionChanged = true;
 }
 
 bool CanvasGroup::TakeInteractionChanged() {
-    bool changed = t_interactionChanged;
-    for (CanvasGroup* g : t_liveGroups) {
-        if (g->interactable == g->_seenInteractable && g->ignoreParentGroups == g->_seenIgnoreParentGroups) continue;
-        g->_seenInteractable = g->interactable;
-        g->_seenIgnoreParentGroups = g->ignoreParentGroups;
-        changed = true;
-    }
-    if (t_interactionChanged) {
-        for (CanvasGroup* g : t_liveGroups) {
-            g->_seenInteractable = g->interactable;
-            g->_seenIgnoreParentGroups = g->ignoreParentGroups;
-        }
-        t_interactionChanged = false;
-    }
-    return changed;
+    return std::exchange(t_interactionChanged, false);
 }
 
 GroupState GroupState::Combine(const CanvasGroup& group) const {

@@ -1,25 +1,44 @@
 #pragma once
 // Canvas groups fade and gate whole subtrees: alpha multiplies down the tree, interactable and
 // blocksRaycasts are and-ed, and a group with ignoreParentGroups starts afresh.
-#include <cstdint>
-#include <vector>
-
 #include "platform/ui/Node.h"
 
 namespace platform {
 
 class CanvasGroup : public Component {
 public:
+    // A flag that behaves as a plain bool and notes every change, so what depends on it (the
+    // selectables' states) hears of it without polling every group every frame.
+    class InteractionFlag {
+    public:
+        InteractionFlag(bool value) : _value(value) {}  // NOLINT: stands in for a bool
+        InteractionFlag(const InteractionFlag&) = default;
+        InteractionFlag& operator=(bool value) {
+            if (value != _value) {
+                _value = value;
+                NoteInteractionChange();
+            }
+            return *this;
+        }
+        InteractionFlag& operator=(const InteractionFlag& other) { return *this = other._value; }
+        operator bool() const { return _value; }  // NOLINT: reads as a bool
+        friend bool operator==(const InteractionFlag& a, bool b) { return a._value == b; }
+        friend bool operator==(const InteractionFlag& a, const InteractionFlag& b) { return a._value == b._value; }
+
+    private:
+        bool _value;
+    };
+
     CanvasGroup() { MarkKind(kCanvasGroup); }
 
     float alpha = 1;
-    bool interactable = true;
+    InteractionFlag interactable = true;
     bool blocksRaycasts = true;
-    bool ignoreParentGroups = false;
+    InteractionFlag ignoreParentGroups = false;
 
-    // Whether what the groups on this thread say about interaction (which groups are live, their
-    // interactable and ignoreParentGroups) may have changed since the last call; true on the first
-    // call. The selectables' per-frame check asks it instead of resolving every selectable.
+    // Whether what the groups on this thread say about interaction (which groups count, their
+    // interactable and ignoreParentGroups) may have changed since the last call; true on the
+    // first call. The selectables' per-frame check asks it instead of resolving every selectable.
     static bool TakeInteractionChanged();
 
 protected:
@@ -27,9 +46,7 @@ protected:
     void OnDisable() override;
 
 private:
-    // The fields are public and written directly, so a change shows only by comparison.
-    bool _seenInteractable = true;
-    bool _seenIgnoreParentGroups = false;
+    static void NoteInteractionChange();
 };
 
 // What the groups above (and on) a node add up to.
