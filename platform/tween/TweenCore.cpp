@@ -30,6 +30,11 @@ double Tween::Seconds(float seconds) {
     return value;
 }
 
+uint64_t& Tween::Departures() {
+    thread_local uint64_t departures = 0;
+    return departures;
+}
+
 TweenDefaults& Tween::Defaults() {
     thread_local TweenDefaults defaults;
     return defaults;
@@ -121,6 +126,17 @@ void Tween::Locate(double x, bool fromLeft, long& loop, double& fraction) const 
     fraction = std::clamp(q - static_cast<double>(k), 0.0, 1.0);
 }
 
+void Tween::LocateEnd(double x, long& loop, double& fraction) {
+    if (x != _locatedX || _duration != _locatedDuration || _loops != _locatedLoops) {
+        Locate(x, false, _locatedLoop, _locatedFraction);
+        _locatedX = x;
+        _locatedDuration = _duration;
+        _locatedLoops = _loops;
+    }
+    loop = _locatedLoop;
+    fraction = _locatedFraction;
+}
+
 bool Tween::EnsureStarted() {
     if (_started) return true;
     if (TargetLost()) {
@@ -189,8 +205,8 @@ void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {
         Render(0, forwardIntent ? 0 : 1, forwardIntent ? 1 : 0, true, fireCallbacks, forwardIntent);
         if (forwardIntent && !wasComplete) steps = 1;
     } else if (forward) {
-        Locate(x0, false, k0, f0);
-        Locate(x1, false, k1, f1);
+        LocateEnd(x0, k0, f0);
+        LocateEnd(x1, k1, f1);
         if (k0 >= k1) {
             Render(k1, k0 == k1 ? f0 : f1, f1, true, fireCallbacks, true);
         } else {
@@ -206,7 +222,7 @@ void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {
         if (x1 >= full && x0 < full) ++steps;
     } else {
         Locate(x0, true, k0, f0);
-        Locate(x1, false, k1, f1);
+        LocateEnd(x1, k1, f1);
         if (k0 <= k1) {
             Render(k1, k0 == k1 ? f0 : f1, f1, true, fireCallbacks, false);
         } else {
@@ -257,6 +273,7 @@ void Tween::DoKill() {
     _active = false;
     _isPlaying = false;
     ++_generation;
+    ++Departures();
     OnKilled();
     Fire(_onKill);
 }
