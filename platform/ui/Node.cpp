@@ -260,6 +260,7 @@ void Node::Attach(std::shared_ptr<Component> component) {
     if (_destroyed) throw std::logic_error("AddComponent on destroyed node " + _name);
     component->_node = this;
     if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
+    if (component->IsKind(Component::kCanvas)) ++_canvasCount;
     _components.push_back(component);
     component->Awake();
     component->RefreshEnabled();
@@ -273,6 +274,7 @@ void Node::DestroyComponent(Component& component) {
     const size_t removed = std::erase_if(
         _components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
     if (removed != 0 && component.IsKind(Component::kCanvasGroup)) --_canvasGroupCount;
+    if (removed != 0 && component.IsKind(Component::kCanvas)) --_canvasCount;
 }
 
 void Node::Destroy() {
