@@ -181,7 +181,7 @@ void Tween::Update(double dt) {
 }
 
 void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {
-    if (!EnsureStarted()) return;
+    if (!_started && !EnsureStarted()) return;
     const uint64_t generation = ++_generation;
     const double full = FullDuration();
     double x1 = std::max(0.0, target);
@@ -241,6 +241,8 @@ void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {
     const bool reachedEnd = _duration <= 0 ? forwardIntent : x1 >= full;
     _isComplete = reachedEnd;
     const bool reachedStart = !forward && x1 <= 0;
+    // Most frames of most tweens end mid-loop with nobody listening: nothing more to do then.
+    if (steps == 0 && !reachedEnd && !reachedStart && !_onUpdate) return;
     AfterMove(steps, reachedEnd, wasComplete, reachedStart, fireCallbacks, generation);
 }
 
