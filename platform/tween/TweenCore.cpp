@@ -177,7 +177,29 @@ void Tween::Update(double dt) {
         _elapsedDelay = _delay;
         _delayComplete = true;
     }
-    MoveTo(_fullPosition + dt, true, true);
+    if (!MoveWithinLoop(dt)) MoveTo(_fullPosition + dt, true, true);
+}
+
+// MoveTo for the usual frame of a running tween: forwards, started and announced, inside one loop
+// and short of the end. Does what MoveTo does there, minus its other cases; false (with nothing
+// changed) for any other frame.
+bool Tween::MoveWithinLoop(double dt) {
+    if (!_started || !_startFired || _duration <= 0 || !(dt >= 0)) return false;
+    const double x0 = _fullPosition;
+    const double x1 = x0 + dt;
+    if (x1 >= FullDuration() - TIME_EPSILON) return false;
+    long k0 = 0, k1 = 0;
+    double f0 = 0, f1 = 0;
+    LocateEnd(x0, k0, f0);
+    LocateEnd(x1, k1, f1);
+    if (k0 != k1) return false;
+    const uint64_t generation = ++_generation;
+    Render(k1, f0, f1, true, true, true);
+    if (!_active || generation != _generation) return true;  // the target went, or a callback took over
+    _fullPosition = x1;
+    _isComplete = false;
+    if (_onUpdate) AfterMove(0, false, false, false, true, generation);
+    return true;
 }
 
 void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {

@@ -226,6 +226,7 @@ private:
 
     void Update(double dt);
     void MoveTo(double target, bool fireCallbacks, bool forwardIntent);
+    bool MoveWithinLoop(double dt);
     void AfterMove(long steps, bool reachedEnd, bool wasComplete, bool reachedStart, bool fireCallbacks,
                    uint64_t generation);
     bool EnsureStarted();
