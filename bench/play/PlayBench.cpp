@@ -50,10 +50,23 @@ void RunMatch(benchmark::State& state, bool player) {
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 
+// Only the start of a match and its teardown (no frames of play): subtracted from a whole match,
+// what the frames of play cost.
+void BM_MatchSetup(benchmark::State& state) {
+    const int cards = static_cast<int>(state.range(0));
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        MatchRig rig;
+        rig.Start(Options(seed++, cards));
+        benchmark::DoNotOptimize(rig.Host().HasGame());
+    }
+}
+
 void BM_IdleMatch(benchmark::State& state) { RunMatch(state, false); }
 void BM_PlayedMatch(benchmark::State& state) { RunMatch(state, true); }
 
 }  // namespace
 
+BENCHMARK(BM_MatchSetup)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdleMatch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlayedMatch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

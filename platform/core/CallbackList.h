@@ -25,13 +25,18 @@ public:
 
     void Run() {
         State& s = *_state;
-        s.Merge();
+        // The entries stay put while any run is under way (additions wait in `pending`, removals
+        // only clear `alive`), so each callback is called where it lies, without a copy; a run
+        // nested in a callback runs what is merged already.
+        if (s.running == 0 && (s.dead != 0 || !s.pending.empty())) s.Merge();
+        ++s.running;
+        struct Done {
+            State& s;
+            ~Done() { --s.running; }
+        } done{s};
         const size_t n = s.entries.size();
-        for (size_t i = 0; i < n; ++i) {
-            if (!s.entries[i].alive) continue;
-            auto fn = s.entries[i].fn;  // the callback may remove itself
-            fn();
-        }
+        for (size_t i = 0; i < n; ++i)
+            if (s.entries[i].alive) s.entries[i].fn();
     }
 
     size_t Count() const {
@@ -51,6 +56,7 @@ private:
         std::vector<Entry> entries, pending;
         uint64_t nextId = 1;
         size_t dead = 0;
+        int running = 0;
         void Remove(uint64_t id) {
             for (auto* list : {&entries, &pending})
                 for (auto& e : *list)

@@ -57,6 +57,7 @@ Sequence::Ptr Sequence::InsertAt(double position, const TweenPtr& tween) {
     item.start = position + tween->_delay;
     item.length = tween->FullDuration();
     tween->_nested = true;
+    ++Departures();
     tween->_isPlaying = false;
     tween->_delay = 0;
     tween->_elapsedDelay = 0;

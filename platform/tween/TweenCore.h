@@ -210,16 +210,30 @@ protected:
     uint64_t _generation = 0;
 
 private:
+    // Counts the tweens on this thread that left their manager's list (killed or nested), so a
+    // manager sweeps its list only when one may have.
+    static uint64_t& Departures();
+
+    // The last LocateEnd: its position, the timing it was made with and its answer.
+    double _locatedX = std::numeric_limits<double>::quiet_NaN();
+    double _locatedDuration = 0;
+    int _locatedLoops = 0;
+    long _locatedLoop = 0;
+    double _locatedFraction = 0;
+
     friend class TweenManager;
     friend class Sequence;
 
     void Update(double dt);
     void MoveTo(double target, bool fireCallbacks, bool forwardIntent);
+    bool MoveWithinLoop(double dt);
     void AfterMove(long steps, bool reachedEnd, bool wasComplete, bool reachedStart, bool fireCallbacks,
                    uint64_t generation);
     bool EnsureStarted();
     void ResetDelay(bool includeDelay);
     void Locate(double x, bool fromLeft, long& loop, double& fraction) const;
+    // Locate from the right, remembering the last answer: a frame starts where the last one ended.
+    void LocateEnd(double x, long& loop, double& fraction);
     void DoKill();
 };
 

@@ -75,11 +75,14 @@ void TweenManager::Update() {
         if (!t->_active || t->_nested) continue;
         t->Update(t->_independentUpdate ? time.unscaledDeltaTime : time.deltaTime);
     }
-    Sweep();
+    // Nothing leaves the list but by a kill or a nesting: without one since the last sweep, the
+    // sweep would keep every tween.
+    if (Tween::Departures() != _sweptDepartures) Sweep();
 }
 
 void TweenManager::Sweep() {
     std::erase_if(_tweens, [](const TweenPtr& t) { return !t->_active || t->_nested; });
+    _sweptDepartures = Tween::Departures();
 }
 
 size_t TweenManager::ActiveCount() const {

@@ -3,6 +3,7 @@
 // gone with its loop (its tweens then end without further callbacks). Tweens made before the
 // phase runs advance by the whole frame; tweens made during it (from a tween's callback) start on
 // the next frame.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,7 @@ private:
     MainLoop& _loop;
     std::vector<TweenPtr> _tweens;
     std::weak_ptr<LoopLink> _link;
+    uint64_t _sweptDepartures = 0;
     Subscription _phase;
 };
 

@@ -16,7 +16,7 @@ thread_local ThreadList<Canvas> t_enabledCanvases;
 
 Canvas* ParentCanvas(const Node& node) {
     for (const Node* n = node.Parent(); n; n = n->Parent())
-        if (auto* c = n->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) return c;
+        if (auto* c = Canvas::FirstOn(*n); c && c->isActiveAndEnabled()) return c;
     return nullptr;
 }
 
@@ -24,6 +24,12 @@ Canvas* ParentCanvas(const Node& node) {
 
 Canvas::Canvas() : _serial(t_nextCanvasSerial++) {
     MarkKind(kCanvas);
+}
+
+Canvas* Canvas::FirstOn(const Node& node) {
+    for (const auto& c : node.Components())
+        if (c->IsKind(kCanvas)) return static_cast<Canvas*>(c.get());
+    return nullptr;
 }
 
 bool Canvas::isRootCanvas() const {

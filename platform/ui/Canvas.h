@@ -32,6 +32,8 @@ public:
     Affine2D RootLocalToWorld() const;
     uint64_t Serial() const { return _serial; }
 
+    // The node's first canvas, as GetComponent<Canvas> finds it (by the kind tag, without a cast).
+    static Canvas* FirstOn(const Node& node);
     // Every enabled canvas on this thread, in the order they were enabled.
     static const std::vector<Canvas*>& EnabledCanvases();
 

@@ -3,12 +3,16 @@
 #include "platform/ui/ThreadList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 thread_local ThreadList<LayoutGroup> t_groups;
+// Bumped whenever a group leaves the list, so a pass over a copy knows when to check membership.
+thread_local uint64_t t_groupRemovals = 0;
 
 size_t Depth(const Node& node) {
     size_t d = 0;
@@ -16,13 +20,21 @@ size_t Depth(const Node& node) {
     return d;
 }
 
+// The node's first LayoutElement, as GetComponent<LayoutElement> finds it, by the kind tag.
+const LayoutElement* LayoutElementOn(const Node& node) {
+    for (const auto& c : node.Components())
+        if (c->IsKind(Component::kLayoutElement)) return static_cast<const LayoutElement*>(c.get());
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<Node*> LayoutGroup::RectChildren() const {
     std::vector<Node*> out;
+    out.reserve(GetNode().ChildCount());
     for (const auto& child : GetNode().Children()) {
         if (!child->activeInHierarchy()) continue;
-        auto* element = child->GetComponent<LayoutElement>();
+        const LayoutElement* element = LayoutElementOn(*child);
         if (element && element->isActiveAndEnabled() && element->ignoreLayout) continue;
         out.push_back(child.get());
     }
@@ -34,15 +46,23 @@ void LayoutGroup::OnEnable() {
 }
 void LayoutGroup::OnDisable() {
     t_groups.Remove(this);
+    ++t_groupRemovals;
 }
 
 void LayoutGroup::RebuildAll() {
-    auto groups = t_groups.items;
-    std::stable_sort(groups.begin(), groups.end(), [](LayoutGroup* a, LayoutGroup* b) {
-        return Depth(a->GetNode()) < Depth(b->GetNode());
-    });
-    for (LayoutGroup* g : groups)
-        if (t_groups.Contains(g)) g->SetLayout();
+    if (t_groups.items.empty()) return;
+    // Shallowest first, ties in the order the groups were enabled.
+    std::vector<std::pair<size_t, LayoutGroup*>> order;
+    order.reserve(t_groups.items.size());
+    for (LayoutGroup* g : t_groups.items) order.emplace_back(Depth(g->GetNode()), g);
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // A layout may enable, disable or destroy groups; once one has left, skip those gone.
+    const uint64_t removals = t_groupRemovals;
+    for (const auto& [depth, g] : order) {
+        if (t_groupRemovals != removals && !t_groups.Contains(g))
+            continue;
+        g->SetLayout();
+    }
 }
 
 void LayoutGroup::ForceRebuildLayoutImmediate(Node& root) {

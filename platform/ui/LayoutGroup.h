@@ -17,6 +17,8 @@ struct RectOffset {
 
 class LayoutElement : public Component {
 public:
+    LayoutElement() { MarkKind(kLayoutElement); }
+
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;

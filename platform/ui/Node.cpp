@@ -1,6 +1,8 @@
 #include "platform/ui/Node.h"
 
 #include <algorithm>
+#include <memory>
+#include <new>
 
 namespace platform {
 
@@ -9,6 +11,35 @@ namespace {
 thread_local uint64_t t_nextNodeId = 1;
 thread_local std::vector<WeakNode> t_pendingDestroys;
 thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
+
+// A copy of a node's components or children that the walks iterate while hooks change the tree.
+// It owns its elements as a vector copy would (and lets go of them in the same order, first to
+// last), but short lists, the usual case, stay on the stack instead of the heap.
+template <typename T>
+class Snapshot {
+public:
+    explicit Snapshot(const std::vector<std::shared_ptr<T>>& list) : _size(list.size()) {
+        if (_size <= SMALL)
+            std::uninitialized_copy(list.begin(), list.end(), Small());
+        else
+            _large = list;
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+    ~Snapshot() {
+        if (_size <= SMALL) std::destroy(Small(), Small() + _size);
+    }
+    std::shared_ptr<T>* begin() { return _size <= SMALL ? Small() : _large.data(); }
+    std::shared_ptr<T>* end() { return begin() + _size; }
+
+private:
+    static constexpr size_t SMALL = 8;
+    std::shared_ptr<T>* Small() { return std::launder(reinterpret_cast<std::shared_ptr<T>*>(_storage)); }
+
+    size_t _size;
+    alignas(std::shared_ptr<T>) unsigned char _storage[SMALL * sizeof(std::shared_ptr<T>)];
+    std::vector<std::shared_ptr<T>> _large;
+};
 
 }  // namespace
 
@@ -80,7 +111,7 @@ Node::~Node() {
     if (!_destroyed) {
         RunDisableHooks();
         _destroyed = true;
-        auto components = _components;
+        Snapshot<Component> components(_components);
         for (auto& c : components) c->RunDestroy();
     }
     for (auto& child : _children) child->_parent = nullptr;
@@ -208,19 +239,19 @@ void Node::RefreshActive(bool /*parentsChanged*/) {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     // Snapshots: hooks may add or remove components and children.
-    auto components = _components;
+    Snapshot<Component> components(_components);
     for (auto& c : components)
         if (c->_node == this) c->RefreshEnabled();
-    auto children = _children;
+    Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->RefreshActive(true);
 }
 
 void Node::NotifyParentChanged() {
-    auto components = _components;
+    Snapshot<Component> components(_components);
     for (auto& c : components)
         if (!c->_destroyed) c->OnTransformParentChanged();
-    auto children = _children;
+    Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->NotifyParentChanged();
 }
@@ -228,6 +259,8 @@ void Node::NotifyParentChanged() {
 void Node::Attach(std::shared_ptr<Component> component) {
     if (_destroyed) throw std::logic_error("AddComponent on destroyed node " + _name);
     component->_node = this;
+    if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
+    if (component->IsKind(Component::kCanvas)) ++_canvasCount;
     _components.push_back(component);
     component->Awake();
     component->RefreshEnabled();
@@ -238,8 +271,10 @@ void Node::DestroyComponent(Component& component) {
         throw std::invalid_argument("DestroyComponent: the component is not on " + GetPath());
     auto keep = component.shared_from_this();
     component.RunDestroy();
-    std::erase_if(_components,
-                  [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    const size_t removed = std::erase_if(
+        _components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    if (removed != 0 && component.IsKind(Component::kCanvasGroup)) --_canvasGroupCount;
+    if (removed != 0 && component.IsKind(Component::kCanvas)) --_canvasCount;
 }
 
 void Node::Destroy() {
@@ -249,13 +284,13 @@ void Node::Destroy() {
 }
 
 void Node::RunDisableHooks() {
-    auto components = _components;
+    Snapshot<Component> components(_components);
     for (auto& c : components)
         if (c->_enableNotified) {
             c->_enableNotified = false;
             c->OnDisable();
         }
-    auto children = _children;
+    Snapshot<Node> children(_children);
     for (auto& child : children) child->RunDisableHooks();
 }
 
@@ -263,9 +298,9 @@ void Node::MarkDestroyed() {
     if (_destroyed) return;
     _destroyed = true;
     _activeInHierarchy = false;
-    auto components = _components;
+    Snapshot<Component> components(_components);
     for (auto& c : components) c->RunDestroy();
-    auto children = _children;
+    Snapshot<Node> children(_children);
     for (auto& child : children) child->MarkDestroyed();
 }
 

@@ -45,7 +45,7 @@ public:
 
     // Cheap type tags for the per-frame tree walks (drawing, hit testing), which would otherwise
     // ask every component for its type.
-    enum KindFlag : uint8_t { kGraphic = 1, kCanvasGroup = 2, kCanvas = 4 };
+    enum KindFlag : uint8_t { kGraphic = 1, kCanvasGroup = 2, kCanvas = 4, kLayoutElement = 8 };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
 
     // Runs Start on every component enabled since the last call (the layout pass calls it).
@@ -196,6 +196,10 @@ public:
         return nullptr;
     }
     const std::vector<std::shared_ptr<Component>>& Components() const { return _components; }
+    // Whether a CanvasGroup (enabled or not) is among the components: the group walks skip the rest.
+    bool HasCanvasGroup() const { return _canvasGroupCount != 0; }
+    // Whether a Canvas (enabled or not) is among the components.
+    bool HasCanvas() const { return _canvasCount != 0; }
     // Runs OnDisable/OnDestroy of the component at once and removes it.
     void DestroyComponent(Component& component);
 
@@ -238,6 +242,8 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyed = false;
     bool _destroyPending = false;
+    uint16_t _canvasGroupCount = 0;
+    uint16_t _canvasCount = 0;
 };
 
 // True while the weakly held node exists and has not been destroyed.

@@ -1,5 +1,7 @@
 #include "platform/ui/RectTransform.h"
 
+#include <vector>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Node.h"
 
@@ -9,11 +11,52 @@ namespace {
 
 // A root canvas covers the screen wherever it sits in the tree, as screen-space canvases do.
 const Canvas* RootCanvasOf(const Node& node) {
-    auto* canvas = node.GetComponent<Canvas>();
+    if (!node.HasCanvas()) return nullptr;
+    const Canvas* canvas = Canvas::FirstOn(node);
     return canvas && canvas->isActiveAndEnabled() && canvas->isRootCanvas() ? canvas : nullptr;
 }
 
+Rect RootRect(const Canvas& canvas) {
+    const Vector2 sz = canvas.RootSize();
+    return Rect{-sz.x / 2, -sz.y / 2, sz.x, sz.y};
+}
+
+// The nodes from `node` up to the first root canvas (inclusive) or the tree's root, bottom first:
+// the chain a world query walks. Short chains stay on the stack.
+class Chain {
+public:
+    explicit Chain(const Node& node) {
+        for (const Node* n = &node; n; n = n->Parent()) {
+            if (_size == SMALL && _large.empty()) _large.assign(_small.begin(), _small.end());
+            if (_size < SMALL)
+                _small[_size] = n;
+            else
+                _large.push_back(n);
+            ++_size;
+            if (RootCanvasOf(*n)) break;
+        }
+    }
+    size_t size() const { return _size; }
+    const Node& operator[](size_t i) const { return *(_size <= SMALL ? _small[i] : _large[i]); }
+
+private:
+    static constexpr size_t SMALL = 32;
+    std::array<const Node*, SMALL> _small{};
+    std::vector<const Node*> _large;
+    size_t _size = 0;
+};
+
 }  // namespace
+
+Rect RectTransform::RectIn(const Rect& parentRect) const {
+    // The same arithmetic as PlaceIn, without the matrix.
+    const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x,
+                       parentRect.y + parentRect.height * anchorMin.y};
+    const Vector2 aMax{parentRect.x + parentRect.width * anchorMax.x,
+                       parentRect.y + parentRect.height * anchorMax.y};
+    const Vector2 sz = aMax - aMin + sizeDelta;
+    return Rect{-pivot.x * sz.x, -pivot.y * sz.y, sz.x, sz.y};
+}
 
 Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
     const Vector2 aMin{parentRect.x + parentRect.width * anchorMin.x,
@@ -37,10 +80,7 @@ RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
 }
 
 RectTransform::Placement RectTransform::ComputePlacement() const {
-    if (const Canvas* canvas = RootCanvasOf(*_node)) {
-        const Vector2 sz = canvas->RootSize();
-        return {Rect{-sz.x / 2, -sz.y / 2, sz.x, sz.y}, canvas->RootLocalToWorld()};
-    }
+    if (const Canvas* canvas = RootCanvasOf(*_node)) return {RootRect(*canvas), canvas->RootLocalToWorld()};
     return PlaceIn(ParentRect());
 }
 
@@ -50,7 +90,13 @@ Rect RectTransform::ParentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    return ComputePlacement().rect;
+    // Top down along the chain to the root canvas (or the root, placed in an empty rectangle).
+    const Chain chain(*_node);
+    const size_t top = chain.size() - 1;
+    const Canvas* canvas = RootCanvasOf(chain[top]);
+    Rect r = canvas ? RootRect(*canvas) : chain[top].Transform().RectIn(Rect{});
+    for (size_t i = top; i-- > 0;) r = chain[i].Transform().RectIn(r);
+    return r;
 }
 
 Affine2D RectTransform::LocalToParentMatrix() const {
@@ -58,10 +104,31 @@ Affine2D RectTransform::LocalToParentMatrix() const {
 }
 
 Affine2D RectTransform::LocalToWorldMatrix() const {
+    // Each node's local-to-parent matrix, multiplied in from the bottom up (its placement is in its
+    // parent's rect, so the rects are found top down first). A root canvas's placement is already
+    // in screen pixels.
+    const Chain chain(*_node);
+    const size_t top = chain.size() - 1;
+    std::array<Rect, 32> smallRects;
+    std::vector<Rect> largeRects;
+    Rect* parentRects = smallRects.data();  // [i]: the rect of chain[i]'s parent
+    if (chain.size() > smallRects.size()) {
+        largeRects.resize(chain.size());
+        parentRects = largeRects.data();
+    }
+    const Canvas* canvas = RootCanvasOf(chain[top]);
+    const Node* above = chain[top].Parent();
+    parentRects[top] = canvas || !above ? Rect{} : above->Transform().rect();
+    Rect r = canvas ? RootRect(*canvas) : chain[top].Transform().RectIn(parentRects[top]);
+    for (size_t i = top; i-- > 0;) {
+        parentRects[i] = r;
+        r = chain[i].Transform().RectIn(r);
+    }
     Affine2D m;
-    for (const Node* n = _node; n; n = n->Parent()) {
-        m = n->Transform().LocalToParentMatrix() * m;
-        if (RootCanvasOf(*n)) break;  // its placement is already in screen pixels
+    for (size_t i = 0; i <= top; ++i) {
+        const Affine2D local = i == top && canvas ? canvas->RootLocalToWorld()
+                                                  : chain[i].Transform().PlaceIn(parentRects[i]).localToParent;
+        m = local * m;
     }
     return m;
 }

@@ -70,6 +70,8 @@ public:
         Affine2D localToParent;
     };
     Placement PlaceIn(const Rect& parentRect) const;
+    // Only the rect of PlaceIn.
+    Rect RectIn(const Rect& parentRect) const;
     // The placement of this node given its actual parent (or the screen for a root canvas).
     Placement ComputePlacement() const;
     // The anchor reference point in the parent's rectangle (where a zero anchored position puts the pivot).

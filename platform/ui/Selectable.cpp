@@ -3,6 +3,7 @@
 #include "platform/ui/ThreadList.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -11,6 +12,8 @@ namespace platform {
 
 namespace {
 thread_local ThreadList<Selectable> t_selectables;
+// Bumped whenever a selectable leaves the list, so a walk over a copy knows when to check membership.
+thread_local uint64_t t_selectablesRemovals = 0;
 }
 
 Color ColorBlock::ColorFor(SelectionState state) const {
@@ -123,6 +126,7 @@ void Selectable::OnEnable() {
 
 void Selectable::OnDisable() {
     t_selectables.Remove(this);
+    ++t_selectablesRemovals;
     _pointerInside = _pointerDown = _hasSelection = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
         g->CrossFadeColor(Color::white(), 0, true, true);
@@ -154,11 +158,20 @@ const std::vector<Selectable*>& Selectable::allSelectables() {
 }
 
 void Selectable::RefreshAllStates() {
-    auto all = t_selectables.items;
+    // A transition may enable, disable or destroy selectables: walk a copy, and once any has left
+    // the list, skip those no longer in it.
+    const auto all = t_selectables.items;
+    const uint64_t removals = t_selectablesRemovals;
     for (Selectable* s : all) {
-        if (!t_selectables.Contains(s)) continue;
+        if (t_selectablesRemovals != removals &&
+            !t_selectables.Contains(s))
+            continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }
+}
+
+void Selectable::RefreshStatesIfGroupsChanged() {
+    if (CanvasGroup::TakeInteractionChanged()) RefreshAllStates();
 }
 
 }  // namespace platform

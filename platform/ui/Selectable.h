@@ -66,8 +66,12 @@ public:
 
     // Every enabled selectable on this thread.
     static const std::vector<Selectable*>& allSelectables();
-    // Re-evaluates every selectable's state (canvas groups may have changed); the layout pass runs it.
+    // Re-evaluates every selectable's state (canvas groups may have changed).
     static void RefreshAllStates();
+    // What the layout pass runs: RefreshAllStates when the canvas groups' say on interaction may
+    // have changed since the last call. Everything else a state depends on (own flag, pointer,
+    // selection, activation, parent) re-evaluates the selectable when it changes.
+    static void RefreshStatesIfGroupsChanged();
 
 protected:
     void Awake() override;

@@ -21,7 +21,7 @@ void UiSystem::RunLayoutPass() {
     Component::RunPendingStarts();
     Node::FlushPendingDestroys();
     LayoutGroup::RebuildAll();
-    Selectable::RefreshAllStates();
+    Selectable::RefreshStatesIfGroupsChanged();
 }
 
 }  // namespace platform

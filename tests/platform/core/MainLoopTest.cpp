@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 using namespace platform;
@@ -84,4 +86,59 @@ TEST(MainLoop, ApplicationPauseEventsReachSubscribersOncePerChange) {
     h.Loop().SetApplicationPaused(true);
     h.Loop().SetApplicationPaused(false);
     EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+// Callbacks run where they are kept, so a run started from inside a callback (a nested tick) must
+// not move them: it runs what was already registered, and additions wait for the next outer run.
+TEST(MainLoop, ARunNestedInACallbackLeavesTheOuterRunSound) {
+    CallbackList list;
+    std::string order;
+    Subscription b, c;
+    int depth = 0;
+    auto a = list.Add([&] {
+        order += "a";
+        if (depth++ > 0) return;
+        c = list.Add([&] { order += "c"; });
+        for (int i = 0; i < 20; ++i) list.Add([] {}).Release();  // enough to move the entries if merged
+        list.Run();
+        b.Dispose();
+        order += "|";
+    });
+    b = list.Add([&] { order += "b"; });
+    list.Run();
+    EXPECT_EQ(order, "aab|");  // the nested run ran a and b; b was removed before the outer reached it
+    order.clear();
+    depth = 1;
+    list.Run();
+    EXPECT_EQ(order, "ac");
+}
+
+// Posts and conditions that register more of themselves every frame keep their order, frame after
+// frame (the scheduler reuses its lists between frames).
+TEST(Scheduler, WorkThatRenewsItselfEveryFrameKeepsItsOrder) {
+    HeadlessLoop h;
+    auto& s = h.Loop().GetScheduler();
+    std::string log;
+    std::function<void()> post = [&] {
+        log += "p";
+        s.Post(post);
+        s.Post([&] { log += "q"; });
+    };
+    s.Post(post);
+    int polls = 0;
+    std::function<void()> wait = [&] {
+        s.WaitUntil([&] { return ++polls % 2 == 0; }, [&] {
+            log += "w";
+            wait();
+        });
+    };
+    wait();
+    h.Step(1);
+    EXPECT_EQ(log, "p");
+    log.clear();
+    h.Step(1);
+    EXPECT_EQ(log, "pqw");
+    log.clear();
+    h.Step(4);
+    EXPECT_EQ(log, "pqpqwpqpqw");
 }

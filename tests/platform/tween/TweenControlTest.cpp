@@ -194,3 +194,21 @@ TEST(TweenControl, TweensOfTwoLoopsOnOneThreadStayApart) {
     outer.Step(1);
     EXPECT_EQ(a.writes, 1);
 }
+
+// The manager's list lets go of a tween in the frame it ends, even when it ends from a callback
+// of a tween run after it: what the killed tween captured is released that frame.
+TEST(TweenControl, ATweenKilledByALaterTweensCallbackIsReleasedThatFrame) {
+    HeadlessLoop h(0.1);
+    Box<float> a, b;
+    auto captured = std::make_shared<int>(1);
+    std::weak_ptr<int> watch = captured;
+    std::weak_ptr<Tween> first = Linear(a)->OnComplete([captured] {});
+    captured.reset();
+    Linear(b)->OnUpdate([first] {
+        if (auto t = first.lock()) t->Kill();
+    });
+    h.Step(1);
+    EXPECT_TRUE(first.expired());
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(TweenManager::Current().ActiveCount(), 1u);
+}

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <rapidcheck/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "TweenTestSupport.h"
 #include "platform/core/Random.h"
@@ -206,4 +210,28 @@ TEST(Tweener, ZeroDurationCompletesOnItsFirstFrame) {
 TEST(Tweener, NoLoopNoTween) {
     Box<float> box;
     EXPECT_THROW(Tween::To(box.Getter(), box.Setter(), 1.0f, 1.0f), std::logic_error);
+}
+
+// Where a position falls among the loops, as floor and round define it (positions within 0.1 µs
+// of a loop's end count as on it), for any duration, loop count and position.
+RC_GTEST_PROP(Tweener, APositionFallsInTheLoopThatFloorAndRoundName, ()) {
+    HeadlessLoop h;
+    Box<float> box;
+    const float duration = static_cast<float>(*rc::gen::inRange(1, 400)) / 40.0f;
+    const int loops = *rc::gen::element(-1, 1, 2, 3, 7, 100);
+    auto t = Tween::To(box.Getter(), box.Setter(), 1.0f, duration)->SetLoops(loops)->SetAutoKill(false);
+    const int wholeLoops = *rc::gen::inRange(0, loops < 0 ? 200 : loops + 1);
+    const float nudge = static_cast<float>(*rc::gen::element(-1.0, -1e-4, -1e-7, 0.0, 1e-7, 1e-4, 0.37, 0.5, 0.999));
+    const float position = std::max(0.0f, static_cast<float>(wholeLoops) * duration + nudge * duration);
+    t->Goto(position);
+
+    const double x = t->Elapsed(true), d = t->Duration(false);
+    const double full = t->Duration(true);
+    double q = x / d;
+    if (std::abs(q - std::round(q)) * d < 1e-7) q = std::round(q);
+    long k = std::max(0L, static_cast<long>(std::floor(q)));
+    if (loops >= 0) k = std::min(k, static_cast<long>(loops - 1));
+    const double fraction = std::clamp(q - static_cast<double>(k), 0.0, 1.0);
+    RC_ASSERT(t->CompletedLoops() == (x >= full ? loops : static_cast<int>(k)));
+    RC_ASSERT(t->Elapsed(false) == fraction * d);
 }

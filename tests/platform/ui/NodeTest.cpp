@@ -207,3 +207,45 @@ TEST(NodeTest, DestroyComponentRemovesOnlyThatComponent) {
     EXPECT_EQ(node->GetComponent<Probe>(), nullptr);
     EXPECT_NE(node->GetComponent<Marked>(), nullptr);
 }
+
+// The walks hold their own references to the children they visit: a hook that takes children out
+// of the tree leaves the walk sound, skips the children taken out, and the children nobody else
+// holds go when the walk ends, in sibling order (short and long sibling lists alike).
+TEST(NodeTest, HooksThatDropSiblingsDuringAWalkLeaveItSound) {
+    class Dropper : public Component {
+    public:
+        Dropper(std::vector<std::string>* log, Node* parent) : _log(log), _parent(parent) {}
+
+    protected:
+        void OnDisable() override {
+            _log->push_back(GetNode().Name() + ":Disable");
+            if (GetNode().Name() != "C0") return;
+            // Detach every later sibling: only the walk's own copy holds them now.
+            while (_parent->ChildCount() > 1) _parent->GetChild(1)->SetParent(nullptr);
+        }
+        void OnDestroy() override { _log->push_back(GetNode().Name() + ":Destroy"); }
+
+    private:
+        std::vector<std::string>* _log;
+        Node* _parent;
+    };
+    for (int count : {3, 12}) {
+        SCOPED_TRACE(count);
+        std::vector<std::string> log;
+        auto root = Node::Create("Root");
+        for (int i = 0; i < count; ++i) {
+            auto child = root->CreateChild("C" + std::to_string(i));
+            child->AddComponent<Dropper>(&log, root.get());
+        }
+        root->SetActive(false);
+        // C0's hook detached the rest before the walk reached them: they were skipped, then went
+        // with the walk's copy (the last owner), running their hooks in sibling order.
+        std::vector<std::string> want{"C0:Disable"};
+        for (int i = 1; i < count; ++i) {
+            want.push_back("C" + std::to_string(i) + ":Disable");
+            want.push_back("C" + std::to_string(i) + ":Destroy");
+        }
+        EXPECT_EQ(log, want);
+        EXPECT_EQ(root->ChildCount(), 1u);
+    }
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "platform/core/MainLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -72,4 +75,59 @@ TEST_F(SelectableTest, TheColourMultiplierScalesTheTint) {
     button->SetInteractable(true);
     loop.Step(3);
     EXPECT_EQ(image->canvasRendererColor(), Color(0.5f, 0.5f, 0.5f, 1));
+}
+
+// Canvas groups are plain fields and components: every way their say on interaction can change
+// reaches the selectables below by the next layout pass.
+TEST_F(SelectableTest, EveryChangeOfTheGroupsAboveReachesTheTint) {
+    const Color disabled(0.2f, 0.2f, 0.2f, 0.5f);
+    struct Case {
+        const char* name;
+        bool startsDisabled;  // the panel's group forbids interaction from the start
+        std::function<void(CanvasGroup& panelGroup, Node& panel, Node& buttonNode)> change;
+        bool endsDisabled;
+    };
+    const std::vector<Case> cases = {
+        {"field written", false, [](CanvasGroup& g, Node&, Node&) { g.interactable = false; }, true},
+        {"field copied from another group", false,
+         [this](CanvasGroup& g, Node&, Node&) {
+             auto other = canvas->CreateChild("Other");
+             auto* h = other->AddComponent<CanvasGroup>();
+             h->interactable = false;
+             g.interactable = h->interactable;
+         },
+         true},
+        {"second group added", false,
+         [](CanvasGroup&, Node& panel, Node&) { panel.AddComponent<CanvasGroup>()->interactable = false; }, true},
+        {"own group ignores the parents", true,
+         [](CanvasGroup&, Node&, Node& b) { b.AddComponent<CanvasGroup>()->ignoreParentGroups = true; }, false},
+        {"group disabled", true, [](CanvasGroup& g, Node&, Node&) { g.SetEnabled(false); }, false},
+        {"group destroyed", true, [](CanvasGroup& g, Node& panel, Node&) { panel.DestroyComponent(g); }, false},
+        {"moved out of the group", true, [this](CanvasGroup&, Node&, Node& b) { b.SetParent(canvas.get()); }, false},
+        {"written twice in a frame", false,
+         [](CanvasGroup& g, Node&, Node&) {
+             g.interactable = false;
+             g.interactable = true;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto panel = canvas->CreateChild("Panel");
+        auto* group = panel->AddComponent<CanvasGroup>();
+        group->interactable = !c.startsDisabled;
+        Node& buttonNode = image->GetNode();
+        buttonNode.SetParent(panel.get());
+        loop.Step(4);
+        ASSERT_EQ(image->canvasRendererColor(), c.startsDisabled ? disabled : Color::white());
+        c.change(*group, *panel, buttonNode);
+        loop.Step(4);
+        EXPECT_EQ(image->canvasRendererColor(), c.endsDisabled ? disabled : Color::white());
+        EXPECT_EQ(button->currentSelectionState(),
+                  c.endsDisabled ? SelectionState::Disabled : SelectionState::Normal);
+        buttonNode.SetParent(canvas.get());
+        while (auto* own = buttonNode.GetComponent<CanvasGroup>()) buttonNode.DestroyComponent(*own);
+        panel->DestroyImmediate();
+        loop.Step(4);
+    }
 }
