@@ -3,6 +3,8 @@
 #include "game/match/SkillzGameController.h"
 #include "game/play/InGame_PoolTemplates.h"
 #include "game/play/InGame_Ui.h"
+#include "game/play/items/InGame_ItemInfo.h"
+#include "game/play/items/ItemViews.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/shell/app/SceneContext.h"
 #include "game/shell/feedback/MMVibrationHelper.h"
@@ -19,6 +21,7 @@ void SkillzMatchFlow::ToGame() { SkillzGameController::Instance().ToGame("").For
 void GameWiring::RegisterTemplates() {
     GamePageController::RegisterTemplate();
     InGame_PoolTemplates::Register();
+    ItemViews::Register();
 }
 
 void GameWiring::BuildGameScene(platform::Scene& scene, platform::DiContainer& projectContainer) {
@@ -30,6 +33,7 @@ void GameWiring::WireSpawnedView(platform::Node& view, platform::DiContainer& co
     if (!page) return;
     if (auto pool = InGame_PoolManagerPool::TryCreate()) page->SetPool(std::move(pool));
     if (auto helper = container.TryResolve<Helper::MMVibrationHelper>()) page->SetVibrationHelper(helper.get());
+    page->InGameUi->SetItemController(std::make_shared<InGame_ItemInfo>());
     page->SetEndMatchHandler(
         [](int32_t score, int32_t playTime) { SkillzGameController::Instance().EndMatch(score, playTime).Forget(); });
     InGame_PopupResultPanel::Install(*page->InGameUi, platform::MainLoop::Current());
