@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/rules/InGame_BingoCardInfo.h"
+#include "platform/core/Time.h"
 
 namespace app {
 
@@ -85,6 +86,22 @@ void EventLogRecorder::OnBingoPoints(const InGame_EventTime& t, int32_t card, in
 
 void EventLogRecorder::OnWrongBingo(const InGame_EventTime& t, const InGame_WrongEvent& w) {
     Emit(t, [this, w](double at) { _writer.WrongBingo(at, w.card, w.points, w.score); });
+}
+
+namespace {
+InGame_EventTime Now() {
+    InGame_EventTime when;
+    when.gameTime = platform::Time::State().time;
+    return when;
+}
+}  // namespace
+
+void EventLogRecorder::OnSubmit(int32_t attempt, bool ok) {
+    Emit(Now(), [this, attempt, ok](double at) { _writer.Submit(at, attempt, ok); });
+}
+
+void EventLogRecorder::OnFallback() {
+    Emit(Now(), [this](double at) { _writer.Fallback(at); });
 }
 
 void EventLogRecorder::OnFever(const InGame_EventTime& t) {

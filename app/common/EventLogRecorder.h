@@ -11,12 +11,13 @@
 #include "app/common/AppOptions.h"
 #include "app/common/EventLogWriter.h"
 #include "game/play/InGame_MatchObserver.h"
+#include "game/play/result/InGame_ResultObserver.h"
 
 class InGame_BingoCardInfo;
 
 namespace app {
 
-class EventLogRecorder final : public InGame_MatchObserver {
+class EventLogRecorder final : public InGame_MatchObserver, public InGame_ResultObserver {
 public:
     // `cards` are the game's cards, read when the match and its bingo calls are recorded.
     EventLogRecorder(EventLogWriter& writer, GameParamList params, const InGame_BingoCardInfo& cards)
@@ -39,6 +40,9 @@ public:
     void OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) override;
     void OnEnd(const InGame_EventTime& t, InGame_EndReason reason, float remain) override;
     void OnResult(const InGame_EventTime& t, const FinalScore& score) override;
+    // The result panel's submissions, timed by the loop's game time of the answer.
+    void OnSubmit(int32_t attempt, bool ok) override;
+    void OnFallback() override;
 
 private:
     using Write = std::function<void(double t)>;

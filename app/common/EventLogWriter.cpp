@@ -128,6 +128,15 @@ void EventLogWriter::WrongBingo(double t, int32_t card, int32_t points, int32_t 
 
 void EventLogWriter::Fever(double t) { WriteLine(Head(t, "fever").dump()); }
 
+void EventLogWriter::Submit(double t, int32_t attempt, bool ok) {
+    ordered_json j = Head(t, "submit");
+    j["attempt"] = attempt;
+    j["ok"] = ok;
+    WriteLine(j.dump());
+}
+
+void EventLogWriter::Fallback(double t) { WriteLine(Head(t, "fallback").dump()); }
+
 void EventLogWriter::TimeAdd(double t, int32_t seconds) {
     ordered_json j = Head(t, "time_add");
     j["seconds"] = seconds;

@@ -51,6 +51,8 @@ public:
     void BingoPoints(double t, int32_t card, int32_t points, int32_t score);
     void WrongBingo(double t, int32_t card, int32_t points, int32_t score);
     void Fever(double t);
+    void Submit(double t, int32_t attempt, bool ok);
+    void Fallback(double t);
     void TimeAdd(double t, int32_t seconds);
     void ItemGrant(double t, int32_t slot, std::string_view item);
     void ItemUse(double t, int32_t slot, std::string_view item);

@@ -95,9 +95,11 @@ bool MatchSession::IsOver() const {
     if (!_started) return false;
     const auto& lobby = platform::tournament::TournamentLobby::Current();
     if (lobby.LastMatchNumber() > 0 && !lobby.IsMatchInProgress()) return true;
-    // A result panel submits at once when it opens; one that submits nothing (the summary that
-    // stands in for the panel) leaves nothing to wait for.
-    return _result && lobby.Ledger().OutcomeOf(lobby.LastMatchNumber()).submitAttempts == 0;
+    // The result panel submits once its score lines have counted up: the match is over once the
+    // platform has taken the score, or shown its own results after the retries.
+    if (!_result) return false;
+    const auto outcome = lobby.Ledger().OutcomeOf(lobby.LastMatchNumber());
+    return outcome.submittedScore.has_value() || outcome.fallbackScore.has_value();
 }
 
 double MatchSession::SincePlay() const {
@@ -117,6 +119,14 @@ MatchOutcome MatchSession::Outcome() const {
 }
 
 // ---- Observer: the session keeps what it reports and passes every event to the log ----
+
+void MatchSession::OnSubmit(int32_t attempt, bool ok) {
+    if (_recorder) _recorder->OnSubmit(attempt, ok);
+}
+
+void MatchSession::OnFallback() {
+    if (_recorder) _recorder->OnFallback();
+}
 
 void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) {
     if (_setup.events && !_recorder)

@@ -17,6 +17,7 @@
 #include "app/common/EventLogWriter.h"
 #include "app/common/MatchOutcome.h"
 #include "game/play/InGame_MatchObserver.h"
+#include "game/play/result/InGame_ResultObserver.h"
 #include "platform/core/MainLoop.h"
 #include "platform/input/InputQueue.h"
 #include "platform/ui/Node.h"
@@ -51,7 +52,7 @@ struct SessionSetup {
 // and the device store (the data folder's, or a fresh one in memory when none is given).
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder);
 
-class MatchSession final : private InGame_MatchObserver {
+class MatchSession final : public InGame_MatchObserver, public InGame_ResultObserver {
 public:
     MatchSession(platform::MainLoop& loop, SessionSetup setup);
     ~MatchSession() override;
@@ -91,6 +92,8 @@ private:
     void OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) override;
     void OnEnd(const InGame_EventTime& t, InGame_EndReason reason, float remain) override;
     void OnResult(const InGame_EventTime& t, const FinalScore& score) override;
+    void OnSubmit(int32_t attempt, bool ok) override;
+    void OnFallback() override;
 
     platform::MainLoop& _loop;
     SessionSetup _setup;
