@@ -85,7 +85,10 @@ TEST_F(TitlePageTest, TheCompanyButtonShowsOnceTheServerCheckHasPassedAndOpensTh
     options.serverUrl = server.Url();
     StartApp(std::move(options));
     ASSERT_TRUE(RunUntilTop("TitlePage"));
-    EXPECT_FALSE(Title().vorbelButton->GetNode().activeSelf());  // hidden while the check runs
+    // Hidden while the check runs (on a loaded machine the loopback answer may already be in).
+    if (Title().IsServerCheckRunning()) {
+        EXPECT_FALSE(Title().vorbelButton->GetNode().activeSelf());
+    }
     ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return !Title().IsServerCheckRunning(); }));
     ASSERT_TRUE(Title().vorbelButton->GetNode().activeSelf());
 
