@@ -12,6 +12,15 @@ class Node;
 }
 class InGame_Ui;
 
+// The selection phase of an item in use, as a player sees it.
+enum class InGame_ItemSelection { None, FreeMarking, GoldenBall, Joker, Cannon };
+
+// A ball on offer in a selection (golden ball, joker) and the node a finger presses.
+struct InGame_OfferedBall {
+    int32_t number = -1;
+    platform::Node* node = nullptr;
+};
+
 class InGame_ItemController {
 public:
     virtual ~InGame_ItemController() = default;
@@ -42,6 +51,12 @@ public:
     // For drivers: the slot nodes in array order and what each holds (None when empty).
     virtual std::vector<platform::Node*> GetSlotNodes() const { return {}; }
     virtual std::vector<Game_Enum::eItemType> GetSlotTypes() const { return {}; }
+    // For drivers: the selection under way, the balls on offer that can still be pressed, the
+    // cannon's fire button and its target marker (null when not shown).
+    virtual InGame_ItemSelection GetSelection() const { return InGame_ItemSelection::None; }
+    virtual std::vector<InGame_OfferedBall> GetOfferedBalls() const { return {}; }
+    virtual platform::Node* GetCannonFireButton() const { return nullptr; }
+    virtual platform::Node* GetCannonMarker() const { return nullptr; }
 };
 
 // The game without items: no gauge, no grants, nothing in use.

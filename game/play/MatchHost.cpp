@@ -9,6 +9,8 @@
 #include "game/play/InGame_BingoCardView.h"
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Ui.h"
+#include "game/play/items/InGame_ItemInfo.h"
+#include "game/play/items/ItemViews.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/navigation/NavigationRoutes.h"
@@ -29,8 +31,10 @@ MatchHost::~MatchHost() = default;
 
 void MatchHost::InstallViews() {
     GameViews::Register();
+    ItemViews::Register();
     auto viewSet = std::make_shared<Helper::NavigationViewSet>();
     GameViews::AddTo(*viewSet);
+    ItemViews::AddTo(*viewSet);
     Helper::NavigationHelper::InstallViewSet(viewSet, [this](platform::Node& view) { OnViewSpawned(view); });
 }
 
@@ -69,7 +73,7 @@ void MatchHost::OnViewSpawned(platform::Node& view) {
     InGame_Ui& game = *page->InGameUi;
     game.SetObserver(_options.observer);
     game.SetMatchContext(_options.seed, _matchParams);
-    game.SetItemController(_options.items);
+    game.SetItemController(_options.items ? _options.items : std::make_shared<InGame_ItemInfo>());
     _page = page;
 }
 
@@ -165,6 +169,14 @@ platform::Node* MatchHost::BallToggleButton() const {
 std::vector<platform::Node*> MatchHost::ItemSlots() const { return Game().itemInfo->GetSlotNodes(); }
 
 std::vector<Game_Enum::eItemType> MatchHost::ItemSlotTypes() const { return Game().itemInfo->GetSlotTypes(); }
+
+InGame_ItemSelection MatchHost::ItemSelection() const { return Game().itemInfo->GetSelection(); }
+
+std::vector<InGame_OfferedBall> MatchHost::OfferedItemBalls() const { return Game().itemInfo->GetOfferedBalls(); }
+
+platform::Node* MatchHost::CannonFireButton() const { return Game().itemInfo->GetCannonFireButton(); }
+
+platform::Node* MatchHost::CannonMarker() const { return Game().itemInfo->GetCannonMarker(); }
 
 namespace {
 platform::Node* FindActiveBelow(platform::Node& node, std::string_view name) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "game/play/InGame_MatchObserver.h"
+#include "game/play/InGame_ItemController.h"
 #include "game/rules/Game_Enum.h"
 #include "game/rules/TQ_eInGameStatus.h"
 #include "platform/core/Math.h"
@@ -30,7 +31,6 @@ namespace Helper {
 class MMVibrationHelper;
 }
 class GamePageController;
-class InGame_ItemController;
 class InGame_Ui;
 
 struct MatchOptions {
@@ -41,7 +41,8 @@ struct MatchOptions {
     // flag decides (a fresh store opens the tutorial).
     bool tutorialDone = true;
     InGame_MatchObserver* observer = nullptr;
-    // The items; none given: the game runs without items.
+    // The items; none given: a fresh InGame_ItemInfo (the game's own). InGame_NoItems plays
+    // without items.
     std::shared_ptr<InGame_ItemController> items;
     // The project's haptics helper; none given: the game plays no haptics.
     Helper::MMVibrationHelper* vibration = nullptr;
@@ -78,6 +79,10 @@ public:
     // frames (the scene change, then the page's push). A match still open is abandoned first.
     void StartMatch(const MatchOptions& options);
 
+    // Reads a game page that the shell's match flow spawned and wired, instead of starting matches
+    // itself; nothing of the page is changed.
+    void Follow(const std::shared_ptr<GamePageController>& page) { _page = page; }
+
     // The game page of the current match has been pushed (and the game set up).
     bool HasGame() const;
     InGame_Ui& Game() const;
@@ -97,6 +102,11 @@ public:
     platform::Node* BallToggleButton() const;
     std::vector<platform::Node*> ItemSlots() const;
     std::vector<Game_Enum::eItemType> ItemSlotTypes() const;
+    // The item selection under way, the balls it offers, the cannon's fire button and marker.
+    InGame_ItemSelection ItemSelection() const;
+    std::vector<InGame_OfferedBall> OfferedItemBalls() const;
+    platform::Node* CannonFireButton() const;
+    platform::Node* CannonMarker() const;
     // The first active node with this name on the screen (popup buttons: "Btn_Resume",
     // "Btn_Quit", "Btn_TutorialClose"); null when none.
     platform::Node* FindActive(std::string_view name) const;

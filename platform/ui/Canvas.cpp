@@ -1,5 +1,7 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/ui/ThreadList.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,7 @@ namespace platform {
 namespace {
 
 thread_local uint64_t t_nextCanvasSerial = 1;
-thread_local std::vector<Canvas*> t_enabledCanvases;
+thread_local ThreadList<Canvas> t_enabledCanvases;
 
 Canvas* ParentCanvas(const Node& node) {
     for (const Node* n = node.Parent(); n; n = n->Parent())
@@ -63,15 +65,15 @@ Affine2D Canvas::RootLocalToWorld() const {
 }
 
 const std::vector<Canvas*>& Canvas::EnabledCanvases() {
-    return t_enabledCanvases;
+    return t_enabledCanvases.items;
 }
 
 void Canvas::OnEnable() {
-    t_enabledCanvases.push_back(this);
+    t_enabledCanvases.Add(this);
 }
 
 void Canvas::OnDisable() {
-    std::erase(t_enabledCanvases, this);
+    t_enabledCanvases.Remove(this);
 }
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {

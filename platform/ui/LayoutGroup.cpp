@@ -1,5 +1,7 @@
 #include "platform/ui/LayoutGroup.h"
 
+#include "platform/ui/ThreadList.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -8,7 +10,7 @@ namespace platform {
 
 namespace {
 
-thread_local std::vector<LayoutGroup*> t_groups;
+thread_local ThreadList<LayoutGroup> t_groups;
 // Bumped whenever a group leaves the list, so a pass over a copy knows when to check membership.
 thread_local uint64_t t_groupRemovals = 0;
 
@@ -40,24 +42,24 @@ std::vector<Node*> LayoutGroup::RectChildren() const {
 }
 
 void LayoutGroup::OnEnable() {
-    t_groups.push_back(this);
+    t_groups.Add(this);
 }
 void LayoutGroup::OnDisable() {
-    std::erase(t_groups, this);
+    t_groups.Remove(this);
     ++t_groupRemovals;
 }
 
 void LayoutGroup::RebuildAll() {
-    if (t_groups.empty()) return;
+    if (t_groups.items.empty()) return;
     // Shallowest first, ties in the order the groups were enabled.
     std::vector<std::pair<size_t, LayoutGroup*>> order;
-    order.reserve(t_groups.size());
-    for (LayoutGroup* g : t_groups) order.emplace_back(Depth(g->GetNode()), g);
+    order.reserve(t_groups.items.size());
+    for (LayoutGroup* g : t_groups.items) order.emplace_back(Depth(g->GetNode()), g);
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     // A layout may enable, disable or destroy groups; once one has left, skip those gone.
     const uint64_t removals = t_groupRemovals;
     for (const auto& [depth, g] : order) {
-        if (t_groupRemovals != removals && std::find(t_groups.begin(), t_groups.end(), g) == t_groups.end())
+        if (t_groupRemovals != removals && !t_groups.Contains(g))
             continue;
         g->SetLayout();
     }

@@ -1,5 +1,7 @@
 #include "platform/ui/Selectable.h"
 
+#include "platform/ui/ThreadList.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,7 +11,7 @@
 namespace platform {
 
 namespace {
-thread_local std::vector<Selectable*> t_selectables;
+thread_local ThreadList<Selectable> t_selectables;
 // Bumped whenever a selectable leaves the list, so a walk over a copy knows when to check membership.
 thread_local uint64_t t_selectablesRemovals = 0;
 }
@@ -116,14 +118,14 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnEnable() {
-    t_selectables.push_back(this);
+    t_selectables.Add(this);
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode())
         _hasSelection = true;
     EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
-    std::erase(t_selectables, this);
+    t_selectables.Remove(this);
     ++t_selectablesRemovals;
     _pointerInside = _pointerDown = _hasSelection = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
@@ -152,17 +154,17 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 }
 
 const std::vector<Selectable*>& Selectable::allSelectables() {
-    return t_selectables;
+    return t_selectables.items;
 }
 
 void Selectable::RefreshAllStates() {
     // A transition may enable, disable or destroy selectables: walk a copy, and once any has left
     // the list, skip those no longer in it.
-    const auto all = t_selectables;
+    const auto all = t_selectables.items;
     const uint64_t removals = t_selectablesRemovals;
     for (Selectable* s : all) {
         if (t_selectablesRemovals != removals &&
-            std::find(t_selectables.begin(), t_selectables.end(), s) == t_selectables.end())
+            !t_selectables.Contains(s))
             continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }

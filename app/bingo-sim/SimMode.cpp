@@ -1,0 +1,180 @@
+#include "app/bingo-sim/SimMode.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "app/common/BatchSummary.h"
+#include "app/common/DataFolder.h"
+#include "app/common/HeadlessMatch.h"
+#include "app/common/HeadlessRoad.h"
+#include "app/common/RoadScreenshot.h"
+#include "app/common/Screenshot.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
+
+app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
+    app::HeadlessMatchSetup setup;
+    setup.session.seed = seed;
+    setup.session.params = o.match.params;
+    setup.session.bot = o.bot.bot;
+    setup.session.botSeed = o.bot.botSeed ? *o.bot.botSeed + (seed - o.match.seed) : app::DefaultBotSeed(seed);
+    setup.session.tutorialDone = !o.tutorial;
+    setup.maxFrames = o.maxFrames > 0 ? o.maxFrames : app::HeadlessMatchSetup::DEFAULT_MAX_FRAMES;
+    setup.stopAfterFrames = o.frames;
+    return setup;
+}
+
+void WarnUnknownParams(const app::GameParamList& params) {
+    for (const auto& [name, value] : params)
+        if (!app::IsKnownGameParam(name))
+            std::fprintf(stderr, "bingo-sim: note: the game reads no parameter \"%s\" (it reads CardCount, PlayTime, BingoBallTime)\n",
+                         name.c_str());
+}
+
+bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
+    const auto choice = app::ChooseDataFolder(o.data.dataDir);
+    std::string error = choice.error;
+    if (error.empty() && app::PrepareDataFolder(choice.folder, error)) {
+        folder = choice.folder;
+        return true;
+    }
+    std::fprintf(stderr, "bingo-sim: %s\n", error.c_str());
+    return false;
+}
+
+int RunOne(const SimOptions& o) {
+    std::filesystem::path folder;
+    if (!ChooseFolder(o, folder)) return 2;
+    app::HeadlessMatchSetup setup = MatchSetup(o, o.match.seed);
+    setup.dataFolder = folder;
+    if (!o.screenshot.file.empty()) {
+        const auto shot = app::SaveMatchScreenshot(setup, o.screenshot.at, o.screenshot.file);
+        if (!shot.ok) {
+            std::fprintf(stderr, "bingo-sim: no screenshot: %s\n", shot.error.c_str());
+            return 1;
+        }
+        std::printf("{\"screenshot\":\"%s\",\"t\":%.6f}\n", o.screenshot.file.c_str(), shot.sincePlay);
+        return 0;
+    }
+    std::ofstream eventFile;
+    std::optional<app::EventLogWriter> writer;
+    if (!o.events.empty()) {
+        eventFile.open(o.events, std::ios::out | std::ios::trunc);
+        if (!eventFile) {
+            std::fprintf(stderr, "bingo-sim: cannot write the event log %s\n", o.events.c_str());
+            return 2;
+        }
+        writer.emplace(eventFile);
+        setup.session.events = &*writer;
+    }
+    const app::MatchOutcome outcome = app::PlayHeadlessMatch(setup);
+    if (writer) {
+        writer->Flush();
+        if (!writer->Good()) {
+            std::fprintf(stderr, "bingo-sim: writing the event log %s failed\n", o.events.c_str());
+            return 1;
+        }
+    }
+    if (o.frames) {
+        const bool over = outcome.ok;
+        std::printf("{\"frames\":%ld,\"time\":%.6f,\"over\":%s}\n", outcome.frames, static_cast<double>(outcome.frames) / 60.0,
+                    over ? "true" : "false");
+        return 0;
+    }
+    std::printf("%s\n", app::OutcomeJson(outcome, o.bot.bot).c_str());
+    if (!outcome.ok) std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(outcome.seed), outcome.error.c_str());
+    return outcome.ok ? 0 : 1;
+}
+
+int RunMany(const SimOptions& o) {
+    const auto batch = app::RunBatch(o.match.seed, o.matches, o.threads,
+                                     [&o](uint64_t seed) { return app::PlayHeadlessMatch(MatchSetup(o, seed)); });
+    const auto summary = app::Summarise(batch);
+    std::printf("%s\n", app::SummaryJson(summary).c_str());
+    for (const auto& f : summary.failures)
+        std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(f.seed), f.error.c_str());
+    return summary.failed == 0 ? 0 : 1;
+}
+
+app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::path& folder) {
+    app::HeadlessRoadSetup setup;
+    setup.road.dataFolder = folder;
+    if (!o.server.url.empty()) setup.road.serverUrl = o.server.url;
+    setup.road.seed = o.match.seed;
+    setup.road.bot = o.bot.bot;
+    setup.road.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
+    setup.road.matches = o.roadOptions.matches;
+    setup.road.tournament = o.roadOptions.tournament;
+    // A server that never answers must not hold the run, which ends once every request has.
+    setup.road.requestTimeoutSeconds = ROAD_REQUEST_TIMEOUT_SECONDS;
+    if (o.maxFrames > 0) setup.maxFramesPerMatch = o.maxFrames;
+    return setup;
+}
+
+int RunRoad(const SimOptions& o) {
+    if (!o.match.params.empty())
+        std::fprintf(stderr, "bingo-sim: note: on the road the lobby's tournaments set the parameters\n");
+    std::filesystem::path folder;
+    if (!ChooseFolder(o, folder)) return 2;
+    app::HeadlessRoadSetup setup = RoadSetup(o, folder);
+    if (!o.screenshot.file.empty()) {
+        setup.road.stop = *app::ParseRoadStop(o.roadOptions.screen.empty() ? "match" : o.roadOptions.screen);
+        setup.road.stopAt = o.screenshot.at;
+        const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
+        if (!shot.ok) {
+            std::fprintf(stderr, "bingo-sim: no screenshot: %s\n", shot.error.c_str());
+            return 1;
+        }
+        std::printf("{\"screenshot\":\"%s\",\"frame\":%ld}\n", o.screenshot.file.c_str(), shot.frame);
+        return 0;
+    }
+    const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
+    for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
+    if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
+    return road.ok ? 0 : 1;
+}
+
+}  // namespace
+
+void AddSimOptions(CLI::App& cli, SimOptions& o) {
+    app::AddMatchOptions(cli, o.match);
+    app::AddDataOptions(cli, o.data);
+    app::AddBotOptions(cli, o.bot, "perfect");
+    app::AddEventLogOption(cli, o.events);
+    app::AddScreenshotOptions(cli, o.screenshot);
+    auto* matches = cli.add_option("--matches", o.matches,
+                                   "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
+                        ->check(CLI::PositiveNumber);
+    cli.add_option("--threads", o.threads, "Threads for --matches (0: one per hardware thread)")
+        ->check(CLI::NonNegativeNumber)
+        ->capture_default_str();
+    cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
+    cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")->check(CLI::PositiveNumber);
+    auto* road = cli.add_flag("--road", o.road,
+                              "Play the whole road through the shell: title, lobby, the matches, back to the title");
+    app::AddServerOption(cli, o.server);
+    app::AddRoadOptions(cli, o.roadOptions);
+    road->excludes(matches);
+    cli.get_option("--events")->excludes(road);
+    cli.get_option("--frames")->excludes(road);
+    cli.get_option("--tutorial")->excludes(road);
+    cli.get_option("--screen")->needs(cli.get_option("--screenshot"));
+    cli.get_option("--events")->excludes(matches);
+    cli.get_option("--data-dir")->excludes(matches);
+    cli.get_option("--screenshot")->excludes(matches);
+}
+
+int RunSim(const SimOptions& o) {
+    if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
+    if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
+    WarnUnknownParams(o.match.params);
+    return o.matches > 0 ? RunMany(o) : RunOne(o);
+}

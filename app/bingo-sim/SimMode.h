@@ -1,0 +1,31 @@
+#pragma once
+// bingo-sim's matches: one match (result JSON, optional event log, data folder) or a batch of
+// seeds on several threads (summary JSON, a fresh in-memory store per match).
+#include <optional>
+#include <string>
+
+#include "app/common/AppOptions.h"
+
+namespace CLI {
+class App;
+}
+
+struct SimOptions {
+    app::MatchOptions match;
+    app::DataOptions data;
+    app::BotOptions bot;
+    app::ScreenshotOptions screenshot;
+    std::string events;
+    long matches = 0;  // 0: one match
+    int threads = 1;   // 0: one per hardware thread
+    bool tutorial = false;
+    std::optional<long> frames;
+    long maxFrames = 0;
+    bool road = false;  // the whole road through the shell instead of one bare match
+    app::RoadOptions roadOptions;
+    app::ServerOptions server;
+};
+
+void AddSimOptions(CLI::App& app, SimOptions& options);
+// The process exit codes: 0 played, 1 a match failed or got stuck, 2 the options cannot work.
+int RunSim(const SimOptions& options);

@@ -1,0 +1,194 @@
+#include "app/common/MatchSession.h"
+
+#include "app/common/EventLogRecorder.h"
+#include "game/bots/Bot.h"
+#include "game/bots/HostBotView.h"
+#include "game/bots/ScriptedBotActions.h"
+#include "game/play/InGame_Ui.h"
+#include "game/play/MatchHost.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/rules/TQ_Util.h"
+#include "platform/input/InputModule.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/tournament/TournamentLobby.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/UiSystem.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/pool/TQ_Table.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/scene/Scene.h"
+#include "vorbel.navigation.runtime/SingleNavigation.h"
+
+namespace app {
+
+namespace {
+// The navigator, the scenes and the pools own the views of a match. They go explicitly, while the
+// rest of the thread still lives: left to the thread's exit, they would be torn down in whatever
+// order the thread's storage ends, after the objects their views observe.
+void ReleaseMatchViews() {
+    VorbelGames::Navigation::SingleNavigation::ResetForTests();
+    platform::SceneManager::ResetForTests();
+    TQ::TQ_PoolManager::ResetForTests();
+    TQ::TQ_Table::ResetForTests();
+    platform::PoolManager::ResetForTests();
+}
+}  // namespace
+
+void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
+    // Every per-thread service a match touches starts afresh, so a thread's matches never share state.
+    ReleaseMatchViews();
+    TQ_DataManager::Reset();
+    TQ_Util::SetSeedSource(nullptr);
+    platform::tournament::TournamentLobby::Reset();
+    // The player's settings (ConfigHelper) live in this device store too.
+    if (dataFolder)
+        platform::PlayerPrefs::UseDataFolder(*dataFolder);
+    else
+        platform::PlayerPrefs::UseMemoryStore();
+}
+
+MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup) : _loop(loop), _setup(std::move(setup)) {
+    _ui = std::make_unique<platform::UiSystem>(loop);
+    _input = std::make_unique<platform::InputModule>(loop, _queue);
+    _finger = std::make_unique<platform::ScriptedInput>();
+    _input->AddSource(*_finger);
+    _root = platform::Node::Create("Screen");
+    _root->AddComponent<platform::Canvas>();
+    _root->AddComponent<platform::CanvasScaler>();
+    _host = std::make_unique<MatchHost>(loop, *_root);
+    _view = std::make_unique<bots::HostBotView>(*_host, loop);
+    if (!_setup.bot.empty()) {
+        _bot = bots::MakeBot(_setup.bot, _setup.botSeed);
+        _actions = std::make_unique<bots::ScriptedBotActions>(*_finger, loop.GetTime());
+    }
+}
+
+MatchSession::~MatchSession() {
+    if (_recorder) _recorder->Finish();
+    if (_input && _finger) _input->RemoveSource(*_finger);
+    _host.reset();
+    if (_root) _root->DestroyImmediate();
+    // The game's pages go now, while the thread's stores live: a result panel that goes writes
+    // the bests it has not written yet, which at thread exit would meet a destroyed store.
+    ReleaseMatchViews();
+    platform::Node::FlushPendingDestroys();
+}
+
+void MatchSession::Start() {
+    ::MatchOptions options;
+    options.seed = _setup.seed;
+    for (const auto& [name, value] : _setup.params) options.gameParams[name] = value;
+    options.tutorialDone = _setup.tutorialDone;
+    options.observer = this;
+    _started = true;
+    _host->StartMatch(options);
+}
+
+void MatchSession::AfterFrame() {
+    if (!_bot) return;
+    _view->Refresh();
+    _bot->Act(*_view, *_actions);
+}
+
+bool MatchSession::IsOver() const {
+    if (!_started) return false;
+    const auto& lobby = platform::tournament::TournamentLobby::Current();
+    if (lobby.LastMatchNumber() > 0 && !lobby.IsMatchInProgress()) return true;
+    // The result panel submits once its score lines have counted up: the match is over once the
+    // platform has taken the score, or shown its own results after the retries.
+    if (!_result) return false;
+    const auto outcome = lobby.Ledger().OutcomeOf(lobby.LastMatchNumber());
+    return outcome.submittedScore.has_value() || outcome.fallbackScore.has_value();
+}
+
+double MatchSession::SincePlay() const {
+    if (!_playGameTime) return std::numeric_limits<double>::quiet_NaN();
+    return _loop.GetTime().time - *_playGameTime;
+}
+
+MatchOutcome MatchSession::Outcome() const {
+    MatchOutcome o;
+    o.seed = _setup.seed;
+    o.endReason = _endReason;
+    o.frames = _loop.GetTime().frameCount;
+    if (_result) o.score = *_result;
+    o.ok = IsOver() && _result.has_value();
+    if (!o.ok) o.error = _result ? "control never went back to the platform" : "the match never reached its result";
+    return o;
+}
+
+// ---- Observer: the session keeps what it reports and passes every event to the log ----
+
+void MatchSession::OnSubmit(int32_t attempt, bool ok) {
+    if (_recorder) _recorder->OnSubmit(attempt, ok);
+}
+
+void MatchSession::OnFallback() {
+    if (_recorder) _recorder->OnFallback();
+}
+
+void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) {
+    if (_setup.events && !_recorder)
+        _recorder = std::make_unique<EventLogRecorder>(*_setup.events, _setup.params, _host->Game().bingoCardInfo);
+    if (_recorder) _recorder->OnMatch(t, info);
+}
+
+void MatchSession::OnState(const InGame_EventTime& t, TQ::eInGameStatus status) {
+    if (status == TQ::eInGameStatus::Play && !_playGameTime) _playGameTime = t.gameTime;
+    if (_recorder) _recorder->OnState(t, status);
+}
+
+void MatchSession::OnBall(const InGame_EventTime& t, int32_t number, bool replaced) {
+    _balls.push_back(number);
+    _view->OnBall(number);
+    if (_recorder) _recorder->OnBall(t, number, replaced);
+}
+
+void MatchSession::OnMark(const InGame_EventTime& t, const InGame_MarkEvent& mark) {
+    if (_recorder) _recorder->OnMark(t, mark);
+}
+
+void MatchSession::OnWrongMark(const InGame_EventTime& t, const InGame_WrongEvent& wrong) {
+    if (_recorder) _recorder->OnWrongMark(t, wrong);
+}
+
+void MatchSession::OnBingo(const InGame_EventTime& t, int32_t card, int32_t lines, bool covered) {
+    if (_recorder) _recorder->OnBingo(t, card, lines, covered);
+}
+
+void MatchSession::OnBingoPoints(const InGame_EventTime& t, int32_t card, int32_t points, int32_t score) {
+    if (_recorder) _recorder->OnBingoPoints(t, card, points, score);
+}
+
+void MatchSession::OnWrongBingo(const InGame_EventTime& t, const InGame_WrongEvent& wrong) {
+    if (_recorder) _recorder->OnWrongBingo(t, wrong);
+}
+
+void MatchSession::OnFever(const InGame_EventTime& t) {
+    if (_recorder) _recorder->OnFever(t);
+}
+
+void MatchSession::OnTimeAdd(const InGame_EventTime& t, float seconds) {
+    if (_recorder) _recorder->OnTimeAdd(t, seconds);
+}
+
+void MatchSession::OnItemGrant(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) {
+    if (_recorder) _recorder->OnItemGrant(t, slot, item);
+}
+
+void MatchSession::OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) {
+    if (_recorder) _recorder->OnItemUse(t, slot, item);
+}
+
+void MatchSession::OnEnd(const InGame_EventTime& t, InGame_EndReason reason, float remain) {
+    _endReason = std::string(ToName(reason));
+    if (_recorder) _recorder->OnEnd(t, reason, remain);
+}
+
+void MatchSession::OnResult(const InGame_EventTime& t, const FinalScore& score) {
+    _result = score;
+    if (_recorder) _recorder->OnResult(t, score);
+}
+
+}  // namespace app

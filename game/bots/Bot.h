@@ -1,0 +1,34 @@
+#pragma once
+// A player of the headless game. Once per frame, after the frame has run, the bot looks at the
+// screen (BotView) and queues taps (BotActions) that the next frame's input phase dispatches, as
+// a finger's would be.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/bots/BotView.h"
+
+namespace bots {
+
+class Bot {
+public:
+    virtual ~Bot() = default;
+    virtual std::string_view Name() const = 0;
+    virtual void Act(const BotView& view, BotActions& actions) = 0;
+};
+
+// "idle", "perfect", "human" or "monkey"; `seed` feeds the bot's own randomness. Throws
+// std::invalid_argument for another name.
+std::unique_ptr<Bot> MakeBot(std::string_view name, uint64_t seed);
+const std::vector<std::string>& BotNames();
+
+// Never taps: the match runs its course on the clock alone.
+class IdleBot final : public Bot {
+public:
+    std::string_view Name() const override { return "idle"; }
+    void Act(const BotView&, BotActions&) override {}
+};
+
+}  // namespace bots

@@ -1,0 +1,160 @@
+#include "game/bots/HostBotView.h"
+
+#include "game/play/InGame_Ui.h"
+#include "game/play/MatchHost.h"
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/MainLoop.h"
+#include "platform/ui/Screen.h"
+
+namespace bots {
+
+const platform::Node* HostBotView::FindSubmitButton(const MatchHost& host) {
+    if (const platform::Node* summary = host.FindActive(SUBMIT_BUTTON)) return summary;
+    return host.FindActive(RESULT_SUBMIT_BUTTON);
+}
+
+HostBotView::HostBotView(const MatchHost& host, platform::MainLoop& loop)
+    : _host(host), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {}
+
+std::optional<Target> HostBotView::TargetOf(const platform::Node* node) {
+    if (!node || node->IsDestroyed() || !node->activeInHierarchy()) return std::nullopt;
+    const auto corners = node->Transform().GetWorldCorners();
+    const Vector2 lo = corners[0], hi = corners[2];
+    return Target{(lo + hi) / 2, {std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)}};
+}
+
+long HostBotView::Frame() const { return _time.frameCount; }
+
+double HostBotView::RealTime() const {
+    return _time.unscaledTime - _startRealTime;
+}
+
+Vector2 HostBotView::ScreenSize() const { return platform::Screen::size(); }
+
+void HostBotView::OnBall(int32_t number) {
+    _balls.push_back(number);
+    if (number >= 0 && number < static_cast<int32_t>(_called.size())) _called[static_cast<size_t>(number)] = true;
+}
+
+bool HostBotView::IsCalled(int32_t number) const {
+    return number >= 0 && number < static_cast<int32_t>(_called.size()) && _called[static_cast<size_t>(number)];
+}
+
+CellView HostBotView::Cell(int32_t card, int32_t listIndex) const {
+    return _cells[static_cast<size_t>(card)][static_cast<size_t>(listIndex)];
+}
+
+std::optional<Target> HostBotView::CellTarget(int32_t card, int32_t listIndex) const {
+    if (!Cell(card, listIndex).inView) return std::nullopt;
+    return At(_cellTargets[static_cast<size_t>(card)][static_cast<size_t>(listIndex)]);
+}
+
+uint32_t HostBotView::ClaimedLines(int32_t card) const { return _claimed[static_cast<size_t>(card)]; }
+
+std::optional<Target> HostBotView::BingoButton(int32_t card) const {
+    if (card != _inView) return std::nullopt;
+    return At(_bingo[static_cast<size_t>(card)]);
+}
+
+std::vector<ItemSlotView> HostBotView::ItemSlots() const {
+    std::vector<ItemSlotView> slots;
+    for (size_t k = 0; k < _slotNodes.size(); ++k) {
+        const auto item = k < _slotTypes.size() ? _slotTypes[k] : Game_Enum::eItemType::None;
+        slots.push_back({item, item == Game_Enum::eItemType::None ? std::nullopt : At(_slotTargets[k])});
+    }
+    return slots;
+}
+
+std::vector<OfferedBall> HostBotView::OfferedBalls() const {
+    std::vector<OfferedBall> balls;
+    for (size_t k = 0; k < _offeredNumbers.size(); ++k)
+        if (auto target = At(_offeredTargets[k])) balls.push_back({_offeredNumbers[k], *target});
+    return balls;
+}
+
+std::optional<Vector2> HostBotView::CannonMarker() const {
+    const auto target = At(_marker);
+    return target ? std::optional<Vector2>(target->centre) : std::nullopt;
+}
+
+namespace {
+SelectionKind KindOf(InGame_ItemSelection selection) {
+    switch (selection) {
+        case InGame_ItemSelection::None: return SelectionKind::None;
+        case InGame_ItemSelection::FreeMarking: return SelectionKind::FreeMarking;
+        case InGame_ItemSelection::GoldenBall: return SelectionKind::GoldenBall;
+        case InGame_ItemSelection::Joker: return SelectionKind::Joker;
+        case InGame_ItemSelection::Cannon: return SelectionKind::Cannon;
+    }
+    return SelectionKind::None;
+}
+}  // namespace
+
+std::optional<Target> HostBotView::At(const LazyTarget& lazy) const {
+    if (!lazy.node) return std::nullopt;
+    if (lazy.frame != _time.frameCount) {
+        lazy.target = TargetOf(lazy.node);
+        lazy.frame = _time.frameCount;
+    }
+    return lazy.target;
+}
+
+void HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
+    if (lazy.node == node) return;
+    lazy.node = node;
+    lazy.frame = -1;
+}
+
+void HostBotView::Refresh() {
+    // The pause and the tutorial hold the game's time; only then can their buttons show.
+    const bool held = _time.timeScale < 1.0;
+    const platform::Node* tutorial = held ? _host.FindActive(TUTORIAL_BUTTON) : nullptr;
+    if (held && tutorial == nullptr) tutorial = _host.FindActive(TUTORIAL_NEXT_BUTTON);
+    Point(_tutorial, tutorial);
+    Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
+    Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
+    if (!_host.HasGame()) return;
+    _status = _host.GetStatus();
+    Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
+    Point(_pause, _host.PauseButton());
+    Point(_switch, _host.CardChangeButton());
+
+    _cardCount = 1;
+    for (const MatchCellView& c : _host.Cells()) {
+        if (c.card < 0 || c.card > 1 || c.index < 0 || c.index >= CELL_COUNT) continue;
+        _cardCount = std::max(_cardCount, c.card + 1);
+        if (c.inView) _inView = c.card;
+        CellView& cell = _cells[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)];
+        cell.number = c.number;
+        cell.marked = c.marked;
+        cell.luck = c.luck;
+        cell.inView = c.inView && c.node != nullptr;
+        Point(_cellTargets[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)], c.node);
+    }
+    const InGame_Ui& game = _host.Game();
+    for (int32_t card = 0; card < 2; ++card) {
+        uint32_t claimed = 0;
+        for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList) claimed |= 1u << line;
+        _claimed[static_cast<size_t>(card)] = claimed;
+        Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
+    }
+    _slotNodes = _host.ItemSlots();
+    _slotTypes = _host.ItemSlotTypes();
+    _slotTargets.resize(_slotNodes.size());
+    for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);
+    // The selection of an item in use: its balls on offer, the cannon's button and marker.
+    _selection = KindOf(_host.ItemSelection());
+    const std::vector<InGame_OfferedBall> offered = _host.OfferedItemBalls();
+    _offeredNumbers.clear();
+    _offeredTargets.resize(offered.size());
+    for (size_t k = 0; k < offered.size(); ++k) {
+        _offeredNumbers.push_back(offered[k].number);
+        Point(_offeredTargets[k], offered[k].node);
+    }
+    Point(_fire, _host.CannonFireButton());
+    Point(_marker, _host.CannonMarker());
+}
+
+}  // namespace bots

@@ -1,0 +1,103 @@
+#pragma once
+// The bots' view of a match played by a MatchHost: refreshed once per frame from what the views
+// show (cells with their nodes, buttons, popups, item slots) and from the balls the match has
+// called. Targets are the nodes' rects on screen, so a bot taps where a finger would.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "game/bots/BotView.h"
+#include "platform/core/Time.h"
+
+class MatchHost;
+namespace platform {
+class MainLoop;
+class Node;
+}  // namespace platform
+
+namespace bots {
+
+class HostBotView final : public BotView {
+public:
+    // Names of the popup buttons a player presses.
+    static constexpr const char* RESUME_BUTTON = "Btn_Resume";
+    static constexpr const char* QUIT_BUTTON = "Btn_Quit";
+    static constexpr const char* TUTORIAL_BUTTON = "Btn_TutorialClose";
+    // The shell's tutorial pages through its six pages with this button; the last page closes.
+    static constexpr const char* TUTORIAL_NEXT_BUTTON = "Btn_Next";
+    static constexpr const char* SUBMIT_BUTTON = "Btn_SubmitScore";
+    // The result panel's submit button (shown once the submission succeeded and the lines are in).
+    static constexpr const char* RESULT_SUBMIT_BUTTON = "btnSubmitScore";
+    // The submit button on screen, whichever result view the match has; null when none shows.
+    static const platform::Node* FindSubmitButton(const MatchHost& host);
+
+    HostBotView(const MatchHost& host, platform::MainLoop& loop);
+
+    // Reads the screen; call once per frame before the bot acts.
+    void Refresh();
+    // A ball the match called, in call order (the match's observer hands them over).
+    void OnBall(int32_t number);
+
+    // The rect of an active node as a target; none for a missing or hidden node.
+    static std::optional<Target> TargetOf(const platform::Node* node);
+
+    long Frame() const override;
+    double RealTime() const override;
+    Vector2 ScreenSize() const override;
+    TQ::eInGameStatus Status() const override { return _status; }
+    bool IsTutorialOpen() const override { return _tutorial.node != nullptr; }
+    std::optional<Target> TutorialNextButton() const override { return At(_tutorial); }
+    bool IsPauseOpen() const override { return _resume.node != nullptr; }
+    std::optional<Target> PauseButton() const override { return At(_pause); }
+    std::optional<Target> ResumeButton() const override { return At(_resume); }
+    std::optional<Target> QuitButton() const override { return At(_quit); }
+    std::optional<Target> SubmitButton() const override { return At(_submit); }
+    int32_t CardCount() const override { return _cardCount; }
+    int32_t CardInView() const override { return _inView; }
+    std::optional<Target> CardSwitchButton() const override { return At(_switch); }
+    CellView Cell(int32_t card, int32_t listIndex) const override;
+    std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const override;
+    uint32_t ClaimedLines(int32_t card) const override;
+    std::optional<Target> BingoButton(int32_t card) const override;
+    const std::vector<int32_t>& CalledBalls() const override { return _balls; }
+    bool IsCalled(int32_t number) const override;
+    std::vector<ItemSlotView> ItemSlots() const override;
+    SelectionKind Selection() const override { return _selection; }
+    std::vector<OfferedBall> OfferedBalls() const override;
+    std::optional<Target> CannonFireButton() const override { return At(_fire); }
+    std::optional<Vector2> CannonMarker() const override;
+
+private:
+    // A node whose place on screen is worked out when a bot first asks for it in a frame: the
+    // walk up the tree costs more than the rest of a frame's look at the screen.
+    struct LazyTarget {
+        const platform::Node* node = nullptr;
+        mutable long frame = -1;
+        mutable std::optional<Target> target;
+    };
+    std::optional<Target> At(const LazyTarget& lazy) const;
+    static void Point(LazyTarget& lazy, const platform::Node* node);
+
+    const MatchHost& _host;
+    const platform::TimeState& _time;
+    double _startRealTime = 0;
+    TQ::eInGameStatus _status = TQ::eInGameStatus::Tutorial;
+    LazyTarget _tutorial, _pause, _resume, _quit, _submit, _switch;
+    std::array<LazyTarget, 2> _bingo;
+    std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};
+    std::array<std::array<LazyTarget, CELL_COUNT>, 2> _cellTargets{};
+    std::array<uint32_t, 2> _claimed{};
+    int32_t _cardCount = 1;
+    int32_t _inView = 0;
+    std::vector<int32_t> _balls;
+    std::array<bool, 75> _called{};
+    std::vector<platform::Node*> _slotNodes;
+    std::vector<Game_Enum::eItemType> _slotTypes;
+    std::vector<LazyTarget> _slotTargets;
+    SelectionKind _selection = SelectionKind::None;
+    std::vector<int32_t> _offeredNumbers;
+    std::vector<LazyTarget> _offeredTargets;
+    LazyTarget _fire, _marker;
+};
+
+}  // namespace bots

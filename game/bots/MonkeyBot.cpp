@@ -1,0 +1,44 @@
+#include "game/bots/MonkeyBot.h"
+
+namespace bots {
+
+void MonkeyBot::Act(const BotView& view, BotActions& actions) {
+    TapAnywhere(view, actions);
+    if (_random.Chance(_rates.backKey)) actions.BackKey();
+    if (view.IsTutorialOpen()) TapTarget(view.TutorialNextButton(), _rates.screenButton, actions);
+    if (view.IsPauseOpen()) {
+        TapTarget(view.ResumeButton(), _rates.resume, actions);
+        return;
+    }
+    TapTarget(view.SubmitButton(), _rates.screenButton, actions);
+    TapTarget(view.PauseButton(), _rates.pause, actions);
+    TapTarget(view.BingoButton(view.CardInView()), _rates.bingo, actions);
+    TapTarget(view.CardSwitchButton(), _rates.cardSwitch, actions);
+    const auto slots = view.ItemSlots();
+    if (!slots.empty()) TapTarget(slots[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(slots.size())))].target,
+                                  _rates.item, actions);
+    const auto offered = view.OfferedBalls();
+    if (!offered.empty())
+        TapTarget(offered[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(offered.size())))].target,
+                  _rates.selection, actions);
+    TapTarget(view.CannonFireButton(), _rates.selection, actions);
+}
+
+void MonkeyBot::TapTarget(const std::optional<Target>& target, double rate, BotActions& actions) {
+    if (!target || !_random.Chance(rate)) return;
+    actions.Tap(_random.PointNear(target->centre, target->size, 0.9), _random.Range(0, _rates.maxHoldFrames + 1));
+}
+
+void MonkeyBot::TapAnywhere(const BotView& view, BotActions& actions) {
+    const int fingers = _random.Range(1, _rates.maxFingers + 1);
+    const Vector2 screen = view.ScreenSize();
+    const double rate = view.IsPauseOpen() ? _rates.randomTap * _rates.pausedTapShare : _rates.randomTap;
+    for (int f = 0; f < fingers; ++f) {
+        if (!_random.Chance(rate)) continue;
+        const Vector2 point{static_cast<float>(_random.Uniform(0, screen.x)),
+                            static_cast<float>(_random.Uniform(0, screen.y))};
+        actions.Tap(point, _random.Range(0, _rates.maxHoldFrames + 1));
+    }
+}
+
+}  // namespace bots

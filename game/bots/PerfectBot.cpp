@@ -1,0 +1,126 @@
+#include "game/bots/PerfectBot.h"
+
+#include "game/bots/CardLines.h"
+
+namespace bots {
+
+namespace {
+
+// How many cells of the cards in play a golden-ball number would mark, luck cells counting ten.
+int32_t GoldenValue(const BotView& view, int32_t number) {
+    int32_t value = 0;
+    for (int32_t card = 0; card < view.CardCount(); ++card)
+        for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
+            const CellView cell = view.Cell(card, i);
+            if (cell.number == number && !cell.marked) value += cell.luck ? 10 : 1;
+        }
+    return value;
+}
+
+bool TapIf(const std::optional<Target>& target, BotActions& actions) {
+    if (!target) return false;
+    actions.Tap(target->centre);
+    return true;
+}
+
+}  // namespace
+
+void PerfectBot::Act(const BotView& view, BotActions& actions) {
+    if (HandleScreens(view, actions)) return;
+    if (view.Status() != TQ::eInGameStatus::Play) return;
+    if (HandleSelection(view, actions)) return;
+    const int32_t inView = view.CardInView();
+    if (MarkAndCall(view, actions, inView)) return;
+    if (view.CardCount() > 1 && HasWork(view, 1 - inView) && TapIf(view.CardSwitchButton(), actions)) return;
+    UseItem(view, actions);
+}
+
+bool PerfectBot::HandleScreens(const BotView& view, BotActions& actions) {
+    if (view.IsTutorialOpen()) return TapIf(view.TutorialNextButton(), actions);
+    if (view.IsPauseOpen()) return TapIf(view.ResumeButton(), actions);
+    return TapIf(view.SubmitButton(), actions);
+}
+
+bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
+    switch (view.Selection()) {
+        case SelectionKind::None: return false;
+        case SelectionKind::FreeMarking: {
+            const int32_t card = view.CardInView();
+            if (auto cell = CardLines::BestCellToMark(view, card)) TapIf(view.CellTarget(card, *cell), actions);
+            return true;
+        }
+        case SelectionKind::GoldenBall: {
+            const OfferedBall* best = nullptr;
+            int32_t bestValue = -1;
+            const auto offered = view.OfferedBalls();
+            for (const auto& ball : offered) {
+                const int32_t value = GoldenValue(view, ball.number);
+                if (value > bestValue) {
+                    bestValue = value;
+                    best = &ball;
+                }
+            }
+            if (best) actions.Tap(best->target.centre);
+            return true;
+        }
+        case SelectionKind::Joker: {
+            const auto offered = view.OfferedBalls();
+            for (const auto& ball : offered)
+                if (CardLines::HasOpenCell(view, ball.number)) {
+                    actions.Tap(ball.target.centre);
+                    return true;
+                }
+            if (!offered.empty()) actions.Tap(offered.front().target.centre);
+            return true;
+        }
+        case SelectionKind::Cannon: {
+            const auto marker = view.CannonMarker();
+            const int32_t card = view.CardInView();
+            if (!marker) return true;
+            for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
+                const CellView cell = view.Cell(card, i);
+                if (cell.marked || !cell.inView) continue;
+                // Fire only with the marker well inside an open cell: it moves on while the tap
+                // travels to the next frame.
+                const auto target = view.CellTarget(card, i);
+                if (target && target->Contains(*marker, target->size.x * 0.2f)) {
+                    TapIf(view.CannonFireButton(), actions);
+                    break;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PerfectBot::MarkAndCall(const BotView& view, BotActions& actions, int32_t card) {
+    uint32_t tapped = 0;
+    for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
+        const CellView cell = view.Cell(card, i);
+        if (cell.marked || cell.number < 0 || !cell.inView || !view.IsCalled(cell.number)) continue;
+        if (!TapIf(view.CellTarget(card, i), actions)) continue;
+        tapped |= 1u << i;
+    }
+    // The marks land first in the next frame's input, so a call queued after them claims the
+    // lines they complete.
+    const bool call = CardLines::OpenLines(view, card, tapped) != 0 && TapIf(view.BingoButton(card), actions);
+    return tapped != 0 || call;
+}
+
+bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
+    for (const auto& slot : view.ItemSlots())
+        if (slot.item != Game_Enum::eItemType::None && TapIf(slot.target, actions)) return true;
+    return false;
+}
+
+bool PerfectBot::HasWork(const BotView& view, int32_t card) {
+    if (CardLines::OpenLines(view, card) != 0) return true;
+    for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
+        const CellView cell = view.Cell(card, i);
+        if (!cell.marked && cell.number >= 0 && view.IsCalled(cell.number)) return true;
+    }
+    return false;
+}
+
+}  // namespace bots

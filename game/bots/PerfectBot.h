@@ -1,0 +1,27 @@
+#pragma once
+// The best player the rules allow: every frame it taps each called number on the card in view at
+// once and calls bingo in the same frame as the mark that completes a line; with two cards it
+// switches to the other card whenever that one has something to do. It uses every item as soon as
+// it is granted and picks its selections well: the free mark and the cannon on the cell that
+// brings the lines furthest, the golden ball on the number that marks most, the joker on the ball
+// whose number is still open on a card. It closes the tutorial, resumes a pause and taps submit
+// as soon as each shows. It draws no random numbers.
+#include "game/bots/Bot.h"
+
+namespace bots {
+
+class PerfectBot final : public Bot {
+public:
+    std::string_view Name() const override { return "perfect"; }
+    void Act(const BotView& view, BotActions& actions) override;
+
+private:
+    // Each returns true when it acted and the rest of the frame should wait.
+    static bool HandleScreens(const BotView& view, BotActions& actions);
+    static bool HandleSelection(const BotView& view, BotActions& actions);
+    static bool MarkAndCall(const BotView& view, BotActions& actions, int32_t card);
+    static bool UseItem(const BotView& view, BotActions& actions);
+    static bool HasWork(const BotView& view, int32_t card);
+};
+
+}  // namespace bots

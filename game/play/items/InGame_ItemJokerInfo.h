@@ -1,0 +1,64 @@
+#pragma once
+// The joker's panel in its popup: two balls, one with a number still open on the cards, one with
+// a decoy that is not (RIGHT_WRONG_INDEX_FOR_JOKER, REMAIN_CARD_NUMBER_FOR_JOKER and
+// FIND_WRONG_NUMBER_FOR_JOKER streams). The pick is marked as the golden ball's; a decoy that
+// hits nothing is revealed for 1.2 seconds before the popup closes. When the selection time runs
+// out with nothing picked, the phase closes with nothing marked.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/play/InGame_ItemController.h"
+#include "game/play/items/InGame_ItemBallView.h"
+#include "platform/ui/Node.h"
+
+class InGame_ItemInfo;
+class InGame_ItemJokerInfo;
+class InGame_ItemTimeInfo;
+class ItemJokerPopupController;
+
+class InGame_ItemJokerBall final : public platform::Component {
+public:
+    InGame_ItemBallView view;
+    platform::Node* jokerAni = nullptr;  // the reveal of a decoy
+
+    void Init(InGame_ItemJokerInfo& info);
+    void SetBall(int32_t number);
+    int32_t GetNumber() const { return view.GetNumber(); }
+    void PlayReveal();
+    bool IsRevealShown() const;
+    void OnClick();
+
+private:
+    InGame_ItemJokerInfo* _info = nullptr;
+};
+
+class InGame_ItemJokerInfo final : public platform::Component {
+public:
+    static constexpr int32_t BALL_COUNT = 2;
+    static constexpr float DECOY_REVEAL_TIME = 1.2f;
+
+    std::array<InGame_ItemJokerBall*, BALL_COUNT> _jokerBallList{};
+    InGame_ItemTimeInfo* itemTimeInfo = nullptr;
+    platform::Node* imageJoker = nullptr;
+
+    void Init(ItemJokerPopupController& popup, InGame_ItemInfo& itemInfo);
+    void SetActiveJoker();
+    void SelectJokerBall(int32_t number);
+    // The pick (or the timer): marks the pick, or reveals the decoy and closes a little later.
+    void CloseJoker();
+    void SetClose();
+
+    bool IsFirstIndexCorrect() const { return _isFirstIndexCorrect; }
+    int32_t GetSelectedNumber() const { return _selectJokerBallNumber; }
+    const std::vector<int32_t>& GetBallNumbers() const { return _jokerBallNumberList; }
+    std::vector<InGame_OfferedBall> GetOfferedBalls() const;
+
+private:
+    ItemJokerPopupController* _popup = nullptr;
+    InGame_ItemInfo* _itemInfo = nullptr;
+    std::vector<int32_t> _jokerBallNumberList;
+    int32_t _selectJokerBallNumber = -1;
+    bool _isFirstIndexCorrect = false;
+    bool _closing = true;
+};

@@ -1,0 +1,71 @@
+#include "game/shell/app/AppHelper.h"
+
+#include <exception>
+#include <string>
+
+#include "VorbelSDK.Runtime/Logging/Log.h"
+#include "game/shell/feedback/AudioHelper.h"
+#include "game/shell/feedback/ConfigHelper.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/pool/TQ_Table.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Task.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/ui/TemplateCatalog.h"
+
+namespace Helper {
+
+namespace {
+int& FrameRate() {
+    thread_local int rate = 0;
+    return rate;
+}
+
+void LogUnobservedFailure(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        platform::PlatformLog::Write(platform::LogType::Exception, e.what());
+    } catch (...) {
+        platform::PlatformLog::Write(platform::LogType::Exception, "a task failed with a non-standard exception");
+    }
+}
+}  // namespace
+
+void AppHelper::Initialize() {
+    VorbelGames::Logging::Log::Verbose(LOG_CATEGORY, "Initialize");
+    FrameRate() = TARGET_FRAME_RATE;
+    platform::TaskRuntime::SetUnobservedExceptionHandler(LogUnobservedFailure);
+    AudioHelper::SetBgmVolume(ConfigHelper::MusicVolume());
+    AudioHelper::SetFxVolume(ConfigHelper::SfxVolume());
+    platform::Haptics::SetHapticsActive(ConfigHelper::Vibration());
+    InitializeSpawnPools();
+}
+
+void AppHelper::InitializeSpawnPools() {
+    TQ::TQ_PoolManager& pools = TQ::TQ_PoolManager::Instance();
+    if (pools.bLoaded) return;
+    TQ::TQ_Table::Instance().Init();
+    // A row whose template nothing builds yet would fail half-way through the build: the pools
+    // are left for later and the game keeps pools of its own.
+    for (const TQ::tbl_pool& row : TQ::TQ_Table::Instance().GetTblPool()) {
+        if (platform::TemplateCatalog::Has(row.path + row.templateName)) continue;
+        VorbelGames::Logging::Log::Warning(LOG_CATEGORY, TQ::TQ_Table::Instance().sourceName() + " line " +
+                                                             std::to_string(row.lineNumber) + ": nothing builds " +
+                                                             row.path + row.templateName + "; the spawn pools wait");
+        return;
+    }
+    pools.Init();
+}
+
+void AppHelper::Quit() {
+    VorbelGames::Logging::Log::Info(LOG_CATEGORY, "Quit");
+    platform::MainLoop::Current().RequestQuit();
+}
+
+int AppHelper::TargetFrameRate() { return FrameRate(); }
+
+void AppHelper::ResetForTests() { FrameRate() = 0; }
+
+}  // namespace Helper

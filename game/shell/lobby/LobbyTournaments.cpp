@@ -1,0 +1,81 @@
+#include "game/shell/lobby/LobbyTournaments.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "VorbelSDK.Runtime/Utility/TextFormat.h"
+#include "platform/core/PlatformLog.h"
+
+using json = nlohmann::json;
+using VorbelGames::Utility::TextFormat;
+
+namespace {
+constexpr const char* CATEGORY = "[TournamentLobby] ";
+
+void AddError(LobbyTournamentsLoad& load, std::string text) {
+    platform::PlatformLog::Error(CATEGORY + text);
+    load.errors.push_back(std::move(text));
+}
+}  // namespace
+
+std::map<std::string, std::string> LobbyTournament::GameParams() const {
+    return {{"CardCount", std::to_string(cardCount)},
+            {"PlayTime", std::to_string(playTime)},
+            {"BingoBallTime", TextFormat::Format("{0}", ballTime)}};
+}
+
+std::string LobbyTournament::Description() const {
+    return TextFormat::Format("{0} {1} · {2} s\na ball every {3} s", cardCount, cardCount == 1 ? "card" : "cards",
+                              playTime, ballTime);
+}
+
+std::vector<LobbyTournament> LobbyTournaments::Defaults() { return {{"Classic", 1, 90, 2.0f}, {"Expert", 2, 120, 3.0f}}; }
+
+LobbyTournamentsLoad LobbyTournaments::Parse(std::string_view text, const std::string& sourceName) {
+    LobbyTournamentsLoad load;
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded() || !root.is_object() || !root.contains("tournaments") || !root["tournaments"].is_array()) {
+        AddError(load, sourceName + ": expected {\"tournaments\": [...]}");
+        return load;
+    }
+    int index = 0;
+    for (const json& entry : root["tournaments"]) {
+        const std::string where = sourceName + ": tournament " + std::to_string(index++);
+        const bool valid = entry.is_object() && entry.value("name", json()).is_string() &&
+                           entry.value("cardCount", json()).is_number_integer() &&
+                           entry.value("playTime", json()).is_number_integer() &&
+                           entry.value("ballTime", json()).is_number();
+        if (!valid) {
+            AddError(load, where + " needs a name, an integer cardCount and playTime and a ballTime");
+            continue;
+        }
+        LobbyTournament t{entry["name"].get<std::string>(), entry["cardCount"].get<int32_t>(),
+                          entry["playTime"].get<int32_t>(), entry["ballTime"].get<float>()};
+        if (t.name.empty() || t.cardCount < 1 || t.cardCount > 2 || t.playTime <= 0 || !(t.ballTime > 0)) {
+            AddError(load, where + " has a value no game can use");
+            continue;
+        }
+        load.tournaments.push_back(std::move(t));
+    }
+    return load;
+}
+
+LobbyTournamentsLoad LobbyTournaments::LoadFolder(const std::filesystem::path& assetRoot) {
+    const std::filesystem::path file = assetRoot / FILE_NAME;
+    std::ifstream in(file, std::ios::binary);
+    LobbyTournamentsLoad load;
+    if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        load = Parse(text.str(), file.string());
+    } else {
+        AddError(load, file.string() + ": cannot be read");
+    }
+    if (load.tournaments.empty()) {
+        AddError(load, "no tournament to offer; the defaults are used");
+        load.tournaments = Defaults();
+    }
+    return load;
+}

@@ -1,0 +1,38 @@
+#include "game/shell/popups/CrossPromotionPopupController.h"
+
+#include "game/shell/popups/ShellViewKit.h"
+#include "platform/ui/TemplateCatalog.h"
+
+using namespace ShellViewKit;
+
+namespace Black {
+
+platform::NodePtr CrossPromotionPopupController::CreateView() {
+    platform::NodePtr root = platform::Node::Create("CrossPromotionPopup");
+    platform::Image& blind = AddBackdrop(*root);
+    blind.GetNode().AddComponent<platform::Button>()->SetTargetGraphic(&blind);
+    blind.GetNode().SetName("Btn_Blind");
+    platform::Node& content = Stretch(Child(*root, "Content"));
+    platform::Image& panel = AddImage(content, "Panel", "Ui/Common/panel", 540, 960, 860, 1000);
+    panel.raycastTarget = true;  // taps on the content do not reach the blind behind it
+    AddText(content, "Text_Title", "MORE GAMES", 540, 545, 700, 90,
+            {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
+    AddImage(content, "List", "Ui/Common/rounded", 540, 960, 740, 640, platform::Color::FromRgb(0xE4DCF5));
+    AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 700, 120, {40, Palette::INK_SOFT});
+    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1365, 400, 120, "CLOSE", 46);
+    root->AddComponent<CrossPromotionPopupController>();
+    return root;
+}
+
+void CrossPromotionPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
+
+void CrossPromotionPopupController::Awake() {
+    PopupController::Awake();
+    btnBlind = &FindPart<platform::Button>(GetNode(), "Btn_Blind");
+    btnBlind->onClick.AddListener([this] { OnClickClose(); });
+    SetCloseButton(FindPart<platform::Button>(GetNode(), "Content/Btn_Close"));
+}
+
+}  // namespace Black

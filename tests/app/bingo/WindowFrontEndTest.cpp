@@ -1,0 +1,91 @@
+// The bingo executable end to end: a short match in a window on SDL's dummy driver, the clear
+// failure without a display, and screenshots without one.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+struct ShellRun {
+    int status = -1;
+    std::string out;
+};
+
+ShellRun Shell(const std::string& command) {
+    ShellRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+class WindowFrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bingo-window-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    std::string Bingo(const std::string& args) const {
+        return std::string(BINGO_EXE) + " --data-dir " + folder.string() + " " + args;
+    }
+    std::filesystem::path folder;
+};
+
+std::string Read(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(WindowFrontEndTest, PlaysAShortMatchInAWindowToItsEnd) {
+    const ShellRun run = Shell("SDL_VIDEODRIVER=dummy " + Bingo("--match --seed 2 --bot perfect --param PlayTime=2"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\"ok\":true"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("\"playTime\":2"), std::string::npos) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(folder / "playerprefs.sqlite"));
+}
+
+TEST_F(WindowFrontEndTest, WithoutADisplayItSaysSoAndStops) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
+    // Probing for a display loads the system's graphics drivers, whose start-up allocations are
+    // never freed; under the sanitizers only this child skips the leak check for them.
+    const ShellRun run = Shell("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " + Bingo("--match"));
+    EXPECT_EQ(run.status, 3) << run.out;
+    EXPECT_NE(run.out.find("cannot open a window"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("bingo-sim"), std::string::npos) << run.out;
+}
+
+TEST_F(WindowFrontEndTest, ScreenshotsNeedNoDisplayAndComeOutTheSameEveryTime) {
+    const auto a = folder / "a.png", b = folder / "b.png";
+    for (const auto& file : {a, b}) {
+        const ShellRun run = Shell("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY " +
+                              Bingo("--seed 4 --bot perfect --screenshot " + file.string() + " --at 6.5"));
+        ASSERT_EQ(run.status, 0) << run.out;
+    }
+    const std::string png = Read(a);
+    ASSERT_GT(png.size(), 24u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    // The header holds the size: 1080 x 1920.
+    auto be32 = [&](size_t at) {
+        return (static_cast<uint32_t>(static_cast<unsigned char>(png[at])) << 24) |
+               (static_cast<uint32_t>(static_cast<unsigned char>(png[at + 1])) << 16) |
+               (static_cast<uint32_t>(static_cast<unsigned char>(png[at + 2])) << 8) |
+               static_cast<uint32_t>(static_cast<unsigned char>(png[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 1080u);
+    EXPECT_EQ(be32(20), 1920u);
+    EXPECT_EQ(png, Read(b));
+    EXPECT_NE(Shell(Bingo("--seed 4 --screenshot " + (folder / "c.png").string() + " --at 100000")).status, 0);
+}
+
+}  // namespace

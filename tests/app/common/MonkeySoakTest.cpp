@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/common/BatchRunner.h"
+#include "app/common/BatchSummary.h"
+#include "tests/app/common/MatchTestUtil.h"
+
+namespace app::test {
+namespace {
+
+// A thousand monkeys on one and two cards: every match must end and hand control back. Under the
+// asan preset this is the memory and undefined-behaviour soak of the whole application.
+TEST(MonkeySoakTest, AThousandMonkeyMatchesAllEnd) {
+    const int threads = static_cast<int>(std::max(2u, std::thread::hardware_concurrency()));
+    const auto batch = RunBatch(1, 1000, threads, [](uint64_t seed) {
+        GameParamList params;
+        if (seed % 3 == 0) params = {{"CardCount", "2"}};
+        return PlayHeadlessMatch(Quiet("monkey", seed, params));
+    });
+    BatchSummary summary = Summarise(batch);
+    for (const auto& f : summary.failures) ADD_FAILURE() << "seed " << f.seed << ": " << f.error;
+    EXPECT_EQ(summary.failed, 0);
+    EXPECT_GT(summary.endReasons["timeover"], 0);
+    EXPECT_GT(summary.endReasons["quit"], 0);
+    std::printf("%s\n", SummaryJson(summary).c_str());
+}
+
+}  // namespace
+}  // namespace app::test

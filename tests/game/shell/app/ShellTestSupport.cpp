@@ -1,0 +1,132 @@
+#include "tests/game/shell/app/ShellTestSupport.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "VorbelSDK.Runtime/Logging/Log.h"
+#include "VorbelSDK.Runtime/Server/ServerHelper.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/shell/app/AppHelper.h"
+#include "game/shell/app/ResourcesLoadHelper.h"
+#include "game/shell/feedback/AudioHelper.h"
+#include "game/shell/feedback/TQ_Localization.h"
+#include "game/shell/navigation/NavigationHelper.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/pool/TQ_Table.h"
+#include "platform/core/Awaitables.h"
+#include "platform/core/PlatformLog.h"
+#include "platform/core/Time.h"
+#include "platform/haptics/Haptics.h"
+#include "platform/localization/Localization.h"
+#include "platform/net/Reachability.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
+#include "platform/tournament/TournamentLobby.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/TemplateCatalog.h"
+#include "vorbel.navigation.runtime/ParametersPool.h"
+#include "vorbel.navigation.runtime/SceneController.h"
+
+namespace ShellTest {
+
+platform::Task<void> RecordingServiceStartup::InitializeAsync() {
+    _journal.push_back("Service.InitializeAsync");
+    co_await platform::NextFrame();
+    if (fail) throw std::runtime_error("service start-up failed");
+}
+
+std::filesystem::path ShellFixture::AssetRoot() {
+    const char* source = std::getenv("BINGO_SOURCE_DIR");
+    return std::filesystem::path(source ? source : SHELL_TEST_SOURCE_DIR) / "assets";
+}
+
+void ShellFixture::SetUp() {
+    platform::PlatformLog::SetSink([this](platform::LogType type, std::string_view line) {
+        _log.emplace_back(line);
+        // After AppHelper.Initialize, failures of tasks nobody awaits reach the log at this level.
+        if (type == platform::LogType::Exception) _unobserved.emplace_back(line);
+    });
+    platform::TaskRuntime::SetUnobservedExceptionHandler([this](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            _unobserved.emplace_back(e.what());
+        }
+    });
+    platform::Resources::SetAssetRoot(AssetRoot());
+    platform::PlayerPrefs::UseMemoryStore();
+    platform::Localization::LoadFolder(AssetRoot() / "localization");
+    // No test reaches out: the connector waits for a network that never comes.
+    platform::Reachability::SetOverride(platform::NetworkReachability::NotReachable);
+    _input.AddSource(_script);
+}
+
+void ShellFixture::TearDown() {
+    _app.reset();
+    VorbelGames::Navigation::SingleNavigation::ResetForTests();
+    platform::Node::FlushPendingDestroys();
+    platform::SceneManager::ResetForTests();
+    VorbelGames::Navigation::SceneController::ResetForTests();
+    platform::PoolManager::ResetForTests();
+    TQ::TQ_PoolManager::ResetForTests();
+    TQ::TQ_Table::ResetForTests();
+    platform::TemplateCatalog::ResetForTests();
+    VorbelGames::Navigation::ParametersPool::ResetForTests();
+    platform::tournament::TournamentLobby::Reset();
+    TQ_DataManager::Reset();
+    Helper::AppHelper::ResetForTests();
+    Helper::AudioHelper::ResetForTests();
+    Tarnok::ResourcesLoadHelper::ResetForTests();
+    TQ::TQ_Localization::ResetForTests();
+    platform::Localization::ResetForTests();
+    platform::Haptics::ResetForTests();
+    platform::Screen::ResetForTests();
+    platform::Reachability::ResetForTests();
+    platform::Resources::ResetForTests();
+    VorbelGames::ServerHelper::ResetForTests();
+    platform::PlayerPrefs::ResetForTests();
+    platform::Time::SetTimeScale(1);
+    VorbelGames::Logging::Log::ResetForTests();
+    platform::TaskRuntime::SetUnobservedExceptionHandler(nullptr);
+    platform::PlatformLog::ResetSink();
+}
+
+void ShellFixture::StartApp(Tarnok::ShellOptions options) {
+    options.assetRoot = AssetRoot();
+    if (!options.serviceStartup) options.serviceStartup = _services;
+    if (!options.matchFlow) options.matchFlow = _matchFlow;
+    _app = std::make_unique<Tarnok::ShellApplication>(std::move(options));
+    _app->Start();
+}
+
+void ShellFixture::StartToTitle() {
+    StartApp();
+    ASSERT_TRUE(RunUntilTop("TitlePage")) << "the title page never showed";
+}
+
+VorbelGames::Navigation::SingleNavigation& ShellFixture::Nav() { return VorbelGames::Navigation::SingleNavigation::Instance(); }
+
+bool ShellFixture::RunUntilTop(const std::string& name, long maxFrames) {
+    return RunUntil([&] { return !Nav().IsBusy() && Nav().TransitionLockCount() == 0 && TopView() == name; },
+                    maxFrames);
+}
+
+std::string ShellFixture::TopView() { return Nav().GetTopViewName(); }
+
+void ShellFixture::Tap(const platform::Node& node) {
+    _script.TapNode(node);
+    RunUntil([&] { return _script.Idle(); }, 30);
+    RunUntil([&] { return !Nav().IsBusy() && Nav().TransitionLockCount() == 0; }, 120);
+    Step(2);
+}
+
+void ShellFixture::BackKey() {
+    _script.BackKey();
+    RunUntil([&] { return _script.Idle(); }, 30);
+    RunUntil([&] { return !Nav().IsBusy() && Nav().TransitionLockCount() == 0; }, 120);
+    Step(2);
+}
+
+}  // namespace ShellTest
