@@ -13,6 +13,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -104,6 +105,34 @@ struct GameViewTree {
     }
     size_t Size() const { return CountNodes(*root) + CountNodes(*overlay); }
 };
+
+// The layout pass when a card's canvas group has just changed its say on interaction: every
+// selectable is evaluated against its groups (on other frames the pass skips that).
+void BM_LayoutPassAfterAGroupChange(benchmark::State& state) {
+    GameViewTree tree;
+    UiSystem::RunLayoutPass();
+    auto* group = tree.root->Find("Card0")->GetComponent<CanvasGroup>();
+    for (auto _ : state) {
+        group->interactable = !group->interactable;
+        UiSystem::RunLayoutPass();
+    }
+    state.counters["selectables"] = static_cast<double>(Selectable::allSelectables().size());
+}
+BENCHMARK(BM_LayoutPassAfterAGroupChange);
+
+// What a driver asks of a cell's part to tap it, and what pool spawns do to place one: its rect,
+// its world matrix and its local position through its parents.
+void BM_WorldQueriesOfADeepNode(benchmark::State& state) {
+    GameViewTree tree;
+    UiSystem::RunLayoutPass();
+    Node& part = *tree.root->Find("Card1/Cell12/Image_ItemCannonTarget");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(part.Transform().rect());
+        benchmark::DoNotOptimize(part.Transform().LocalToWorldMatrix());
+        part.Transform().SetLocalPosition({0, 0, 0});
+    }
+}
+BENCHMARK(BM_WorldQueriesOfADeepNode);
 
 // A point over a card cell: the hit goes through the cell's target image, the cell and the background.
 const Vector2 kCellPoint{540 - 270 - 104, 960 - 200 + 104};

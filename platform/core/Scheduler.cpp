@@ -62,25 +62,18 @@ void Scheduler::Run() {
     RunDue(_gameHeap, _time.time, firstNew);
     RunDue(_realHeap, _time.unscaledTime, firstNew);
 
-    // The lists being run are locals (a call may run the scheduler again); their buffers go back
-    // to the spares afterwards, so a steady frame allocates nothing.
     std::vector<TimerId> posts;
     posts.swap(_posts);
-    _posts.swap(_sparePosts);
     for (TimerId id : posts) {
         if (id >= firstNew)
             _posts.push_back(id);
         else
             RunCall(id);
     }
-    posts.clear();
-    if (posts.capacity() > _sparePosts.capacity()) _sparePosts.swap(posts);
 
     std::vector<TimerId> conditions;
     conditions.swap(_conditions);
-    _conditions.swap(_spareConditions);
     std::vector<TimerId> keep;
-    keep.swap(_spareKeep);
     for (TimerId id : conditions) {
         auto it = _calls.find(id);
         if (it == _calls.end()) continue;
@@ -93,10 +86,6 @@ void Scheduler::Run() {
     // Conditions added while polling were appended to _conditions; keep the earlier ones first.
     keep.insert(keep.end(), _conditions.begin(), _conditions.end());
     _conditions.swap(keep);
-    keep.clear();
-    conditions.clear();
-    if (keep.capacity() > _spareConditions.capacity()) _spareConditions.swap(keep);
-    if (conditions.capacity() > _spareKeep.capacity()) _spareKeep.swap(conditions);
 }
 
 void Scheduler::Shutdown() {

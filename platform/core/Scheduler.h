@@ -58,7 +58,6 @@ private:
     std::unordered_map<TimerId, Call> _calls;
     Heap _gameHeap, _realHeap;
     std::vector<TimerId> _posts, _conditions;
-    std::vector<TimerId> _sparePosts, _spareConditions, _spareKeep;  // buffers kept between frames
     TimerId _nextId = 1;
     bool _shuttingDown = false;
 };

@@ -114,7 +114,7 @@ TEST(MainLoop, ARunNestedInACallbackLeavesTheOuterRunSound) {
 }
 
 // Posts and conditions that register more of themselves every frame keep their order, frame after
-// frame (the scheduler reuses its lists between frames).
+// frame.
 TEST(Scheduler, WorkThatRenewsItselfEveryFrameKeepsItsOrder) {
     HeadlessLoop h;
     auto& s = h.Loop().GetScheduler();
