@@ -57,23 +57,23 @@ private:
     // `number` is the member's number within a series (0 outside one): tones may be pitched by it.
     void AddGroup(const std::string& name, const json& g, int number) {
         try {
-            SoundGroupSpec spec;
-            spec.name = name;
-            spec.bus = g.at("bus").get<std::string>();
-            spec.loop = g.value("loop", false);
-            spec.voices = g.value("voices", 1);
-            spec.volume = std::clamp(g.value("volume", 1.0f), 0.0f, 1.0f);
-            spec.sampleRate = _cat->_sampleRate;
-            if (!_cat->FindBus(spec.bus)) return Error(name, "unknown bus \"" + spec.bus + "\"");
-            if (spec.voices < 1) return Error(name, "voices must be at least 1");
+            SoundGroupSpec group;
+            group.name = name;
+            group.bus = g.at("bus").get<std::string>();
+            group.loop = g.value("loop", false);
+            group.voices = g.value("voices", 1);
+            group.volume = std::clamp(g.value("volume", 1.0f), 0.0f, 1.0f);
+            group.sampleRate = _cat->_sampleRate;
+            if (!_cat->FindBus(group.bus)) return Error(name, "unknown bus \"" + group.bus + "\"");
+            if (group.voices < 1) return Error(name, "voices must be at least 1");
             if (std::any_of(_cat->_groups.begin(), _cat->_groups.end(),
                             [&](const auto& s) { return s.name == name; }))
                 return Error(name, "defined twice");
             std::string error;
-            if (!ReadRecipe(g, number, spec.recipe, error)) return Error(name, error);
-            spec.file = FindFile(name, g);
-            if (!ResolveDuration(spec, g)) return;
-            _cat->_groups.push_back(std::move(spec));
+            if (!ReadRecipe(g, number, group.recipe, error)) return Error(name, error);
+            group.file = FindFile(name, g);
+            if (!ResolveDuration(group, g)) return;
+            _cat->_groups.push_back(std::move(group));
         } catch (const json::exception& e) {
             Error(name, e.what());
         }
