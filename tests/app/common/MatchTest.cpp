@@ -75,6 +75,14 @@ TEST(MatchTest, TheEventLogTellsTheMatchInOrder) {
         EXPECT_EQ(result["total"], m.outcome.score.total);
         EXPECT_EQ(result["marking"], m.outcome.score.marking);
         EXPECT_EQ(m.Of("end")[0]["reason"], m.outcome.endReason);
+        // The result panel's first submission is answered (no faults injected here): one "submit",
+        // after the result, and no fallback.
+        const auto submits = m.Of("submit");
+        ASSERT_EQ(submits.size(), 1u) << bot;
+        EXPECT_EQ(submits[0]["attempt"], 1);
+        EXPECT_EQ(submits[0]["ok"], true);
+        EXPECT_GE(submits[0]["t"].get<double>(), result["t"].get<double>());
+        EXPECT_TRUE(m.Of("fallback").empty());
         // Balls are distinct; a normal mark is of a ball called before it.
         const auto balls = m.Balls();
         EXPECT_EQ(std::set<int>(balls.begin(), balls.end()).size(), balls.size());
