@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/SecureRandom.h"
 
@@ -35,38 +36,6 @@ std::optional<std::string> ReadTrimmed(const std::filesystem::path& file) {
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-// A temporary file linked into place: a reader never sees half an identifier, and of two
-// processes starting at once the second keeps the first one's. Gives the errno text on failure.
-std::optional<std::string> CreateExclusively(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temp = file;
-    temp += "." + std::to_string(::getpid()) + ".tmp";
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) return std::string(std::strerror(errno));
-    const bool written = WriteAll(fd, text);
-    const int writeErrno = errno;
-    ::close(fd);
-    std::optional<std::string> error;
-    if (!written) {
-        error = std::strerror(writeErrno);
-    } else if (::link(temp.c_str(), file.c_str()) != 0) {
-        error = std::strerror(errno);
-    }
-    ::unlink(temp.c_str());
-    return error;
 }
 
 }  // namespace
@@ -103,7 +72,7 @@ std::optional<std::string> MachineIdentity::LoadOrCreateFallbackId(const std::fi
             std::filesystem::remove(file, ec);
         }
         const std::string id = NewRandomId();
-        const std::optional<std::string> error = CreateExclusively(file, id + "\n");
+        const std::optional<std::string> error = CreatePrivateFileExclusively(file, id + "\n");
         if (!error) return id;
         // Another process may have written it first; read its identifier on the second pass.
         if (attempt == 0 && std::filesystem::exists(file, ec)) continue;

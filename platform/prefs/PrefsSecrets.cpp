@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/PrivateFile.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace platform {
@@ -40,45 +41,6 @@ void RestrictMode(const std::filesystem::path& file) {
         PlatformLog::Warning(
             fmt::format("{}{} was readable by others; restricted to its owner", LOG_PREFIX, file.string()));
     }
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-// Writes a temporary file and links it into place, so that a reader never sees half a file and
-// two processes starting at once cannot overwrite each other's secrets. Gives the errno text.
-std::optional<std::string> CreateExclusively(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path temp = file;
-    temp += fmt::format(".{}.tmp", ::getpid());
-    ::unlink(temp.c_str());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (fd < 0) return std::string(std::strerror(errno));
-    const bool written = WriteAll(fd, text);
-    const int writeErrno = errno;
-    ::close(fd);
-    std::optional<std::string> error;
-    if (!written) {
-        error = std::strerror(writeErrno);
-    } else if (::link(temp.c_str(), file.c_str()) != 0) {
-        error = std::strerror(errno);
-    }
-    ::unlink(temp.c_str());
-    if (!error) {
-        const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (dir >= 0) {
-            ::fsync(dir);
-            ::close(dir);
-        }
-    }
-    return error;
 }
 
 std::filesystem::path AsideName(const std::filesystem::path& file) {
@@ -144,7 +106,7 @@ PrefsSecrets PrefsSecrets::LoadOrCreate(const std::filesystem::path& folder) {
                     fmt::format("{}could not move {}: {}", LOG_PREFIX, file.string(), ec.message()));
         }
         const PrefsSecrets secrets = Generate();
-        const std::optional<std::string> error = CreateExclusively(file, secrets.ToJson());
+        const std::optional<std::string> error = CreatePrivateFileExclusively(file, secrets.ToJson());
         if (!error) return secrets;
         // Another process may have created the file first; read its values on the second pass.
         if (attempt == 0 && std::filesystem::exists(file, ec)) continue;

@@ -1,0 +1,53 @@
+#include "platform/core/PrivateFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return ::fsync(fd) == 0;
+}
+
+}  // namespace
+
+std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file, const std::string& text) {
+    std::filesystem::path temp = file;
+    temp += "." + std::to_string(::getpid()) + ".tmp";
+    ::unlink(temp.c_str());
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) return std::string(std::strerror(errno));
+    const bool written = WriteAll(fd, text);
+    const int writeErrno = errno;
+    ::close(fd);
+    std::optional<std::string> error;
+    if (!written) {
+        error = std::strerror(writeErrno);
+    } else if (::link(temp.c_str(), file.c_str()) != 0) {
+        error = std::strerror(errno);
+    }
+    ::unlink(temp.c_str());
+    if (!error) {
+        // The new name itself must survive a crash too.
+        const int dir = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dir >= 0) {
+            ::fsync(dir);
+            ::close(dir);
+        }
+    }
+    return error;
+}
+
+}  // namespace platform
