@@ -14,7 +14,7 @@ using platform::Node;
 constexpr float CARD_WIDTH = 900;
 const Color INK = Color::FromRgb(0x2B1B55);
 const Color INK_SOFT = Color::FromRgb(0x6A5A94);
-const Color STAR_OFF = Color::FromRgb(0xCFC8DC);
+const Color STAR_OFF{0.55f, 0.52f, 0.62f, 0.35f};  // a faint, greyed star until chosen
 
 // Centre (x, y) from the parent's top-left corner, for a parent of size (pw, ph).
 Node& Place(Node& node, float x, float y, float w, float h, float pw, float ph) {
