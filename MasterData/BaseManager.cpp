@@ -11,7 +11,7 @@
 namespace MasterData::detail {
 namespace {
 
-// fmt takes the tables' C#-style "{0}" and "{1}" as they are.
+// The report texts number their fields ("{0}", "{1}"), which fmt reads as they are.
 std::string Fill(const char* format, int row, std::string_view text) {
     return fmt::format(fmt::runtime(format), row, text);
 }

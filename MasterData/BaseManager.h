@@ -39,7 +39,7 @@ struct TableSpec {
 namespace detail {
 // The text of a table resource, or none (with the warning) when it is missing.
 std::optional<std::string> ReadTableText(const std::string& path);
-// Runs `addRow` on every data row of `text` and reports a failed row as the spec of the table says
+// Runs `addRow` on every data row of `text` and reports a failed row with the texts of its TableSpec
 // (analytics event, warning), then passes the failure on as a TableLoadError.
 void ForEachRow(std::string_view text, const std::string& path, const TableSpec& spec,
                 VorbelGames::Analytics::AnalyticsManager* analytics,
