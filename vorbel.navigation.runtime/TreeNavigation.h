@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/AsyncOperation.h"
 #include "vorbel.navigation.runtime/ILoadingStepper.h"
 #include "vorbel.navigation.runtime/NavigationTree.h"
 #include "vorbel.navigation.runtime/NavigatorBase.h"
@@ -124,6 +125,8 @@ private:
     platform::Task<void> PushSceneRootAsync(SceneController& scene, ParametersPtr sceneParameters);
 
     Tree _tree;
+    // The clean-up a branch change asks for; held so that it runs.
+    std::shared_ptr<platform::AsyncOperation> _collection;
     std::string _lastSceneName;
     bool _lockWorking = false;
 };

@@ -138,7 +138,7 @@ Task<ViewController*> TreeNavigation::ChangeBranchViewAsync(Configuration config
         co_await PushAndShowView(entry, parameters);
         if (oldTop && oldTop != branch) PopBranch(oldTop);
         // What the discarded branches held can go now.
-        platform::Resources::UnloadUnusedAssets();
+        _collection = platform::Resources::UnloadUnusedAssets();
         co_await CloseTransitionAsync(configuration.GetTransitionType(), state);
         entry->View->TransitionComplete();
         UnlockWorking(state);
