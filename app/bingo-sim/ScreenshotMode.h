@@ -5,3 +5,6 @@
 
 // The process exit code: 0 when the file was written.
 int RunScreenshotMode(const std::string& file);
+
+// `bingo-sim --showcase-navigation FOLDER`: the navigation library's demo, one PNG per step.
+int RunNavigationShowcaseMode(const std::string& folder);

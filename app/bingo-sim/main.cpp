@@ -14,8 +14,12 @@ int main(int argc, char** argv) {
     AddKernelOptions(cli, kernel);
     std::string showcase;
     cli.add_option("--showcase", showcase, "Render the renderer's test scene to this PNG file and exit");
+    std::string navigationShowcase;
+    cli.add_option("--showcase-navigation", navigationShowcase,
+                   "Play the tree navigator, tab view and toast demo and write one PNG per step into this folder, then exit");
     CLI11_PARSE(cli, argc, argv);
     if (KernelRequested(kernel)) return RunKernelMode(kernel);
     if (!showcase.empty()) return RunScreenshotMode(showcase);
+    if (!navigationShowcase.empty()) return RunNavigationShowcaseMode(navigationShowcase);
     return RunSim(sim);
 }
