@@ -107,6 +107,19 @@ TEST_F(TabViewTest, PushPicksTheTabOfTheParametersAndRunsItsHandlerEvenWhenItIsA
     EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Sheet0.Show"), 0);
 }
 
+TEST_F(TabViewTest, TabsSwitchedBeforeThePushShowNothing) {
+    auto page = platform::TemplateCatalog::Instantiate("Tabs", &Nav().GetLayerTransform(ContentLayer::Page));
+    _tabs = page->FindDescendant("TabView")->GetComponent<TabViewController>();
+    SheetHooks();
+    _tabs->tabToggles[0]->OnSubmit();
+    Step(30);
+    EXPECT_EQ(TogglesOn(), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(SheetsShown(), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(SheetAlphas(), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(SheetHooks(), Lines{});
+    page->Destroy();
+}
+
 TEST_F(TabViewTest, TogglesAndSheetsStayInStep) {
     Open("Tabs", -1);  // no index: the start tab
     Step(30);

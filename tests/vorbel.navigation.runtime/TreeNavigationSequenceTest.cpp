@@ -24,7 +24,6 @@ Task<void> Branch(TreeNavigation& nav, std::string name, bool pop) {
 Task<void> Leaf(TreeNavigation& nav, std::string name) { co_await nav.PushLeafAsync<ViewController>(PopupConfig(name)); }
 Task<void> Change(TreeNavigation& nav, std::string name) { co_await nav.ChangeBranch<ViewController>(PageConfig(name)); }
 Task<void> Pop(TreeNavigation& nav) { co_await nav.PopAsync(true, TransitionType::None); }
-Task<void> PopTo(TreeNavigation& nav, std::string name) { co_await nav.PopToAsync(name, true, TransitionType::None); }
 Task<void> Root(TreeNavigation& nav) { co_await nav.GoBackRoot<ViewController>(TransitionType::None); }
 
 struct Row {
@@ -100,14 +99,20 @@ TEST_F(TreeSequenceTest, SwitchingResumingAndDiscardingBranches) {
           "Event.TransitionComplete", "ShopPopup.Destroy", "Shop.Destroy"},
          {"Home", "Event"},
          {"Event"}},
+        {"a leaf on Event again",
+         [](auto& n) { return Leaf(n, "EventPopup"); },
+         {"EventPopup.Awake", "EventPopup.Prepare", "EventPopup.Push", "EventPopup.Show", "EventPopup.TransitionComplete"},
+         {"Home", "Event"},
+         {"Event", "EventPopup"}},
         {"open Shop again, new",
          [](auto& n) { return Branch(n, "Shop", false); },
          {"Shop.Awake", "Shop.Prepare", "Event.Background(Shop)", "Shop.Push", "Shop.Show", "Shop.TransitionComplete"},
          {"Home", "Event", "Shop"},
          {"Shop"}},
-        {"reopen Event: the same page object, popped and pushed again",
+        {"reopen Event: the same page object, its leaf dropped, popped and pushed again",
          [](auto& n) { return Branch(n, "Event", false); },
-         {"Event.Prepare", "Event.Pop", "Shop.Background(Event)", "Event.Push", "Event.Show", "Event.TransitionComplete"},
+         {"Event.Prepare", "EventPopup.Pop", "Event.Pop", "Shop.Background(Event)", "Event.Push", "Event.Show",
+          "Event.TransitionComplete", "EventPopup.Destroy"},
          {"Home", "Shop", "Event"},
          {"Event"}},
         {"change branch to Shop: every branch but the root goes",
