@@ -8,6 +8,7 @@
 #include "tests/vorbel.navigation.runtime/TreeNavigationTestSupport.h"
 #include "vorbel.navigation.runtime/ILoadingStepper.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
+#include "vorbel.navigation.runtime/TransitionController.h"
 
 namespace NavigationTest {
 namespace {
@@ -136,6 +137,20 @@ TEST_F(TreeLockTest, AtTheRootThePageStaysAndTheWayBackIsRefused) {
     EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Home"}, {"Home[Home]"}, "Home", "Home"}));
     EXPECT_EQ(OnScreen(), Lines{"Home"});
     EXPECT_EQ(TakeHooks(), Lines{});
+}
+
+TEST_F(TreeLockTest, AFadedBranchPushBlocksTouchesAndTheBackKeyUntilItEnds) {
+    auto task = Nav().PushBranchAsync<ViewController>(PageConfig("Event", TransitionType::Fade), false);
+    Step();
+    EXPECT_EQ(Nav().TransitionLockCount(), 1);
+    EXPECT_TRUE(Nav().IsTouchLocked());
+    EXPECT_TRUE(Nav().IsBackKeyLocked());
+    ASSERT_TRUE(Run(task));
+    EXPECT_NE(task.GetResult(), nullptr);
+    EXPECT_EQ(Nav().TransitionLockCount(), 0);
+    EXPECT_FALSE(Nav().IsTouchLocked());
+    EXPECT_FALSE(Nav().IsBackKeyLocked());
+    EXPECT_EQ(Nav().GetFadeTransition()->SelfCanvasGroup->alpha, 0.0f);
 }
 
 TEST_F(TreeLockTest, AFailedSpawnClosesTheOperationAndLeavesNoEmptyBranch) {
