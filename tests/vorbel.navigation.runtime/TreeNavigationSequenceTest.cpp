@@ -2,6 +2,7 @@
 // resuming it by popping back, reopening an existing page, discarding branches, and the way back
 // to the root. One scenario, one row per operation, each row comparing the hooks, the history and
 // what is on screen.
+#include <algorithm>
 #include <functional>
 
 #include "tests/vorbel.navigation.runtime/TreeNavigationTestSupport.h"
@@ -128,6 +129,13 @@ TEST_F(TreeSequenceTest, SwitchingResumingAndDiscardingBranches) {
          {"Home"}},
     });
     EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Home"}, {"Home[Home]"}, "Home", "Home"}));
+    // A line of each kind, as the operations wrote them.
+    for (const char* line : {"[V] [TreeNavigation] ChangeScene : Lobby from :None",
+                             "[V] [TreeNavigation] Push Branch to Shop from Home",
+                             "[V] [TreeNavigation] Push Leaf : ShopPopup, from : Shop",
+                             "[V] [TreeNavigation] Change Branch to Shop from Event",
+                             "[V] [TreeNavigation] Go back root(Home)", "[V] [TreeNavigation] Pop : EventPopup"})
+        EXPECT_NE(std::find(_logLines.begin(), _logLines.end(), line), _logLines.end()) << line;
 }
 
 }  // namespace
