@@ -87,7 +87,9 @@ TEST_F(TreeLockTest, EveryRequestDuringARunningOperationFailsAtOnceAndChangesNot
         EXPECT_EQ(FailureOf(refused), WORKING);
         EXPECT_EQ(Snapshot(), during);
         // A refused scene change gives its argument bag back to the pool.
-        if (sceneBag) EXPECT_EQ(ParametersPool::Get(), sceneBag);
+        if (sceneBag) {
+            EXPECT_EQ(ParametersPool::Get(), sceneBag);
+        }
         Finish(std::move(running));
         EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Home", "Shop", "Event"},
                                             {"Event[Event]", "Home[Home]", "Shop[Shop,ShopPopup]"}, "Home", "Event"}));
