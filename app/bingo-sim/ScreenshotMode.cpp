@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
+#include "vorbel.navigation.runtime/Showcase/NavigationShowcase.h"
 
 namespace {
 
@@ -96,4 +97,12 @@ int RunScreenshotMode(const std::string& file, const std::string& scene) {
     if (!saved) return 1;
     std::printf("wrote %s\n", file.c_str());
     return 0;
+}
+
+int RunNavigationShowcaseMode(const std::string& folder) {
+    const auto result = VorbelGames::Navigation::Showcase::RenderNavigationShowcase(folder);
+    for (const auto& file : result.files) std::printf("wrote %s\n", file.c_str());
+    if (result.ok) return 0;
+    std::fprintf(stderr, "navigation showcase: %s\n", result.error.c_str());
+    return 1;
 }

@@ -10,3 +10,6 @@ const std::vector<std::string>& ShowcaseSceneNames();
 
 // The process exit code: 0 when the file was written, 1 when it could not be, 2 for an unknown scene.
 int RunScreenshotMode(const std::string& file, const std::string& scene = "renderer");
+
+// `bingo-sim --showcase-navigation FOLDER`: the navigation library's demo, one PNG per step.
+int RunNavigationShowcaseMode(const std::string& folder);

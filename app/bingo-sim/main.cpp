@@ -20,8 +20,12 @@ int main(int argc, char** argv) {
                    "review-four-stars (the SDK's rating panel), update and force-update (its update panel)")
         ->check(CLI::IsMember(ShowcaseSceneNames()))
         ->capture_default_str();
+    std::string navigationShowcase;
+    cli.add_option("--showcase-navigation", navigationShowcase,
+                   "Play the tree navigator, tab view and toast demo and write one PNG per step into this folder, then exit");
     CLI11_PARSE(cli, argc, argv);
     if (KernelRequested(kernel)) return RunKernelMode(kernel);
     if (!showcase.empty()) return RunScreenshotMode(showcase, showcaseScene);
+    if (!navigationShowcase.empty()) return RunNavigationShowcaseMode(navigationShowcase);
     return RunSim(sim);
 }
