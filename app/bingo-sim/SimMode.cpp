@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/BatchSummary.h"
+#include "app/common/CommandLine.h"
 #include "app/common/DataFolder.h"
 #include "app/common/HeadlessMatch.h"
 #include "app/common/HeadlessRoad.h"
@@ -28,13 +29,6 @@ app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     setup.maxFrames = o.maxFrames > 0 ? o.maxFrames : app::HeadlessMatchSetup::DEFAULT_MAX_FRAMES;
     setup.stopAfterFrames = o.frames;
     return setup;
-}
-
-void WarnUnknownParams(const app::GameParamList& params) {
-    for (const auto& [name, value] : params)
-        if (!app::IsKnownGameParam(name))
-            std::fprintf(stderr, "bingo-sim: note: the game reads no parameter \"%s\" (it reads CardCount, PlayTime, BingoBallTime)\n",
-                         name.c_str());
 }
 
 bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
@@ -150,9 +144,9 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     app::AddScreenshotOptions(cli, o.screenshot);
     auto* matches = cli.add_option("--matches", o.matches,
                                    "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
-                        ->check(CLI::PositiveNumber);
+                        ->check(CLI::Range(1L, SimOptions::MAX_MATCHES));
     cli.add_option("--threads", o.threads, "Threads for --matches (0: one per hardware thread)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Range(0, SimOptions::MAX_THREADS))
         ->capture_default_str();
     cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
@@ -175,6 +169,6 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
 int RunSim(const SimOptions& o) {
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
     if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
-    WarnUnknownParams(o.match.params);
+    app::PrintGameParamWarnings(o.match.params, "bingo-sim");
     return o.matches > 0 ? RunMany(o) : RunOne(o);
 }

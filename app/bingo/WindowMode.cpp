@@ -12,6 +12,7 @@
 
 #include "app/bingo/SdlEventPump.h"
 #include "app/common/BatchSummary.h"
+#include "app/common/CommandLine.h"
 #include "app/common/DataFolder.h"
 #include "app/common/MatchSession.h"
 #include "app/common/RoadScreenshot.h"
@@ -293,6 +294,10 @@ int RunWindow(WindowOptions o) {
         std::fprintf(stderr, "bingo: %s\n", error.c_str());
         return 2;
     }
+    const bool road = !o.road.screen.empty() || (o.screenshot.file.empty() && !o.openMatch);
+    if (road && !o.match.params.empty())
+        std::fprintf(stderr, "bingo: note: on the road the lobby's tournaments set the parameters\n");
+    if (!road) app::PrintGameParamWarnings(o.match.params, "bingo");
     if (!o.road.screen.empty()) return RoadScreenshot(o, choice.folder);
     if (!o.screenshot.file.empty()) return Screenshot(o, choice.folder);
     if (!o.openMatch) return PlayRoad(o, choice.folder);
