@@ -150,8 +150,9 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
         ->capture_default_str();
     cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0L, SimOptions::MAX_FRAMES));
+    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")
+        ->check(CLI::Range(1L, SimOptions::MAX_FRAMES));
     auto* road = cli.add_flag("--road", o.road,
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
     app::AddServerOption(cli, o.server);

@@ -288,16 +288,17 @@ int RunWindow(WindowOptions o) {
         std::random_device device;
         o.match.seed = (static_cast<uint64_t>(device()) << 32) ^ device();
     }
+    // The parameters are looked at first: their warnings stand even when the run stops below.
+    const bool road = !o.road.screen.empty() || (o.screenshot.file.empty() && !o.openMatch);
+    if (road && !o.match.params.empty())
+        std::fprintf(stderr, "bingo: note: on the road the lobby's tournaments set the parameters\n");
+    if (!road) app::PrintGameParamWarnings(o.match.params, "bingo");
     const auto choice = app::ChooseDataFolder(o.data.dataDir);
     std::string error = choice.error;
     if (!error.empty() || !app::PrepareDataFolder(choice.folder, error)) {
         std::fprintf(stderr, "bingo: %s\n", error.c_str());
         return 2;
     }
-    const bool road = !o.road.screen.empty() || (o.screenshot.file.empty() && !o.openMatch);
-    if (road && !o.match.params.empty())
-        std::fprintf(stderr, "bingo: note: on the road the lobby's tournaments set the parameters\n");
-    if (!road) app::PrintGameParamWarnings(o.match.params, "bingo");
     if (!o.road.screen.empty()) return RoadScreenshot(o, choice.folder);
     if (!o.screenshot.file.empty()) return Screenshot(o, choice.folder);
     if (!o.openMatch) return PlayRoad(o, choice.folder);
