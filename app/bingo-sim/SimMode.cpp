@@ -129,6 +129,10 @@ int RunRoad(const SimOptions& o) {
         return 0;
     }
     const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
+    if (road.badSetup) {
+        std::fprintf(stderr, "bingo-sim: %s (see --help)\n", road.error.c_str());
+        return 2;
+    }
     for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
     if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
     return road.ok ? 0 : 1;

@@ -206,7 +206,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
     {
         app::RoadSession session(loop, setup);
         if (o.road.tournament >= session.App().LobbyScreen().Tournaments().size()) {
-            std::fprintf(stderr, "bingo: the lobby has no tournament %zu\n", o.road.tournament);
+            std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu\n", o.road.tournament);
             return 2;
         }
         platform::Subscription drawing = ui.DrawEachFrame(loop, platform::Color::black());

@@ -77,6 +77,7 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--road --server http://example.com", "--server"},
         {"bingo-sim", "--road --events e.jsonl", "--events"},
         {"bingo-sim", "--road --tournament 99", "--tournament"},
+        {"bingo-sim", "--road --data-dir d --tournament 5", "--tournament"},  // the lobby has two
         {"bingo-sim", "--matches 2 --data-dir d", "--data-dir"},
         {"bingo-sim", "--frames -3", "--frames"},
         {"bingo", "--width 100", "--width"},
