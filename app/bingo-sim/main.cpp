@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     cli.add_option("--showcase", showcase, "Render the renderer's test scene to this PNG file and exit")
         ->type_name("FILE")
         ->check(app::NON_EMPTY_PATH);
+    cli.footer(app::HELP_FOOTER);
     if (auto status = app::ParseCommandLine(cli, argc, argv, "bingo-sim")) return *status;
     // The rules kernel needs no assets; everything else does.
     if (KernelRequested(kernel)) return RunKernelMode(kernel);

@@ -18,6 +18,12 @@ namespace app {
 // Exit status for options that cannot work, and for a game without its assets.
 inline constexpr int EXIT_BAD_OPTIONS = 2;
 
+// The end of --help: where the assets come from and what the exit statuses mean.
+inline constexpr const char* HELP_FOOTER =
+    "Assets: $BINGO_ASSET_DIR, else the source tree's assets (in the build tree), else\n"
+    "../share/vorbel-bingo beside the program; never the working folder.\n"
+    "Exit status: 0 played, 1 a match failed, 2 refused options or no assets, 3 no window (bingo).";
+
 // Parses argv; none when the program should go on, else the status it should exit with.
 std::optional<int> ParseCommandLine(CLI::App& cli, int argc, const char* const* argv, const std::string& program);
 
