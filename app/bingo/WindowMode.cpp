@@ -20,6 +20,8 @@
 #include "app/common/RoadSession.h"
 #include "game/shell/app/AppHelper.h"
 #include "game/shell/app/ShellApplication.h"
+#include "game/shell/lobby/LobbyTournaments.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/haptics/HapticsDevice.h"
 #include "app/common/Screenshot.h"
@@ -185,6 +187,11 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
 // The road from the title in the window: a person plays (or a bot, whose road ends the run) until
 // the exit popup quits, the window closes or the bot is back at the title.
 int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
+    // Refused before a window and a sound device open (the shell reads the same file again).
+    if (o.road.tournament >= LobbyTournaments::LoadFolder(platform::AssetFolder::Root()).tournaments.size()) {
+        std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu (see --help)\n", o.road.tournament);
+        return 2;
+    }
     app::ResetRoadThread();
     auto window = OpenWindow(o);
     if (!window) return 3;

@@ -87,6 +87,7 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo", "--screenshot ''", "--screenshot"},
         {"bingo", "--screen nowhere --screenshot x.png", "--screen"},
         {"bingo", "--bogus", "--bogus"},
+        {"bingo", "--data-dir d --tournament 5", "--tournament"},
     };
     for (const BadCase& c : cases) {
         const std::string what = std::string(c.program) + " " + c.args;
