@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
-
 app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     app::HeadlessMatchSetup setup;
     setup.session.seed = seed;
@@ -111,8 +109,6 @@ app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::pat
     setup.road.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
     setup.road.matches = o.roadOptions.matches;
     setup.road.tournament = o.roadOptions.tournament;
-    // A server that never answers must not hold the run, which ends once every request has.
-    setup.road.requestTimeoutSeconds = ROAD_REQUEST_TIMEOUT_SECONDS;
     if (o.maxFrames > 0) setup.maxFramesPerMatch = o.maxFrames;
     return setup;
 }

@@ -5,6 +5,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
+#include "VorbelSDK.Runtime/Service/VorbelService.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "app/common/AppOptions.h"
 #include "game/bots/Bot.h"
@@ -25,6 +26,7 @@
 #include "game/shell/pool/TQ_PoolManager.h"
 #include "game/shell/pool/TQ_Table.h"
 #include "game/shell/title/TitlePageController.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -91,6 +93,8 @@ void ResetRoadThread() {
     platform::Reachability::ResetForTests();
     VorbelGames::ServerHelper::ResetForTests();
     VorbelGames::EasyBuildSettings::ResetForTests();
+    VorbelGames::VorbelService::ResetForTests();
+    platform::AnalyticsClient::ResetForTests();
     platform::PlayerPrefs::ResetForTests();
     platform::Time::SetTimeScale(1);
     VorbelGames::Logging::Log::ResetForTests();
@@ -126,6 +130,8 @@ RoadSession::RoadSession(platform::MainLoop& loop, RoadSetup setup) : _loop(loop
     device.dataFolder = _setup.dataFolder;
     platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(device)));
     VorbelGames::EasyBuildSettings::Install(std::move(build));
+    if (_setup.analytics && _setup.dataFolder)
+        platform::AnalyticsClient::Install(platform::JsonLinesAnalyticsClient::InDataFolder(*_setup.dataFolder));
     if (_setup.serverUrl) VorbelGames::ServerHelper::SetUrl(*_setup.serverUrl);
     if (_setup.requestTimeoutSeconds > 0) VorbelGames::ServerHelper::SetRequestTimeoutSeconds(_setup.requestTimeoutSeconds);
 
@@ -195,6 +201,10 @@ std::string RoadSession::TopView() const {
 bool RoadSession::RequestsPending() const {
     const platform::HttpClient* client = platform::HttpClient::TryCurrent();
     return client != nullptr && client->ActiveCount() > 0;
+}
+
+bool RoadSession::OnlyWaitingForRequests() const {
+    return _stage == eRoadStage::Left && NavigatorIdle() && RequestsPending();
 }
 
 void RoadSession::AfterFrame() {

@@ -175,6 +175,8 @@ void InGame_PopupResult::ReturnToPlatform(bool tapped) {
     // Only a revealed button returns, and only once.
     if (!_submitButtonShown || _returned) return;
     _returned = true;
+    // The bests are in the store before the platform can start the next match, which reloads them.
+    RunRecordCheck();
     if (tapped) AudioHelper::PlayUiButtonSound();
     isFlowSubmitTime = false;
     AudioHelper::Stop(Fx::ready);

@@ -4,7 +4,8 @@
 // through the match flow (ten retries 0.5 s apart, then the platform's own results view), and
 // after a successful submission and the end of the score lines shows a submit button with a
 // 20-second countdown that hands control back to the platform. New bests are written 0.5 s after
-// the score lines end.
+// the score lines end, or earlier when control leaves the panel first (the submit button, the
+// countdown, the platform's own results), so that the next match never compares against old ones.
 //
 // All timing is on game time: the count-up and the countdown on the fixed simulation step, the
 // retries and checks as scheduler delays. The panel is logic only; its view implements

@@ -36,8 +36,10 @@ void InGame_PopupResult::OnSubmitFailed() {
         DelayGame(RetryForSubmitScoreSeconds, &InGame_PopupResult::TrySubmitScore);
         return;
     }
-    // The platform shows its own results; the panel stays as it is and no button shows.
+    // The platform shows its own results; the panel stays as it is and no button shows. The
+    // platform has control from here on, so the bests are stored first.
     _fallbackCalled = true;
+    RunRecordCheck();
     if (_observer) _observer->OnFallback();
     SkillzGameController::Instance().ForceSubmitScore(_submitScore, _submitPlayTime).Forget();
 }

@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
+#include "VorbelSDK.Runtime/Server/ServerHelper.h"
+#include "VorbelSDK.Runtime/Service/DeviceAppFacts.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "game/shell/app/AnalyticsHelper.h"
 #include "game/shell/app/EntryPointLoader.h"
@@ -24,6 +26,7 @@
 #include "game/shell/title/TitlePageController.h"
 #include "game/shell/title/TitleSceneController.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Resources.h"
 
@@ -108,6 +111,9 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _installer->InstallBindings(_projectContainer);
     _installer->AddSpawnHook(GameWiring::WireSpawnedView);
 
+    // The requests to the game server name this build ("cp-bid", "cp-ver") from the device's facts.
+    if (platform::Device::IsInstalled())
+        VorbelGames::ServerHelper::SetAppFacts(std::make_shared<VorbelGames::DeviceAppFacts>(platform::Device::CurrentShared()));
     CreateConnector(assetRoot, _options.serverUrl);
 
     LobbyTournamentsLoad tournaments = LobbyTournaments::LoadFolder(assetRoot);

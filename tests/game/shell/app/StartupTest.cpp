@@ -108,8 +108,6 @@ protected:
 };
 
 TEST_F(StartupTest, RunsFromTheFirstSceneToTheTitleInOrder) {
-    // The item effects of the pool table come with the items; a stand-in completes the table.
-    platform::TemplateCatalog::Register("Pool/Block/Effect_CannonFire", [] { return platform::Node::Create("Effect"); });
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
     EXPECT_EQ(TopView(), "TitlePage");
@@ -122,6 +120,8 @@ TEST_F(StartupTest, RunsFromTheFirstSceneToTheTitleInOrder) {
     EXPECT_EQ(Helper::AppHelper::TargetFrameRate(), 60);
     EXPECT_TRUE(TQ::TQ_PoolManager::Instance().bLoaded);
     EXPECT_TRUE(platform::PoolManager::Has("Ui"));
+    // Every row of the pool table has its template, the cannon's effect too.
+    EXPECT_TRUE(platform::PoolManager::TryGet("Block")->HasPrefabPool("Effect_CannonFire"));
     EXPECT_TRUE(_app->Installer().HasTargetSceneContainer());
 }
 
@@ -129,8 +129,7 @@ TEST_F(StartupTest, AFailingServiceStartUpStillLaunchesAndReachesTheTitle) {
     _services->fail = true;
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
-    // Without every pool template the pools wait, and nothing else does.
-    EXPECT_FALSE(TQ::TQ_PoolManager::Instance().bLoaded);
+    EXPECT_TRUE(TQ::TQ_PoolManager::Instance().bLoaded);
     EXPECT_EQ(Failures(), Lines{});
 }
 
