@@ -15,9 +15,6 @@
 using Helper::AudioHelper;
 using Helper::Fx;
 
-namespace {
-constexpr std::string_view LOG_CATEGORY = "InGame_PopupResult";
-}
 
 InGame_PopupResult::InGame_PopupResult(platform::MainLoop& loop) : _loop(loop) {
     _fixedUpdate = _loop.OnFixedUpdate([this] {

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/play/result/Result_BestRecord.h"
 #include "game/rules/TQ_Score.h"
@@ -53,6 +54,7 @@ public:
 
 class InGame_PopupResult {
 public:
+    static constexpr std::string_view LOG_CATEGORY = "InGame_PopupResult";
     static constexpr int32_t RetryCount = 10;
     static constexpr float RetryForSubmitScoreSeconds = 0.5f;
     static constexpr float MAX_SUBMIT_TIME = 20.0f;
@@ -143,7 +145,7 @@ private:
     // InGame_PopupResultSubmit.cpp: submission, button reveal, record check.
     void TrySubmitScore();
     void OnSubmitSucceeded();
-    void OnSubmitFailed();
+    void OnSubmitFailed(int32_t attempt, const std::string& reason);
     void WaitForScoreLinesThenReveal();
     void RevealSubmitButton();
     void RunRecordCheck();

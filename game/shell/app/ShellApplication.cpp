@@ -16,6 +16,7 @@
 #include "game/shell/app/EntryPointPageController.h"
 #include "game/shell/app/EntryPointSceneController.h"
 #include "game/shell/app/SceneContext.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
 #include "game/shell/popups/GameExitPopupController.h"
@@ -123,6 +124,11 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _lobby = _lobbyRoot->GetComponent<TournamentLobbyScreen>();
     if (_options.lobbySeeds) _lobby->SetSeedSource(_options.lobbySeeds);
 
+    _noticeRoot = NoticeToast::Create();
+    platform::SceneManager::DontDestroyOnLoad(_noticeRoot);
+    _notices = _noticeRoot->GetComponent<NoticeToast>();
+    Helper::NoticeHelper::SetPresenter([notices = _notices](const std::string& text) { notices->Show(text); });
+
     RegisterTemplates();
     RegisterScenes(_projectContainer, _options.gameScene);
 }
@@ -134,6 +140,8 @@ ShellApplication::~ShellApplication() {
         navigation->Despawn = nullptr;
     }
     _connector.reset();
+    Helper::NoticeHelper::SetPresenter(nullptr);
+    if (_noticeRoot && !_noticeRoot->IsDestroyed()) _noticeRoot->DestroyImmediate();
     if (_lobbyRoot && !_lobbyRoot->IsDestroyed()) _lobbyRoot->DestroyImmediate();
     if (_projectContext && !_projectContext->IsDestroyed()) _projectContext->DestroyImmediate();
 }

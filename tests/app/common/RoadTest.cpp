@@ -2,12 +2,21 @@
 // away (every report fails; only the log shows it), and the server address rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/common/AppOptions.h"
 #include "app/common/HeadlessRoad.h"
+#include "game/play/MatchHost.h"
+#include "game/shell/app/ShellApplication.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Graphic.h"
+#include "tests/platform/net/LoopbackServer.h"
 
 namespace app {
 namespace {
@@ -56,6 +65,107 @@ TEST_F(RoadTest, ThePerfectBotPlaysTheRoadWithTheServerAway) {
     }
     EXPECT_GT(road.matches[1].frames, road.matches[0].frames);
     EXPECT_TRUE(Logged("127.0.0.1")) << "the failed reports leave log lines";
+}
+
+// What a player sees at a screen point: the node drawn on top of everything there.
+const platform::Node* TopDrawnAt(platform::Vector2 point) {
+    const std::vector<platform::DrawItem> list = platform::DrawList::Collect();
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (it->group.alpha <= 0.01f || it->graphic->color.a <= 0.01f) continue;
+        auto inverse = it->localToWorld.Inverse();
+        if (inverse && it->rect.Contains(inverse->Apply(point))) return it->node;
+    }
+    return nullptr;
+}
+
+// Game servers that fail each in their own way; the road plays on past every one.
+struct FailingServer {
+    const char* name;
+    std::function<std::shared_ptr<void>(std::string& url)> start;
+};
+
+const FailingServer FAILING_SERVERS[] = {
+    {"closed port", [](std::string& url) { url = nettest::ClosedPortUrl(); return std::shared_ptr<void>(); }},
+    {"silent server",
+     [](std::string& url) {
+         auto server = std::make_shared<nettest::RawHttpServer>(nettest::RawHttpServer::Mode::NeverAnswer);
+         url = server->Url();
+         return std::shared_ptr<void>(server);
+     }},
+    {"HTTP 500",
+     [](std::string& url) {
+         auto server = std::make_shared<nettest::RawHttpServer>(
+             nettest::RawHttpServer::Mode::Reply,
+             "HTTP/1.1 500 Internal Server Error\r\nContent-Type: text/plain\r\nContent-Length: 4\r\n"
+             "Connection: close\r\n\r\noops");
+         url = server->Url();
+         return std::shared_ptr<void>(server);
+     }},
+};
+
+// After every match the platform's screen is what the player sees and touches (not the game's
+// black cover under it), and the failed reports are told on screen and in the terminal.
+TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDoes) {
+    for (const FailingServer& failing : FAILING_SERVERS) {
+        SCOPED_TRACE(failing.name);
+        _log.clear();
+        HeadlessRoadSetup setup;
+        setup.road.assetRoot = Assets();
+        std::string url;
+        const std::shared_ptr<void> server = failing.start(url);
+        setup.road.serverUrl = url;
+        setup.road.requestTimeoutSeconds = 1;
+        setup.road.bot = "perfect";
+        setup.road.seed = 5;
+        setup.road.matches = 2;
+
+        size_t lobbyChecks = 0;
+        long lobbyFrames = 0;
+        std::vector<std::string> notices;
+        std::string endFailed;  // in the road's own language
+        const RoadOutcome road = PlayHeadlessRoad(setup, [&](RoadSession& session) {
+            endFailed = Helper::NoticeHelper::Text(Helper::NoticeHelper::MATCH_END_REPORT_FAILED);
+            const NoticeToast& toast = session.App().Notices();
+            if (toast.IsShowing() && (notices.empty() || notices.back() != toast.Shown())) notices.push_back(toast.Shown());
+            lobbyFrames = session.Stage() == eRoadStage::Lobby ? lobbyFrames + 1 : 0;
+            // A few frames after each match, while the bot is still about to pick the next one.
+            if (lobbyFrames != 3 || session.Outcomes().size() <= lobbyChecks) return true;
+            TournamentLobbyScreen& lobby = session.App().LobbyScreen();
+            const platform::Vector2 play = MatchHost::ScreenPointOf(lobby.PlayButton(0).GetNode());
+            const platform::Node* top = TopDrawnAt(play);
+            EXPECT_TRUE(top != nullptr && top->IsChildOf(lobby.GetNode()))
+                << "after match " << session.Outcomes().size() << " the top at PLAY is "
+                << (top ? top->GetPath() : std::string("nothing"));
+            const auto hits = platform::EventSystem::current()->RaycastAll(play);
+            EXPECT_TRUE(!hits.empty() && hits.front().node->IsChildOf(lobby.PlayButton(0).GetNode()));
+            lobbyChecks = session.Outcomes().size();
+            return true;
+        });
+        ASSERT_TRUE(road.ok) << road.error;
+        EXPECT_EQ(lobbyChecks, 2u);
+        EXPECT_EQ(endFailed.rfind("The game server did not get", 0), 0u) << endFailed;
+        EXPECT_TRUE(std::find(notices.begin(), notices.end(), endFailed) != notices.end())
+            << ::testing::PrintToString(notices);
+        EXPECT_TRUE(Logged("[W] [SkillzGameController] The match begin report did not reach the game server: "));
+        EXPECT_TRUE(Logged("[W] [SkillzGameController] The match end report did not reach the game server: "));
+    }
+}
+
+// A server that never answers holds each request until its time-out, which a headless loop
+// spends as a flood of frames: that is waiting, not being stuck.
+TEST_F(RoadTest, ARoadThatWaitsOnASilentServerIsNotStuck) {
+    nettest::RawHttpServer silent(nettest::RawHttpServer::Mode::NeverAnswer);
+    HeadlessRoadSetup setup;
+    setup.road.assetRoot = Assets();
+    setup.road.serverUrl = silent.Url();
+    setup.road.requestTimeoutSeconds = 2;
+    setup.road.bot = "perfect";
+    setup.road.seed = 8;
+    setup.maxFramesPerMatch = 9000;  // far fewer than the frames the waits take
+    const RoadOutcome road = PlayHeadlessRoad(setup);
+    ASSERT_TRUE(road.ok) << road.error;
+    ASSERT_EQ(road.matches.size(), 1u);
+    EXPECT_TRUE(road.matches[0].ok) << road.matches[0].error;
 }
 
 TEST_F(RoadTest, TheSameSetupGivesTheSameRoad) {
