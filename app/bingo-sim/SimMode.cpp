@@ -109,6 +109,7 @@ app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::pat
     setup.road.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
     setup.road.matches = o.roadOptions.matches;
     setup.road.tournament = o.roadOptions.tournament;
+    setup.road.analytics = o.analytics;
     if (o.maxFrames > 0) setup.maxFramesPerMatch = o.maxFrames;
     return setup;
 }
@@ -158,6 +159,9 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.roadOptions);
+    cli.add_flag("--analytics", o.analytics,
+                 "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
+        ->needs(road);
     road->excludes(matches);
     cli.get_option("--events")->excludes(road);
     cli.get_option("--frames")->excludes(road);

@@ -160,6 +160,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
     platform::render::UiRenderer ui(*window, registry, &fonts);
 
     app::RoadSetup setup = RoadSetupOf(o, folder);
+    setup.analytics = true;  // to analytics.jsonl in the data folder
     setup.audio = [] { return platform::OpenAudioBackend(); };
     setup.haptics = [] { return platform::OpenHapticsBackend(); };
     platform::SystemClock clock;

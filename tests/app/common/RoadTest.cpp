@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,6 +14,10 @@
 #include "game/play/MatchHost.h"
 #include "game/shell/app/ShellApplication.h"
 #include "game/shell/feedback/NoticeHelper.h"
+#include "game/storage/TQ_BestRecords.h"
+#include "game/storage/TQ_PlayerPrefs.h"
+#include "game/storage/TQ_StorageKeys.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
@@ -166,6 +171,91 @@ TEST_F(RoadTest, ARoadThatWaitsOnASilentServerIsNotStuck) {
     ASSERT_TRUE(road.ok) << road.error;
     ASSERT_EQ(road.matches.size(), 1u);
     EXPECT_TRUE(road.matches[0].ok) << road.matches[0].error;
+}
+
+// A data folder of its own, removed afterwards.
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bingo-road-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temp folder");
+        path = pattern;
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::filesystem::path path;
+};
+
+// The one-card bests stored in a data folder: daily, weekly, all-time.
+std::vector<int32_t> StoredBests(const std::filesystem::path& folder) {
+    platform::PlayerPrefs::UseDataFolder(folder);
+    std::vector<int32_t> bests;
+    for (std::string_view key : {TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, TQ_StorageKeys::KEY_SKILLZ_WEEKLY_SCORE,
+                                 TQ_StorageKeys::KEY_SKILLZ_TOTAL_SCORE})
+        bests.push_back(TQ_PlayerPrefs::GetInt(TQ_BestRecords::RecordKey(key, "Card1"), -1));
+    platform::PlayerPrefs::ResetForTests();
+    return bests;
+}
+
+// The bot taps submit the moment it shows and the next match from the lobby at once, as early
+// as the game allows: that match must compare against the first one's bests, never lower them.
+TEST_F(RoadTest, ANextMatchStartedAtOnceNeverLowersTheBests) {
+    TempFolder folder;
+    HeadlessRoadSetup setup;
+    setup.road.assetRoot = Assets();
+    setup.road.dataFolder = folder.path;
+    setup.road.serverUrl = nettest::ClosedPortUrl();
+    setup.road.bot = "perfect";
+    setup.road.seed = 41;  // a first match that scores higher than the second
+    setup.road.matches = 2;
+    const RoadOutcome road = PlayHeadlessRoad(setup);
+    ASSERT_TRUE(road.ok) << road.error;
+    const int32_t first = road.matches[0].score.total, second = road.matches[1].score.total;
+    ASSERT_GT(first, second);
+    EXPECT_EQ(StoredBests(folder.path), (std::vector<int32_t>{first, first, first}));
+}
+
+// A game closed at its result, before the record check is due, keeps its bests.
+TEST_F(RoadTest, BestsAreKeptWhenTheGameClosesAtTheResult) {
+    TempFolder folder;
+    HeadlessRoadSetup setup;
+    setup.road.assetRoot = Assets();
+    setup.road.dataFolder = folder.path;
+    setup.road.serverUrl = nettest::ClosedPortUrl();
+    setup.road.bot = "perfect";
+    setup.road.seed = 41;
+    int32_t total = 0;
+    PlayHeadlessRoad(setup, [&](RoadSession& session) {
+        if (session.Outcomes().empty() || session.Outcomes().back().score.total == 0) return true;
+        total = session.Outcomes().back().score.total;
+        return false;  // closed the moment the result shows
+    });
+    ASSERT_GT(total, 0);
+    EXPECT_EQ(StoredBests(folder.path), (std::vector<int32_t>{total, total, total}));
+}
+
+// The window writes its analytics events to the data folder, and so does a headless road asked to.
+TEST_F(RoadTest, AnalyticsEventsReachTheDataFolder) {
+    TempFolder folder;
+    HeadlessRoadSetup setup;
+    setup.road.assetRoot = Assets();
+    setup.road.dataFolder = folder.path;
+    setup.road.serverUrl = nettest::ClosedPortUrl();
+    setup.road.bot = "perfect";
+    setup.road.analytics = true;
+    ASSERT_TRUE(PlayHeadlessRoad(setup).ok);
+    std::ifstream in(folder.path / "analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line.substr(line.find(",\"category\"")));
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], ",\"category\":\"initialize\"}");
+    EXPECT_EQ(lines[1], ",\"category\":\"design\",\"eventId\":\"App_Launch\"}");
+
+    // Not asked: no file.
+    TempFolder quiet;
+    setup.road.dataFolder = quiet.path;
+    setup.road.analytics = false;
+    ASSERT_TRUE(PlayHeadlessRoad(setup).ok);
+    EXPECT_FALSE(std::filesystem::exists(quiet.path / "analytics.jsonl"));
 }
 
 TEST_F(RoadTest, TheSameSetupGivesTheSameRoad) {
