@@ -20,6 +20,7 @@
 #include "game/shell/app/ResourcesLoadHelper.h"
 #include "game/shell/app/ShellApplication.h"
 #include "game/shell/feedback/AudioHelper.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "game/shell/feedback/TQ_Localization.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
@@ -86,6 +87,7 @@ void ResetRoadThread() {
     Helper::AudioHelper::ResetForTests();
     Tarnok::ResourcesLoadHelper::ResetForTests();
     TQ::TQ_Localization::ResetForTests();
+    Helper::NoticeHelper::ResetForTests();
     platform::Localization::ResetForTests();
     platform::Audio::ResetForTests();
     platform::Haptics::ResetForTests();

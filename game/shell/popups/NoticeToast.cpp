@@ -11,9 +11,11 @@
 using namespace ShellViewKit;
 
 namespace {
-constexpr float STRIP_Y = 250;
+// Along the bottom edge: under the bingo button in a match, below the result panel, under the
+// lobby's list; what the player must read stays clear.
+constexpr float STRIP_Y = 1848;
 constexpr float STRIP_WIDTH = 1000;
-constexpr float STRIP_HEIGHT = 190;
+constexpr float STRIP_HEIGHT = 130;
 }  // namespace
 
 platform::NodePtr NoticeToast::Create() {
@@ -25,8 +27,8 @@ platform::NodePtr NoticeToast::Create() {
     group->blocksRaycasts = false;
     group->interactable = false;
     AddImage(content, "Bg", "Ui/Common/panel_dark", 540, STRIP_Y, STRIP_WIDTH, STRIP_HEIGHT);
-    platform::Text& text = AddText(content, "Text_Message", "", 540, STRIP_Y, STRIP_WIDTH - 60, STRIP_HEIGHT - 30,
-                                   {38, Palette::WHITE});
+    platform::Text& text = AddText(content, "Text_Message", "", 540, STRIP_Y, STRIP_WIDTH - 60, STRIP_HEIGHT - 20,
+                                   {36, Palette::WHITE});
     content.SetActive(false);
     auto* toast = root->AddComponent<NoticeToast>();
     toast->_content = &content;
@@ -46,6 +48,8 @@ void NoticeToast::Show(const std::string& text) {
 bool NoticeToast::IsShowing() const { return _content->activeSelf(); }
 
 const std::string& NoticeToast::Shown() const { return _text->text; }
+
+const platform::Node& NoticeToast::MessageNode() const { return _text->GetNode(); }
 
 void NoticeToast::Tick() {
     _left -= platform::MainLoop::Current().GetTime().unscaledDeltaTime;

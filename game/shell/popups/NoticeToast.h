@@ -1,5 +1,5 @@
 #pragma once
-// The view of the player's notices (Helper::NoticeHelper): a strip near the top of the screen on
+// The view of the player's notices (Helper::NoticeHelper): a strip along the bottom of the screen on
 // a root canvas above everything else, the tournament platform's screen included, so a notice
 // reads the same over a match, its result or the lobby. It stays for SHOW_SECONDS of real time
 // (a held game time, as in the pause popup, does not hold it) and fades out; a new notice
@@ -27,6 +27,8 @@ public:
     void Show(const std::string& text);
     bool IsShowing() const;
     const std::string& Shown() const;
+    // The message's label (where it shows on screen).
+    const platform::Node& MessageNode() const;
     // Real seconds left on screen; 0 when hidden.
     double SecondsLeft() const { return _left; }
 

@@ -131,7 +131,12 @@ TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDo
         const RoadOutcome road = PlayHeadlessRoad(setup, [&](RoadSession& session) {
             endFailed = Helper::NoticeHelper::Text(Helper::NoticeHelper::MATCH_END_REPORT_FAILED);
             const NoticeToast& toast = session.App().Notices();
-            if (toast.IsShowing() && (notices.empty() || notices.back() != toast.Shown())) notices.push_back(toast.Shown());
+            if (toast.IsShowing() && (notices.empty() || notices.back() != toast.Shown())) {
+                notices.push_back(toast.Shown());
+                const platform::Node* top = TopDrawnAt(MatchHost::ScreenPointOf(toast.MessageNode()));
+                EXPECT_TRUE(top != nullptr && top->IsChildOf(toast.GetNode()))
+                    << "under \"" << toast.Shown() << "\" the top is " << (top ? top->GetPath() : std::string("nothing"));
+            }
             lobbyFrames = session.Stage() == eRoadStage::Lobby ? lobbyFrames + 1 : 0;
             // A few frames after each match, while the bot is still about to pick the next one.
             if (lobbyFrames != 3 || session.Outcomes().size() <= lobbyChecks) return true;
