@@ -13,9 +13,19 @@ int main(int argc, char** argv) {
     KernelOptions kernel;
     AddKernelOptions(cli, kernel);
     std::string showcase;
-    cli.add_option("--showcase", showcase, "Render the renderer's test scene to this PNG file and exit");
+    std::string showcaseScene = "renderer";
+    cli.add_option("--showcase", showcase, "Render a fixed scene (see --showcase-scene) to this PNG file and exit");
+    cli.add_option("--showcase-scene", showcaseScene,
+                   "The scene --showcase renders: renderer (the renderer's test scene), review and "
+                   "review-four-stars (the SDK's rating panel), update and force-update (its update panel)")
+        ->check(CLI::IsMember(ShowcaseSceneNames()))
+        ->capture_default_str();
+    std::string navigationShowcase;
+    cli.add_option("--showcase-navigation", navigationShowcase,
+                   "Play the tree navigator, tab view and toast demo and write one PNG per step into this folder, then exit");
     CLI11_PARSE(cli, argc, argv);
     if (KernelRequested(kernel)) return RunKernelMode(kernel);
-    if (!showcase.empty()) return RunScreenshotMode(showcase);
+    if (!showcase.empty()) return RunScreenshotMode(showcase, showcaseScene);
+    if (!navigationShowcase.empty()) return RunNavigationShowcaseMode(navigationShowcase);
     return RunSim(sim);
 }

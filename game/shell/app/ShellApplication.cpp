@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "VorbelSDK.Runtime/Review/ReviewPanelViews.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/DeviceAppFacts.h"
@@ -172,6 +173,8 @@ void ShellApplication::RegisterTemplates() {
     TournamentPopupController::RegisterTemplate();
     Black::CrossPromotionPopupController::RegisterTemplate();
     GameWiring::RegisterTemplates();
+    // Carried for the SDK's offer; nothing in this application opens them.
+    VorbelGames::Server::RegisterReviewPanelTemplates();
 }
 
 void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContainer, platform::SceneFactory gameScene) {
