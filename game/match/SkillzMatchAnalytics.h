@@ -1,7 +1,8 @@
 #pragma once
 // The match reports to the game server: one when the platform announces a match, one when its
 // score has been handed to the platform. Fire and forget: the match flow starts them and never
-// waits; a network failure or a server-side error is logged and dropped (no retry, no queue).
+// waits; a network failure or a server-side error is logged and dropped (no retry, no queue),
+// and an optional handler hears of it, so the game can tell the player.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -15,7 +15,6 @@
 using Helper::AudioHelper;
 using Helper::Fx;
 
-
 InGame_PopupResult::InGame_PopupResult(platform::MainLoop& loop) : _loop(loop) {
     _fixedUpdate = _loop.OnFixedUpdate([this] {
         if (_shown) FixedStep(static_cast<float>(_loop.GetTime().fixedDeltaTime));
