@@ -69,10 +69,11 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
             told.push_back(NoticeHelper::Text(NoticeHelper::SUBMIT_RETRYING, {std::to_string(k + 1), "11"}));
         if (!c.button) told.push_back(NoticeHelper::Text(NoticeHelper::SUBMIT_FAILED));
         EXPECT_EQ(notices, told);
-        if (c.failures > 0)
+        if (c.failures > 0) {
             EXPECT_TRUE(log.Has("[W] [InGame_PopupResult] The platform refused the score 4321 (attempt " +
                                 std::to_string(c.failures) + " of 11): simulated failure (first submissions)"))
                 << log.Dump();
+        }
 
         ASSERT_TRUE(WaitForRequests(END_PATH, reportsBefore + 1)) << log.Dump();
         RunUntil([] { return false; }, 0.1);
