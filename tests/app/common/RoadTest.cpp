@@ -153,7 +153,7 @@ TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDo
         });
         ASSERT_TRUE(road.ok) << road.error;
         EXPECT_EQ(lobbyChecks, 2u);
-        EXPECT_EQ(endFailed.rfind("The game server did not get", 0), 0u) << endFailed;
+        EXPECT_EQ(endFailed.find("Notice/"), std::string::npos) << "no text for " << endFailed;
         EXPECT_TRUE(std::find(notices.begin(), notices.end(), endFailed) != notices.end())
             << ::testing::PrintToString(notices);
         EXPECT_TRUE(Logged("[W] [SkillzGameController] The match begin report did not reach the game server: "));

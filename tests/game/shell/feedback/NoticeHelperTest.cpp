@@ -44,6 +44,7 @@ TEST_F(NoticeHelperTest, EveryNoticeReadsInEnglishAndKoreanWithTheSamePlaceholde
 }
 
 TEST_F(NoticeHelperTest, TextsFillTheirPlaceholdersAndReachThePresenter) {
+    Localization::SetCurrentLanguage("English");
     EXPECT_EQ(NoticeHelper::Text(NoticeHelper::SUBMIT_RETRYING, {"3", "11"}),
               "Your score did not go through. Trying again (3 of 11)...");
     Localization::SetCurrentLanguage("Korean");
