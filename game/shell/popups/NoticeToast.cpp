@@ -29,6 +29,10 @@ platform::NodePtr NoticeToast::Create() {
     AddImage(content, "Bg", "Ui/Common/panel_dark", 540, STRIP_Y, STRIP_WIDTH, STRIP_HEIGHT);
     platform::Text& text = AddText(content, "Text_Message", "", 540, STRIP_Y, STRIP_WIDTH - 60, STRIP_HEIGHT - 20,
                                    {36, Palette::WHITE});
+    // A longer translation shrinks rather than losing a line.
+    text.resizeTextForBestFit = true;
+    text.resizeTextMinSize = 24;
+    text.resizeTextMaxSize = 36;
     content.SetActive(false);
     auto* toast = root->AddComponent<NoticeToast>();
     toast->_content = &content;
