@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
-
 app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     app::HeadlessMatchSetup setup;
     setup.session.seed = seed;
@@ -105,8 +103,7 @@ app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::pat
     setup.road.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
     setup.road.matches = o.roadOptions.matches;
     setup.road.tournament = o.roadOptions.tournament;
-    // A server that never answers must not hold the run, which ends once every request has.
-    setup.road.requestTimeoutSeconds = ROAD_REQUEST_TIMEOUT_SECONDS;
+    setup.road.analytics = o.analytics;
     if (o.maxFrames > 0) setup.maxFramesPerMatch = o.maxFrames;
     return setup;
 }
@@ -161,6 +158,9 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.roadOptions);
+    cli.add_flag("--analytics", o.analytics,
+                 "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
+        ->needs(road);
     road->excludes(matches);
     cli.get_option("--events")->excludes(road);
     cli.get_option("--frames")->excludes(road);

@@ -27,6 +27,7 @@ struct SimOptions {
     std::optional<long> frames;
     long maxFrames = 0;
     bool road = false;  // the whole road through the shell instead of one bare match
+    bool analytics = false;  // the road's analytics events to the data folder
     app::RoadOptions roadOptions;
     app::ServerOptions server;
 };

@@ -62,6 +62,7 @@ app::SessionSetup Setup(const WindowOptions& o) {
     s.bot = o.bot.bot;
     s.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
     s.tutorialDone = false;  // a person plays: the stored first-play flag decides
+    s.overAtSubmission = false;  // the result panel stays until its button or its countdown
     return s;
 }
 
@@ -174,7 +175,6 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
     if (setup.road.bot.empty()) setup.road.bot = "perfect";
     setup.road.stop = *app::ParseRoadStop(o.road.screen);
     setup.road.stopAt = o.screenshot.at;
-    setup.road.requestTimeoutSeconds = 10;
     const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
     if (!shot.ok) {
         std::fprintf(stderr, "bingo: no screenshot: %s\n", shot.error.c_str());
@@ -204,6 +204,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
     platform::render::UiRenderer ui(*window, registry, &fonts);
 
     app::RoadSetup setup = RoadSetupOf(o, folder);
+    setup.analytics = true;  // to analytics.jsonl in the data folder
     setup.audio = [] { return platform::OpenAudioBackend(); };
     setup.haptics = [] { return platform::OpenHapticsBackend(); };
     platform::SystemClock clock;

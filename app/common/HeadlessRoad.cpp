@@ -1,5 +1,8 @@
 #include "app/common/HeadlessRoad.h"
 
+#include <chrono>
+#include <thread>
+
 #include "game/shell/app/ShellApplication.h"
 #include "platform/core/MainLoop.h"
 
@@ -20,17 +23,24 @@ RoadOutcome PlayHeadlessRoad(const HeadlessRoadSetup& setup, const RoadProbe& pr
         return outcome;
     }
     session.Start();
+    // The guard counts the frames of the road's own work. Frames spent while a request is under
+    // way do not count: each request ends by itself (answer, failure or time-out) after a span of
+    // real time, which a loop that never sleeps would otherwise spend as countless frames.
     const long limit = setup.maxFramesPerMatch * (setup.road.matches + 1);
     long frames = 0;
+    long counted = 0;
     bool stopped = false;
-    while (!session.IsDone() && frames < limit) {
+    while (!session.IsDone() && counted < limit) {
         headless.Step();
         ++frames;
+        if (!session.RequestsPending()) ++counted;
         session.AfterFrame();
         if (probe && !probe(session)) {
             stopped = true;
             break;
         }
+        // Nothing is left but the answers: wait for them without burning a core.
+        if (session.OnlyWaitingForRequests()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     outcome.matches = session.Outcomes();
     outcome.frames = frames;
@@ -39,7 +49,8 @@ RoadOutcome PlayHeadlessRoad(const HeadlessRoadSetup& setup, const RoadProbe& pr
         return outcome;
     }
     if (!session.IsDone()) {
-        outcome.error = "stuck: the road did not come back to the title after " + std::to_string(frames) + " frames";
+        outcome.error = "stuck: the road did not come back to the title after " + std::to_string(counted) +
+                        " frames of its own (" + std::to_string(frames) + " in all)";
         return outcome;
     }
     outcome.ok = static_cast<int>(outcome.matches.size()) == setup.road.matches;

@@ -13,7 +13,8 @@ namespace app {
 
 struct HeadlessRoadSetup {
     RoadSetup road;
-    // Frames for the start-up and for each match before the run counts as stuck.
+    // Frames for the start-up and for each match before the run counts as stuck; frames while a
+    // request to the game server is under way do not count (the request time-out bounds those).
     long maxFramesPerMatch = 60L * 60 * 30;
 };
 

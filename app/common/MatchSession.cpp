@@ -97,7 +97,7 @@ bool MatchSession::IsOver() const {
     if (lobby.LastMatchNumber() > 0 && !lobby.IsMatchInProgress()) return true;
     // The result panel submits once its score lines have counted up: the match is over once the
     // platform has taken the score, or shown its own results after the retries.
-    if (!_result) return false;
+    if (!_result || !_setup.overAtSubmission) return false;
     const auto outcome = lobby.Ledger().OutcomeOf(lobby.LastMatchNumber());
     return outcome.submittedScore.has_value() || outcome.fallbackScore.has_value();
 }

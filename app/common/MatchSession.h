@@ -46,6 +46,10 @@ struct SessionSetup {
     // True: the first-time tutorial counts as seen; false: the stored flag decides.
     bool tutorialDone = true;
     EventLogWriter* events = nullptr;
+    // True: the match counts as over once the platform has taken the score (a headless run needs
+    // nothing after it). False: only once control went back to the platform, so that a person
+    // keeps the result panel until its submit button or its countdown (the window).
+    bool overAtSubmission = true;
 };
 
 // The per-thread services a match starts from: fresh match data, streams and tournament lobby,

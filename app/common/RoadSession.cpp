@@ -6,6 +6,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
+#include "VorbelSDK.Runtime/Service/VorbelService.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "app/common/AppOptions.h"
 #include "game/bots/Bot.h"
@@ -20,12 +21,14 @@
 #include "game/shell/app/ResourcesLoadHelper.h"
 #include "game/shell/app/ShellApplication.h"
 #include "game/shell/feedback/AudioHelper.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "game/shell/feedback/TQ_Localization.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pool/TQ_PoolManager.h"
 #include "game/shell/pool/TQ_Table.h"
 #include "game/shell/title/TitlePageController.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
@@ -86,6 +89,7 @@ void ResetRoadThread() {
     Helper::AudioHelper::ResetForTests();
     Tarnok::ResourcesLoadHelper::ResetForTests();
     TQ::TQ_Localization::ResetForTests();
+    Helper::NoticeHelper::ResetForTests();
     platform::Localization::ResetForTests();
     platform::Audio::ResetForTests();
     platform::Haptics::ResetForTests();
@@ -93,6 +97,8 @@ void ResetRoadThread() {
     platform::Reachability::ResetForTests();
     VorbelGames::ServerHelper::ResetForTests();
     VorbelGames::EasyBuildSettings::ResetForTests();
+    VorbelGames::VorbelService::ResetForTests();
+    platform::AnalyticsClient::ResetForTests();
     platform::PlayerPrefs::ResetForTests();
     platform::Time::SetTimeScale(1);
     VorbelGames::Logging::Log::ResetForTests();
@@ -130,6 +136,8 @@ RoadSession::RoadSession(platform::MainLoop& loop, RoadSetup setup) : _loop(loop
     device.dataFolder = _setup.dataFolder;
     platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(device)));
     VorbelGames::EasyBuildSettings::Install(std::move(build));
+    if (_setup.analytics && _setup.dataFolder)
+        platform::AnalyticsClient::Install(platform::JsonLinesAnalyticsClient::InDataFolder(*_setup.dataFolder));
     if (_setup.serverUrl) VorbelGames::ServerHelper::SetUrl(*_setup.serverUrl);
     if (_setup.requestTimeoutSeconds > 0) VorbelGames::ServerHelper::SetRequestTimeoutSeconds(_setup.requestTimeoutSeconds);
 
@@ -199,6 +207,10 @@ std::string RoadSession::TopView() const {
 bool RoadSession::RequestsPending() const {
     const platform::HttpClient* client = platform::HttpClient::TryCurrent();
     return client != nullptr && client->ActiveCount() > 0;
+}
+
+bool RoadSession::OnlyWaitingForRequests() const {
+    return _stage == eRoadStage::Left && NavigatorIdle() && RequestsPending();
 }
 
 void RoadSession::AfterFrame() {

@@ -52,9 +52,12 @@ struct RoadSetup {
     size_t tournament = 0;  // the lobby entry the bot picks
     eRoadStop stop = eRoadStop::None;
     double stopAt = 0;  // Match and Pause: game seconds since the match's first Play
-    // Bounds every request to the game server (0: none), so that a silent server cannot hold a
-    // headless run that waits for its requests.
-    double requestTimeoutSeconds = 0;
+    // Bounds every request to the game server (0: none), so that a silent server can hold neither
+    // the window nor a headless run that waits for its requests. Both front ends keep the default.
+    static constexpr double DEFAULT_REQUEST_TIMEOUT_SECONDS = 10;
+    double requestTimeoutSeconds = DEFAULT_REQUEST_TIMEOUT_SECONDS;
+    // Analytics events go to "analytics.jsonl" in the data folder (needs one); otherwise nowhere.
+    bool analytics = false;
     // Backends for the sounds and the haptics; none: silent ones on the loop's clock.
     std::function<std::unique_ptr<platform::AudioBackend>()> audio;
     std::function<std::unique_ptr<platform::HapticsBackend>()> haptics;
@@ -88,6 +91,11 @@ public:
     // Game seconds since the current match's first Play; NaN outside play.
     double SincePlay() const;
 
+    // A request to the game server is under way (each is bounded by the request time-out).
+    bool RequestsPending() const;
+    // Only requests keep the road from its end: the bot has left and the title is back.
+    bool OnlyWaitingForRequests() const;
+
     platform::InputQueue& Queue() { return _queue; }
     Tarnok::ShellApplication& App() { return *_app; }
 
@@ -100,7 +108,6 @@ private:
     void DriveMatch();
     void CheckStop();
     void TapNode(const platform::Node& node);
-    bool RequestsPending() const;
     void EndMatchOutcome();
 
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) override;

@@ -11,6 +11,7 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "game/shell/feedback/ConfigHelper.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 
 using platform::tournament::Match;
@@ -78,7 +79,7 @@ void SkillzGameController::OnMatchWillBegin(const Match& match) {
     if (SkillzMatchDesc::FindCurrentPlayer(match) == nullptr)
         Log::Warning(LOG_CATEGORY, "The match record names no current player; the reports carry player 0");
     _storedMatchDesc = SkillzMatchDesc::FromMatch(match, SkillzCrossPlatform::GetEnvironment());
-    Analytics::BeginMatchRoutine(*_storedMatchDesc, _lifetime.Token()).Forget();
+    Analytics::BeginMatchRoutine(*_storedMatchDesc, _lifetime.Token(), ReportFailed("begin")).Forget();
 
     TQ_DataManager& data = TQ_DataManager::Instance();
     data.SetMatchDefaults();
@@ -140,5 +141,16 @@ void SkillzGameController::StartEndReport(int32_t score, int32_t playTime) {
         return;
     }
     // The routine copies the description at once, so a later match start cannot change it.
-    Analytics::EndMatchRoutine(*_storedMatchDesc, score, playTime, _lifetime.Token()).Forget();
+    Analytics::EndMatchRoutine(*_storedMatchDesc, score, playTime, _lifetime.Token(), ReportFailed("end")).Forget();
+}
+
+Analytics::FailureHandler SkillzGameController::ReportFailed(std::string report) {
+    const platform::CancellationToken life = _lifetime.Token();
+    return [life, report = std::move(report)](const std::string& why) {
+        if (life.IsCancellationRequested()) return;
+        // The match goes on; the player and the terminal learn that the server missed it.
+        Log::Warning(LOG_CATEGORY, "The match " + report + " report did not reach the game server: " + why);
+        Helper::NoticeHelper::Show(report == "begin" ? Helper::NoticeHelper::MATCH_BEGIN_REPORT_FAILED
+                                                     : Helper::NoticeHelper::MATCH_END_REPORT_FAILED);
+    };
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/match/SkillzMatchAnalytics.h"
 #include "game/match/SkillzMatchDesc.h"
 #include "game/match/SkillzSceneRouter.h"
 #include "game/storage/TQ_BestRecords.h"
@@ -84,6 +85,8 @@ private:
     // Best records, then the game scene.
     platform::Task<void> CommonStart();
     void StartEndReport(int32_t score, int32_t playTime);
+    // What a failed report does: a warning line and a notice to the player.
+    VorbelGames::Server::Skillz::Analytics::FailureHandler ReportFailed(std::string report);
 
     std::optional<SkillzMatchDesc> _storedMatchDesc;
     std::shared_ptr<SkillzSceneRouter> _router;

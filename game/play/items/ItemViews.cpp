@@ -15,11 +15,11 @@ void ItemViews::Register() {
     InGame_PoolTemplates::Register();
     ItemGoldenBallPopupController::RegisterTemplate();
     ItemJokerPopupController::RegisterTemplate();
-    // The game's own pool's entry. FIXME: "Pool/Block/Effect_CannonFire" (the pool table's entry)
-    // completes the table and moves every game onto the pool manager, which the front ends' match
-    // threads have not been soaked with yet; register it once they have.
+    // The entry of the game's own pool and the pool table's "Block" entry, so the shell's spawn
+    // pools hold every effect the game spawns.
     const std::string name = InGame_ItemCannonTargetInfo::EFFECT_POOL_NAME;
     platform::TemplateCatalog::Register(std::string(InGame_TemplatePool::TEMPLATE_PREFIX) + name, Effect_CannonFire::CreateView);
+    platform::TemplateCatalog::Register("Pool/Block/" + name, Effect_CannonFire::CreateView);
 }
 
 void ItemViews::AddTo(Helper::NavigationViewSet& viewSet) {

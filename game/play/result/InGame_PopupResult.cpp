@@ -15,10 +15,6 @@
 using Helper::AudioHelper;
 using Helper::Fx;
 
-namespace {
-constexpr std::string_view LOG_CATEGORY = "InGame_PopupResult";
-}
-
 InGame_PopupResult::InGame_PopupResult(platform::MainLoop& loop) : _loop(loop) {
     _fixedUpdate = _loop.OnFixedUpdate([this] {
         if (_shown) FixedStep(static_cast<float>(_loop.GetTime().fixedDeltaTime));
@@ -175,6 +171,8 @@ void InGame_PopupResult::ReturnToPlatform(bool tapped) {
     // Only a revealed button returns, and only once.
     if (!_submitButtonShown || _returned) return;
     _returned = true;
+    // The bests are in the store before the platform can start the next match, which reloads them.
+    RunRecordCheck();
     if (tapped) AudioHelper::PlayUiButtonSound();
     isFlowSubmitTime = false;
     AudioHelper::Stop(Fx::ready);

@@ -4,7 +4,8 @@
 // through the match flow (ten retries 0.5 s apart, then the platform's own results view), and
 // after a successful submission and the end of the score lines shows a submit button with a
 // 20-second countdown that hands control back to the platform. New bests are written 0.5 s after
-// the score lines end.
+// the score lines end, or earlier when control leaves the panel first (the submit button, the
+// countdown, the platform's own results), so that the next match never compares against old ones.
 //
 // All timing is on game time: the count-up and the countdown on the fixed simulation step, the
 // retries and checks as scheduler delays. The panel is logic only; its view implements
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/play/result/Result_BestRecord.h"
 #include "game/rules/TQ_Score.h"
@@ -52,6 +54,7 @@ public:
 
 class InGame_PopupResult {
 public:
+    static constexpr std::string_view LOG_CATEGORY = "InGame_PopupResult";
     static constexpr int32_t RetryCount = 10;
     static constexpr float RetryForSubmitScoreSeconds = 0.5f;
     static constexpr float MAX_SUBMIT_TIME = 20.0f;
@@ -142,7 +145,7 @@ private:
     // InGame_PopupResultSubmit.cpp: submission, button reveal, record check.
     void TrySubmitScore();
     void OnSubmitSucceeded();
-    void OnSubmitFailed();
+    void OnSubmitFailed(int32_t attempt, const std::string& reason);
     void WaitForScoreLinesThenReveal();
     void RevealSubmitButton();
     void RunRecordCheck();

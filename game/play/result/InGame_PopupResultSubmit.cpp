@@ -5,6 +5,8 @@
 #include "game/match/SkillzGameController.h"
 #include "game/play/result/InGame_PopupResult.h"
 #include "game/play/result/InGame_ResultObserver.h"
+#include "game/shell/feedback/NoticeHelper.h"
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/MainLoop.h"
 
 void InGame_PopupResult::TrySubmitScore() {
@@ -23,21 +25,30 @@ void InGame_PopupResult::TrySubmitScore() {
             if (_observer) _observer->OnSubmit(attempt, true);
             OnSubmitSucceeded();
         },
-        [this, current, attempt](const std::string& /*reason: not shown, not logged*/) {
+        [this, current, attempt](const std::string& reason) {
             if (!current()) return;
             if (_observer) _observer->OnSubmit(attempt, false);
-            OnSubmitFailed();
+            OnSubmitFailed(attempt, reason);
         });
 }
 
-void InGame_PopupResult::OnSubmitFailed() {
+void InGame_PopupResult::OnSubmitFailed(int32_t attempt, const std::string& reason) {
+    // The player sees that the score is not through yet, and the terminal why.
+    const std::string of = std::to_string(RetryCount + 1);
+    VorbelGames::Logging::Log::Warning(LOG_CATEGORY, "The platform refused the score " + std::to_string(_submitScore) +
+                                                         " (attempt " + std::to_string(attempt) + " of " + of +
+                                                         "): " + (reason.empty() ? "no reason given" : reason));
     if (_currentRetryCount < RetryCount) {
         ++_currentRetryCount;
+        Helper::NoticeHelper::Show(Helper::NoticeHelper::SUBMIT_RETRYING, {std::to_string(attempt + 1), of});
         DelayGame(RetryForSubmitScoreSeconds, &InGame_PopupResult::TrySubmitScore);
         return;
     }
-    // The platform shows its own results; the panel stays as it is and no button shows.
+    Helper::NoticeHelper::Show(Helper::NoticeHelper::SUBMIT_FAILED);
+    // The platform shows its own results; the panel stays as it is and no button shows. The
+    // platform has control from here on, so the bests are stored first.
     _fallbackCalled = true;
+    RunRecordCheck();
     if (_observer) _observer->OnFallback();
     SkillzGameController::Instance().ForceSubmitScore(_submitScore, _submitPlayTime).Forget();
 }

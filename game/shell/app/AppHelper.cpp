@@ -12,7 +12,6 @@
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Task.h"
 #include "platform/haptics/Haptics.h"
-#include "platform/ui/TemplateCatalog.h"
 
 namespace Helper {
 
@@ -47,15 +46,7 @@ void AppHelper::InitializeSpawnPools() {
     TQ::TQ_PoolManager& pools = TQ::TQ_PoolManager::Instance();
     if (pools.bLoaded) return;
     TQ::TQ_Table::Instance().Init();
-    // A row whose template nothing builds yet would fail half-way through the build: the pools
-    // are left for later and the game keeps pools of its own.
-    for (const TQ::tbl_pool& row : TQ::TQ_Table::Instance().GetTblPool()) {
-        if (platform::TemplateCatalog::Has(row.path + row.templateName)) continue;
-        VorbelGames::Logging::Log::Warning(LOG_CATEGORY, TQ::TQ_Table::Instance().sourceName() + " line " +
-                                                             std::to_string(row.lineNumber) + ": nothing builds " +
-                                                             row.path + row.templateName + "; the spawn pools wait");
-        return;
-    }
+    // A row whose template nothing builds is skipped (with a warning) by the build.
     pools.Init();
 }
 

@@ -8,6 +8,8 @@
 
 #include "VorbelSDK.Runtime/Review/ReviewPanelViews.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
+#include "VorbelSDK.Runtime/Server/ServerHelper.h"
+#include "VorbelSDK.Runtime/Service/DeviceAppFacts.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "game/shell/app/AnalyticsHelper.h"
 #include "game/shell/app/EntryPointLoader.h"
@@ -15,6 +17,7 @@
 #include "game/shell/app/EntryPointPageController.h"
 #include "game/shell/app/EntryPointSceneController.h"
 #include "game/shell/app/SceneContext.h"
+#include "game/shell/feedback/NoticeHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
 #include "game/shell/popups/GameExitPopupController.h"
@@ -25,6 +28,7 @@
 #include "game/shell/title/TitlePageController.h"
 #include "game/shell/title/TitleSceneController.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/net/HttpClient.h"
 #include "platform/scene/Resources.h"
 
@@ -111,6 +115,9 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _installer->InstallBindings(_projectContainer);
     _installer->AddSpawnHook(GameWiring::WireSpawnedView);
 
+    // The requests to the game server name this build ("cp-bid", "cp-ver") from the device's facts.
+    if (platform::Device::IsInstalled())
+        VorbelGames::ServerHelper::SetAppFacts(std::make_shared<VorbelGames::DeviceAppFacts>(platform::Device::CurrentShared()));
     CreateConnector(assetRoot, _options.serverUrl);
 
     LobbyTournamentsLoad tournaments = LobbyTournaments::LoadFolder(assetRoot);
@@ -119,6 +126,11 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     platform::SceneManager::DontDestroyOnLoad(_lobbyRoot);
     _lobby = _lobbyRoot->GetComponent<TournamentLobbyScreen>();
     if (_options.lobbySeeds) _lobby->SetSeedSource(_options.lobbySeeds);
+
+    _noticeRoot = NoticeToast::Create();
+    platform::SceneManager::DontDestroyOnLoad(_noticeRoot);
+    _notices = _noticeRoot->GetComponent<NoticeToast>();
+    Helper::NoticeHelper::SetPresenter([notices = _notices](const std::string& text) { notices->Show(text); });
 
     RegisterTemplates();
     RegisterScenes(_projectContainer, _options.gameScene);
@@ -131,6 +143,8 @@ ShellApplication::~ShellApplication() {
         navigation->Despawn = nullptr;
     }
     _connector.reset();
+    Helper::NoticeHelper::SetPresenter(nullptr);
+    if (_noticeRoot && !_noticeRoot->IsDestroyed()) _noticeRoot->DestroyImmediate();
     if (_lobbyRoot && !_lobbyRoot->IsDestroyed()) _lobbyRoot->DestroyImmediate();
     if (_projectContext && !_projectContext->IsDestroyed()) _projectContext->DestroyImmediate();
 }

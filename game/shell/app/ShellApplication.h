@@ -13,6 +13,7 @@
 #include "game/shell/app/ProjectInstaller.h"
 #include "game/shell/app/ShellServices.h"
 #include "game/shell/lobby/TournamentLobbyScreen.h"
+#include "game/shell/popups/NoticeToast.h"
 #include "platform/core/DiContainer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Node.h"
@@ -68,6 +69,8 @@ public:
     platform::DiContainer& ProjectContainer() const { return *_projectContainer; }
     VorbelGames::ServerConnector* Connector() const { return _connector.get(); }
     TournamentLobbyScreen& LobbyScreen() const { return *_lobby; }
+    // Where Helper::NoticeHelper's notices show, over every screen.
+    NoticeToast& Notices() const { return *_notices; }
     const std::vector<std::string>& SettingsErrors() const { return _settingsErrors; }
 
     // The shell's scene names and view templates, registered by the constructor.
@@ -85,6 +88,8 @@ private:
     std::unique_ptr<VorbelGames::ServerConnector> _connector;
     platform::NodePtr _lobbyRoot;
     TournamentLobbyScreen* _lobby = nullptr;
+    platform::NodePtr _noticeRoot;
+    NoticeToast* _notices = nullptr;
     std::vector<std::string> _settingsErrors;
 };
 

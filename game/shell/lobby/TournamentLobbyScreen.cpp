@@ -55,7 +55,9 @@ platform::NodePtr TournamentLobbyScreen::Create(std::vector<LobbyTournament> tou
     platform::Node& list = Stretch(Child(content, "Tournaments"));
     for (size_t i = 0; i < tournaments.size(); ++i)
         BuildCard(list, tournaments[i], FIRST_CARD_Y + CARD_STEP * static_cast<float>(i));
-    AddText(content, "Text_LastResult", "", 540, 1780, 900, 70, {40, Palette::GOLD});
+    // Under the list, clear of the notices along the bottom edge.
+    const float lastResultY = FIRST_CARD_Y + CARD_STEP * static_cast<float>(tournaments.size()) - 60;
+    AddText(content, "Text_LastResult", "", 540, lastResultY, 900, 70, {40, Palette::GOLD});
 
     auto* screen = root->AddComponent<TournamentLobbyScreen>();
     screen->_tournaments = std::move(tournaments);

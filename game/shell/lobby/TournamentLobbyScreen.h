@@ -4,8 +4,9 @@
 // play button starts a match through the platform's lobby, and leaving (the back button or the
 // back key) hands control back to the game, which returns to its title.
 //
-// It draws on its own root canvas below the navigator's views, so the game's screens and fades
-// cover it while the game has control.
+// It draws on its own root canvas above the navigator's views, as the platform's own screen
+// covers the game: whatever the game left on screen (the result panel gone, its black cover)
+// stays under it. While the game has control the screen's content is switched off.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -20,7 +21,7 @@
 class TournamentLobbyScreen : public platform::Component {
 public:
     static constexpr const char* ROOT_NAME = "TournamentLobby";
-    static constexpr int SORTING_ORDER = -10;
+    static constexpr int SORTING_ORDER = 1000;
     // The seed of the match with the given 1-based number in the lobby.
     using SeedSource = std::function<uint64_t(uint64_t matchNumber)>;
 

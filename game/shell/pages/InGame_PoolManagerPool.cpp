@@ -10,7 +10,6 @@
 #include "game/shell/pool/TQ_Table.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/tween/Tween.h"
-#include "platform/ui/TemplateCatalog.h"
 
 using Category = TQ::TQ_PoolManager::ePoolMgrCategory;
 
@@ -29,12 +28,6 @@ std::shared_ptr<InGame_Pool> InGame_PoolManagerPool::TryCreate() {
             TQ::TQ_Table::Instance().Init();
         } catch (const std::runtime_error& e) {
             VorbelGames::Logging::Log::Warning(LOG_CATEGORY, std::string("No pool table: ") + e.what());
-            return nullptr;
-        }
-        for (const TQ::tbl_pool& row : TQ::TQ_Table::Instance().GetTblPool()) {
-            if (platform::TemplateCatalog::Has(row.path + row.templateName)) continue;
-            VorbelGames::Logging::Log::Info(LOG_CATEGORY, "The pool table names " + row.path + row.templateName +
-                                                              ", which nothing builds yet; the game keeps its own pool");
             return nullptr;
         }
         manager.Init();

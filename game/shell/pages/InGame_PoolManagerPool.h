@@ -10,8 +10,9 @@ class InGame_PoolManagerPool final : public InGame_Pool {
 public:
     static constexpr std::string_view LOG_CATEGORY = "InGame_PoolManagerPool";
 
-    // Loads the pool table and builds the pools when every row's template is registered; none
-    // otherwise (the reason is logged), and the caller keeps a pool of its own.
+    // Loads the pool table and builds the pools once (a row whose template nothing builds is
+    // skipped with a warning); none when the table cannot be loaded (logged), and the caller keeps
+    // a pool of its own.
     static std::shared_ptr<InGame_Pool> TryCreate();
 
     platform::NodePtr Spawn(std::string_view name, platform::Node& parent) override;

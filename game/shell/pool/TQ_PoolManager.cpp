@@ -66,8 +66,12 @@ void TQ_PoolManager::InitSpawnPool() {
     for (const tbl_pool& row : table.GetTblPool()) {
         const std::string templatePath = row.path + row.templateName;
         const std::string where = table.sourceName() + " line " + std::to_string(row.lineNumber) + ": ";
-        if (!platform::TemplateCatalog::Has(templatePath))
-            throw std::runtime_error(where + "no template builds " + templatePath);
+        if (!platform::TemplateCatalog::Has(templatePath)) {
+            // The other rows still make their pools; spawning this entry later finds none.
+            platform::PlatformLog::Warning("TQ_PoolManager: " + where + "no template builds " + templatePath +
+                                           "; the row is skipped");
+            continue;
+        }
         platform::SpawnPool& pool = PoolFor(row);
         if (pool.HasPrefabPool(row.templateName))
             throw std::runtime_error(where + "the pool " + row.category + " holds " + row.templateName +

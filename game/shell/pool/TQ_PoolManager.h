@@ -23,8 +23,9 @@ public:
 
     // Builds the pools once.
     void Init();
-    // One pool entry per table row, in reading order. Throws std::runtime_error naming the table's
-    // file and line for a row whose template no factory builds.
+    // One pool entry per table row, in reading order. A row whose template no factory builds is
+    // skipped with a warning naming the table's file and line; a second entry of one template in
+    // a pool is a programming error (std::runtime_error).
     void InitSpawnPool();
 
     // An active instance at position zero, no rotation, under the pool's group; null (logged) when

@@ -4,6 +4,8 @@
 #include <set>
 
 #include "app/common/BatchRunner.h"
+#include "game/play/MatchHost.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "tests/app/common/MatchTestUtil.h"
 
 namespace app::test {
@@ -143,6 +145,37 @@ TEST(MatchTest, TheLogOnlyObservesAndThreadsKeepMatchesApart) {
             EXPECT_EQ(o->endReason, parallel.endReason) << parallel.seed;
             EXPECT_EQ(o->frames, parallel.frames) << parallel.seed;
         }
+    }
+}
+
+// The window's session keeps the result panel on screen after the platform took the score, until
+// its countdown hands control back; a headless run may end as soon as the score is through.
+TEST(MatchTest, TheWindowKeepsTheResultPanelUntilControlGoesBack) {
+    struct Case {
+        bool overAtSubmission;
+        double minAfter, maxAfter;  // game seconds from the accepted score to the end
+    };
+    for (const Case c : {Case{false, 20.0, 23.0}, Case{true, 0.0, 0.1}}) {
+        SCOPED_TRACE(c.overAtSubmission);
+        HeadlessMatchSetup setup = Quiet("idle", 3, {{"PlayTime", "10"}});
+        setup.session.overAtSubmission = c.overAtSubmission;
+        std::optional<double> accepted;
+        double last = 0;
+        bool panelThroughout = true;
+        const MatchOutcome o = PlayHeadlessMatch(setup, [&](MatchSession& session) {
+            const auto& lobby = platform::tournament::TournamentLobby::Current();
+            if (!accepted && lobby.Ledger().OutcomeOf(lobby.LastMatchNumber()).submittedScore)
+                accepted = session.SincePlay();
+            if (accepted && !lobby.Ledger().OutcomeOf(lobby.LastMatchNumber()).returned && !session.IsOver())
+                panelThroughout = panelThroughout && session.Host().IsAtResult();
+            last = session.SincePlay();
+            return true;
+        });
+        ASSERT_TRUE(o.ok) << o.error;
+        ASSERT_TRUE(accepted);
+        EXPECT_TRUE(panelThroughout);
+        EXPECT_GE(last - *accepted, c.minAfter);
+        EXPECT_LE(last - *accepted, c.maxAfter);
     }
 }
 

@@ -87,7 +87,8 @@ TEST_F(SkillzMatchAnalyticsTest, ReportsCarryTheExactRequestInEitherEnvironment)
     }
 }
 
-// No outcome of a report is an error of the match: each routine ends and leaves one log line.
+// No outcome of a report is an error of the match: each routine ends and leaves one log line, and
+// every report that did not arrive tells its failure handler why, once.
 TEST_F(SkillzMatchAnalyticsTest, EveryOutcomeEndsTheRoutineAndIsLogged) {
     struct Case {
         const char* name;
@@ -95,13 +96,18 @@ TEST_F(SkillzMatchAnalyticsTest, EveryOutcomeEndsTheRoutineAndIsLogged) {
         nettest::CannedAnswer answer;
         LogType type;
         const char* part;
+        const char* why;  // the start of what the failure handler hears
     };
     const Case cases[] = {
-        {"refused", true, {}, LogType::Log, "onnect"},
-        {"error", false, {200, R"({"data":"","error":"match 3 is unknown"})"}, LogType::Warning, "match 3 is unknown"},
-        {"http 500", false, {500, R"({"error":"server down"})"}, LogType::Warning, "server down"},
-        {"not json", false, {200, "<html>oops</html>"}, LogType::Warning, "not valid JSON"},
-        {"error not text", false, {200, R"({"error":{"code":5}})"}, LogType::Warning, R"({"code":5})"},
+        {"refused", true, {}, LogType::Log, "onnect", "Failed to connect"},
+        {"error", false, {200, R"({"data":"","error":"match 3 is unknown"})"}, LogType::Warning, "match 3 is unknown",
+         "the server answered: match 3 is unknown"},
+        {"http 500", false, {500, R"({"error":"server down"})"}, LogType::Warning, "server down", "HTTP/1.1 500"},
+        {"http 500 empty", false, {500, R"({"data":"","error":""})"}, LogType::Warning, "", "HTTP/1.1 500"},
+        {"not json", false, {200, "<html>oops</html>"}, LogType::Warning, "not valid JSON",
+         "the answer is not the server's JSON"},
+        {"error not text", false, {200, R"({"error":{"code":5}})"}, LogType::Warning, R"({"code":5})",
+         R"(the server answered: {"code":5})"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,21 +115,30 @@ TEST_F(SkillzMatchAnalyticsTest, EveryOutcomeEndsTheRoutineAndIsLogged) {
         VorbelGames::ServerHelper::SetUrl(c.closedPort ? nettest::ClosedPortUrl() : server.Url());
         server.Answer("PUT", BEGIN_PATH, c.answer);
         server.Answer("PUT", END_PATH, c.answer);
-        auto begin = Analytics::BeginMatchRoutine(Desc());
-        auto end = Analytics::EndMatchRoutine(Desc(), 10, 20);
+        std::vector<std::string> why;
+        auto heard = [&why](const std::string& text) { why.push_back(text); };
+        auto begin = Analytics::BeginMatchRoutine(Desc(), {}, heard);
+        auto end = Analytics::EndMatchRoutine(Desc(), 10, 20, {}, heard);
         ASSERT_TRUE(RunUntil([&] { return begin.IsCompleted() && end.IsCompleted(); })) << log.Dump();
         EXPECT_TRUE(begin.IsCompletedSuccessfully());
         EXPECT_TRUE(end.IsCompletedSuccessfully());
-        size_t matching = 0;
-        for (const auto& line : log.lines) matching += line.type == c.type && line.text.find(c.part) != std::string::npos;
-        EXPECT_EQ(matching, 2u) << log.Dump();
+        if (*c.part != '\0') {
+            size_t matching = 0;
+            for (const auto& line : log.lines)
+                matching += line.type == c.type && line.text.find(c.part) != std::string::npos;
+            EXPECT_EQ(matching, 2u) << log.Dump();
+        }
+        ASSERT_EQ(why.size(), 2u);
+        for (const std::string& text : why) EXPECT_EQ(text.rfind(c.why, 0), 0u) << text;
     }
     // A clean answer logs nothing on the platform log beyond the leveled debug line.
     log.Clear();
     server.Answer("PUT", BEGIN_PATH, {200, R"({"data":"ok","error":""})"});
     VorbelGames::ServerHelper::SetUrl(server.Url());
-    auto ok = Analytics::BeginMatchRoutine(Desc());
+    bool failed = false;
+    auto ok = Analytics::BeginMatchRoutine(Desc(), {}, [&failed](const std::string&) { failed = true; });
     ASSERT_TRUE(Finish(ok));
+    EXPECT_FALSE(failed);
     EXPECT_EQ(log.lines.size(), 1u) << log.Dump();
     EXPECT_TRUE(log.Has("[D] [Skillz.Analytics] Match begin reported")) << log.Dump();
 }

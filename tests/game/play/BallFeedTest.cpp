@@ -1,6 +1,8 @@
 // The ball feed: cadence, the row of at most six balls, the per-ball timers and the board.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "game/play/InGame_BingoBall.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoBallTimeBar.h"
@@ -11,6 +13,8 @@
 #include "game/play/MatchRig.h"
 #include "game/shell/pages/GamePageController.h"
 #include "platform/core/Time.h"
+#include "platform/pool/PoolManager.h"
+#include "platform/pool/SpawnPool.h"
 #include "tests/game/play/MatchRecorder.h"
 #include "tests/game/play/PlayTestSupport.h"
 
@@ -19,7 +23,23 @@ using namespace PlayTest;
 
 namespace {
 constexpr double STEP = 0.02;
+
+// Ball views out of their pool and resting in it, whichever pool the game page was given: the
+// shared pools of the pool table when the assets hold it, else the game's own.
+struct BallViews {
+    size_t spawned;
+    size_t free;
+};
+
+BallViews CountBallViews(InGame_Pool& pool) {
+    const char* name = InGame_BingoBallInfo::BALL_POOL_NAME;
+    if (auto* own = dynamic_cast<InGame_TemplatePool*>(&pool)) return {own->SpawnedCount(name), own->FreeCount(name)};
+    const platform::SpawnPool* ui = platform::PoolManager::TryGet("Ui");
+    const platform::PrefabPool* balls = ui ? ui->GetPrefabPool(name) : nullptr;
+    if (balls == nullptr) throw std::logic_error("the shared Ui pool has no ball entry");
+    return {balls->spawnedCount(), balls->despawnedCount()};
 }
+}  // namespace
 
 TEST(BallFeedTest, ABallComesEveryTwoAndAHalfSecondsAndEveryOneAndAHalfInFever) {
     MatchRig rig;
@@ -44,7 +64,7 @@ TEST(BallFeedTest, TheRowHoldsAtMostSixBallsAndTheSeventhPushesTheFirstOut) {
     MatchRecorder rec;
     rig.Start(Options(12, {}, &rec));
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
-    auto& pool = dynamic_cast<InGame_TemplatePool&>(rig.Host().Page().Pool());
+    InGame_Pool& pool = rig.Host().Page().Pool();
     size_t most = 0;
     while (rec.balls.size() < 6) {
         rig.Step();
@@ -52,8 +72,8 @@ TEST(BallFeedTest, TheRowHoldsAtMostSixBallsAndTheSeventhPushesTheFirstOut) {
     }
     StepSeconds(rig, 0.55);
     // Ball 1 went back to the pool 0.5 s after the sixth arrived.
-    EXPECT_EQ(pool.SpawnedCount(InGame_BingoBallInfo::BALL_POOL_NAME), 5u);
-    EXPECT_EQ(pool.FreeCount(InGame_BingoBallInfo::BALL_POOL_NAME), 1u);
+    EXPECT_EQ(CountBallViews(pool).spawned, 5u);
+    EXPECT_EQ(CountBallViews(pool).free, 1u);
     while (rec.balls.size() < 7) {
         rig.Step();
         most = std::max(most, rig.Host().BallRow().size());
@@ -64,8 +84,8 @@ TEST(BallFeedTest, TheRowHoldsAtMostSixBallsAndTheSeventhPushesTheFirstOut) {
     ASSERT_EQ(row.size(), 6u);
     for (size_t i = 0; i < 6; ++i) EXPECT_EQ(row[i].number, rec.balls[i + 1].number);
     EXPECT_EQ(rig.Host().Game().bingoBallInfo->GetBalls().front()->GetAniCount(), 6);
-    EXPECT_EQ(pool.SpawnedCount(InGame_BingoBallInfo::BALL_POOL_NAME), 6u);
-    EXPECT_EQ(pool.FreeCount(InGame_BingoBallInfo::BALL_POOL_NAME), 0u);
+    EXPECT_EQ(CountBallViews(pool).spawned, 6u);
+    EXPECT_EQ(CountBallViews(pool).free, 0u);
     // Settled: the newest at the origin at 1.2, the others at -130, -242, -354, -466.
     StepSeconds(rig, 0.6);
     const auto balls = rig.Host().Game().bingoBallInfo->GetBalls();

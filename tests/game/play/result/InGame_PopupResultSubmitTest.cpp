@@ -1,6 +1,7 @@
 // Submission, the submit button and the return to the platform.
 #include <gtest/gtest.h>
 
+#include "game/shell/feedback/NoticeHelper.h"
 #include "tests/game/play/result/ResultTestSupport.h"
 
 using platform::tournament::LedgerKind;
@@ -19,9 +20,13 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         int attempts;
         bool button;
     };
+    using Helper::NoticeHelper;
+    std::vector<std::string> notices;
+    NoticeHelper::SetPresenter([&](const std::string& text) { notices.push_back(text); });
     for (const Case c : {Case{0, 1, true}, Case{10, 11, true}, Case{11, 11, false}}) {
         SCOPED_TRACE(c.failures);
         observer.events.clear();
+        notices.clear();
         const size_t reportsBefore = server.RequestCount(END_PATH);
         BeginMatch();
         SetFaults(c.failures);
@@ -58,6 +63,18 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         }
         EXPECT_EQ(observer.events.back().kind, c.button ? "submit" : "fallback");
 
+        // Each failure is told on screen (the next attempt, or the fallback) and in the log.
+        std::vector<std::string> told;
+        for (int k = 1; k <= std::min(c.failures, 10); ++k)
+            told.push_back(NoticeHelper::Text(NoticeHelper::SUBMIT_RETRYING, {std::to_string(k + 1), "11"}));
+        if (!c.button) told.push_back(NoticeHelper::Text(NoticeHelper::SUBMIT_FAILED));
+        EXPECT_EQ(notices, told);
+        if (c.failures > 0) {
+            EXPECT_TRUE(log.Has("[W] [InGame_PopupResult] The platform refused the score 4321 (attempt " +
+                                std::to_string(c.failures) + " of 11): simulated failure (first submissions)"))
+                << log.Dump();
+        }
+
         ASSERT_TRUE(WaitForRequests(END_PATH, reportsBefore + 1)) << log.Dump();
         RunUntil([] { return false; }, 0.1);
         EXPECT_EQ(server.RequestCount(END_PATH), reportsBefore + 1);
@@ -71,6 +88,7 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         EXPECT_FALSE(Lobby().IsMatchInProgress());
     }
     EXPECT_TRUE(failures.messages.empty());
+    NoticeHelper::ResetForTests();
 }
 
 TEST_F(SubmitTest, TheButtonWaitsForTheScoreLines) {

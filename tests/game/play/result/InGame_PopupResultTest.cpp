@@ -224,14 +224,34 @@ TEST_F(ResultTest, AShortLineAnimationStillStoresTheFinalTotal) {
     EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(Keys::KEY_SKILLZ_TOTAL_SCORE, "Card1")), 12345);
 }
 
-// A result left before its record check (the next match set up at once, or the view gone)
-// keeps its bests, with the values of its own match.
+// The submit button works as soon as the lines end, before the record check's 0.5 s: a tap
+// there stores the bests before the platform can start the next match, which reloads them.
+TEST_F(ResultTest, TheBestsAreStoredBeforeControlGoesBack) {
+    BeginMatch();
+    ShowResult(27200);
+    FinishMatch();  // taps at the first reveal, well inside the 0.5 s
+    EXPECT_TRUE(panel.IsRecordChecked());
+    EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(Keys::KEY_SKILLZ_TOTAL_SCORE, "Card1")), 27200);
+
+    BeginMatch();  // the next match loads the new bests
+    EXPECT_EQ(TQ_DataManager::Instance().recordSkillzTotalScore, 27200);
+    ShowResult(12000);
+    FinishMatch();
+    RunGameSeconds(1.0);
+    for (std::string_view key : {Keys::KEY_SKILLZ_DAILY_SCORE, Keys::KEY_SKILLZ_WEEKLY_SCORE, Keys::KEY_SKILLZ_TOTAL_SCORE})
+        EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(key, "Card1")), 27200) << key;
+}
+
+// A result left before its record check (control handed to the platform, the next match set up
+// at once, or the view gone) keeps its bests, with the values of its own match.
 TEST_F(ResultTest, APendingRecordCheckIsNeverLost) {
     BeginMatch({{"CardCount", "2"}});
     Lobby().SetSubmitFaults({11, 0, 0});
     ShowResult(600);
     ASSERT_TRUE(RunUntilGame([&] { return panel.IsFallbackCalled(); }, 10.0));
-    EXPECT_FALSE(panel.IsRecordChecked());  // the lines never ended
+    // The lines never ended, but the platform has control now: the bests are in the store.
+    EXPECT_TRUE(panel.IsRecordChecked());
+    EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(Keys::KEY_SKILLZ_TOTAL_SCORE, "Card2")), 600);
 
     BeginMatch({{"CardCount", "1"}});  // reloads the match data for one card
     EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(Keys::KEY_SKILLZ_TOTAL_SCORE, "Card2")), 600);

@@ -6,12 +6,14 @@
 #include <cmath>
 
 #include "VorbelSDK.Runtime/Pool/TemplateSystem.h"
+#include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "game/shell/app/AppHelper.h"
 #include "game/shell/app/ProjectInstaller.h"
 #include "game/shell/feedback/MMVibrationHelper.h"
 #include "game/shell/pool/TQ_PoolManager.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Time.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -108,8 +110,6 @@ protected:
 };
 
 TEST_F(StartupTest, RunsFromTheFirstSceneToTheTitleInOrder) {
-    // The item effects of the pool table come with the items; a stand-in completes the table.
-    platform::TemplateCatalog::Register("Pool/Block/Effect_CannonFire", [] { return platform::Node::Create("Effect"); });
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
     EXPECT_EQ(TopView(), "TitlePage");
@@ -122,6 +122,8 @@ TEST_F(StartupTest, RunsFromTheFirstSceneToTheTitleInOrder) {
     EXPECT_EQ(Helper::AppHelper::TargetFrameRate(), 60);
     EXPECT_TRUE(TQ::TQ_PoolManager::Instance().bLoaded);
     EXPECT_TRUE(platform::PoolManager::Has("Ui"));
+    // Every row of the pool table has its template, the cannon's effect too.
+    EXPECT_TRUE(platform::PoolManager::TryGet("Block")->HasPrefabPool("Effect_CannonFire"));
     EXPECT_TRUE(_app->Installer().HasTargetSceneContainer());
 }
 
@@ -129,9 +131,22 @@ TEST_F(StartupTest, AFailingServiceStartUpStillLaunchesAndReachesTheTitle) {
     _services->fail = true;
     const auto marks = RunToTitle();
     ExpectStartupOrder(marks);
-    // Without every pool template the pools wait, and nothing else does.
-    EXPECT_FALSE(TQ::TQ_PoolManager::Instance().bLoaded);
+    EXPECT_TRUE(TQ::TQ_PoolManager::Instance().bLoaded);
     EXPECT_EQ(Failures(), Lines{});
+}
+
+// The game server learns the build from the device's facts, not from built-in defaults.
+TEST_F(StartupTest, TheServerRequestsNameTheDevicesBuild) {
+    platform::DeviceSetup device;
+    device.application = {"com.vorbelgames.tarnok.skillz", "2.3.4", "Tarnok", "VorbelGames"};
+    platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(device)));
+    StartApp();
+    platform::HttpRequest request = platform::HttpRequest::Get(VorbelGames::ServerHelper::GetUrl("api/x"));
+    VorbelGames::ServerHelper::FillHeaderWithEnv(request, false);
+    EXPECT_EQ(request.GetRequestHeader("cp-ver"), "2.3.4");
+    EXPECT_EQ(request.GetRequestHeader("cp-bid"), "com.vorbelgames.tarnok.skillz");
+    EXPECT_EQ(request.GetRequestHeader("cp-stt"), "0");
+    platform::Device::ResetForTests();
 }
 
 TEST_F(StartupTest, ProjectBindingsAreInPlaceBeforeTheFirstFrame) {

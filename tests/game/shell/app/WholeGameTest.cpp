@@ -8,6 +8,7 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
+#include "game/shell/pages/InGame_PoolManagerPool.h"
 #include "game/shell/popups/PausePopupController.h"
 #include "game/shell/title/TitlePageController.h"
 #include "platform/core/Time.h"
@@ -51,6 +52,9 @@ TEST_F(WholeGameTest, FromTheTitleIntoAMatchAndOutThroughThePausePopup) {
     BackKey();
     EXPECT_FALSE(TQ_DataManager::IsFirstTutorial());
     ASSERT_TRUE(RunUntil([&] { return Game()->GetStatus() == eInGameStatus::Play; }, 1200));
+    // The game spawns from the pool table's shared pools, not from a pool of its own.
+    auto* page = NavigationHelper::GetViewController<GamePageController>(Helper::Page::GamePage);
+    EXPECT_NE(dynamic_cast<InGame_PoolManagerPool*>(&page->Pool()), nullptr);
 
     Step(120);  // two seconds of play
     BackKey();

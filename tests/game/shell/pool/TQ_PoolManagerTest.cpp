@@ -132,18 +132,21 @@ TEST_F(TQ_PoolManagerTest, DespawningAnUnownedObjectWarnsAndDestroysIt) {
     EXPECT_EQ(mgr.SpawnBlock("Effect_CannonFire"), effect);
 }
 
-TEST_F(TQ_PoolManagerTest, ATemplateNoFactoryBuildsFailsAtLoadNamingTheLine) {
+TEST_F(TQ_PoolManagerTest, ARowWhoseTemplateNoFactoryBuildsIsSkippedWithAWarningNamingTheLine) {
     TQ_Table::Instance().Init();
     RegisterTestTemplates();
     platform::TemplateCatalog::Unregister("Pool/Block/AddTimeInfo");
-    try {
-        TQ_PoolManager::Instance().Init();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        const int line = TQ_Table::Instance().GetTblPool(6).lineNumber;
-        EXPECT_EQ(std::string(e.what()), "TableData/tbl_pool.txt line " + std::to_string(line) +
-                                             ": no template builds Pool/Block/AddTimeInfo");
-    }
+    TQ_PoolManager& mgr = TQ_PoolManager::Instance();
+    mgr.Init();
+    const int line = TQ_Table::Instance().GetTblPool(6).lineNumber;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], "TQ_PoolManager: TableData/tbl_pool.txt line " + std::to_string(line) +
+                               ": no template builds Pool/Block/AddTimeInfo; the row is skipped");
+    // The rows before and after it make their entries; the skipped one spawns nothing.
+    EXPECT_TRUE(mgr.bLoaded);
+    EXPECT_NE(mgr.SpawnUi("BingoBall"), nullptr);
+    EXPECT_NE(mgr.SpawnBlock("Effect_CannonFire"), nullptr);
+    EXPECT_EQ(mgr.SpawnBlock("AddTimeInfo"), nullptr);
 }
 
 TEST_F(TQ_PoolManagerTest, AnExistingSceneNodeHoldsThePools) {
