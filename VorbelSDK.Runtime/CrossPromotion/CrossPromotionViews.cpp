@@ -16,8 +16,8 @@ const Color INK = Color::FromRgb(0x2B1B55);
 const Color INK_SOFT = Color::FromRgb(0x6A5A94);
 const Color STRIP = Color::FromRgb(0xF3EEFF);
 const Color TAB_OFF = Color::FromRgb(0xB8A8E0);
-constexpr float ENTRY_HEIGHT = 190;
-constexpr float HEADER_HEIGHT = 64;
+constexpr float ENTRY_HEIGHT = 140;
+constexpr float HEADER_HEIGHT = 56;
 
 Node& Place(Node& node, float x, float y, float w, float h, float pw, float ph) {
     auto& t = node.Transform();
@@ -137,7 +137,7 @@ ScrollCrossPromotion& AddScrollCrossPromotion(Node& parent, const Frame& f, cons
     parts.rootObj = &root;
     parts.toggles.push_back(AddTab(tabs, "Tab_HeadToHead", captions.headToHeadTab, f.width / 4, tabWidth, f.width, group));
     parts.toggles.push_back(AddTab(tabs, "Tab_Store", captions.storeTab, f.width * 3 / 4, tabWidth, f.width, group));
-    const float listTop = 120, listHeight = f.height - listTop;
+    const float listTop = 110, listHeight = f.height - listTop;
     Node& list = Place(Child(root, "List"), f.width / 2, listTop + listHeight / 2, f.width, listHeight, f.width, f.height);
     AddImage(list, "Ui/Common/rounded", STRIP);
     parts.scrollCpPanels.push_back(AddPanel(list, "Panel_HeadToHead", listHeight / 2, f.width - 30, listHeight - 30, f.width, listHeight, captions));
@@ -154,11 +154,12 @@ platform::NodePtr MakeScrollAppElement(float width) {
     auto* button = row.AddComponent<platform::Button>();
     button->SetTargetGraphic(&back);
     const float rw = width - 20, rh = ENTRY_HEIGHT - 16;
-    platform::RawImage& icon = AddIcon(row, 20 + 70, rh / 2, 140, rw, rh);
-    Node& name = Place(Child(row, "Text_Name"), 190 + (rw - 210) / 2, 48, rw - 210, 56, rw, rh);
-    platform::Text& label = AddLabel(name, "", 38, INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold);
-    Node& desc = Place(Child(row, "Text_Desc"), 190 + (rw - 210) / 2, 118, rw - 210, 80, rw, rh);
-    platform::Text& descText = AddLabel(desc, "", 28, INK_SOFT, platform::TextAnchor::UpperLeft);
+    const float iconSize = rh - 16, textLeft = iconSize + 40, textWidth = rw - textLeft - 20;
+    platform::RawImage& icon = AddIcon(row, 12 + iconSize / 2, rh / 2, iconSize, rw, rh);
+    Node& name = Place(Child(row, "Text_Name"), textLeft + textWidth / 2, 36, textWidth, 50, rw, rh);
+    platform::Text& label = AddLabel(name, "", 34, INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold);
+    Node& desc = Place(Child(row, "Text_Desc"), textLeft + textWidth / 2, 88, textWidth, 60, rw, rh);
+    platform::Text& descText = AddLabel(desc, "", 26, INK_SOFT, platform::TextAnchor::UpperLeft);
     node->AddComponent<ScrollAppElement>(CampaignAppElementBase::Parts{&icon, &label, button, &descText});
     return node;
 }
