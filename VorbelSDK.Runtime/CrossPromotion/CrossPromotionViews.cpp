@@ -145,6 +145,26 @@ ScrollCrossPromotion& AddScrollCrossPromotion(Node& parent, const Frame& f, cons
     return *node.AddComponent<ScrollCrossPromotion>(std::move(parts));
 }
 
+VideoCrossPromotion& AddVideoCrossPromotion(Node& parent, float x, float y, float pw, float ph) {
+    constexpr float W = VideoCrossPromotion::VIDEO_WIDTH, H = VideoCrossPromotion::VIDEO_HEIGHT, BORDER = 8;
+    Node& node = Place(Child(parent, "VideoCrossPromotion"), x, y, W + 2 * BORDER, H + 2 * BORDER, pw, ph);
+    Node& root = Place(Child(node, "Root"), W / 2 + BORDER, H / 2 + BORDER, W + 2 * BORDER, H + 2 * BORDER,
+                       W + 2 * BORDER, H + 2 * BORDER);
+    auto* group = root.AddComponent<platform::CanvasGroup>();
+    auto& frame = AddImage(root, "Ui/Common/rounded", Color::white());
+    frame.raycastTarget = true;
+    auto* button = root.AddComponent<platform::Button>();
+    button->SetTargetGraphic(&frame);
+    Node& video = Place(Child(root, "Video"), W / 2 + BORDER, H / 2 + BORDER, W, H, W + 2 * BORDER, H + 2 * BORDER);
+    auto* image = video.AddComponent<platform::RawImage>();
+    image->raycastTarget = false;
+    Node& strip = Place(Child(root, "TitleStrip"), W / 2 + BORDER, H + BORDER - 24, W, 48, W + 2 * BORDER, H + 2 * BORDER);
+    AddImage(strip, "", Color{0.1f, 0.05f, 0.25f, 0.7f});
+    Node& title = Place(Child(strip, "Text_Title"), W / 2, 24, W - 10, 44, W, 48);
+    platform::Text& label = AddLabel(title, "", 24, Color::white(), platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold);
+    return *node.AddComponent<VideoCrossPromotion>(VideoCrossPromotion::Parts{&root, image, button, &label, group});
+}
+
 platform::NodePtr MakeScrollAppElement(float width) {
     platform::NodePtr node = Node::Create("AppElement");
     node->Transform().sizeDelta = {width, ENTRY_HEIGHT};

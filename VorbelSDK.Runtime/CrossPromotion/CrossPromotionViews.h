@@ -5,6 +5,7 @@
 
 #include "VorbelSDK.Runtime/CrossPromotion/MainCrossPromotion.h"
 #include "VorbelSDK.Runtime/CrossPromotion/ScrollCrossPromotion.h"
+#include "VorbelSDK.Runtime/CrossPromotion/VideoCrossPromotion.h"
 
 namespace VorbelGames::CrossPromotionViews {
 
@@ -26,6 +27,11 @@ struct ScrollCaptions {
 // Two tabs over two list pages; the close button is the caller's (SetCloseButtonAction).
 ScrollCrossPromotion& AddScrollCrossPromotion(platform::Node& parent, const Frame& frame,
                                               const ScrollCaptions& captions = {});
+
+// The 191 × 255 video in a frame centred at (x, y), the app's name on a strip across its foot;
+// the whole card a button.
+VideoCrossPromotion& AddVideoCrossPromotion(platform::Node& parent, float x, float y, float parentWidth = 1080,
+                                            float parentHeight = 1920);
 
 // One list entry of the given width: icon, name and description, the whole row a button.
 platform::NodePtr MakeScrollAppElement(float width);
