@@ -2,7 +2,6 @@
 // company button's server check.
 #include <gtest/gtest.h>
 
-#include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
@@ -93,10 +92,8 @@ TEST_F(TitlePageTest, TheBannerAndTheListFillOnceTheCampaignsAreIn) {
     options.serverUrl = server.Url();
     StartApp(std::move(options));
     ASSERT_TRUE(RunUntilTop("TitlePage"));
-    // Hidden while the fetch runs (on a loaded machine the loopback answer may already be in).
-    if (VorbelGames::ServerConnector::Instance()->FlowState() < VorbelGames::CampaignConnectFlowState::FailGetPromotionData) {
-        EXPECT_FALSE(Title().crossPromotion->rootObj->activeInHierarchy());
-    }
+    // (That it stays hidden before the fetch has ended is shown on the views themselves: here the
+    // start-up fetch and the title's own may overlap.)
     ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return Title().crossPromotion->rootObj->activeInHierarchy(); }));
     EXPECT_EQ(Title().crossPromotion->buttons[0]->appNameLabel->text, "Other");
     EXPECT_FALSE(Title().crossPromotion->buttons[1]->GetNode().activeSelf());
