@@ -1,6 +1,7 @@
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignIcon.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignCache.h"
@@ -26,16 +27,32 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
-// The first cached file of an earlier change count is deleted; true when there was one.
+// The change count of a cached icon file of this app ("{bundleID}_{count}.png"), if it is one.
+std::optional<int64_t> CachedCount(const std::string& file, const std::string& bundleID) {
+    const std::string prefix = bundleID + "_";
+    if (!file.starts_with(prefix) || !file.ends_with(".png")) return std::nullopt;
+    const std::string digits = file.substr(prefix.size(), file.size() - prefix.size() - 4);
+    if (digits.empty() || digits.size() > 10 || digits.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoll(digits);
+}
+
+// The cached file of the highest earlier change count is deleted (the first one a count-down from
+// changeCount - 1 would meet); true when there was one. The folder is listed rather than every
+// count probed, since the count comes from the server and may be huge.
 bool DeleteEarlierIcon(const std::string& bundleID, int32_t changeCount) {
-    for (int32_t c = changeCount - 1; c >= 0; --c) {
-        auto older = CampaignCache::IconPath(bundleID, c);
-        if (!older || !Exists(*older)) continue;
-        std::error_code ec;
-        fs::remove(*older, ec);
-        return true;
+    auto folder = CampaignCache::Folder();
+    if (!folder) return false;
+    std::optional<int64_t> best;
+    std::error_code ec;
+    for (fs::directory_iterator it(*folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const auto count = CachedCount(it->path().filename().string(), bundleID);
+        if (count && *count < changeCount && (!best || *count > *best)) best = count;
     }
-    return false;
+    if (!best) return false;
+    auto older = CampaignCache::IconPath(bundleID, static_cast<int32_t>(*best));
+    if (older) fs::remove(*older, ec);
+    return true;
 }
 
 bool CacheIsCurrent(const CampaignAppDescription& app, const fs::path& path) {
@@ -91,8 +108,8 @@ TexturePtr CampaignIcon::ToTexture(const platform::RgbaImage& image) {
 
 TexturePtr CampaignIcon::FromCachedPng(std::span<const uint8_t> bytes) {
     const auto size = platform::ReadPngHeaderSize(bytes);
-    if (!size) return nullptr;
-    platform::PngDecodeResult decoded = platform::DecodePng(bytes, platform::MAX_PNG_DIMENSION);
+    if (!size || size->width > MAX_SOURCE_DIMENSION || size->height > MAX_SOURCE_DIMENSION) return nullptr;
+    platform::PngDecodeResult decoded = platform::DecodePng(bytes, MAX_SOURCE_DIMENSION);
     if (!decoded.image || decoded.image->width != size->width || decoded.image->height != size->height) return nullptr;
     return ToTexture(*decoded.image);
 }
@@ -114,7 +131,7 @@ platform::Task<TexturePtr> CampaignIcon::Load(CampaignAppDescription app, platfo
         PlatformLog::Warning(response.error);
         co_return nullptr;
     }
-    platform::PngDecodeResult decoded = platform::DecodePng(response.Bytes());
+    platform::PngDecodeResult decoded = platform::DecodePng(response.Bytes(), MAX_SOURCE_DIMENSION);
     if (!decoded.image) {
         CampaignCache::WarnOnce(app.iconUrl, "CrossPromotion: the icon of " + app.bundleID + " is unreadable (" +
                                                  decoded.error + ")");

@@ -21,6 +21,9 @@ namespace VorbelGames {
 class CampaignIcon {
 public:
     static constexpr int ICON_SIZE = 256;
+    // Larger pictures are refused before decoding: an icon never needs them, and decoding one
+    // would cost width × height × 4 bytes.
+    static constexpr int MAX_SOURCE_DIMENSION = 2048;
 
     // The icon, or null when it cannot be had (bad bundleID, network error, malformed picture);
     // every such end is logged. Cancelling `token` ends the wait as cancelled.
@@ -28,7 +31,7 @@ public:
                                                                       platform::CancellationToken token = {});
 
     // A cached icon file: its size from the header (bounded), then the picture, which must have
-    // that size. Null for anything else.
+    // that size and be at most MAX_SOURCE_DIMENSION on either side. Null for anything else.
     static std::shared_ptr<platform::Texture2D> FromCachedPng(std::span<const uint8_t> bytes);
     static std::shared_ptr<platform::Texture2D> ToTexture(const platform::RgbaImage& image);
     static bool IsPlatformHosted(const std::string& iconUrl);

@@ -139,6 +139,17 @@ TEST_F(IconTest, PlatformIconsFollowTheChangeCount) {
     EXPECT_TRUE(fs::exists(Cached("com.p_2.png")));
     ASSERT_TRUE(Load(App("com.p", "/cdn/p.png", 2)));
     EXPECT_EQ(server.RequestCount("/cdn/p.png"), 2u);
+
+    // A huge count from the server costs one look at the folder, not a probe per count; another
+    // app's files and unrelated names are left alone.
+    WriteFile(Cached("com.p.other_1.png"), "x");
+    WriteFile(Cached("com.p_x.png"), "x");
+    ASSERT_TRUE(Load(App("com.p", "/cdn/p.png", 2000000000)));
+    EXPECT_EQ(server.RequestCount("/cdn/p.png"), 3u);
+    EXPECT_FALSE(fs::exists(Cached("com.p_2.png")));
+    EXPECT_TRUE(fs::exists(Cached("com.p_2000000000.png")));
+    EXPECT_TRUE(fs::exists(Cached("com.p.other_1.png")));
+    EXPECT_TRUE(fs::exists(Cached("com.p_x.png")));
 }
 
 TEST_F(IconTest, BadNamesAreRefusedWithoutARequest) {
