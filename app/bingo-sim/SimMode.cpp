@@ -13,6 +13,7 @@
 #include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
 #include "platform/core/Time.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace {
 
@@ -134,6 +135,8 @@ int RunRoad(const SimOptions& o) {
         std::printf("{\"screenshot\":\"%s\",\"frame\":%ld}\n", o.screenshot.file.c_str(), shot.frame);
         return 0;
     }
+    // Nobody sees this road: the title's promotional clip needs no decoding.
+    platform::VideoPlayers::UseNullPlayers();
     const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
     for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
     if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
