@@ -4,6 +4,7 @@
 
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignSpread.h"
 #include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
+#include "VorbelSDK.Runtime/CrossPromotion/ScrollCrossPromotionButton.h"
 #include "platform/core/Random.h"
 #include "tests/VorbelSDK.Runtime/CrossPromotion/CrossPromotionTestSupport.h"
 
@@ -172,4 +173,28 @@ TEST(CampaignHelper, MarketLinksAndLists) {
     EXPECT_TRUE(CampaignHelper::NotNullAndAny(CampaignAppList(1)));
     EXPECT_TRUE(CampaignHelper::CheckVersion("1.2.0", "1.2.0"));
     EXPECT_FALSE(CampaignHelper::CheckVersion("1.1.0", "1.2.0"));
+}
+
+TEST_F(ViewsTest, TheListButtonShowsOnlyWhenThereIsAListToOpen) {
+    const struct {
+        std::string answer;
+        bool shown;
+    } cases[] = {
+        {Answer("[" + App("H", "com.h", Icon("/i/a.png"), false, 1) + "]", "null"), true},
+        {Answer("null", "[" + App("S", "com.s", Icon("/i/a.png"), false, 1) + "]"), true},
+        {Answer("[]", "[]", "[" + App("M", "com.m", Icon("/i/a.png"), false, 1) + "]"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        auto connector = Connect(c.answer);
+        platform::NodePtr node = platform::Node::Create("Btn_More");
+        auto* button = node->AddComponent<platform::Button>();
+        node->AddComponent<ScrollCrossPromotionButton>(button);
+        EXPECT_FALSE(node->activeSelf());
+        EXPECT_FALSE(button->interactable());
+        ASSERT_TRUE(RunUntil([&] { return FetchEnded(*connector); }));
+        loop.Step();
+        EXPECT_EQ(node->activeSelf(), c.shown);
+        EXPECT_EQ(button->interactable(), c.shown);
+    }
 }
