@@ -14,6 +14,7 @@
 #include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
 #include "platform/core/Time.h"
+#include "platform/video/VideoPlayer.h"
 
 namespace {
 
@@ -125,6 +126,8 @@ int RunRoad(const SimOptions& o) {
         std::printf("{\"screenshot\":\"%s\",\"frame\":%ld}\n", o.screenshot.file.c_str(), shot.frame);
         return 0;
     }
+    // Nobody sees this road: the title's promotional clip needs no decoding.
+    platform::VideoPlayers::UseNullPlayers();
     const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
     if (road.badSetup) {
         std::fprintf(stderr, "bingo-sim: %s (see --help)\n", road.error.c_str());

@@ -170,8 +170,8 @@ void AddServerOption(CLI::App& app, ServerOptions& options) {
 void AddRoadOptions(CLI::App& app, RoadOptions& options) {
     app.add_option("--screen", options.screen,
                    "With --screenshot: the screen of the road to save (the bot drives there); "
-                   "match and pause are taken at --at")
-        ->check(CLI::IsMember({"title", "lobby", "match", "pause", "result"}));
+                   "match and pause are taken at --at; more-games is the title's popup of the maker's other games")
+        ->check(CLI::IsMember({"title", "lobby", "match", "pause", "result", "more-games"}));
     app.add_option("--road-matches", options.matches, "Matches the bot plays on the road before it leaves the lobby")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();

@@ -20,6 +20,7 @@ std::optional<eRoadStop> ParseRoadStop(const std::string& name) {
     if (name == "match") return eRoadStop::Match;
     if (name == "pause") return eRoadStop::Pause;
     if (name == "result") return eRoadStop::Result;
+    if (name == "more-games") return eRoadStop::MoreGames;
     return std::nullopt;
 }
 

@@ -10,7 +10,7 @@
 
 namespace app {
 
-// "title", "lobby", "match", "pause", "result"; none for another name.
+// "title", "lobby", "match", "pause", "result", "more-games"; none for another name.
 std::optional<eRoadStop> ParseRoadStop(const std::string& name);
 
 struct RoadScreenshotResult {

@@ -67,6 +67,7 @@ constexpr long TAP_QUIET_FRAMES = 30;
 constexpr long SETTLE_FRAMES = 30;
 
 const char* PAUSE_POPUP = "PausePopup";
+const char* MORE_GAMES_POPUP = "CrossPromotionPopup";
 const char* TITLE_PAGE = "TitlePage";
 
 }  // namespace
@@ -240,7 +241,14 @@ void RoadSession::CheckStop() {
     if (_atStop) return;
     switch (_setup.stop) {
         case eRoadStop::None: return;
-        case eRoadStop::Title: _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES; return;
+        // The title's banner fills from downloads: the picture waits until they are in.
+        case eRoadStop::Title:
+            _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES && !RequestsPending();
+            return;
+        case eRoadStop::MoreGames:
+            _atStop = _moreGamesPressed && TopView() == MORE_GAMES_POPUP && _settledFrames >= SETTLE_FRAMES &&
+                      !RequestsPending();
+            return;
         case eRoadStop::Lobby: _atStop = _stage == eRoadStage::Lobby && _settledFrames >= SETTLE_FRAMES; return;
         case eRoadStop::Match: _atStop = SincePlay() >= _setup.stopAt; return;
         case eRoadStop::Pause:
@@ -269,6 +277,15 @@ void RoadSession::Drive() {
     if (_stage == eRoadStage::Title) {
         if (_setup.stop == eRoadStop::Title) return;
         auto* title = Helper::NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage);
+        if (_setup.stop == eRoadStop::MoreGames) {
+            // Opened once the server check has shown the button; held there for its picture.
+            if (title != nullptr && !_moreGamesPressed && _settledFrames >= SETTLE_FRAMES && !RequestsPending() &&
+                title->vorbelButton->GetNode().activeInHierarchy()) {
+                TapNode(title->vorbelButton->GetNode());
+                _moreGamesPressed = true;
+            }
+            return;
+        }
         if (title != nullptr && title->startButton != nullptr) TapNode(title->startButton->GetNode());
     } else if (_stage == eRoadStage::Lobby) {
         if (_setup.stop == eRoadStop::Lobby) return;

@@ -39,7 +39,7 @@ class ScriptedBotActions;
 namespace app {
 
 // Where the bot stops the road, for pictures of it: it waits there (the match bot stops acting).
-enum class eRoadStop { None, Title, Lobby, Match, Pause, Result };
+enum class eRoadStop { None, Title, Lobby, Match, Pause, Result, MoreGames };
 
 struct RoadSetup {
     std::filesystem::path assetRoot;                  // empty: platform::Resources::AssetRoot()
@@ -133,6 +133,7 @@ private:
     bool _leftLobby = false;
     bool _atStop = false;
     bool _pausePressed = false;
+    bool _moreGamesPressed = false;
     bool _resultSeen = false;
     long _settledFrames = 0;
     long _submitShownFrames = 0;

@@ -1,5 +1,6 @@
 #include "game/shell/popups/CrossPromotionPopupController.h"
 
+#include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"
 
@@ -13,13 +14,15 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     blind.GetNode().AddComponent<platform::Button>()->SetTargetGraphic(&blind);
     blind.GetNode().SetName("Btn_Blind");
     platform::Node& content = Stretch(Child(*root, "Content"));
-    platform::Image& panel = AddImage(content, "Panel", "Ui/Common/panel", 540, 960, 860, 1000);
+    platform::Image& panel = AddImage(content, "Panel", "Ui/Common/panel", 540, 960, 860, 1100);
     panel.raycastTarget = true;  // taps on the content do not reach the blind behind it
-    AddText(content, "Text_Title", "MORE GAMES", 540, 545, 700, 90,
+    AddText(content, "Text_Title", "MORE GAMES", 540, 495, 700, 90,
             {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddImage(content, "List", "Ui/Common/rounded", 540, 960, 740, 640, platform::Color::FromRgb(0xE4DCF5));
+    AddImage(content, "List", "Ui/Common/rounded", 540, 950, 780, 780, platform::Color::FromRgb(0xE4DCF5));
     AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 700, 120, {40, Palette::INK_SOFT});
-    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1365, 400, 120, "CLOSE", 46);
+    // Drawn over the empty note once the campaign lists are in.
+    VorbelGames::CrossPromotionViews::AddScrollCrossPromotion(content, {540, 950, 780, 780});
+    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110, "CLOSE", 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;
 }
@@ -33,6 +36,8 @@ void CrossPromotionPopupController::Awake() {
     btnBlind = &FindPart<platform::Button>(GetNode(), "Btn_Blind");
     btnBlind->onClick.AddListener([this] { OnClickClose(); });
     SetCloseButton(FindPart<platform::Button>(GetNode(), "Content/Btn_Close"));
+    scrollCrossPromotion = &FindPart<VorbelGames::ScrollCrossPromotion>(GetNode(), "Content/ScrollCrossPromotion");
+    scrollCrossPromotion->SetCloseButtonAction([this] { OnClickClose(); });
 }
 
 }  // namespace Black

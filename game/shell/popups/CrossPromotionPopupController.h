@@ -1,7 +1,8 @@
 #pragma once
-// The company's cross-promotion popup. Its list of the company's other games comes from the
-// service SDK's campaign components, which this build does not have: it shows the empty list, and
-// a tap outside the content (or the close button, or the back key) closes it.
+// The company's cross-promotion popup: the service SDK's tabbed list of the company's other games
+// (an empty note until the campaign lists are in); a tap outside the content (or the close
+// button, or the back key) closes it.
+#include "VorbelSDK.Runtime/CrossPromotion/ScrollCrossPromotion.h"
 #include "platform/ui/Button.h"
 #include "vorbel.navigation.runtime/PopupController.h"
 
@@ -15,6 +16,7 @@ public:
     static void RegisterTemplate();
 
     platform::Button* btnBlind = nullptr;
+    VorbelGames::ScrollCrossPromotion* scrollCrossPromotion = nullptr;
 
 protected:
     void Awake() override;

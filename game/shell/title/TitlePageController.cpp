@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
@@ -32,6 +33,9 @@ platform::NodePtr TitlePageController::CreateView() {
     platform::Node& cheat = Stretch(Child(*root, "Cheat"));
     AddImage(cheat, "Panel", "Ui/Common/panel_dark", 540, 1700, 600, 90);
     AddText(cheat, "Text_PlayCountForReview", "", 540, 1700, 560, 60, {34, Palette::WHITE});
+    // The maker's other games: hidden until the campaign fetch has given their lists.
+    VorbelGames::CrossPromotionViews::AddMainCrossPromotion(*root, {540, 1685, 900, 230}, 3);
+    VorbelGames::CrossPromotionViews::AddVideoCrossPromotion(*root, 540, 1000).Transform().localScale = {0.9f, 0.9f, 1};
     AddText(*root, "Text_Footer", "© VorbelGames", 540, 1860, 600, 50, {30, platform::Color{1, 1, 1, 0.7f}});
     root->AddComponent<TitlePageController>();
     return root;
@@ -52,6 +56,8 @@ void TitlePageController::Awake() {
     vorbelButton = &FindPart<platform::Button>(root, "Btn_Vorbel");
     cheatObj = &FindPart<platform::Node>(root, "Cheat");
     textCheatPlayCountForReview = &FindPart<platform::Text>(root, "Cheat/Text_PlayCountForReview");
+    crossPromotion = &FindPart<VorbelGames::MainCrossPromotion>(root, "MainCrossPromotion");
+    videoCrossPromotion = &FindPart<VorbelGames::VideoCrossPromotion>(root, "VideoCrossPromotion");
     SetActiveBackKey(true);
     startButton->onClick.AddListener([this] { StartButton_Click(); });
     settingsButton->onClick.AddListener([this] { SettingsButton_Click(); });

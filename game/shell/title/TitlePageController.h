@@ -1,10 +1,14 @@
 #pragma once
 // The title page: start (into the tournament platform through the match flow), settings (the pause
 // popup's title form), the company button (the cross-promotion popup; shown only once the game
-// server's check has passed) and the back key (the exit confirmation). Each push writes the match
+// server's check has passed), the banner and the video of the maker's other
+// games (once the campaigns are in)
+// and the back key (the exit confirmation). Each push writes the match
 // defaults and checks the server again.
 #include <memory>
 
+#include "VorbelSDK.Runtime/CrossPromotion/MainCrossPromotion.h"
+#include "VorbelSDK.Runtime/CrossPromotion/VideoCrossPromotion.h"
 #include "game/shell/app/IInjectable.h"
 #include "game/shell/app/ShellServices.h"
 #include "platform/core/Cancellation.h"
@@ -23,6 +27,8 @@ public:
     platform::Button* startButton = nullptr;
     platform::Button* settingsButton = nullptr;
     platform::Button* vorbelButton = nullptr;
+    VorbelGames::MainCrossPromotion* crossPromotion = nullptr;
+    VorbelGames::VideoCrossPromotion* videoCrossPromotion = nullptr;
     platform::Node* cheatObj = nullptr;
     platform::Text* textCheatPlayCountForReview = nullptr;
 

@@ -4,6 +4,7 @@
 
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/navigation/NavigationHelper.h"
+#include "game/shell/popups/CrossPromotionPopupController.h"
 #include "game/shell/popups/PausePopupController.h"
 #include "game/shell/title/TitlePageController.h"
 #include "platform/core/Time.h"
@@ -74,6 +75,38 @@ TEST_F(TitlePageTest, TheCompanyButtonStaysHiddenWithoutTheServer) {
     StartToTitle();
     ASSERT_TRUE(RunUntil([&] { return !Title().IsServerCheckRunning(); }));
     EXPECT_FALSE(Title().vorbelButton->GetNode().activeSelf());
+    EXPECT_FALSE(Title().crossPromotion->rootObj->activeInHierarchy());
+    EXPECT_FALSE(Title().videoCrossPromotion->rootObj->activeInHierarchy());
+}
+
+TEST_F(TitlePageTest, TheBannerAndTheListFillOnceTheCampaignsAreIn) {
+    nettest::HttpTestServer server;
+    server.Answer("POST", "/api/v2/app/versioncheck", {200, R"({"data":["1.0.0"],"error":""})"});
+    const std::string app = R"({"name":"Other","desc":"d","bundleID":"com.other","iconUrl":")" + server.Url() +
+                            R"(/i.png","isNew":true,"weight":1,"link":"https://example.com/o"})";
+    server.Answer("POST", "/api/campaign/current",
+                  {200, R"({"data":{"mainApps":[)" + app + R"(],"skillzApps":[)" + app + R"(]},"error":""})"});
+    server.Answer("GET", "/i.png", {404, "", "text/plain"});  // the entry shows without its icon
+    platform::Reachability::SetOverride(platform::NetworkReachability::ReachableViaLocalArea);
+    Tarnok::ShellOptions options;
+    options.serverUrl = server.Url();
+    StartApp(std::move(options));
+    ASSERT_TRUE(RunUntilTop("TitlePage"));
+    // (That it stays hidden before the fetch has ended is shown on the views themselves: here the
+    // start-up fetch and the title's own may overlap.)
+    ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return Title().crossPromotion->rootObj->activeInHierarchy(); }));
+    EXPECT_EQ(Title().crossPromotion->buttons[0]->appNameLabel->text, "Other");
+    EXPECT_FALSE(Title().crossPromotion->buttons[1]->GetNode().activeSelf());
+    EXPECT_FALSE(Title().videoCrossPromotion->rootObj->activeInHierarchy());  // no video apps
+
+    ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return Title().vorbelButton->GetNode().activeSelf(); }));
+    Tap(*Title().vorbelButton->GetNodePtr());
+    ASSERT_EQ(TopView(), "CrossPromotionPopup");
+    auto* popup = NavigationHelper::GetViewController<Black::CrossPromotionPopupController>(Popup::CrossPromotionPopup);
+    ASSERT_NE(popup, nullptr);
+    const auto& panel = *popup->scrollCrossPromotion->scrollCpPanels[0];
+    ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return panel.Elements().size() == 1 && panel.Elements()[0]->isLoaded; }));
+    EXPECT_EQ(panel.Elements()[0]->descText->text, "d");
 }
 
 TEST_F(TitlePageTest, TheCompanyButtonShowsOnceTheServerCheckHasPassedAndOpensTheCrossPromotion) {
