@@ -12,13 +12,10 @@
 #include "app/common/HeadlessRoad.h"
 #include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
+#include "app/common/report/ProgressMeter.h"
 #include "platform/core/Time.h"
 
-namespace {
-
-constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
-
-app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
+app::HeadlessMatchSetup SimMatchSetup(const SimOptions& o, uint64_t seed) {
     app::HeadlessMatchSetup setup;
     setup.session.seed = seed;
     setup.session.params = o.match.params;
@@ -29,6 +26,10 @@ app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     setup.stopAfterFrames = o.frames;
     return setup;
 }
+
+namespace {
+
+constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
 
 void WarnUnknownParams(const app::GameParamList& params) {
     for (const auto& [name, value] : params)
@@ -51,7 +52,7 @@ bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
 int RunOne(const SimOptions& o) {
     std::filesystem::path folder;
     if (!ChooseFolder(o, folder)) return 2;
-    app::HeadlessMatchSetup setup = MatchSetup(o, o.match.seed);
+    app::HeadlessMatchSetup setup = SimMatchSetup(o, o.match.seed);
     setup.dataFolder = folder;
     if (!o.screenshot.file.empty()) {
         const auto shot = app::SaveMatchScreenshot(setup, o.screenshot.at, o.screenshot.file);
@@ -93,8 +94,11 @@ int RunOne(const SimOptions& o) {
 }
 
 int RunMany(const SimOptions& o) {
-    const auto batch = app::RunBatch(o.match.seed, o.matches, o.threads,
-                                     [&o](uint64_t seed) { return app::PlayHeadlessMatch(MatchSetup(o, seed)); });
+    app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
+    const auto batch = app::RunBatch(
+        o.match.seed, o.matches, o.threads, [&o](uint64_t seed) { return app::PlayHeadlessMatch(SimMatchSetup(o, seed)); },
+        [&meter](long done, long count) { meter.Tick(done, count); });
+    meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);
     std::printf("%s\n", app::SummaryJson(summary).c_str());
     for (const auto& f : summary.failures)

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/bingo-sim/KernelMode.h"
+#include "app/bingo-sim/ReportMode.h"
 #include "app/bingo-sim/ScreenshotMode.h"
 #include "app/bingo-sim/SimMode.h"
 
@@ -12,10 +13,13 @@ int main(int argc, char** argv) {
     AddSimOptions(cli, sim);
     KernelOptions kernel;
     AddKernelOptions(cli, kernel);
+    ReportOptions report;
+    AddReportOptions(cli, report);
     std::string showcase;
     cli.add_option("--showcase", showcase, "Render the renderer's test scene to this PNG file and exit");
     CLI11_PARSE(cli, argc, argv);
     if (KernelRequested(kernel)) return RunKernelMode(kernel);
     if (!showcase.empty()) return RunScreenshotMode(showcase);
+    if (ReportRequested(report)) return RunReport(sim, report);
     return RunSim(sim);
 }
