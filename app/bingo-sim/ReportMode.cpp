@@ -9,6 +9,7 @@
 #include "app/common/report/ProgressMeter.h"
 #include "app/common/report/ReportBatch.h"
 #include "game/shell/lobby/LobbyTournaments.h"
+#include "platform/render/SpriteRegistry.h"
 #include "platform/scene/Resources.h"
 
 namespace {
@@ -24,7 +25,10 @@ std::string CheckShard(const std::string& text) {
 }
 
 std::vector<ReportSetting> LobbySettings() {
-    const LobbyTournamentsLoad load = LobbyTournaments::LoadFolder(platform::Resources::AssetRoot());
+    // The packaged assets as the renderer finds them, so that a report runs from any folder.
+    std::filesystem::path assets = platform::render::SpriteRegistry::FindAssetRoot();
+    if (assets.empty()) assets = platform::Resources::AssetRoot();
+    const LobbyTournamentsLoad load = LobbyTournaments::LoadFolder(assets);
     for (const auto& error : load.errors) std::fprintf(stderr, "bingo-sim: note: %s\n", error.c_str());
     std::vector<ReportSetting> settings;
     for (const LobbyTournament& t : load.tournaments) {
