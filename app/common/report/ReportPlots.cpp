@@ -98,7 +98,7 @@ ReportFigure PartsFigure(const ReportSummary& s) {
     chart.SetYBands(names);
     const std::vector<std::string> parts(std::begin(SCORE_PARTS), std::end(SCORE_PARTS));
     for (size_t i = 0; i < s.cells.size(); ++i) {
-        const double y = static_cast<double>(i);
+        const double y = chart.BandY(i);
         double from = 0;
         for (size_t p = 0; p < parts.size(); ++p) {
             const double mean = s.cells[i].parts.at(parts[p]).mean;
@@ -129,7 +129,7 @@ ReportFigure EndReasonsFigure(const ReportSummary& s) {
         for (size_t r = 0; r < reasons.size(); ++r) {
             const auto it = c.endReasons.find(reasons[r]);
             const double share = it == c.endReasons.end() || c.matches == 0 ? 0 : static_cast<double>(it->second) / static_cast<double>(c.matches);
-            chart.Rect(from, static_cast<double>(i) + 0.15, from + share * 100, static_cast<double>(i) + 0.85, SeriesColour(r));
+            chart.Rect(from, chart.BandY(i) + 0.15, from + share * 100, chart.BandY(i) + 0.85, SeriesColour(r));
             from += share * 100;
             if (share > 0) parts += (parts.empty() ? "" : ", ") + reasons[r] + " " + Percent(share);
         }
@@ -183,7 +183,7 @@ ReportFigure VarianceFigure(const ReportSummary& s) {
     std::string reading;
     for (size_t i = 0; i < s.settings.size(); ++i) {
         const VarianceShares& v = s.settings[i].variance;
-        const double y = static_cast<double>(i);
+        const double y = chart.BandY(i);
         chart.Rect(0, y + 0.15, v.deal * 100, y + 0.85, SeriesColour(0));
         chart.Rect(v.deal * 100, y + 0.15, (v.deal + v.player) * 100, y + 0.85, SeriesColour(1));
         chart.Rect((v.deal + v.player) * 100, y + 0.15, (v.deal + v.player + v.rest) * 100, y + 0.85, SeriesColour(2));

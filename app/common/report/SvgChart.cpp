@@ -145,7 +145,7 @@ void SvgChart::Axes(std::string& out) const {
         }
     } else {
         for (size_t i = 0; i < _bands.size(); ++i)
-            out += TextAt(x0 - 6, Py(static_cast<double>(i) + 0.5) + 4, _bands[i], "end", 11);
+            out += TextAt(x0 - 6, Py(BandY(i) + 0.5) + 4, _bands[i], "end", 11);
     }
     for (double t : RoundTicks(_x, 8)) {
         out += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n", Num(Px(t)), y0, Num(Px(t)), y1);

@@ -32,6 +32,8 @@ public:
     void SetY(Range range, std::string label);
     // Category axes instead of numbers: labels at the centre of bands 0 .. n-1.
     void SetYBands(std::vector<std::string> labels);
+    // The lower edge of band i on the y axis: the first band at the top.
+    double BandY(size_t i) const { return static_cast<double>(_bands.size() - 1 - i); }
 
     void Rect(double x0, double y0, double x1, double y1, const std::string& colour, double opacity = 1);
     void StepLine(const std::vector<double>& edges, const std::vector<double>& heights, const std::string& colour);

@@ -1,8 +1,12 @@
-// Plans, sweeps and shards of a report's batch, and its rows as text.
+// Plans, sweeps and shards of a report's batch, its rows as text, and the progress line.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstdio>
+
+#include "app/common/report/ProgressMeter.h"
 #include "app/common/report/ReportRow.h"
 
 namespace app::report {
@@ -98,6 +102,38 @@ TEST(ReportRow, CsvQuotesWhatNeedsIt) {
     size_t columns = 1;
     for (char c : CsvHeader()) columns += c == ',';
     EXPECT_EQ(columns, 26u);
+}
+
+}  // namespace
+}  // namespace app::report
+
+namespace app::report {
+namespace {
+
+std::string Written(std::FILE* f) {
+    std::rewind(f);
+    std::string text;
+    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    return text;
+}
+
+TEST(ProgressMeter, ShowsDoneRateAndTimeLeft) {
+    EXPECT_EQ(ProgressMeter::Line(1234, 10000, 3.0), "1,234 / 10,000 matches  411/s  0:21 left");
+    EXPECT_EQ(ProgressMeter::Line(10, 100000, 4.0), "10 / 100,000 matches  2.5/s  11:06:36 left");
+    EXPECT_EQ(ProgressMeter::Line(0, 50, 0.0), "0 / 50 matches");
+}
+
+TEST(ProgressMeter, OffATerminalOnlyTheClosingLineIsWritten) {
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    ProgressMeter meter(f, false, "bingo-sim");
+    for (long i = 1; i <= 500; ++i) meter.Tick(i, 500);
+    meter.Finish(500);
+    const std::string text = Written(f);
+    std::fclose(f);
+    EXPECT_EQ(text.rfind("bingo-sim: 500 matches in ", 0), 0u) << text;
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_EQ(text.find('\r'), std::string::npos) << text;
 }
 
 }  // namespace
