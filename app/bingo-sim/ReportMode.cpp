@@ -53,6 +53,7 @@ ReportPlan MakePlan(const SimOptions& sim, const ReportOptions& o) {
         for (const auto& text : o.sweeps) sweeps.push_back(*ParseSweep(text));
         plan.settings = ExpandSweeps(sim.match.params, sweeps);
     }
+    CheckPlan(plan);
     return plan;
 }
 

@@ -92,6 +92,7 @@ void WriteReport(const std::filesystem::path& folder, const ReportData& data) {
 ReportData ReadReport(const std::filesystem::path& folder) {
     ReportData data;
     data.plan = ParsePlanJson(ReadFile(folder / "plan.json"));
+    CheckPlan(data.plan);
     ParseRuns(ReadFile(folder / "run.json"), data);
     std::istringstream rows(ReadFile(folder / "rows.jsonl"));
     for (std::string line; std::getline(rows, line);)

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+
 #include "app/common/report/SvgChart.h"
 
 namespace app::report {

@@ -90,6 +90,17 @@ std::vector<ReportJob> ShardJobs(const ReportPlan& plan, const Shard& shard) {
     return jobs;
 }
 
+void CheckPlan(const ReportPlan& plan) {
+    if (plan.bots.empty() || plan.settings.empty()) throw std::runtime_error("a report needs a bot and a setting");
+    for (size_t i = 0; i < plan.bots.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (plan.bots[i] == plan.bots[j]) throw std::runtime_error("the bot " + plan.bots[i] + " is given twice");
+    for (size_t i = 0; i < plan.settings.size(); ++i)
+        for (size_t j = 0; j < i; ++j)
+            if (plan.settings[i].label == plan.settings[j].label)
+                throw std::runtime_error("the setting " + plan.settings[i].label + " is given twice");
+}
+
 std::string PlanJson(const ReportPlan& plan) {
     ordered_json j;
     j["first_seed"] = plan.firstSeed;

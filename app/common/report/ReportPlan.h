@@ -66,6 +66,10 @@ std::pair<long, long> ShardSeedRange(long matches, const Shard& shard);
 // The jobs of a shard in the report's row order: setting, then bot, then seed.
 std::vector<ReportJob> ShardJobs(const ReportPlan& plan, const Shard& shard);
 
+// Throws std::runtime_error when the plan cannot be reported: no bot or setting, or a bot or a
+// setting label given twice (rows name them, so each must be one of a kind).
+void CheckPlan(const ReportPlan& plan);
+
 // The plan as one JSON object and back; Parse throws std::runtime_error on a malformed text.
 std::string PlanJson(const ReportPlan& plan);
 ReportPlan ParsePlanJson(const std::string& text);

@@ -38,11 +38,11 @@ std::string Spread(const Description& d) {
 }
 
 ReportFigure HistogramFigure(const ReportSummary& s, size_t setting) {
-    const auto& bins = s.bins;
+    const Bins& bins = s.settings[setting].bins;
     const size_t m = s.plan.bots.size();
     std::vector<double> edges;
-    for (size_t i = 0; i <= bins.counts.size(); ++i)
-        edges.push_back(bins.firstBin + static_cast<double>(i) * bins.binWidth);
+    for (size_t i = 0; i <= bins.count; ++i)
+        edges.push_back(static_cast<double>(bins.first) + static_cast<double>(i) * static_cast<double>(bins.width));
     double top = 0;
     std::vector<std::vector<double>> shares(m);
     for (size_t b = 0; b < m; ++b) {
@@ -54,7 +54,7 @@ ReportFigure HistogramFigure(const ReportSummary& s, size_t setting) {
     }
     const std::string label = s.plan.settings[setting].label;
     SvgChart chart(WIDTH, 360, "Total score: " + label);
-    chart.SetX({edges.front(), edges.back()}, "total score (bins of " + GroupedNumber(bins.binWidth) + ")");
+    chart.SetX({edges.front(), edges.back()}, "total score (bins of " + GroupedNumber(static_cast<double>(bins.width)) + ")");
     chart.SetY({0, top > 0 ? top * 1.1 : 1}, "% of matches");
     std::string reading;
     for (size_t b = 0; b < m; ++b) {
@@ -141,16 +141,19 @@ ReportFigure EndReasonsFigure(const ReportSummary& s) {
 
 ReportFigure TimeFigure(const ReportSummary& s, const std::vector<ReportRow>& rows, size_t setting) {
     const size_t m = s.plan.bots.size();
-    Range x{0, 1}, y{0, 1};
+    Range x{1e300, 0}, y{0, 1};
     for (size_t b = 0; b < m; ++b) {
         const CellSummary& c = s.Cell(setting, b);
         if (c.matches == 0) continue;
-        x.hi = std::max(x.hi, c.playTime.max);
+        x = {std::min(x.lo, c.playTime.min), std::max(x.hi, c.playTime.max)};
         y.hi = std::max(y.hi, c.total.max);
     }
+    if (x.lo > x.hi) x = {0, 1};
+    // Most matches run their whole time: the axis starts at the shortest so the early ends spread.
+    const double margin = std::max(1.0, (x.hi - x.lo) * 0.05);
     const std::string label = s.plan.settings[setting].label;
     SvgChart chart(WIDTH, 360, "Score against play time: " + label);
-    chart.SetX({0, x.hi * 1.05}, "play time (whole seconds)");
+    chart.SetX({std::max(0.0, x.lo - margin), x.hi + margin}, "play time (whole seconds)");
     chart.SetY({0, y.hi * 1.05}, "total score");
     std::vector<size_t> drawn(m, 0);
     std::vector<long> early(m, 0);

@@ -56,6 +56,16 @@ SumsOfSquares TwoWaySums(const std::vector<std::vector<double>>& y, size_t n, si
 
 }  // namespace
 
+Bins RoundBins(int64_t lo, int64_t hi, size_t most) {
+    const auto floorTo = [](int64_t v, int64_t w) { return (v / w - (v % w != 0 && v < 0 ? 1 : 0)) * w; };
+    for (int64_t power = 1;; power *= 10)
+        for (int64_t step : {1, 2, 5}) {
+            const int64_t width = step * power;
+            const auto count = static_cast<size_t>((floorTo(hi, width) - floorTo(lo, width)) / width + 1);
+            if (count <= most) return {width, floorTo(lo, width), count};
+        }
+}
+
 Description Describe(std::vector<double> values) {
     Description d;
     d.count = static_cast<long>(values.size());

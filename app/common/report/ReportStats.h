@@ -2,6 +2,7 @@
 // The statistics of a report, on plain numbers: a description of a sample, how often one player
 // beats another (on the same seeds and on different ones), and how much of the score's variance
 // goes with the deal (the seed) and how much with the player (the bot).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,17 @@ struct Description {
 
 // Sums in the order given, so the same values in the same order give the same bits.
 Description Describe(std::vector<double> values);
+
+// Aligned bins of a round width (1, 2 or 5 times a power of ten): the narrowest that covers
+// lo .. hi in at most `most` bins. Bin i holds first + i * width up to the next edge.
+struct Bins {
+    int64_t width = 1;
+    int64_t first = 0;
+    size_t count = 0;
+
+    size_t Of(int64_t value) const { return static_cast<size_t>((value - first) / width); }
+};
+Bins RoundBins(int64_t lo, int64_t hi, size_t most);
 
 // Player A against player B on the same seeds (a[i] and b[i] played seed i).
 struct PairedBeats {

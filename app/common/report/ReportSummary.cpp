@@ -45,7 +45,7 @@ void CountMeans(CellSummary& cell, const RowRefs& ok) {
     for (const auto& [name, sum] : sums) cell.countMeans[name] = sum / static_cast<double>(ok.size());
 }
 
-CellSummary SummariseCell(size_t setting, size_t bot, const RowRefs& rows, const Histogram& bins) {
+CellSummary SummariseCell(size_t setting, size_t bot, const RowRefs& rows, const Bins& bins) {
     CellSummary cell;
     cell.setting = setting;
     cell.bot = bot;
@@ -60,8 +60,8 @@ CellSummary SummariseCell(size_t setting, size_t bot, const RowRefs& rows, const
     for (const ReportRow* r : ok) ++cell.endReasons[r->outcome.endReason];
     cell.lowestSeeds = Outliers(ok, false);
     cell.highestSeeds = Outliers(ok, true);
-    cell.histogram.assign(bins.counts.size(), 0);
-    for (const ReportRow* r : ok) ++cell.histogram[static_cast<size_t>((r->outcome.score.total - bins.firstBin) / bins.binWidth)];
+    cell.histogram.assign(bins.count, 0);
+    for (const ReportRow* r : ok) ++cell.histogram[bins.Of(r->outcome.score.total)];
     return cell;
 }
 
@@ -161,7 +161,21 @@ ordered_json SettingJson(const ReportSummary& s, size_t index) {
                           {"deal", v.deal},         {"player", v.player},
                           {"rest", v.rest},         {"deal_variance", v.dealVariance},
                           {"player_variance", v.playerVariance}, {"rest_variance", v.restVariance}};
-    return {{"setting", s.plan.settings[index].label}, {"pairs", pairs}, {"variance", variance}};
+    const ordered_json histogram{{"bin_width", setting.bins.width}, {"first_bin", setting.bins.first}, {"bins", setting.bins.count}};
+    return {{"setting", s.plan.settings[index].label}, {"histogram", histogram}, {"pairs", pairs}, {"variance", variance}};
+}
+
+Bins TotalBins(const std::vector<RowRefs>& cells) {
+    int64_t lo = 0, hi = 0;
+    bool any = false;
+    for (const RowRefs& rows : cells)
+        for (const ReportRow* r : rows) {
+            if (!r->outcome.ok) continue;
+            lo = any ? std::min<int64_t>(lo, r->outcome.score.total) : r->outcome.score.total;
+            hi = any ? std::max<int64_t>(hi, r->outcome.score.total) : r->outcome.score.total;
+            any = true;
+        }
+    return RoundBins(lo, hi, ReportSummary::HISTOGRAM_BINS);
 }
 
 }  // namespace
@@ -172,19 +186,19 @@ ReportSummary Summarise(const ReportPlan& plan, const std::vector<ReportRow>& ro
     s.rows = static_cast<long>(rows.size());
     const size_t m = plan.bots.size();
     std::vector<RowRefs> byCell(plan.settings.size() * m);
-    std::vector<int32_t> totals;
     for (const ReportRow& r : rows) {
         byCell.at(r.setting * m + r.bot).push_back(&r);
-        if (r.outcome.ok) totals.push_back(r.outcome.score.total);
-        else if (++s.failed <= static_cast<long>(ReportSummary::MAX_FAILURES_LISTED)) s.failures.push_back(r);
+        if (!r.outcome.ok && ++s.failed <= static_cast<long>(ReportSummary::MAX_FAILURES_LISTED)) s.failures.push_back(r);
     }
-    s.bins = ComputeHistogram(totals);
-    if (s.bins.binWidth == 0) s.bins.binWidth = 1;
-    for (size_t i = 0; i < byCell.size(); ++i) s.cells.push_back(SummariseCell(i / m, i % m, byCell[i], s.bins));
     for (size_t setting = 0; setting < plan.settings.size(); ++setting) {
+        const std::vector<RowRefs> cells(byCell.begin() + static_cast<long>(setting * m),
+                                         byCell.begin() + static_cast<long>((setting + 1) * m));
         std::vector<std::map<uint64_t, double>> byBot;
-        for (size_t b = 0; b < m; ++b) byBot.push_back(TotalsBySeed(byCell[setting * m + b]));
-        s.settings.push_back(SummariseSetting(byBot));
+        for (const RowRefs& cell : cells) byBot.push_back(TotalsBySeed(cell));
+        SettingSummary summary = SummariseSetting(byBot);
+        summary.bins = TotalBins(cells);
+        for (size_t b = 0; b < m; ++b) s.cells.push_back(SummariseCell(setting, b, cells[b], summary.bins));
+        s.settings.push_back(std::move(summary));
     }
     return s;
 }
@@ -194,7 +208,6 @@ std::string SummaryJson(const ReportSummary& s) {
     j["plan"] = ordered_json::parse(PlanJson(s.plan));
     j["rows"] = s.rows;
     j["failed"] = s.failed;
-    j["histogram"] = {{"bin_width", s.bins.binWidth}, {"first_bin", s.bins.firstBin}, {"bins", s.bins.counts.size()}};
     ordered_json cells = ordered_json::array();
     for (const CellSummary& c : s.cells) cells.push_back(CellJson(s, c));
     j["cells"] = cells;

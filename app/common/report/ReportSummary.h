@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/common/BatchSummary.h"
 #include "app/common/report/ReportRow.h"
 #include "app/common/report/ReportStats.h"
 
@@ -25,7 +24,7 @@ struct CellSummary {
     std::map<std::string, long> endReasons;
     std::vector<uint64_t> lowestSeeds;   // lowest totals first
     std::vector<uint64_t> highestSeeds;  // highest totals first
-    std::vector<long> histogram;         // on the report's shared bins
+    std::vector<long> histogram;         // on its setting's bins
 
     static constexpr size_t OUTLIERS = 5;
 };
@@ -38,6 +37,7 @@ struct PairSummary {
 };
 
 struct SettingSummary {
+    Bins bins;                       // of the totals of every bot, so the bots' histograms align
     std::vector<PairSummary> pairs;  // every ordered pair of distinct bots
     VarianceShares variance;         // over the seeds every bot played to their end
 };
@@ -46,13 +46,13 @@ struct ReportSummary {
     ReportPlan plan;
     long rows = 0;
     long failed = 0;
-    Histogram bins;  // the shared bins of the totals (counts unused; see CellSummary)
     std::vector<CellSummary> cells;  // setting, then bot
     std::vector<SettingSummary> settings;
     std::vector<ReportRow> failures;  // the first few
 
     const CellSummary& Cell(size_t setting, size_t bot) const { return cells[setting * plan.bots.size() + bot]; }
     static constexpr size_t MAX_FAILURES_LISTED = 10;
+    static constexpr size_t HISTOGRAM_BINS = 40;
 };
 
 // Rows in row order (see RowOrder).

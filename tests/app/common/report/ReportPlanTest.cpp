@@ -60,6 +60,11 @@ TEST(ReportPlan, ShardsSplitTheSeedsIntoContiguousPartsThatCoverThemAll) {
     EXPECT_EQ(jobs[3].bot, 1u);
     EXPECT_EQ(jobs[6].setting, 1u);
     EXPECT_EQ(ParsePlanJson(PlanJson(plan)), plan);
+    EXPECT_NO_THROW(CheckPlan(plan));
+    for (auto bad : {ReportPlan{1, 5, {"human", "human"}, plan.settings},
+                     ReportPlan{1, 5, {"human"}, ExpandSweeps({}, {*ParseSweep("PlayTime=30,30")})},
+                     ReportPlan{1, 5, {}, plan.settings}})
+        EXPECT_THROW(CheckPlan(bad), std::runtime_error);
     EXPECT_THROW(ParsePlanJson("{\"first_seed\":1}"), std::runtime_error);
 }
 
