@@ -34,9 +34,10 @@ std::vector<ReportSetting> LobbySettings() {
     for (const LobbyTournament& t : load.tournaments) {
         // In the order the game reads them, as the lobby hands them over.
         const auto params = t.GameParams();
-        settings.push_back({t.name, {{"CardCount", params.at("CardCount")},
-                                     {"PlayTime", params.at("PlayTime")},
-                                     {"BingoBallTime", params.at("BingoBallTime")}}});
+        settings.push_back({t.name,
+                            {{"CardCount", params.at("CardCount")},
+                             {"PlayTime", params.at("PlayTime")},
+                             {"BingoBallTime", params.at("BingoBallTime")}}});
     }
     return settings;
 }
@@ -63,10 +64,11 @@ int Merge(const ReportOptions& o) {
     std::vector<long> missing;
     const ReportData merged = MergeReports(parts, missing);
     for (long shard : missing)
-        std::fprintf(stderr, "bingo-sim: note: shard %ld of %ld is not among the merged reports\n", shard, merged.shardCount);
+        std::fprintf(stderr, "bingo-sim: note: shard %ld of %ld is not among the merged reports\n", shard,
+                     merged.shardCount);
     WriteReport(o.folder, merged);
-    std::fprintf(stderr, "bingo-sim: merged %zu reports (%zu rows) into %s\n", parts.size(), merged.rows.size(),
-                 o.folder.c_str());
+    std::fprintf(stderr, "bingo-sim: merged %zu reports (%zu rows) into %s\n", parts.size(),
+                 merged.rows.size(), o.folder.c_str());
     return 0;
 }
 
@@ -89,11 +91,12 @@ int Play(const SimOptions& sim, const ReportOptions& o) {
     for (const ReportRow& row : data.rows) {
         if (row.outcome.ok) continue;
         if (++failed <= 10)
-            std::fprintf(stderr, "bingo-sim: %s, %s, seed %llu: %s\n", plan.settings[row.setting].label.c_str(),
-                         plan.bots[row.bot].c_str(), static_cast<unsigned long long>(row.outcome.seed),
-                         row.outcome.error.c_str());
+            std::fprintf(stderr, "bingo-sim: %s, %s, seed %llu: %s\n",
+                         plan.settings[row.setting].label.c_str(), plan.bots[row.bot].c_str(),
+                         static_cast<unsigned long long>(row.outcome.seed), row.outcome.error.c_str());
     }
-    std::printf("{\"report\":\"%s\",\"rows\":%zu,\"failed\":%ld}\n", o.folder.c_str(), data.rows.size(), failed);
+    std::printf("{\"report\":\"%s\",\"rows\":%zu,\"failed\":%ld}\n", o.folder.c_str(), data.rows.size(),
+                failed);
     return failed == 0 ? 0 : 1;
 }
 
@@ -104,19 +107,22 @@ void AddReportOptions(CLI::App& cli, ReportOptions& o) {
                                   "With --matches: write a balancing report into DIR (rows.csv, rows.jsonl, "
                                   "summary.json, plots, index.html); with --merge: the merged report")
                        ->type_name("DIR");
-    cli.add_option("--bots", o.bots, "With --report: every bot of the list plays the same seeds (perfect,human)")
+    cli.add_option("--bots", o.bots,
+                   "With --report: every bot of the list plays the same seeds (perfect,human)")
         ->delimiter(',')
         ->check(CLI::IsMember({"idle", "perfect", "human", "monkey"}))
         ->needs(report);
-    auto* sweep = cli.add_option("--sweep", o.sweeps,
-                                 "With --report: NAME=V1,V2,... plays each value; several sweeps play their grid")
-                      ->check(CheckSweep, "NAME=V1,V2,...")
-                      ->needs(report);
+    auto* sweep =
+        cli.add_option("--sweep", o.sweeps,
+                       "With --report: NAME=V1,V2,... plays each value; several sweeps play their grid")
+            ->check(CheckSweep, "NAME=V1,V2,...")
+            ->needs(report);
     cli.add_flag("--lobby", o.lobby, "With --report: play each tournament of the lobby as a setting")
         ->needs(report)
         ->excludes(sweep)
         ->excludes(cli.get_option("--param"));
-    cli.add_option("--shard", o.shard, "With --report: play only the I-th of N parts of the seeds (1 <= I <= N)")
+    cli.add_option("--shard", o.shard,
+                   "With --report: play only the I-th of N parts of the seeds (1 <= I <= N)")
         ->check(CheckShard, "I/N")
         ->needs(report);
     cli.add_option("--merge", o.merge, "Join the reports of shards of one batch into the --report folder")
@@ -126,7 +132,9 @@ void AddReportOptions(CLI::App& cli, ReportOptions& o) {
         ->excludes(cli.get_option("--matches"));
 }
 
-bool ReportRequested(const ReportOptions& o) { return !o.folder.empty(); }
+bool ReportRequested(const ReportOptions& o) {
+    return !o.folder.empty();
+}
 
 int RunReport(const SimOptions& sim, const ReportOptions& o) {
     if (o.merge.empty() && sim.matches <= 0) {

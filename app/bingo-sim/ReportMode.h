@@ -12,12 +12,12 @@ class App;
 struct SimOptions;
 
 struct ReportOptions {
-    std::string folder;              // --report: empty, no report
-    std::vector<std::string> bots;   // --bots (comma list); empty: --bot alone
-    std::vector<std::string> sweeps; // --sweep NAME=V1,V2,...
-    bool lobby = false;              // --lobby: the lobby's tournaments as the settings
-    std::string shard;               // --shard I/N
-    std::vector<std::string> merge;  // --merge DIR...
+    std::string folder;               // --report: empty, no report
+    std::vector<std::string> bots;    // --bots (comma list); empty: --bot alone
+    std::vector<std::string> sweeps;  // --sweep NAME=V1,V2,...
+    bool lobby = false;               // --lobby: the lobby's tournaments as the settings
+    std::string shard;                // --shard I/N
+    std::vector<std::string> merge;   // --merge DIR...
 };
 
 void AddReportOptions(CLI::App& app, ReportOptions& options);

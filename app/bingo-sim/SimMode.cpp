@@ -96,7 +96,8 @@ int RunOne(const SimOptions& o) {
 int RunMany(const SimOptions& o) {
     app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
     const auto batch = app::RunBatch(
-        o.match.seed, o.matches, o.threads, [&o](uint64_t seed) { return app::PlayHeadlessMatch(SimMatchSetup(o, seed)); },
+        o.match.seed, o.matches, o.threads,
+        [&o](uint64_t seed) { return app::PlayHeadlessMatch(SimMatchSetup(o, seed)); },
         [&meter](long done, long count) { meter.Tick(done, count); });
     meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);

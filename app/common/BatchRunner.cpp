@@ -37,8 +37,8 @@ double ProcessCpuSeconds() {
 
 BatchResult RunBatch(uint64_t firstSeed, long count, int threads, const PlayMatchFn& play,
                      const BatchProgressFn& progress) {
-    BatchResult result =
-        RunJobs(count, threads, [&](long job) { return play(firstSeed + static_cast<uint64_t>(job)); }, progress);
+    BatchResult result = RunJobs(
+        count, threads, [&](long job) { return play(firstSeed + static_cast<uint64_t>(job)); }, progress);
     result.firstSeed = firstSeed;
     // Also the seed of a match that threw.
     for (size_t i = 0; i < result.outcomes.size(); ++i) result.outcomes[i].seed = firstSeed + i;

@@ -118,8 +118,9 @@ bool PerfectBot::IsTargeted(Game_Enum::eItemType item) {
 
 bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
     const auto slots = view.ItemSlots();
-    const bool slotFree = std::any_of(slots.begin(), slots.end(),
-                                      [](const ItemSlotView& s) { return s.item == Game_Enum::eItemType::None; });
+    const bool slotFree = std::any_of(slots.begin(), slots.end(), [](const ItemSlotView& s) {
+        return s.item == Game_Enum::eItemType::None;
+    });
     // A cell an item marks early is often one whose ball comes later anyway, and the item is
     // spent for nothing; near the end few balls are left to come. So the targeted items wait
     // for the end, unless waiting would cost the gauge (with every slot full it fills no more).

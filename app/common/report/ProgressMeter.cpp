@@ -17,10 +17,15 @@ std::string Clock(double seconds) {
 }
 }  // namespace
 
-bool IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
+bool IsTerminal(std::FILE* stream) {
+    return isatty(fileno(stream)) == 1;
+}
 
 ProgressMeter::ProgressMeter(std::FILE* out, bool interactive, std::string what)
-    : _out(out), _interactive(interactive), _what(std::move(what)), _start(std::chrono::steady_clock::now()) {}
+    : _out(out),
+      _interactive(interactive),
+      _what(std::move(what)),
+      _start(std::chrono::steady_clock::now()) {}
 
 std::string ProgressMeter::Line(long done, long count, double seconds) {
     const double rate = seconds > 0 ? static_cast<double>(done) / seconds : 0;

@@ -2,8 +2,8 @@
 
 namespace app::report {
 
-ReportData PlayReportShard(const ReportPlan& plan, const Shard& shard, int threads, const PlayReportMatchFn& play,
-                           const BatchProgressFn& progress) {
+ReportData PlayReportShard(const ReportPlan& plan, const Shard& shard, int threads,
+                           const PlayReportMatchFn& play, const BatchProgressFn& progress) {
     const std::vector<ReportJob> jobs = ShardJobs(plan, shard);
     const BatchResult batch = RunJobs(
         static_cast<long>(jobs.size()), threads,
@@ -15,7 +15,8 @@ ReportData PlayReportShard(const ReportPlan& plan, const Shard& shard, int threa
     ReportData data;
     data.plan = plan;
     data.shardCount = shard.count;
-    data.runs.push_back({shard.index, static_cast<long>(jobs.size()), batch.threads, batch.wallSeconds, batch.cpuSeconds});
+    data.runs.push_back(
+        {shard.index, static_cast<long>(jobs.size()), batch.threads, batch.wallSeconds, batch.cpuSeconds});
     data.rows.reserve(jobs.size());
     for (size_t i = 0; i < jobs.size(); ++i) {
         ReportRow row{jobs[i].setting, jobs[i].bot, batch.outcomes[i]};

@@ -10,9 +10,10 @@
 namespace app::report {
 
 // Plays one match of the plan: the setting's parameters, the bot, the seed.
-using PlayReportMatchFn = std::function<MatchOutcome(const ReportSetting& setting, const std::string& bot, uint64_t seed)>;
+using PlayReportMatchFn =
+    std::function<MatchOutcome(const ReportSetting& setting, const std::string& bot, uint64_t seed)>;
 
-ReportData PlayReportShard(const ReportPlan& plan, const Shard& shard, int threads, const PlayReportMatchFn& play,
-                           const BatchProgressFn& progress = {});
+ReportData PlayReportShard(const ReportPlan& plan, const Shard& shard, int threads,
+                           const PlayReportMatchFn& play, const BatchProgressFn& progress = {});
 
 }  // namespace app::report

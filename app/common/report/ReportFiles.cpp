@@ -50,8 +50,9 @@ void ParseRuns(const std::string& text, ReportData& data) {
         const auto j = ordered_json::parse(text);
         data.shardCount = j.at("of").get<long>();
         for (const auto& r : j.at("runs"))
-            data.runs.push_back({r.at("shard").get<long>(), r.at("matches").get<long>(), r.at("threads").get<int>(),
-                                 r.at("seconds").get<double>(), r.at("cpu_seconds").get<double>()});
+            data.runs.push_back({r.at("shard").get<long>(), r.at("matches").get<long>(),
+                                 r.at("threads").get<int>(), r.at("seconds").get<double>(),
+                                 r.at("cpu_seconds").get<double>()});
     } catch (const nlohmann::json::exception& e) {
         throw std::runtime_error(std::string("not a report's run.json: ") + e.what());
     }
@@ -70,7 +71,8 @@ void WriteRows(const std::filesystem::path& folder, const ReportData& data) {
 void CheckUnique(const std::vector<ReportRow>& rows) {
     for (size_t i = 1; i < rows.size(); ++i)
         if (!RowOrder(rows[i - 1], rows[i]))
-            throw std::runtime_error("two rows of seed " + std::to_string(rows[i].outcome.seed) + " of the same bot and setting");
+            throw std::runtime_error("two rows of seed " + std::to_string(rows[i].outcome.seed) +
+                                     " of the same bot and setting");
 }
 
 }  // namespace
@@ -78,7 +80,8 @@ void CheckUnique(const std::vector<ReportRow>& rows) {
 void WriteReport(const std::filesystem::path& folder, const ReportData& data) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) throw std::runtime_error("cannot make the report folder " + folder.string() + ": " + ec.message());
+    if (ec)
+        throw std::runtime_error("cannot make the report folder " + folder.string() + ": " + ec.message());
     WriteFile(folder / "plan.json", PlanJson(data.plan) + "\n");
     WriteFile(folder / "run.json", RunJson(data));
     WriteRows(folder, data);
@@ -108,12 +111,15 @@ ReportData MergeReports(const std::vector<ReportData>& parts, std::vector<long>&
     merged.plan = parts.front().plan;
     merged.shardCount = parts.front().shardCount;
     for (const ReportData& part : parts) {
-        if (!(part.plan == merged.plan)) throw std::runtime_error("the reports are of different batches (plan.json differs)");
-        if (part.shardCount != merged.shardCount) throw std::runtime_error("the reports split the batch differently");
+        if (!(part.plan == merged.plan))
+            throw std::runtime_error("the reports are of different batches (plan.json differs)");
+        if (part.shardCount != merged.shardCount)
+            throw std::runtime_error("the reports split the batch differently");
         merged.runs.insert(merged.runs.end(), part.runs.begin(), part.runs.end());
         merged.rows.insert(merged.rows.end(), part.rows.begin(), part.rows.end());
     }
-    std::sort(merged.runs.begin(), merged.runs.end(), [](const ShardRun& a, const ShardRun& b) { return a.shard < b.shard; });
+    std::sort(merged.runs.begin(), merged.runs.end(),
+              [](const ShardRun& a, const ShardRun& b) { return a.shard < b.shard; });
     for (size_t i = 1; i < merged.runs.size(); ++i)
         if (merged.runs[i].shard == merged.runs[i - 1].shard)
             throw std::runtime_error("shard " + std::to_string(merged.runs[i].shard) + " is given twice");
@@ -122,8 +128,10 @@ ReportData MergeReports(const std::vector<ReportData>& parts, std::vector<long>&
     missing.clear();
     size_t next = 0;
     for (long shard = 1; shard <= merged.shardCount; ++shard) {
-        if (next < merged.runs.size() && merged.runs[next].shard == shard) ++next;
-        else missing.push_back(shard);
+        if (next < merged.runs.size() && merged.runs[next].shard == shard)
+            ++next;
+        else
+            missing.push_back(shard);
     }
     return merged;
 }

@@ -76,7 +76,9 @@ std::vector<ReportSetting> ExpandSweeps(const GameParamList& base, const std::ve
 }
 
 std::pair<long, long> ShardSeedRange(long matches, const Shard& shard) {
-    const auto edge = [&](long i) { return static_cast<long>(static_cast<__int128>(matches) * i / shard.count); };
+    const auto edge = [&](long i) {
+        return static_cast<long>(static_cast<__int128>(matches) * i / shard.count);
+    };
     return {edge(shard.index - 1), edge(shard.index)};
 }
 
@@ -86,15 +88,18 @@ std::vector<ReportJob> ShardJobs(const ReportPlan& plan, const Shard& shard) {
     jobs.reserve(static_cast<size_t>(last - first) * plan.bots.size() * plan.settings.size());
     for (size_t s = 0; s < plan.settings.size(); ++s)
         for (size_t b = 0; b < plan.bots.size(); ++b)
-            for (long i = first; i < last; ++i) jobs.push_back({s, b, plan.firstSeed + static_cast<uint64_t>(i)});
+            for (long i = first; i < last; ++i)
+                jobs.push_back({s, b, plan.firstSeed + static_cast<uint64_t>(i)});
     return jobs;
 }
 
 void CheckPlan(const ReportPlan& plan) {
-    if (plan.bots.empty() || plan.settings.empty()) throw std::runtime_error("a report needs a bot and a setting");
+    if (plan.bots.empty() || plan.settings.empty())
+        throw std::runtime_error("a report needs a bot and a setting");
     for (size_t i = 0; i < plan.bots.size(); ++i)
         for (size_t j = 0; j < i; ++j)
-            if (plan.bots[i] == plan.bots[j]) throw std::runtime_error("the bot " + plan.bots[i] + " is given twice");
+            if (plan.bots[i] == plan.bots[j])
+                throw std::runtime_error("the bot " + plan.bots[i] + " is given twice");
     for (size_t i = 0; i < plan.settings.size(); ++i)
         for (size_t j = 0; j < i; ++j)
             if (plan.settings[i].label == plan.settings[j].label)
@@ -125,7 +130,8 @@ ReportPlan ParsePlanJson(const std::string& text) {
         plan.bots = j.at("bots").get<std::vector<std::string>>();
         for (const auto& s : j.at("settings")) {
             ReportSetting setting{s.at("label").get<std::string>(), {}};
-            for (const auto& p : s.at("params")) setting.params.emplace_back(p.at(0).get<std::string>(), p.at(1).get<std::string>());
+            for (const auto& p : s.at("params"))
+                setting.params.emplace_back(p.at(0).get<std::string>(), p.at(1).get<std::string>());
             plan.settings.push_back(std::move(setting));
         }
         return plan;

@@ -1,7 +1,7 @@
 #include "app/common/report/ReportPlots.h"
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 
 #include "app/common/report/SvgChart.h"
 
@@ -11,7 +11,9 @@ namespace {
 
 constexpr int WIDTH = 760;
 
-std::string Percent(double share) { return GroupedNumber(share * 100, 1) + " %"; }
+std::string Percent(double share) {
+    return GroupedNumber(share * 100, 1) + " %";
+}
 
 std::vector<std::string> BotColours(size_t bots) {
     std::vector<std::string> colours;
@@ -33,8 +35,9 @@ std::vector<std::string> CellNames(const ReportSummary& s) {
 
 std::string Spread(const Description& d) {
     if (d.count == 0) return "no match played to its end";
-    return fmt::format("mean {}, sd {}, 90 % between {} and {}", GroupedNumber(d.mean), GroupedNumber(d.stddev),
-                       GroupedNumber(d.percentiles[1]), GroupedNumber(d.percentiles[5]));
+    return fmt::format("mean {}, sd {}, 90 % between {} and {}", GroupedNumber(d.mean),
+                       GroupedNumber(d.stddev), GroupedNumber(d.percentiles[1]),
+                       GroupedNumber(d.percentiles[5]));
 }
 
 ReportFigure HistogramFigure(const ReportSummary& s, size_t setting) {
@@ -42,19 +45,22 @@ ReportFigure HistogramFigure(const ReportSummary& s, size_t setting) {
     const size_t m = s.plan.bots.size();
     std::vector<double> edges;
     for (size_t i = 0; i <= bins.count; ++i)
-        edges.push_back(static_cast<double>(bins.first) + static_cast<double>(i) * static_cast<double>(bins.width));
+        edges.push_back(static_cast<double>(bins.first) +
+                        static_cast<double>(i) * static_cast<double>(bins.width));
     double top = 0;
     std::vector<std::vector<double>> shares(m);
     for (size_t b = 0; b < m; ++b) {
         const CellSummary& c = s.Cell(setting, b);
         for (long count : c.histogram) {
-            shares[b].push_back(c.matches > 0 ? static_cast<double>(count) / static_cast<double>(c.matches) * 100 : 0);
+            shares[b].push_back(
+                c.matches > 0 ? static_cast<double>(count) / static_cast<double>(c.matches) * 100 : 0);
             top = std::max(top, shares[b].back());
         }
     }
     const std::string label = s.plan.settings[setting].label;
     SvgChart chart(WIDTH, 360, "Total score: " + label);
-    chart.SetX({edges.front(), edges.back()}, "total score (bins of " + GroupedNumber(static_cast<double>(bins.width)) + ")");
+    chart.SetX({edges.front(), edges.back()},
+               "total score (bins of " + GroupedNumber(static_cast<double>(bins.width)) + ")");
     chart.SetY({0, top > 0 ? top * 1.1 : 1}, "% of matches");
     std::string reading;
     for (size_t b = 0; b < m; ++b) {
@@ -77,8 +83,9 @@ std::string LargestPartReading(const ReportSummary& s) {
             if (mean > best) best = mean, bestName = part;
         }
         if (sum <= 0) continue;
-        reading += fmt::format("{}: {} gives {} of the points before penalties, penalties take {}. ", CellName(s, c),
-                               bestName, Percent(best / sum), GroupedNumber(-c.parts.at("penalty").mean));
+        reading +=
+            fmt::format("{}: {} gives {} of the points before penalties, penalties take {}. ", CellName(s, c),
+                        bestName, Percent(best / sum), GroupedNumber(-c.parts.at("penalty").mean));
     }
     return reading;
 }
@@ -128,12 +135,16 @@ ReportFigure EndReasonsFigure(const ReportSummary& s) {
         std::string parts;
         for (size_t r = 0; r < reasons.size(); ++r) {
             const auto it = c.endReasons.find(reasons[r]);
-            const double share = it == c.endReasons.end() || c.matches == 0 ? 0 : static_cast<double>(it->second) / static_cast<double>(c.matches);
-            chart.Rect(from, chart.BandY(i) + 0.15, from + share * 100, chart.BandY(i) + 0.85, SeriesColour(r));
+            const double share = it == c.endReasons.end() || c.matches == 0
+                                     ? 0
+                                     : static_cast<double>(it->second) / static_cast<double>(c.matches);
+            chart.Rect(from, chart.BandY(i) + 0.15, from + share * 100, chart.BandY(i) + 0.85,
+                       SeriesColour(r));
             from += share * 100;
             if (share > 0) parts += (parts.empty() ? "" : ", ") + reasons[r] + " " + Percent(share);
         }
-        reading += names[i] + ": " + (parts.empty() ? "none" : parts) + (c.failed ? fmt::format(" ({} failed)", c.failed) : "") + ". ";
+        reading += names[i] + ": " + (parts.empty() ? "none" : parts) +
+                   (c.failed ? fmt::format(" ({} failed)", c.failed) : "") + ". ";
     }
     chart.Legend(reasons, BotColours(reasons.size()));
     return {"end-reasons.svg", "How the matches ended", chart.Svg(), reading};
@@ -161,7 +172,8 @@ ReportFigure TimeFigure(const ReportSummary& s, const std::vector<ReportRow>& ro
     for (const ReportRow& r : rows) {
         if (r.setting != setting || !r.outcome.ok) continue;
         const auto& score = r.outcome.score;
-        if (drawn[r.bot]++ < SCATTER_POINTS_PER_BOT) chart.Point(score.playTime, score.total, SeriesColour(r.bot), 0.35);
+        if (drawn[r.bot]++ < SCATTER_POINTS_PER_BOT)
+            chart.Point(score.playTime, score.total, SeriesColour(r.bot), 0.35);
         if (r.outcome.endReason != "timeover") ++early[r.bot], earlyTotal[r.bot] += score.total;
     }
     std::string reading = fmt::format("Points: the first {} seeds of each bot. ", SCATTER_POINTS_PER_BOT);
@@ -170,10 +182,13 @@ ReportFigure TimeFigure(const ReportSummary& s, const std::vector<ReportRow>& ro
         if (c.matches == 0) continue;
         reading += fmt::format("{}: {} of matches end before the clock runs out", s.plan.bots[b],
                                Percent(static_cast<double>(early[b]) / static_cast<double>(c.matches)));
-        reading += early[b] ? fmt::format(" (mean total {}). ", GroupedNumber(earlyTotal[b] / static_cast<double>(early[b]))) : ". ";
+        reading += early[b] ? fmt::format(" (mean total {}). ",
+                                          GroupedNumber(earlyTotal[b] / static_cast<double>(early[b])))
+                            : ". ";
     }
     chart.Legend(s.plan.bots, BotColours(m));
-    return {fmt::format("time-{}.svg", setting + 1), "Score against play time, " + label, chart.Svg(), reading};
+    return {fmt::format("time-{}.svg", setting + 1), "Score against play time, " + label, chart.Svg(),
+            reading};
 }
 
 ReportFigure VarianceFigure(const ReportSummary& s) {
@@ -189,9 +204,10 @@ ReportFigure VarianceFigure(const ReportSummary& s) {
         const double y = chart.BandY(i);
         chart.Rect(0, y + 0.15, v.deal * 100, y + 0.85, SeriesColour(0));
         chart.Rect(v.deal * 100, y + 0.15, (v.deal + v.player) * 100, y + 0.85, SeriesColour(1));
-        chart.Rect((v.deal + v.player) * 100, y + 0.15, (v.deal + v.player + v.rest) * 100, y + 0.85, SeriesColour(2));
-        reading += fmt::format("{}: the deal {}, the player {}, the rest {} (over {} seeds). ", names[i], Percent(v.deal),
-                               Percent(v.player), Percent(v.rest), v.seeds);
+        chart.Rect((v.deal + v.player) * 100, y + 0.15, (v.deal + v.player + v.rest) * 100, y + 0.85,
+                   SeriesColour(2));
+        reading += fmt::format("{}: the deal {}, the player {}, the rest {} (over {} seeds). ", names[i],
+                               Percent(v.deal), Percent(v.player), Percent(v.rest), v.seeds);
     }
     chart.Legend({"deal (seed)", "player (bot)", "rest"}, BotColours(3));
     return {"variance.svg", "Deal against player", chart.Svg(), reading};

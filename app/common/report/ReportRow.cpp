@@ -24,7 +24,9 @@ std::string CsvField(const std::string& text) {
     return quoted + "\"";
 }
 
-std::string Number(double value) { return ordered_json(value).dump(); }
+std::string Number(double value) {
+    return ordered_json(value).dump();
+}
 
 size_t IndexOf(const std::vector<std::string>& names, const std::string& name, const char* what) {
     for (size_t i = 0; i < names.size(); ++i)
@@ -47,11 +49,16 @@ ordered_json ScoreJson(const FinalScore& s) {
 }
 
 ordered_json CountsJson(const MatchCounts& c) {
-    return ordered_json{{"balls", c.balls},          {"marks", c.marks},
-                        {"item_marks", c.itemMarks}, {"wrong_marks", c.wrongMarks},
-                        {"bingo_calls", c.bingoCalls}, {"lines", c.lines},
-                        {"wrong_bingos", c.wrongBingos}, {"items_granted", c.itemsGranted},
-                        {"items_used", c.itemsUsed}, {"fever_seconds", c.feverSeconds}};
+    return ordered_json{{"balls", c.balls},
+                        {"marks", c.marks},
+                        {"item_marks", c.itemMarks},
+                        {"wrong_marks", c.wrongMarks},
+                        {"bingo_calls", c.bingoCalls},
+                        {"lines", c.lines},
+                        {"wrong_bingos", c.wrongBingos},
+                        {"items_granted", c.itemsGranted},
+                        {"items_used", c.itemsUsed},
+                        {"fever_seconds", c.feverSeconds}};
 }
 
 FinalScore ParseScore(const ordered_json& j) {
@@ -88,8 +95,9 @@ MatchCounts ParseCounts(const ordered_json& j) {
 bool ReportRow::operator==(const ReportRow& o) const {
     const auto& a = outcome;
     const auto& b = o.outcome;
-    return setting == o.setting && bot == o.bot && a.seed == b.seed && a.ok == b.ok && a.error == b.error && a.endReason == b.endReason &&
-           a.frames == b.frames && CountsJson(a.counts) == CountsJson(b.counts) && ScoreJson(a.score) == ScoreJson(b.score);
+    return setting == o.setting && bot == o.bot && a.seed == b.seed && a.ok == b.ok && a.error == b.error &&
+           a.endReason == b.endReason && a.frames == b.frames &&
+           CountsJson(a.counts) == CountsJson(b.counts) && ScoreJson(a.score) == ScoreJson(b.score);
 }
 
 bool RowOrder(const ReportRow& a, const ReportRow& b) {
@@ -108,7 +116,8 @@ int32_t ScorePart(const FinalScore& s, const std::string& part) {
 }
 
 std::string CsvHeader() {
-    return "setting,params,bot,seed,ok,error,end,marking,speed,luck,bingo,coverall_time,penalty,total,play_time,"
+    return "setting,params,bot,seed,ok,error,end,marking,speed,luck,bingo,coverall_time,penalty,total,play_"
+           "time,"
            "balls,marks,item_marks,wrong_marks,bingo_calls,lines,wrong_bingos,items_granted,items_used,"
            "fever_seconds,frames";
 }
@@ -119,11 +128,11 @@ std::string CsvLine(const ReportPlan& plan, const ReportRow& row) {
     const FinalScore& s = o.score;
     const MatchCounts& c = o.counts;
     std::string line = CsvField(setting.label) + "," + CsvField(ParamsText(setting.params)) + "," +
-                       CsvField(plan.bots.at(row.bot)) + "," + std::to_string(o.seed) + "," + (o.ok ? "1" : "0") +
-                       "," + CsvField(o.error) + "," + CsvField(o.endReason);
-    for (int32_t v : {s.marking, s.speed, s.luck, s.bingo, s.coverAllTime, s.penalty, s.total, s.playTime, c.balls,
-                      c.marks, c.itemMarks, c.wrongMarks, c.bingoCalls, c.lines, c.wrongBingos, c.itemsGranted,
-                      c.itemsUsed})
+                       CsvField(plan.bots.at(row.bot)) + "," + std::to_string(o.seed) + "," +
+                       (o.ok ? "1" : "0") + "," + CsvField(o.error) + "," + CsvField(o.endReason);
+    for (int32_t v : {s.marking, s.speed, s.luck, s.bingo, s.coverAllTime, s.penalty, s.total, s.playTime,
+                      c.balls, c.marks, c.itemMarks, c.wrongMarks, c.bingoCalls, c.lines, c.wrongBingos,
+                      c.itemsGranted, c.itemsUsed})
         line += "," + std::to_string(v);
     return line + "," + Number(c.feverSeconds) + "," + std::to_string(o.frames);
 }

@@ -80,15 +80,19 @@ Description Describe(std::vector<double> values) {
 }
 
 PairedBeats ComparePaired(const std::vector<double>& a, const std::vector<double>& b) {
-    if (a.size() != b.size()) throw std::invalid_argument("ComparePaired: the players played different seeds");
+    if (a.size() != b.size())
+        throw std::invalid_argument("ComparePaired: the players played different seeds");
     PairedBeats p;
     p.seeds = static_cast<long>(a.size());
     std::vector<double> gaps;
     gaps.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] > b[i]) ++p.wins;
-        else if (a[i] < b[i]) ++p.losses;
-        else ++p.ties;
+        if (a[i] > b[i])
+            ++p.wins;
+        else if (a[i] < b[i])
+            ++p.losses;
+        else
+            ++p.ties;
         gaps.push_back(a[i] - b[i]);
     }
     p.gapMean = Mean(gaps);
@@ -128,7 +132,8 @@ VarianceShares DecomposeVariance(const std::vector<std::vector<double>>& scores)
         if (row.size() != m) throw std::invalid_argument("DecomposeVariance: every seed needs every bot");
     const SumsOfSquares ss = TwoWaySums(scores, n, m);
     const auto nd = static_cast<double>(n), md = static_cast<double>(m);
-    const double msSeed = ss.seed / (nd - 1), msBot = ss.bot / (md - 1), msRest = ss.rest / ((nd - 1) * (md - 1));
+    const double msSeed = ss.seed / (nd - 1), msBot = ss.bot / (md - 1),
+                 msRest = ss.rest / ((nd - 1) * (md - 1));
     v.dealVariance = std::max(0.0, (msSeed - msRest) / md);
     v.playerVariance = std::max(0.0, (msBot - msRest) / nd * (md - 1) / md);
     v.restVariance = msRest;

@@ -14,9 +14,15 @@ using RowRefs = std::vector<const ReportRow*>;
 
 // The count figures of a row by the names the rows use.
 std::vector<std::pair<const char*, double>> CountFigures(const MatchCounts& c) {
-    return {{"balls", c.balls},          {"marks", c.marks},           {"item_marks", c.itemMarks},
-            {"wrong_marks", c.wrongMarks}, {"bingo_calls", c.bingoCalls}, {"lines", c.lines},
-            {"wrong_bingos", c.wrongBingos}, {"items_granted", c.itemsGranted}, {"items_used", c.itemsUsed},
+    return {{"balls", c.balls},
+            {"marks", c.marks},
+            {"item_marks", c.itemMarks},
+            {"wrong_marks", c.wrongMarks},
+            {"bingo_calls", c.bingoCalls},
+            {"lines", c.lines},
+            {"wrong_bingos", c.wrongBingos},
+            {"items_granted", c.itemsGranted},
+            {"items_used", c.itemsUsed},
             {"fever_seconds", c.feverSeconds}};
 }
 
@@ -34,7 +40,8 @@ std::vector<uint64_t> Outliers(RowRefs rows, bool highest) {
         return a->outcome.seed < b->outcome.seed;
     });
     std::vector<uint64_t> seeds;
-    for (size_t i = 0; i < rows.size() && i < CellSummary::OUTLIERS; ++i) seeds.push_back(rows[i]->outcome.seed);
+    for (size_t i = 0; i < rows.size() && i < CellSummary::OUTLIERS; ++i)
+        seeds.push_back(rows[i]->outcome.seed);
     return seeds;
 }
 
@@ -55,7 +62,8 @@ CellSummary SummariseCell(size_t setting, size_t bot, const RowRefs& rows, const
     cell.total = Describe(Figures(ok, [](const ReportRow& r) { return r.outcome.score.total; }));
     cell.playTime = Describe(Figures(ok, [](const ReportRow& r) { return r.outcome.score.playTime; }));
     for (const char* part : SCORE_PARTS)
-        cell.parts[part] = Describe(Figures(ok, [part](const ReportRow& r) { return ScorePart(r.outcome.score, part); }));
+        cell.parts[part] =
+            Describe(Figures(ok, [part](const ReportRow& r) { return ScorePart(r.outcome.score, part); }));
     if (!ok.empty()) CountMeans(cell, ok);
     for (const ReportRow* r : ok) ++cell.endReasons[r->outcome.endReason];
     cell.lowestSeeds = Outliers(ok, false);
@@ -157,12 +165,20 @@ ordered_json SettingJson(const ReportSummary& s, size_t index) {
                          {"tie_share_different_seeds", p.unpaired.tie}});
     }
     const VarianceShares& v = setting.variance;
-    ordered_json variance{{"seeds", v.seeds},       {"bots", v.bots},
-                          {"deal", v.deal},         {"player", v.player},
-                          {"rest", v.rest},         {"deal_variance", v.dealVariance},
-                          {"player_variance", v.playerVariance}, {"rest_variance", v.restVariance}};
-    const ordered_json histogram{{"bin_width", setting.bins.width}, {"first_bin", setting.bins.first}, {"bins", setting.bins.count}};
-    return {{"setting", s.plan.settings[index].label}, {"histogram", histogram}, {"pairs", pairs}, {"variance", variance}};
+    ordered_json variance{{"seeds", v.seeds},
+                          {"bots", v.bots},
+                          {"deal", v.deal},
+                          {"player", v.player},
+                          {"rest", v.rest},
+                          {"deal_variance", v.dealVariance},
+                          {"player_variance", v.playerVariance},
+                          {"rest_variance", v.restVariance}};
+    const ordered_json histogram{
+        {"bin_width", setting.bins.width}, {"first_bin", setting.bins.first}, {"bins", setting.bins.count}};
+    return {{"setting", s.plan.settings[index].label},
+            {"histogram", histogram},
+            {"pairs", pairs},
+            {"variance", variance}};
 }
 
 Bins TotalBins(const std::vector<RowRefs>& cells) {
@@ -188,7 +204,8 @@ ReportSummary Summarise(const ReportPlan& plan, const std::vector<ReportRow>& ro
     std::vector<RowRefs> byCell(plan.settings.size() * m);
     for (const ReportRow& r : rows) {
         byCell.at(r.setting * m + r.bot).push_back(&r);
-        if (!r.outcome.ok && ++s.failed <= static_cast<long>(ReportSummary::MAX_FAILURES_LISTED)) s.failures.push_back(r);
+        if (!r.outcome.ok && ++s.failed <= static_cast<long>(ReportSummary::MAX_FAILURES_LISTED))
+            s.failures.push_back(r);
     }
     for (size_t setting = 0; setting < plan.settings.size(); ++setting) {
         const std::vector<RowRefs> cells(byCell.begin() + static_cast<long>(setting * m),
@@ -216,8 +233,10 @@ std::string SummaryJson(const ReportSummary& s) {
     j["settings"] = settings;
     ordered_json failures = ordered_json::array();
     for (const ReportRow& f : s.failures)
-        failures.push_back({{"setting", s.plan.settings[f.setting].label}, {"bot", s.plan.bots[f.bot]},
-                            {"seed", f.outcome.seed}, {"error", f.outcome.error}});
+        failures.push_back({{"setting", s.plan.settings[f.setting].label},
+                            {"bot", s.plan.bots[f.bot]},
+                            {"seed", f.outcome.seed},
+                            {"error", f.outcome.error}});
     j["failures"] = failures;
     return j.dump(1);
 }

@@ -50,7 +50,9 @@ struct ReportSummary {
     std::vector<SettingSummary> settings;
     std::vector<ReportRow> failures;  // the first few
 
-    const CellSummary& Cell(size_t setting, size_t bot) const { return cells[setting * plan.bots.size() + bot]; }
+    const CellSummary& Cell(size_t setting, size_t bot) const {
+        return cells[setting * plan.bots.size() + bot];
+    }
     static constexpr size_t MAX_FAILURES_LISTED = 10;
     static constexpr size_t HISTOGRAM_BINS = 40;
 };

@@ -1,18 +1,20 @@
 #include "app/common/report/SvgChart.h"
 
-#include <cmath>
 #include <fmt/format.h>
+#include <cmath>
 
 namespace app::report {
 
 namespace {
 
-std::string Num(double v) { return fmt::format("{:.1f}", v); }
+std::string Num(double v) {
+    return fmt::format("{:.1f}", v);
+}
 
 std::string TextAt(double x, double y, const std::string& text, const char* anchor, int size = 12,
                    const char* extra = "") {
-    return fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"{}\" text-anchor=\"{}\"{}>{}</text>\n", Num(x), Num(y),
-                       size, anchor, extra, Escaped(text));
+    return fmt::format("<text x=\"{}\" y=\"{}\" font-size=\"{}\" text-anchor=\"{}\"{}>{}</text>\n", Num(x),
+                       Num(y), size, anchor, extra, Escaped(text));
 }
 
 }  // namespace
@@ -25,7 +27,8 @@ std::vector<double> RoundTicks(Range r, int most) {
             const double first = std::ceil(r.lo / width - 1e-9) * width;
             if (std::floor((r.hi - first) / width + 1e-9) + 1 > most) continue;
             std::vector<double> ticks;
-            for (double t = first; t <= r.hi + width * 1e-9; t += width) ticks.push_back(std::abs(t) < width * 1e-9 ? 0 : t);
+            for (double t = first; t <= r.hi + width * 1e-9; t += width)
+                ticks.push_back(std::abs(t) < width * 1e-9 ? 0 : t);
             return ticks;
         }
     }
@@ -48,11 +51,20 @@ std::string Escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -64,7 +76,8 @@ const std::string& SeriesColour(size_t index) {
     return colours[index % colours.size()];
 }
 
-SvgChart::SvgChart(int width, int height, std::string title) : _width(width), _height(height), _title(std::move(title)) {}
+SvgChart::SvgChart(int width, int height, std::string title)
+    : _width(width), _height(height), _title(std::move(title)) {}
 
 void SvgChart::SetMargins(int left, int right, int top, int bottom) {
     _left = left;
@@ -100,35 +113,39 @@ double SvgChart::Py(double y) const {
 
 void SvgChart::Rect(double x0, double y0, double x1, double y1, const std::string& colour, double opacity) {
     const double left = std::min(Px(x0), Px(x1)), top = std::min(Py(y0), Py(y1));
-    _marks += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" fill-opacity=\"{}\"/>\n",
-                          Num(left), Num(top), Num(std::abs(Px(x1) - Px(x0))), Num(std::abs(Py(y1) - Py(y0))), colour,
-                          opacity);
+    _marks += fmt::format(
+        "<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"{}\" fill-opacity=\"{}\"/>\n", Num(left),
+        Num(top), Num(std::abs(Px(x1) - Px(x0))), Num(std::abs(Py(y1) - Py(y0))), colour, opacity);
 }
 
-void SvgChart::StepLine(const std::vector<double>& edges, const std::vector<double>& heights, const std::string& colour) {
+void SvgChart::StepLine(const std::vector<double>& edges, const std::vector<double>& heights,
+                        const std::string& colour) {
     std::string points = Num(Px(edges.front())) + "," + Num(Py(_y.lo));
     for (size_t i = 0; i < heights.size() && i + 1 < edges.size(); ++i)
-        points += " " + Num(Px(edges[i])) + "," + Num(Py(heights[i])) + " " + Num(Px(edges[i + 1])) + "," + Num(Py(heights[i]));
+        points += " " + Num(Px(edges[i])) + "," + Num(Py(heights[i])) + " " + Num(Px(edges[i + 1])) + "," +
+                  Num(Py(heights[i]));
     points += " " + Num(Px(edges.back())) + "," + Num(Py(_y.lo));
-    _marks += fmt::format("<polyline points=\"{}\" fill=\"{}\" fill-opacity=\"0.15\" stroke=\"{}\" stroke-width=\"2\"/>\n",
-                          points, colour, colour);
+    _marks += fmt::format(
+        "<polyline points=\"{}\" fill=\"{}\" fill-opacity=\"0.15\" stroke=\"{}\" stroke-width=\"2\"/>\n",
+        points, colour, colour);
 }
 
 void SvgChart::Point(double x, double y, const std::string& colour, double opacity) {
-    _marks += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2.5\" fill=\"{}\" fill-opacity=\"{}\"/>\n", Num(Px(x)), Num(Py(y)),
-                          colour, opacity);
+    _marks += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2.5\" fill=\"{}\" fill-opacity=\"{}\"/>\n",
+                          Num(Px(x)), Num(Py(y)), colour, opacity);
 }
 
 void SvgChart::Line(double x0, double y0, double x1, double y1, const std::string& colour, bool dashed) {
-    _marks += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"{}\" stroke-width=\"1.5\"{}/>\n", Num(Px(x0)),
-                          Num(Py(y0)), Num(Px(x1)), Num(Py(y1)), colour, dashed ? " stroke-dasharray=\"4 3\"" : "");
+    _marks += fmt::format(
+        "<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"{}\" stroke-width=\"1.5\"{}/>\n", Num(Px(x0)),
+        Num(Py(y0)), Num(Px(x1)), Num(Py(y1)), colour, dashed ? " stroke-dasharray=\"4 3\"" : "");
 }
 
 void SvgChart::Legend(const std::vector<std::string>& names, const std::vector<std::string>& colours) {
     double x = _left;
     for (size_t i = 0; i < names.size(); ++i) {
-        _legend += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"12\" height=\"12\" fill=\"{}\"/>\n", Num(x), _top - 22,
-                               colours[i]);
+        _legend += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"12\" height=\"12\" fill=\"{}\"/>\n", Num(x),
+                               _top - 22, colours[i]);
         _legend += TextAt(x + 16, _top - 12, names[i], "start");
         x += 30 + 7.0 * static_cast<double>(names[i].size());
     }
@@ -136,11 +153,12 @@ void SvgChart::Legend(const std::vector<std::string>& names, const std::vector<s
 
 void SvgChart::Axes(std::string& out) const {
     const double x0 = _left, x1 = _width - _right, y0 = _height - _bottom, y1 = _top;
-    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#888\"/>\n", x0, y1,
-                       x1 - x0, y0 - y1);
+    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"none\" stroke=\"#888\"/>\n",
+                       x0, y1, x1 - x0, y0 - y1);
     if (_bands.empty()) {
         for (double t : RoundTicks(_y, 6)) {
-            out += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n", x0, Num(Py(t)), x1, Num(Py(t)));
+            out += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n", x0,
+                               Num(Py(t)), x1, Num(Py(t)));
             out += TextAt(x0 - 6, Py(t) + 4, GroupedNumber(t, 2), "end", 11);
         }
     } else {
@@ -148,7 +166,8 @@ void SvgChart::Axes(std::string& out) const {
             out += TextAt(x0 - 6, Py(BandY(i) + 0.5) + 4, _bands[i], "end", 11);
     }
     for (double t : RoundTicks(_x, 8)) {
-        out += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n", Num(Px(t)), y0, Num(Px(t)), y1);
+        out += fmt::format("<line x1=\"{}\" y1=\"{}\" x2=\"{}\" y2=\"{}\" stroke=\"#ddd\"/>\n", Num(Px(t)),
+                           y0, Num(Px(t)), y1);
         out += TextAt(Px(t), y0 + 16, GroupedNumber(t, 2), "middle", 11);
     }
     out += TextAt((x0 + x1) / 2, _height - 10, _xLabel, "middle");

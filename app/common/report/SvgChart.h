@@ -36,7 +36,8 @@ public:
     double BandY(size_t i) const { return static_cast<double>(_bands.size() - 1 - i); }
 
     void Rect(double x0, double y0, double x1, double y1, const std::string& colour, double opacity = 1);
-    void StepLine(const std::vector<double>& edges, const std::vector<double>& heights, const std::string& colour);
+    void StepLine(const std::vector<double>& edges, const std::vector<double>& heights,
+                  const std::string& colour);
     void Point(double x, double y, const std::string& colour, double opacity);
     void Line(double x0, double y0, double x1, double y1, const std::string& colour, bool dashed = false);
     void Legend(const std::vector<std::string>& names, const std::vector<std::string>& colours);

@@ -110,7 +110,10 @@ TEST_F(PerfectBotTest, UsesAGrantedItemWhenNothingElseIsToDo) {
 TEST_F(PerfectBotTest, KeepsTargetedItemsForTheLastSecondUnlessEverySlotIsFull) {
     using Item = Game_Enum::eItemType;
     const Target golden{{300, 500}, {100, 100}}, cannon{{500, 500}, {100, 100}}, time{{700, 500}, {100, 100}};
-    view.slots = {{Item::Item_GoldenBall, golden}, {Item::Item_Cannon, cannon}, {Item::None, std::nullopt}, {Item::None, std::nullopt}};
+    view.slots = {{Item::Item_GoldenBall, golden},
+                  {Item::Item_Cannon, cannon},
+                  {Item::None, std::nullopt},
+                  {Item::None, std::nullopt}};
     view.remainTime = 30;
     bot.Act(view, actions);
     EXPECT_TRUE(actions.taps.empty());

@@ -71,7 +71,8 @@ TEST(ReportMatch, FourMergedShardsEqualOneRunOfTheBatch) {
     WriteReport(root / "merged", MergeReports(parts, missing));
     EXPECT_TRUE(missing.empty());
 
-    for (const ReportRow& r : whole.rows) EXPECT_TRUE(r.outcome.ok) << r.outcome.seed << ": " << r.outcome.error;
+    for (const ReportRow& r : whole.rows)
+        EXPECT_TRUE(r.outcome.ok) << r.outcome.seed << ": " << r.outcome.error;
     size_t compared = 0;
     for (const auto& entry : fs::directory_iterator(root / "whole")) {
         const std::string name = entry.path().filename().string();
@@ -79,7 +80,8 @@ TEST(ReportMatch, FourMergedShardsEqualOneRunOfTheBatch) {
         EXPECT_EQ(Read(entry.path()), Read(root / "merged" / name)) << name;
         ++compared;
     }
-    EXPECT_GE(compared, 5u + 5u);  // plan, rows twice, summary, page; 2 histograms, parts, ends, 2 times, variance
+    EXPECT_GE(compared,
+              5u + 5u);  // plan, rows twice, summary, page; 2 histograms, parts, ends, 2 times, variance
     fs::remove_all(root);
 }
 

@@ -47,32 +47,38 @@ fs::path TempFolder(const char* stem) {
 
 TEST(ReportPage, ChromiumDrawsEveryPlotWithoutAnError) {
     const std::string chromium = FindChromium();
-    if (chromium.empty()) GTEST_SKIP() << "no chromium on this machine (scripts/install-deps installs Debian's)";
+    if (chromium.empty())
+        GTEST_SKIP() << "no chromium on this machine (scripts/install-deps installs Debian's)";
     const fs::path report = TempFolder("bingo-page");
     const fs::path profile = TempFolder("bingo-chromium");
     ASSERT_FALSE(report.empty());
     ASSERT_FALSE(profile.empty());
 
-    const ShellRun sim = Shell(std::string(BINGO_SIM_EXE) +
-                               " --matches 3 --threads 2 --bots perfect,human --sweep PlayTime=6,9 --report " +
-                               report.string() + " 2>&1");
+    const ShellRun sim =
+        Shell(std::string(BINGO_SIM_EXE) +
+              " --matches 3 --threads 2 --bots perfect,human --sweep PlayTime=6,9 --report " +
+              report.string() + " 2>&1");
     ASSERT_EQ(sim.status, 0) << sim.out;
     size_t plots = 0;
     for (const auto& entry : fs::directory_iterator(report)) plots += entry.path().extension() == ".svg";
     ASSERT_EQ(plots, 7u);  // two histograms, parts, end reasons, two play-time plots, variance
 
-    std::string command = chromium +
-                          " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
-                          " --disable-component-update --disable-sync --user-data-dir=" + profile.string();
+    std::string command =
+        chromium +
+        " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
+        " --disable-component-update --disable-sync --user-data-dir=" +
+        profile.string();
     // Chromium's sandbox refuses to start as root.
     if (geteuid() == 0) command += " --no-sandbox";
-    command += " --virtual-time-budget=5000 --dump-dom file://" + (report / "index.html").string() + " 2>/dev/null";
+    command +=
+        " --virtual-time-budget=5000 --dump-dom file://" + (report / "index.html").string() + " 2>/dev/null";
     const ShellRun page = Shell(command);
     fs::remove_all(profile);
     ASSERT_EQ(page.status, 0) << page.out.substr(0, 2000);
 
     std::smatch status;
-    ASSERT_TRUE(std::regex_search(page.out, status, std::regex("<p id=\"status\"[^>]*>([^<]*)</p>"))) << page.out.substr(0, 2000);
+    ASSERT_TRUE(std::regex_search(page.out, status, std::regex("<p id=\"status\"[^>]*>([^<]*)</p>")))
+        << page.out.substr(0, 2000);
     EXPECT_EQ(status[1].str(), "ok: " + std::to_string(plots) + " plots drawn");
     fs::remove_all(report);
 }

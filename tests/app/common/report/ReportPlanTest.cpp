@@ -21,7 +21,8 @@ TEST(ReportPlan, ParsesSweepsAndShards) {
         EXPECT_FALSE(ParseSweep(bad)) << bad;
     EXPECT_EQ(ParseShard("3/4"), (Shard{3, 4}));
     EXPECT_EQ(ParseShard("1/1"), (Shard{1, 1}));
-    for (const char* bad : {"0/4", "5/4", "1/0", "-1/4", "2", "a/b", "1/4x", "/4"}) EXPECT_FALSE(ParseShard(bad)) << bad;
+    for (const char* bad : {"0/4", "5/4", "1/0", "-1/4", "2", "a/b", "1/4x", "/4"})
+        EXPECT_FALSE(ParseShard(bad)) << bad;
 }
 
 TEST(ReportPlan, SweepsMakeTheirGridOnTopOfTheBase) {
@@ -30,7 +31,8 @@ TEST(ReportPlan, SweepsMakeTheirGridOnTopOfTheBase) {
         ExpandSweeps(base, {*ParseSweep("PlayTime=60,120"), *ParseSweep("BingoBallTime=1.5,2,3")});
     ASSERT_EQ(settings.size(), 6u);
     EXPECT_EQ(settings[0].label, "PlayTime=60 BingoBallTime=1.5");
-    EXPECT_EQ(settings[0].params, (GameParamList{{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}));
+    EXPECT_EQ(settings[0].params,
+              (GameParamList{{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}));
     EXPECT_EQ(settings[2].label, "PlayTime=60 BingoBallTime=3");
     EXPECT_EQ(settings[5].label, "PlayTime=120 BingoBallTime=3");
     const auto plain = ExpandSweeps(base, {});
@@ -100,10 +102,14 @@ TEST(ReportRow, RoundTripsThroughItsJsonLine) {
 }
 
 TEST(ReportRow, CsvQuotesWhatNeedsIt) {
-    const ReportPlan plan{1, 1, {"perfect"}, {{"a", {}}, {"CardCount=2 PlayTime=60", {{"CardCount", "2"}, {"PlayTime", "60"}}}}};
+    const ReportPlan plan{1,
+                          1,
+                          {"perfect"},
+                          {{"a", {}}, {"CardCount=2 PlayTime=60", {{"CardCount", "2"}, {"PlayTime", "60"}}}}};
     EXPECT_EQ(CsvLine(plan, SampleRow()),
               "CardCount=2 PlayTime=60,CardCount=2;PlayTime=60,perfect,18446744073709551615,0,"
-              "\"stuck: \"\"no end\"\", after 5 frames\",quit,1200,850,1800,2000,30,-60,5850,88,40,12,2,2,1,2,1,3,2,6.25,5");
+              "\"stuck: \"\"no end\"\", after 5 "
+              "frames\",quit,1200,850,1800,2000,30,-60,5850,88,40,12,2,2,1,2,1,3,2,6.25,5");
     size_t columns = 1;
     for (char c : CsvHeader()) columns += c == ',';
     EXPECT_EQ(columns, 26u);

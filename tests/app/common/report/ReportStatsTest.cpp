@@ -90,9 +90,10 @@ TEST(ReportStats, RoundBinsAreTheNarrowestRoundWidthThatFits) {
         size_t most;
         Bins expected;
     };
-    for (const Case& c : {Case{0, 95800, 40, {5000, 0, 20}}, Case{11700, 45500, 40, {1000, 11000, 35}},
-                          Case{0, 0, 40, {1, 0, 1}}, Case{-30, 70, 10, {20, -40, 6}}, Case{3, 7, 40, {1, 3, 5}},
-                          Case{0, 39, 40, {1, 0, 40}}, Case{0, 40, 40, {2, 0, 21}}}) {
+    for (const Case& c :
+         {Case{0, 95800, 40, {5000, 0, 20}}, Case{11700, 45500, 40, {1000, 11000, 35}},
+          Case{0, 0, 40, {1, 0, 1}}, Case{-30, 70, 10, {20, -40, 6}}, Case{3, 7, 40, {1, 3, 5}},
+          Case{0, 39, 40, {1, 0, 40}}, Case{0, 40, 40, {2, 0, 21}}}) {
         const Bins b = RoundBins(c.lo, c.hi, c.most);
         EXPECT_EQ(b.width, c.expected.width) << c.lo << " " << c.hi;
         EXPECT_EQ(b.first, c.expected.first) << c.lo << " " << c.hi;
