@@ -5,11 +5,11 @@
 #include <cstdio>
 
 #include "app/bingo-sim/SimMode.h"
+#include "app/common/CommandLine.h"
 #include "app/common/HeadlessMatch.h"
 #include "app/common/report/ProgressMeter.h"
 #include "app/common/report/ReportBatch.h"
 #include "game/shell/lobby/LobbyTournaments.h"
-#include "platform/render/SpriteRegistry.h"
 #include "platform/scene/Resources.h"
 
 namespace {
@@ -25,10 +25,7 @@ std::string CheckShard(const std::string& text) {
 }
 
 std::vector<ReportSetting> LobbySettings() {
-    // The packaged assets as the renderer finds them, so that a report runs from any folder.
-    std::filesystem::path assets = platform::render::SpriteRegistry::FindAssetRoot();
-    if (assets.empty()) assets = platform::Resources::AssetRoot();
-    const LobbyTournamentsLoad load = LobbyTournaments::LoadFolder(assets);
+    const LobbyTournamentsLoad load = LobbyTournaments::LoadFolder(platform::Resources::AssetRoot());
     for (const auto& error : load.errors) std::fprintf(stderr, "bingo-sim: note: %s\n", error.c_str());
     std::vector<ReportSetting> settings;
     for (const LobbyTournament& t : load.tournaments) {
@@ -74,6 +71,7 @@ int Merge(const ReportOptions& o) {
 
 int Play(const SimOptions& sim, const ReportOptions& o) {
     const ReportPlan plan = MakePlan(sim, o);
+    for (const ReportSetting& setting : plan.settings) app::PrintGameParamWarnings(setting.params, "bingo-sim");
     const Shard shard = o.shard.empty() ? Shard{} : *ParseShard(o.shard);
     ProgressMeter meter(stderr, IsTerminal(stderr), "bingo-sim");
     const ReportData data = PlayReportShard(
