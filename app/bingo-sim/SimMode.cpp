@@ -13,12 +13,11 @@
 #include "app/common/HeadlessRoad.h"
 #include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
+#include "app/common/report/ProgressMeter.h"
 #include "platform/core/Time.h"
 #include "platform/video/VideoPlayer.h"
 
-namespace {
-
-app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
+app::HeadlessMatchSetup SimMatchSetup(const SimOptions& o, uint64_t seed) {
     app::HeadlessMatchSetup setup;
     setup.session.seed = seed;
     setup.session.params = o.match.params;
@@ -29,6 +28,10 @@ app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     setup.stopAfterFrames = o.frames;
     return setup;
 }
+
+namespace {
+
+constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
 
 bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
     const auto choice = app::ChooseDataFolder(o.data.dataDir);
@@ -44,7 +47,7 @@ bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
 int RunOne(const SimOptions& o) {
     std::filesystem::path folder;
     if (!ChooseFolder(o, folder)) return 2;
-    app::HeadlessMatchSetup setup = MatchSetup(o, o.match.seed);
+    app::HeadlessMatchSetup setup = SimMatchSetup(o, o.match.seed);
     setup.dataFolder = folder;
     if (!o.screenshot.file.empty()) {
         const auto shot = app::SaveMatchScreenshot(setup, o.screenshot.at, o.screenshot.file);
@@ -86,8 +89,12 @@ int RunOne(const SimOptions& o) {
 }
 
 int RunMany(const SimOptions& o) {
-    const auto batch = app::RunBatch(o.match.seed, o.matches, o.threads,
-                                     [&o](uint64_t seed) { return app::PlayHeadlessMatch(MatchSetup(o, seed)); });
+    app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
+    const auto batch = app::RunBatch(
+        o.match.seed, o.matches, o.threads,
+        [&o](uint64_t seed) { return app::PlayHeadlessMatch(SimMatchSetup(o, seed)); },
+        [&meter](long done, long count) { meter.Tick(done, count); });
+    meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);
     std::printf("%s\n", app::SummaryJson(summary).c_str());
     for (const auto& f : summary.failures)

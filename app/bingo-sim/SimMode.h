@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/common/AppOptions.h"
+#include "app/common/HeadlessMatch.h"
 
 namespace CLI {
 class App;
@@ -33,5 +34,7 @@ struct SimOptions {
 };
 
 void AddSimOptions(CLI::App& app, SimOptions& options);
+// The headless match bingo-sim plays for a seed of its options (the seed of a batch's match).
+app::HeadlessMatchSetup SimMatchSetup(const SimOptions& options, uint64_t seed);
 // The process exit codes: 0 played, 1 a match failed or got stuck, 2 the options cannot work.
 int RunSim(const SimOptions& options);

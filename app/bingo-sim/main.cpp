@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/bingo-sim/KernelMode.h"
+#include "app/bingo-sim/ReportMode.h"
 #include "app/bingo-sim/ScreenshotMode.h"
 #include "app/bingo-sim/SimMode.h"
 #include "app/common/CommandLine.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     AddSimOptions(cli, sim);
     KernelOptions kernel;
     AddKernelOptions(cli, kernel);
+    ReportOptions report;
+    AddReportOptions(cli, report);
     std::string showcase;
     std::string showcaseScene = "renderer";
     cli.add_option("--showcase", showcase, "Render a fixed scene (see --showcase-scene) to this PNG file and exit")
@@ -35,5 +38,6 @@ int main(int argc, char** argv) {
     if (!app::RequireAssetFolder("bingo-sim")) return app::EXIT_BAD_OPTIONS;
     if (!showcase.empty()) return RunScreenshotMode(showcase, showcaseScene);
     if (!navigationShowcase.empty()) return RunNavigationShowcaseMode(navigationShowcase);
+    if (ReportRequested(report)) return RunReport(sim, report);
     return RunSim(sim);
 }

@@ -12,14 +12,11 @@ namespace app {
 
 namespace {
 
-MatchOutcome PlayGuarded(const PlayMatchFn& play, uint64_t seed) {
+MatchOutcome PlayGuarded(const PlayJobFn& play, long job) {
     try {
-        MatchOutcome outcome = play(seed);
-        outcome.seed = seed;
-        return outcome;
+        return play(job);
     } catch (const std::exception& e) {
         MatchOutcome failed;
-        failed.seed = seed;
         failed.error = e.what();
         return failed;
     }
@@ -38,17 +35,30 @@ double ProcessCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-BatchResult RunBatch(uint64_t firstSeed, long count, int threads, const PlayMatchFn& play) {
+BatchResult RunBatch(uint64_t firstSeed, long count, int threads, const PlayMatchFn& play,
+                     const BatchProgressFn& progress) {
+    BatchResult result = RunJobs(
+        count, threads, [&](long job) { return play(firstSeed + static_cast<uint64_t>(job)); }, progress);
+    result.firstSeed = firstSeed;
+    // Also the seed of a match that threw.
+    for (size_t i = 0; i < result.outcomes.size(); ++i) result.outcomes[i].seed = firstSeed + i;
+    return result;
+}
+
+BatchResult RunJobs(long count, int threads, const PlayJobFn& play, const BatchProgressFn& progress) {
     if (count < 0) throw std::invalid_argument("RunBatch: negative match count");
     BatchResult result;
-    result.firstSeed = firstSeed;
     result.threads = ThreadCount(count, threads);
     result.outcomes.resize(static_cast<size_t>(count));
 
     std::atomic<long> next{0};
+    std::atomic<long> done{0};
     auto worker = [&] {
-        for (long i = next.fetch_add(1); i < count; i = next.fetch_add(1))
-            result.outcomes[static_cast<size_t>(i)] = PlayGuarded(play, firstSeed + static_cast<uint64_t>(i));
+        for (long i = next.fetch_add(1); i < count; i = next.fetch_add(1)) {
+            result.outcomes[static_cast<size_t>(i)] = PlayGuarded(play, i);
+            const long finished = done.fetch_add(1) + 1;
+            if (progress) progress(finished, count);
+        }
     };
 
     const auto start = std::chrono::steady_clock::now();

@@ -113,6 +113,7 @@ MatchOutcome MatchSession::Outcome() const {
     o.endReason = _endReason;
     o.frames = _loop.GetTime().frameCount;
     if (_result) o.score = *_result;
+    o.counts = _counter.Counts();
     o.ok = IsOver() && _result.has_value();
     if (!o.ok) o.error = _result ? "control never went back to the platform" : "the match never reached its result";
     return o;
@@ -142,18 +143,22 @@ void MatchSession::OnState(const InGame_EventTime& t, TQ::eInGameStatus status) 
 void MatchSession::OnBall(const InGame_EventTime& t, int32_t number, bool replaced) {
     _balls.push_back(number);
     _view->OnBall(number);
+    _counter.OnBall(t, number, replaced);
     if (_recorder) _recorder->OnBall(t, number, replaced);
 }
 
 void MatchSession::OnMark(const InGame_EventTime& t, const InGame_MarkEvent& mark) {
+    _counter.OnMark(t, mark);
     if (_recorder) _recorder->OnMark(t, mark);
 }
 
 void MatchSession::OnWrongMark(const InGame_EventTime& t, const InGame_WrongEvent& wrong) {
+    _counter.OnWrongMark(t, wrong);
     if (_recorder) _recorder->OnWrongMark(t, wrong);
 }
 
 void MatchSession::OnBingo(const InGame_EventTime& t, int32_t card, int32_t lines, bool covered) {
+    _counter.OnBingo(t, card, lines, covered);
     if (_recorder) _recorder->OnBingo(t, card, lines, covered);
 }
 
@@ -162,10 +167,12 @@ void MatchSession::OnBingoPoints(const InGame_EventTime& t, int32_t card, int32_
 }
 
 void MatchSession::OnWrongBingo(const InGame_EventTime& t, const InGame_WrongEvent& wrong) {
+    _counter.OnWrongBingo(t, wrong);
     if (_recorder) _recorder->OnWrongBingo(t, wrong);
 }
 
 void MatchSession::OnFever(const InGame_EventTime& t) {
+    _counter.OnFever(t);
     if (_recorder) _recorder->OnFever(t);
 }
 
@@ -174,15 +181,18 @@ void MatchSession::OnTimeAdd(const InGame_EventTime& t, float seconds) {
 }
 
 void MatchSession::OnItemGrant(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) {
+    _counter.OnItemGrant(t, slot, item);
     if (_recorder) _recorder->OnItemGrant(t, slot, item);
 }
 
 void MatchSession::OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) {
+    _counter.OnItemUse(t, slot, item);
     if (_recorder) _recorder->OnItemUse(t, slot, item);
 }
 
 void MatchSession::OnEnd(const InGame_EventTime& t, InGame_EndReason reason, float remain) {
     _endReason = std::string(ToName(reason));
+    _counter.OnEnd(t, reason, remain);
     if (_recorder) _recorder->OnEnd(t, reason, remain);
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/common/AppOptions.h"
 #include "app/common/EventLogWriter.h"
+#include "app/common/MatchCounter.h"
 #include "app/common/MatchOutcome.h"
 #include "game/play/InGame_MatchObserver.h"
 #include "game/play/result/InGame_ResultObserver.h"
@@ -108,6 +109,7 @@ private:
     platform::NodePtr _root;
     std::unique_ptr<MatchHost> _host;
     std::unique_ptr<EventLogRecorder> _recorder;
+    MatchCounter _counter;
     std::unique_ptr<bots::HostBotView> _view;
     std::unique_ptr<bots::ScriptedBotActions> _actions;
     std::unique_ptr<bots::Bot> _bot;

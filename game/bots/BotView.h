@@ -55,6 +55,8 @@ public:
     virtual Vector2 ScreenSize() const = 0;
 
     virtual TQ::eInGameStatus Status() const = 0;
+    // The play time left, in seconds, as the match clock on screen counts it down.
+    virtual float RemainTime() const = 0;
     virtual bool IsTutorialOpen() const = 0;
     virtual std::optional<Target> TutorialNextButton() const = 0;
     virtual bool IsPauseOpen() const = 0;

@@ -2,6 +2,7 @@
 
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchHost.h"
+#include "game/rules/TQ_DataManager.h"
 #include <algorithm>
 #include <cmath>
 
@@ -117,6 +118,7 @@ void HostBotView::Refresh() {
     Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
     if (!_host.HasGame()) return;
     _status = _host.GetStatus();
+    _remainTime = TQ_DataManager::Instance().remainTime;
     Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
     Point(_pause, _host.PauseButton());
     Point(_switch, _host.CardChangeButton());

@@ -45,6 +45,7 @@ public:
     double RealTime() const override;
     Vector2 ScreenSize() const override;
     TQ::eInGameStatus Status() const override { return _status; }
+    float RemainTime() const override { return _remainTime; }
     bool IsTutorialOpen() const override { return _tutorial.node != nullptr; }
     std::optional<Target> TutorialNextButton() const override { return At(_tutorial); }
     bool IsPauseOpen() const override { return _resume.node != nullptr; }
@@ -82,6 +83,7 @@ private:
     const platform::TimeState& _time;
     double _startRealTime = 0;
     TQ::eInGameStatus _status = TQ::eInGameStatus::Tutorial;
+    float _remainTime = 0;
     LazyTarget _tutorial, _pause, _resume, _quit, _submit, _switch;
     std::array<LazyTarget, 2> _bingo;
     std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};

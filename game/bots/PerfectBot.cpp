@@ -2,6 +2,8 @@
 
 #include "game/bots/CardLines.h"
 
+#include <algorithm>
+
 namespace bots {
 
 namespace {
@@ -108,9 +110,25 @@ bool PerfectBot::MarkAndCall(const BotView& view, BotActions& actions, int32_t c
     return tapped != 0 || call;
 }
 
+bool PerfectBot::IsTargeted(Game_Enum::eItemType item) {
+    using Item = Game_Enum::eItemType;
+    return item == Item::Item_FreeMarking || item == Item::Item_GoldenBall || item == Item::Item_Joker ||
+           item == Item::Item_Cannon;
+}
+
 bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
-    for (const auto& slot : view.ItemSlots())
-        if (slot.item != Game_Enum::eItemType::None && TapIf(slot.target, actions)) return true;
+    const auto slots = view.ItemSlots();
+    const bool slotFree = std::any_of(slots.begin(), slots.end(), [](const ItemSlotView& s) {
+        return s.item == Game_Enum::eItemType::None;
+    });
+    // A cell an item marks early is often one whose ball comes later anyway, and the item is
+    // spent for nothing; near the end few balls are left to come. So the targeted items wait
+    // for the end, unless waiting would cost the gauge (with every slot full it fills no more).
+    const bool holdTargeted = slotFree && view.RemainTime() > HOLD_TARGETED_ITEMS_UNTIL;
+    for (const auto& slot : slots) {
+        if (slot.item == Game_Enum::eItemType::None || (holdTargeted && IsTargeted(slot.item))) continue;
+        if (TapIf(slot.target, actions)) return true;
+    }
     return false;
 }
 

@@ -54,6 +54,7 @@ public:
     double RealTime() const override { return static_cast<double>(frame) / 60.0; }
     Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override { return status; }
+    float RemainTime() const override { return remainTime; }
     bool IsTutorialOpen() const override { return tutorialOpen; }
     std::optional<Target> TutorialNextButton() const override { return tutorialNext; }
     bool IsPauseOpen() const override { return pauseOpen; }
@@ -81,6 +82,7 @@ public:
 
     long frame = 0;
     TQ::eInGameStatus status = TQ::eInGameStatus::Play;
+    float remainTime = 90;
     bool tutorialOpen = false;
     std::optional<Target> tutorialNext;
     bool pauseOpen = false;

@@ -107,6 +107,34 @@ TEST_F(PerfectBotTest, UsesAGrantedItemWhenNothingElseIsToDo) {
     EXPECT_TRUE(actions.Tapped(*view.slots[1].target));
 }
 
+TEST_F(PerfectBotTest, KeepsTargetedItemsForTheLastSecondUnlessEverySlotIsFull) {
+    using Item = Game_Enum::eItemType;
+    const Target golden{{300, 500}, {100, 100}}, cannon{{500, 500}, {100, 100}}, time{{700, 500}, {100, 100}};
+    view.slots = {{Item::Item_GoldenBall, golden},
+                  {Item::Item_Cannon, cannon},
+                  {Item::None, std::nullopt},
+                  {Item::None, std::nullopt}};
+    view.remainTime = 30;
+    bot.Act(view, actions);
+    EXPECT_TRUE(actions.taps.empty());
+    view.slots[2] = {Item::Item_AddTime, time};  // acts at once: used at once
+    bot.Act(view, actions);
+    EXPECT_TRUE(actions.Tapped(time));
+    EXPECT_FALSE(actions.Tapped(golden));
+
+    view.slots[2] = {Item::Item_Joker, time};
+    view.slots[3] = {Item::Item_FreeMarking, Target{{900, 500}, {100, 100}}};  // full: the gauge would stop
+    actions.Clear();
+    bot.Act(view, actions);
+    EXPECT_TRUE(actions.Tapped(golden));
+
+    view.slots[3] = {Item::None, std::nullopt};
+    view.remainTime = PerfectBot::HOLD_TARGETED_ITEMS_UNTIL;
+    actions.Clear();
+    bot.Act(view, actions);
+    EXPECT_TRUE(actions.Tapped(golden));
+}
+
 TEST_F(PerfectBotTest, PicksSelectionsWell) {
     // Joker: the ball whose number is open on the card, whichever side it is on.
     view.selection = SelectionKind::Joker;
