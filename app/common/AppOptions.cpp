@@ -6,7 +6,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 namespace app {
 

@@ -64,6 +64,8 @@ public:
     // Below this many seconds the time shows hundredths on its fine background (a fixed 10,
     // independent of the warning limit).
     static constexpr float FINE_TIME_LIMIT = 10.0f;
+    // Mixed into the match seed for the presentation's generator, so it never mirrors a game stream.
+    static constexpr uint64_t PRESENTATION_SEED_SALT = 0x5348414B45u;
 
     // The view parts, wired by the view builder; every pointer is into this node's subtree.
     struct Parts {
@@ -209,6 +211,7 @@ protected:
 
 private:
     // Set-up (InGame_UiSetup.cpp)
+    void SeedPresentationRandom();
     void InitViewState();
     void InitTheme();
     void ApplyBallToggle();

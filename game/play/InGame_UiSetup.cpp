@@ -16,6 +16,8 @@
 #include "game/rules/TQ_Util.h"
 #include "game/storage/TQ_PlayCounters.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Random.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -72,8 +74,11 @@ void InGame_Ui::Init(GamePageController* page) {
     theme->Init(*this);
     // 3. Warning off; banners and animations hidden.
     InitViewState();
-    // 4. The streams are seeded before any draw of this game.
+    // 4. The streams are seeded before any draw of this game; the presentation's own generator (the
+    // shake's jitter) restarts from the match seed, so a match looks the same whatever the thread
+    // played before it.
     data->InitInstanceData();
+    SeedPresentationRandom();
     // 5.
     SetPlayScore(0);
     // 6. The theme and its detail share one stream, in that order.
@@ -117,6 +122,12 @@ void InGame_Ui::Init(GamePageController* page) {
     }
     // 13.
     DelayGame(SHOW_START_DELAY, [this] { ShowStart(); });
+}
+
+void InGame_Ui::SeedPresentationRandom() {
+    const uint64_t lobbySeed = platform::tournament::TournamentLobby::Current().CurrentMatchSeed();
+    const uint64_t seed = lobbySeed != 0 ? lobbySeed : _matchSeed;
+    platform::Random::InitState(platform::Pcg32::SplitMix64(seed ^ PRESENTATION_SEED_SALT));
 }
 
 void InGame_Ui::InitViewState() {
