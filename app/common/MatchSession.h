@@ -16,7 +16,7 @@
 #include "app/common/AppOptions.h"
 #include "app/common/EventLogWriter.h"
 #include "app/common/MatchOutcome.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "platform/core/MainLoop.h"
 #include "platform/input/InputQueue.h"
