@@ -22,6 +22,9 @@ struct SimOptions {
     std::optional<long> frames;
     long maxFrames = 0;
     bool road = false;  // the whole road through the shell instead of one bare match
+    // Where a bare match plays: "core" (the match core alone), "app" (the whole application) or
+    // "auto" (a batch on the core when its bot can play there, a single match on the application).
+    std::string on = "auto";
     app::RoadOptions roadOptions;
     app::ServerOptions server;
 };

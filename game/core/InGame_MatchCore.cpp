@@ -134,10 +134,25 @@ void InGame_MatchCore::EnterLuck() {
     });
 }
 
+// Play waits for the start animation, so its length is the core's: counted as an animation counts
+// it, in the frame's animation phase from this frame on, frame deltas summed until they reach
+// START_ANI_TIME (to within the animations' own tolerance). With or without a view to show it, play
+// starts on the same frame.
 void InGame_MatchCore::EnterStart() {
-    // FIXME: without a view the start animation takes no time; a match played on the core alone
-    // needs its length (and the frame it ends on) as a timer of its own.
-    if (_listener == nullptr || !_listener->PlayStartAnimation()) CompleteStart();
+    if (_listener != nullptr) _listener->OnStart();
+    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
+    _startAnimation = platform::MainLoop::Current().Add(
+        platform::FramePhase::Tween, [this, elapsed = 0.0, game = *_game]() mutable {
+            if (*_game != game) {
+                _startAnimation.Dispose();
+                return;
+            }
+            elapsed += platform::Time::State().deltaTime;
+            if (elapsed < START_ANI_TIME - ANIMATION_TIME_EPSILON) return;
+            _startAnimation.Dispose();
+            if (_listener != nullptr) _listener->OnStartEnded();
+            CompleteStart();
+        });
 }
 
 void InGame_MatchCore::CompleteStart() {

@@ -24,6 +24,7 @@
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_Score.h"
 #include "game/rules/TQ_eInGameStatus.h"
+#include "platform/core/Subscription.h"
 
 class InGame_BingoCardHost;
 class InGame_MatchCoreListener;
@@ -38,6 +39,7 @@ public:
     static constexpr float SHOW_NUMBERS_TIME = 0.5f;
     static constexpr float LUCK_REVEAL_DELAY = 0.5f;
     static constexpr float LUCK_TIME = 3.0f;
+    static constexpr float START_ANI_TIME = 1.0f;
     static constexpr float START_TO_PLAY_DELAY = 0.3f;
     static constexpr float ALL_BALLS_WAIT_TIME = 2.0f;
     static constexpr float CLEAR_TO_RESULT_TIME = 4.0f;
@@ -74,8 +76,6 @@ public:
     // ---- Commands ----
     void SetStatus(eInGameStatus status);
     void SetStateShowNumbers() { SetStatus(eInGameStatus::ShowNumbers); }
-    // The start animation ended: play starts START_TO_PLAY_DELAY later.
-    void CompleteStart();
     void PressCell(int32_t cardIndex, int32_t cellIndex);
     void PressBingo(int32_t cardIndex);
     void SetGameClear();
@@ -135,6 +135,7 @@ private:
     void EnterShowNumbers();
     void EnterLuck();
     void EnterStart();
+    void CompleteStart();
     void EnterPlay();
     void EnterGameOver();
     void EnterResult();
@@ -156,6 +157,7 @@ private:
     std::vector<int32_t> _drawnBalls;
     std::vector<int32_t> _statusHistory;
     double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
+    platform::Subscription _startAnimation;
 
     // What a press under way collects for its match event.
     struct PressCapture {

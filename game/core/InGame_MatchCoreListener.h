@@ -2,7 +2,7 @@
 // What the match core tells its presentation. The core calls these at the moment a rule decides
 // something; the presentation (the in-game controller and its views) turns them into animations,
 // sounds, haptics and shakes and chooses their names. A listener never changes the match through
-// these hooks, except where a hook says it answers (OpenTutorial, PlayStartAnimation).
+// these hooks, except where a hook says it answers (OpenTutorial).
 #include <cstdint>
 
 #include "game/rules/TQ_eInGameStatus.h"
@@ -19,8 +19,9 @@ public:
     virtual void OnLuck() {}
     virtual void OnLuckReveal() {}
     virtual void OnLuckEnd() {}
-    // The start animation: true when a view plays it and calls CompleteStart when it ends.
-    virtual bool PlayStartAnimation() { return false; }
+    // The start animation begins; the core times its START_ANI_TIME and says when it has ended.
+    virtual void OnStart() {}
+    virtual void OnStartEnded() {}
     // Play ends (any reason): what runs on play time stops.
     virtual void OnPlayEnding() {}
     virtual void OnTimeOver() {}

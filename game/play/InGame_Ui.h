@@ -56,7 +56,7 @@ public:
 
     // Presentation timings, game seconds (the timings of the rules are InGame_MatchCore's).
     static constexpr float LUCK_BANNER_TWEEN_TIME = 0.5f;
-    static constexpr float START_ANI_TIME = 1.0f;
+    static constexpr float START_ANI_TIME = InGame_MatchCore::START_ANI_TIME;
     // Below this many seconds the time shows hundredths on its fine background (a fixed 10,
     // independent of the warning limit).
     static constexpr float FINE_TIME_LIMIT = 10.0f;
@@ -132,7 +132,6 @@ public:
     void OnBtnPause();
     void ResumeInGame();
     void SetActiveFeverAni(bool active);
-    void OnCompleteStartAni();
     // Buttons.
     void OnBtnCardChange();
     void OnBtnBallToggle();
@@ -219,7 +218,8 @@ private:
     void OnLuck() override;
     void OnLuckReveal() override;
     void OnLuckEnd() override;
-    bool PlayStartAnimation() override;
+    void OnStart() override;
+    void OnStartEnded() override;
     void OnPlayEnding() override;
     void OnTimeOver() override;
     void OnQuit() override;

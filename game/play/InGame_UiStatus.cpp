@@ -58,21 +58,17 @@ void InGame_Ui::OnLuckReveal() {
 
 void InGame_Ui::OnLuckEnd() { SetLuckBannerHeight(0, LUCK_BANNER_TWEEN_TIME); }
 
-bool InGame_Ui::PlayStartAnimation() {
+void InGame_Ui::OnStart() {
     AudioHelper::Play(Fx::start);
-    if (_parts.startAni == nullptr) return false;
+    if (_parts.startAni == nullptr) return;
     platform::Node& ani = *_parts.startAni;
     ani.SetActive(true);
     ani.Transform().localScale = {0.2f, 0.2f, 1};
-    InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, START_ANI_TIME)
-        ->SetEase(platform::Ease::OutElastic)
-        ->OnComplete([this] { OnCompleteStartAni(); });
-    return true;
+    InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, START_ANI_TIME)->SetEase(platform::Ease::OutElastic);
 }
 
-void InGame_Ui::OnCompleteStartAni() {
+void InGame_Ui::OnStartEnded() {
     if (_parts.startAni != nullptr) _parts.startAni->SetActive(false);
-    _core.CompleteStart();
 }
 
 void InGame_Ui::OnPlayEnding() {

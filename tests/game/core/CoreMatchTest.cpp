@@ -95,8 +95,8 @@ TEST_F(CoreMatchTest, TheOpeningTheClockTheBallsAndFeverRunOnTheCoreAlone) {
     EXPECT_NEAR(rec.At(eInGameStatus::ShowNumbers) - rec.matchTime, InGame_MatchCore::SHOW_START_DELAY, 0.02);
     EXPECT_NEAR(rec.At(eInGameStatus::Luck) - rec.At(eInGameStatus::ShowNumbers), InGame_MatchCore::SHOW_NUMBERS_TIME, 0.02);
     EXPECT_NEAR(rec.At(eInGameStatus::Start) - rec.At(eInGameStatus::Luck), InGame_MatchCore::LUCK_TIME, 0.02);
-    // Without a view the start animation takes no time.
-    EXPECT_NEAR(play - rec.At(eInGameStatus::Start), InGame_MatchCore::START_TO_PLAY_DELAY, 0.02);
+    // The start animation's length is the core's, with or without a view.
+    EXPECT_NEAR(play - rec.At(eInGameStatus::Start), InGame_MatchCore::START_ANI_TIME + InGame_MatchCore::START_TO_PLAY_DELAY, 0.02);
     EXPECT_NEAR(rec.At(eInGameStatus::GameOver) - play, 90.0, 0.03);
     EXPECT_NEAR(rec.At(eInGameStatus::Result) - rec.At(eInGameStatus::GameOver), InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
     ASSERT_EQ(rec.ends, std::vector<InGame_EndReason>{InGame_EndReason::TimeOver});
