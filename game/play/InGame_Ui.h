@@ -119,12 +119,9 @@ public:
 
     // ---- The controller ----
     void Init(GamePageController* page);
-    void SetStatus(eInGameStatus status) { _core.SetStatus(status); }
     eInGameStatus GetStatus() const override { return _core.GetStatus(); }
     void SetStateShowNumbers() { _core.SetStateShowNumbers(); }
-    void GenerateBingoNumber() { _core.GenerateBingoNumber(); }
     void AddPlayScore(int32_t add, int32_t speedBonusType) override;
-    void SetPlayScore(int32_t score) { _core.SetPlayScore(score); }
     void AddRemainTime(float seconds) { _core.AddRemainTime(seconds); }
     void SetTimeWarning(bool on) { _core.SetTimeWarning(on); }
     void SetGameClear() override { _core.SetGameClear(); }
@@ -135,9 +132,6 @@ public:
     // Buttons.
     void OnBtnCardChange();
     void OnBtnBallToggle();
-    // The play step of one fixed simulation step (the loop calls it while the view is enabled).
-    void PlayStep(float deltaTime) { _core.PlayStep(deltaTime); }
-
     // What the view's cells and bingo buttons call: the press plus the match event it makes.
     void PressCell(int32_t cardIndex, int32_t cellIndex) { _core.PressCell(cardIndex, cellIndex); }
     void PressBingo(int32_t cardIndex) { _core.PressBingo(cardIndex); }
@@ -157,12 +151,8 @@ public:
     bool IsPauseButtonShown() const;
     bool IsContentShown() const;
     bool IsItemUsing() const;
-    InGame_EventTime EventTime() const { return _core.EventTime(); }
     // The final score of the game as it stands (the pause view and the result show it).
     FinalScore ComputeFinalScore() const { return _core.ComputeFinalScore(); }
-    // Balls committed in this game, oldest first.
-    const std::vector<int32_t>& GetDrawnBalls() const { return _core.GetDrawnBalls(); }
-    const std::vector<int32_t>& GetStatusHistory() const { return _core.GetStatusHistory(); }
 
     // ---- Fields read by other parts of the game ----
     TQ_DataManager* data = nullptr;
