@@ -36,6 +36,10 @@ int32_t InGame_MatchCore::DrawTheme() {
     return index;
 }
 
+int32_t InGame_MatchCore::DrawThemeDetail() {
+    return TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE_DETAIL, Game_Enum::eRandomType::THEME_TYPE);
+}
+
 void InGame_MatchCore::CountPlayAndDrawLuck() {
     TQ_PlayCounters::RaisePlayCounters();
     InGame_BingoCardInfo::SetLuck(luckIndexList);
@@ -81,8 +85,7 @@ void InGame_MatchCore::SetUpAlone(InGame_BingoCardHost& host) {
     SeedStreams();
     SetPlayScore(0);
     DrawTheme();
-    const int32_t detail =
-        TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE_DETAIL, Game_Enum::eRandomType::THEME_TYPE);
+    const int32_t detail = DrawThemeDetail();
     CountPlayAndDrawLuck();
     ResetClock();
     cards.Init(host, luckIndexList);

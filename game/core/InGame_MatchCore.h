@@ -59,6 +59,8 @@ public:
     void SeedStreams();
     // The theme (one draw of the theme stream; the theme's detail follows on the same stream).
     int32_t DrawTheme();
+    // The theme's detail, right after the theme (the theme's view asks for it when it shows).
+    int32_t DrawThemeDetail();
     // The play counters and the luck cells.
     void CountPlayAndDrawLuck();
     // Clock full, nothing ended, no ball due.
@@ -69,8 +71,7 @@ public:
     // The opening starts after SHOW_START_DELAY: the tutorial on a first play, else the numbers.
     void ScheduleOpening();
     // The whole set-up without views, the cards hosted by `host`: the same draws in the same order
-    // as the in-game controller's set-up (the theme's detail, drawn there by the theme's view,
-    // follows the theme on its stream).
+    // as the in-game controller's set-up.
     void SetUpAlone(InGame_BingoCardHost& host);
 
     // ---- Commands ----
