@@ -117,7 +117,7 @@ std::string CommonExtension::FloatToTimeSpan(float minutes, std::string_view sep
 }
 
 platform::Pcg32& CommonExtension::ChoiceGenerator() {
-    thread_local platform::Pcg32 generator(0x6a09e667f3bcc908ULL);
+    thread_local platform::Pcg32 generator(0x6a09e667f3bcc908ULL, platform::Random::SEQUENCE);
     return generator;
 }
 

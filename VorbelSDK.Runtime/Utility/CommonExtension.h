@@ -114,7 +114,7 @@ public:
     template <typename T>
     static const T& Choice(std::span<const T> items) {
         if (items.empty()) throw std::invalid_argument("Choice: no items");
-        return items[ChoiceGenerator().Below(static_cast<uint32_t>(items.size()))];
+        return items[ChoiceGenerator().NextBounded(static_cast<uint32_t>(items.size()))];
     }
     static platform::Pcg32& ChoiceGenerator();
 

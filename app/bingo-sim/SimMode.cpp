@@ -8,6 +8,7 @@
 
 #include "app/common/BatchSummary.h"
 #include "app/common/CommandLine.h"
+#include "app/common/CoreMatch.h"
 #include "app/common/DataFolder.h"
 #include "app/common/HeadlessMatch.h"
 #include "app/common/HeadlessRoad.h"
@@ -44,6 +45,15 @@ bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
     return false;
 }
 
+bool OnCore(const SimOptions& o) {
+    if (o.on == "core") return true;
+    return o.on == "auto" && o.matches > 0 && app::PlaysOnCore(o.bot.bot);
+}
+
+app::MatchOutcome Play(const SimOptions& o, const app::HeadlessMatchSetup& setup) {
+    return OnCore(o) ? app::PlayCoreMatch(setup) : app::PlayHeadlessMatch(setup);
+}
+
 int RunOne(const SimOptions& o) {
     std::filesystem::path folder;
     if (!ChooseFolder(o, folder)) return 2;
@@ -69,7 +79,7 @@ int RunOne(const SimOptions& o) {
         writer.emplace(eventFile);
         setup.session.events = &*writer;
     }
-    const app::MatchOutcome outcome = app::PlayHeadlessMatch(setup);
+    const app::MatchOutcome outcome = Play(o, setup);
     if (writer) {
         writer->Flush();
         if (!writer->Good()) {
@@ -92,7 +102,7 @@ int RunMany(const SimOptions& o) {
     app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
     const auto batch = app::RunBatch(
         o.match.seed, o.matches, o.threads,
-        [&o](uint64_t seed) { return app::PlayHeadlessMatch(SimMatchSetup(o, seed)); },
+        [&o](uint64_t seed) { return Play(o, SimMatchSetup(o, seed)); },
         [&meter](long done, long count) { meter.Tick(done, count); });
     meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);
@@ -166,12 +176,20 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
         ->check(CLI::Range(1L, SimOptions::MAX_FRAMES));
     auto* road = cli.add_flag("--road", o.road,
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
+    auto* on = cli.add_option("--on", o.on,
+                              "Where a bare match plays: core (the match core alone, no views; idle bot only, ends "
+                              "at the result), app (the whole application) or auto (--matches on the core when the "
+                              "bot can play there, else the application)")
+                   ->check(CLI::IsMember({"auto", "core", "app"}))
+                   ->capture_default_str();
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.roadOptions);
     cli.add_flag("--analytics", o.analytics,
                  "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
         ->needs(road);
     road->excludes(matches);
+    road->excludes(on);
+    cli.get_option("--screenshot")->excludes(on);
     cli.get_option("--events")->excludes(road);
     cli.get_option("--frames")->excludes(road);
     cli.get_option("--tutorial")->excludes(road);
@@ -185,5 +203,10 @@ int RunSim(const SimOptions& o) {
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
     if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
     app::PrintGameParamWarnings(o.match.params, "bingo-sim");
+    if (o.on == "core" && !app::PlaysOnCore(o.bot.bot)) {
+        std::fprintf(stderr, "bingo-sim: the bot %s cannot play on the core alone yet (only idle); use --on app\n",
+                     o.bot.bot.c_str());
+        return 2;
+    }
     return o.matches > 0 ? RunMany(o) : RunOne(o);
 }

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 namespace app {
 

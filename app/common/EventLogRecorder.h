@@ -10,7 +10,7 @@
 
 #include "app/common/AppOptions.h"
 #include "app/common/EventLogWriter.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/play/result/InGame_ResultObserver.h"
 
 class InGame_BingoCardInfo;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/common/MatchOutcome.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 
 namespace app {
 

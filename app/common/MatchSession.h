@@ -17,7 +17,7 @@
 #include "app/common/EventLogWriter.h"
 #include "app/common/MatchCounter.h"
 #include "app/common/MatchOutcome.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "platform/core/MainLoop.h"
 #include "platform/input/InputQueue.h"

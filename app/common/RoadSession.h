@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "app/common/MatchOutcome.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "platform/core/MainLoop.h"
 #include "platform/input/InputQueue.h"
 

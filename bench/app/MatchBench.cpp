@@ -2,11 +2,12 @@
 // bot, without rendering, as bingo-sim plays them.
 #include <benchmark/benchmark.h>
 
+#include "app/common/CoreMatch.h"
 #include "app/common/HeadlessMatch.h"
 
 namespace {
 
-void PlayMatches(benchmark::State& state, const char* bot, app::GameParamList params) {
+void PlayMatches(benchmark::State& state, const char* bot, app::GameParamList params, bool onCore = false) {
     uint64_t seed = 1;
     long frames = 0;
     for (auto _ : state) {
@@ -15,7 +16,7 @@ void PlayMatches(benchmark::State& state, const char* bot, app::GameParamList pa
         setup.session.params = params;
         setup.session.bot = bot;
         setup.session.botSeed = app::DefaultBotSeed(seed);
-        const app::MatchOutcome outcome = app::PlayHeadlessMatch(setup);
+        const app::MatchOutcome outcome = onCore ? app::PlayCoreMatch(setup) : app::PlayHeadlessMatch(setup);
         if (!outcome.ok) state.SkipWithError(outcome.error.c_str());
         frames += outcome.frames;
         benchmark::DoNotOptimize(outcome.score.total);
@@ -34,6 +35,9 @@ void BM_PerfectMatchTwoCards(benchmark::State& state) { PlayMatches(state, "perf
 void BM_IdleMatch(benchmark::State& state) { PlayMatches(state, "idle", {}); }
 void BM_HumanMatch(benchmark::State& state) { PlayMatches(state, "human", {}); }
 void BM_MonkeyMatch(benchmark::State& state) { PlayMatches(state, "monkey", {}); }
+// The match core alone (no views), as bingo-sim --matches plays the idle bot.
+void BM_IdleMatchOnCore(benchmark::State& state) { PlayMatches(state, "idle", {}, true); }
+void BM_IdleMatchOnCoreTwoCards(benchmark::State& state) { PlayMatches(state, "idle", {{"CardCount", "2"}}, true); }
 
 }  // namespace
 
@@ -42,3 +46,5 @@ BENCHMARK(BM_PerfectMatchTwoCards)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_IdleMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_HumanMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MonkeyMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_IdleMatchOnCore)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_IdleMatchOnCoreTwoCards)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"

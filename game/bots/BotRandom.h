@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/core/Math.h"
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 namespace bots {
 

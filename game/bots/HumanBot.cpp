@@ -162,8 +162,11 @@ bool HumanBot::UseItem(const BotView& view, BotActions& actions, double now) {
 }
 
 void HumanBot::TapNear(const Target& target, BotActions& actions, double now) {
-    actions.Tap(_random.PointNear(target.centre, target.size, _habits.aimShare),
-                _random.Range(_habits.holdMin, _habits.holdMax + 1));
+    // One draw per statement: the order of a call's arguments is the compiler's choice. The hold is
+    // drawn first, the order the recorded matches were played in.
+    const int32_t holdFrames = _random.Range(_habits.holdMin, _habits.holdMax + 1);
+    const Vector2 point = _random.PointNear(target.centre, target.size, _habits.aimShare);
+    actions.Tap(point, holdFrames);
     // The finger is down for a few frames and then moves on; the screen it answers may change.
     _busyUntil = now + _random.Uniform(_habits.tapGapMin, _habits.tapGapMax);
     _screenAt.reset();

@@ -26,7 +26,10 @@ void MonkeyBot::Act(const BotView& view, BotActions& actions) {
 
 void MonkeyBot::TapTarget(const std::optional<Target>& target, double rate, BotActions& actions) {
     if (!target || !_random.Chance(rate)) return;
-    actions.Tap(_random.PointNear(target->centre, target->size, 0.9), _random.Range(0, _rates.maxHoldFrames + 1));
+    // One draw per statement (a call's arguments have no set order); the hold first, as recorded.
+    const int32_t holdFrames = _random.Range(0, _rates.maxHoldFrames + 1);
+    const Vector2 point = _random.PointNear(target->centre, target->size, 0.9);
+    actions.Tap(point, holdFrames);
 }
 
 void MonkeyBot::TapAnywhere(const BotView& view, BotActions& actions) {
@@ -35,8 +38,9 @@ void MonkeyBot::TapAnywhere(const BotView& view, BotActions& actions) {
     const double rate = view.IsPauseOpen() ? _rates.randomTap * _rates.pausedTapShare : _rates.randomTap;
     for (int f = 0; f < fingers; ++f) {
         if (!_random.Chance(rate)) continue;
-        const Vector2 point{static_cast<float>(_random.Uniform(0, screen.x)),
-                            static_cast<float>(_random.Uniform(0, screen.y))};
+        const auto x = static_cast<float>(_random.Uniform(0, screen.x));
+        const auto y = static_cast<float>(_random.Uniform(0, screen.y));
+        const Vector2 point{x, y};
         actions.Tap(point, _random.Range(0, _rates.maxHoldFrames + 1));
     }
 }

@@ -1,10 +1,7 @@
 #include "game/play/InGame_FeverInfo.h"
 
-#include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/rules/Game_Constant.h"
-#include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "platform/ui/Image.h"
 
@@ -28,10 +25,6 @@ bool InGame_FeverBar::IsEffectShown() const { return _parts.effect != nullptr &&
 
 void InGame_FeverInfo::Init(InGame_Ui& inGameUi) {
     _inGameUi = &inGameUi;
-    maxFever = inGameUi.data->playCardType == Game_Enum::ePlayCardType::Card1 ? Game_Constant::MAX_FEVER_FOR_1CARD
-                                                                               : Game_Constant::MAX_FEVER_FOR_2CARD;
-    nowFever = 0;
-    SetActiveFever(false);
     for (InGame_FeverBar* bar : _parts.bars) {
         if (bar == nullptr) continue;
         bar->SetValue(0);
@@ -39,52 +32,33 @@ void InGame_FeverInfo::Init(InGame_Ui& inGameUi) {
     }
 }
 
-void InGame_FeverInfo::FixedStep(float deltaTime) {
-    if (!isFever) AddFever(deltaTime * FEVER_PER_SECOND);
-}
-
-void InGame_FeverInfo::AddFeverForUseItem() {
-    if (!isFever) AddFever(Game_Constant::ADD_FEVER_FOR_USE_ITEM);
-}
-
-void InGame_FeverInfo::AddFever(float amount) {
-    if (isFever) return;
-    nowFever += amount;
-    ShowValue();
-    if (nowFever / maxFever >= 1.0f) SetActiveFever(true);
-}
-
-void InGame_FeverInfo::ShowValue() {
-    const float ratio = maxFever > 0 ? nowFever / maxFever : 0.0f;
+void InGame_FeverInfo::ShowValue(float ratio) {
     for (InGame_FeverBar* bar : _parts.bars)
         if (bar != nullptr) bar->SetValue(ratio);
 }
 
-void InGame_FeverInfo::SetActiveFever(bool active) {
+void InGame_FeverInfo::ShowFever(bool on) {
     _turns = 0;
+    _shown = on;
     for (platform::Node* figure : {_parts.timerFigure, _parts.rabbitFigure}) {
         if (figure == nullptr) continue;
         InGame_ViewKit::KillTweens(*figure);
-        figure->SetActive(active);
+        figure->SetActive(on);
     }
-    if (!active) {
-        isFever = false;
-        nowFever = 0;
+    if (!on) {
         if (_parts.feverTextObj != nullptr) _parts.feverTextObj->SetActive(false);
         return;
     }
-    isFever = true;
     Helper::AudioHelper::Play(Helper::Fx::fever);
     for (InGame_FeverBar* bar : _parts.bars)
         if (bar != nullptr) bar->SetFeverLook(true);
-    if (_inGameUi != nullptr) {
-        if (_inGameUi->bingoBallInfo != nullptr) _inGameUi->bingoBallInfo->SetFever(true);
-        _inGameUi->SetActiveFeverAni(true);
-        if (InGame_MatchObserver* observer = _inGameUi->GetObserver()) observer->OnFever(_inGameUi->EventTime());
+}
+
+void InGame_FeverInfo::ShowFeverTextLater() {
+    if (_inGameUi != nullptr)
         _inGameUi->DelayGame(FEVER_TEXT_DELAY, [this] {
-            if (isFever && _parts.feverTextObj != nullptr) _parts.feverTextObj->SetActive(true);
+            if (_shown && _parts.feverTextObj != nullptr) _parts.feverTextObj->SetActive(true);
         });
-    }
     Run(true);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The fever gauge: it fills with running play time (12 points a second) and with item use; once
-// full, fever starts and lasts to the end of the game, and the balls come faster. Two gauge
-// displays show the same value; two characters run to and fro along it during fever.
+// The fever's view: two gauge displays show the same value; during fever two characters run to and
+// fro along it and a banner shows. The fever rule itself is InGame_FeverGauge's, in the match core.
 #include <array>
 #include <cstdint>
 
@@ -31,9 +30,6 @@ private:
 
 class InGame_FeverInfo final : public platform::Component {
 public:
-    // The gain per second of running play; the same number as ADD_FEVER_FOR_SECOND, kept here
-    // as the step's own.
-    static constexpr float FEVER_PER_SECOND = 12.0f;
     static constexpr float TIMER_RUN_X = 500.0f;
     static constexpr float TIMER_RUN_TIME = 5.0f;
     static constexpr float RABBIT_RUN_X = 600.0f;
@@ -48,16 +44,13 @@ public:
     };
     void SetParts(const Parts& parts) { _parts = parts; }
 
-    bool isFever = false;
-    float maxFever = 0;
-    float nowFever = 0;
-
     void Init(InGame_Ui& inGameUi);
-    // The fever step of the play step: only while the play clock runs.
-    void FixedStep(float deltaTime);
-    void AddFeverForUseItem();
-    void AddFever(float amount);
-    void SetActiveFever(bool active);
+    // The gauge's share of full.
+    void ShowValue(float ratio);
+    // Fever's look on (the bars' look, the running characters) or off (all of it hidden).
+    void ShowFever(bool on);
+    // The fever text appears FEVER_TEXT_DELAY later, if fever still runs then.
+    void ShowFeverTextLater();
 
     bool IsFeverTextShown() const;
     bool AreCharactersShown() const;
@@ -66,9 +59,9 @@ public:
 
 private:
     void Run(bool forward);
-    void ShowValue();
 
     Parts _parts;
     InGame_Ui* _inGameUi = nullptr;
     int32_t _turns = 0;
+    bool _shown = false;
 };

@@ -36,7 +36,7 @@ void InGame_ThemeItem::Show(InGame_Ui& inGameUi, bool shown) {
     _inGameUi = &inGameUi;
     GetNode().SetActive(shown);
     if (!shown) return;
-    SetThemeDetail(TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE_DETAIL, Game_Enum::eRandomType::THEME_TYPE));
+    SetThemeDetail(inGameUi.Core().DrawThemeDetail());
 }
 
 void InGame_ThemeItem::SetThemeDetail(int32_t detail) {

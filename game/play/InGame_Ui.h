@@ -1,15 +1,14 @@
 #pragma once
-// The in-game controller: runs one game of bingo from the moment the game page opens until the
-// result takes over. It seeds and resets the match data, sets up theme, luck cells, cards, ball
-// feed, board, items and fever, walks through the opening presentation, keeps the play clock on
-// the fixed step, draws the balls (nudged towards card numbers), handles pause and the three ends
-// of play and hands over to the result.
+// The in-game controller: presents one game of bingo from the moment the game page opens until the
+// result takes over. The rules, the clock and the timers of the match are InGame_MatchCore's
+// (game/core); this controller owns the core, wires the views, turns presses into the core's
+// commands and the core's events into animations, sounds, haptics and shakes.
 //
 // It is a component of the game view (built by InGame_UiView) and the host of the cards. Its
-// work is split by concern: InGame_UiSetup.cpp (Init), InGame_UiStatus.cpp (state machine),
-// InGame_UiPlay.cpp (play step, time display, pause), InGame_UiDraw.cpp (ball draw),
-// InGame_UiHost.cpp (what the cards ask of it) and InGame_UiEvents.cpp (presses and the match
-// event hooks).
+// work is split by concern: InGame_UiSetup.cpp (Init, wiring), InGame_UiStatus.cpp (what each
+// state shows), InGame_UiPlay.cpp (clock display, warning, pause), InGame_UiDraw.cpp (ball, score
+// and fever presentation), InGame_UiHost.cpp (what the cards ask of it) and InGame_UiEvents.cpp
+// (presses and queries).
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -18,7 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchCore.h"
+#include "game/core/InGame_MatchCoreListener.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/rules/InGame_BingoCardHost.h"
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_eInGameStatus.h"
@@ -46,24 +47,21 @@ class InGame_PopupOpener;
 class InGame_ResultView;
 class InGame_Theme;
 
-class InGame_Ui final : public platform::Component, public InGame_BingoCardHost {
+class InGame_Ui final : public platform::Component, public InGame_BingoCardHost, private InGame_MatchCoreListener {
+    // First, so that the cards below can refer into it.
+    InGame_MatchCore _core;
+
 public:
     using eInGameStatus = TQ::eInGameStatus;
 
-    // Presentation timings, game seconds.
-    static constexpr float SHOW_START_DELAY = 0.4f;
-    static constexpr float SHOW_NUMBERS_TIME = 0.5f;
-    static constexpr float LUCK_REVEAL_DELAY = 0.5f;
-    static constexpr float LUCK_TIME = 3.0f;
+    // Presentation timings, game seconds (the timings of the rules are InGame_MatchCore's).
     static constexpr float LUCK_BANNER_TWEEN_TIME = 0.5f;
-    static constexpr float START_ANI_TIME = 1.0f;
-    static constexpr float START_TO_PLAY_DELAY = 0.3f;
-    static constexpr float ALL_BALLS_WAIT_TIME = 2.0f;
-    static constexpr float CLEAR_TO_RESULT_TIME = 4.0f;
-    static constexpr float TIME_OVER_TO_RESULT_TIME = 2.0f;
+    static constexpr float START_ANI_TIME = InGame_MatchCore::START_ANI_TIME;
     // Below this many seconds the time shows hundredths on its fine background (a fixed 10,
     // independent of the warning limit).
     static constexpr float FINE_TIME_LIMIT = 10.0f;
+    // Mixed into the match seed for the presentation's generator, so it never mirrors a game stream.
+    static constexpr uint64_t PRESENTATION_SEED_SALT = 0x5348414B45u;
 
     // The view parts, wired by the view builder; every pointer is into this node's subtree.
     struct Parts {
@@ -109,42 +107,40 @@ public:
     void SetItemController(std::shared_ptr<InGame_ItemController> items);
     // Replaces the view's result panel (the item and result work of later issues plug in here).
     void SetResultView(InGame_ResultView* resultView) { popupResult = resultView; }
-    void SetObserver(InGame_MatchObserver* observer) { _observer = observer; }
-    InGame_MatchObserver* GetObserver() const { return _observer; }
+    void SetObserver(InGame_MatchObserver* observer) { _core.SetObserver(observer); }
+    InGame_MatchObserver* GetObserver() const { return _core.GetObserver(); }
     // What the match host knows and the game does not: the seed and the parameters as given.
-    void SetMatchContext(uint64_t seed, std::map<std::string, std::string> params);
+    void SetMatchContext(uint64_t seed, std::map<std::string, std::string> params) {
+        _core.SetMatchContext(seed, std::move(params));
+    }
+    // The match's rules and state.
+    InGame_MatchCore& Core() { return _core; }
+    const InGame_MatchCore& Core() const { return _core; }
 
     // ---- The controller ----
     void Init(GamePageController* page);
-    void SetStatus(eInGameStatus status);
-    eInGameStatus GetStatus() const override { return nowStatus; }
-    void SetStateShowNumbers();
-    void GenerateBingoNumber();
+    eInGameStatus GetStatus() const override { return _core.GetStatus(); }
+    void SetStateShowNumbers() { _core.SetStateShowNumbers(); }
     void AddPlayScore(int32_t add, int32_t speedBonusType) override;
-    void SetPlayScore(int32_t score);
-    void AddRemainTime(float seconds);
-    void SetTimeWarning(bool on);
-    void SetGameClear() override;
-    void GameOverFromPause();
+    void AddRemainTime(float seconds) { _core.AddRemainTime(seconds); }
+    void SetTimeWarning(bool on) { _core.SetTimeWarning(on); }
+    void SetGameClear() override { _core.SetGameClear(); }
+    void GameOverFromPause() { _core.GameOverFromPause(); }
     void OnBtnPause();
     void ResumeInGame();
     void SetActiveFeverAni(bool active);
-    void OnCompleteStartAni();
     // Buttons.
     void OnBtnCardChange();
     void OnBtnBallToggle();
-    // The play step of one fixed simulation step (the loop calls it while the view is enabled).
-    void PlayStep(float deltaTime);
-
     // What the view's cells and bingo buttons call: the press plus the match event it makes.
-    void PressCell(int32_t cardIndex, int32_t cellIndex);
-    void PressBingo(int32_t cardIndex);
+    void PressCell(int32_t cardIndex, int32_t cellIndex) { _core.PressCell(cardIndex, cellIndex); }
+    void PressBingo(int32_t cardIndex) { _core.PressBingo(cardIndex); }
     // Item marks (golden ball, joker, cannon) report here for the match event log.
-    void NotifyItemMark(const InGame_MarkEvent& mark);
-    void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item);
-    void NotifyItemUse(int32_t slot, Game_Enum::eItemType item);
+    void NotifyItemMark(const InGame_MarkEvent& mark) { _core.NotifyItemMark(mark); }
+    void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemGrant(slot, item); }
+    void NotifyItemUse(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemUse(slot, item); }
     // A card's cover-all animation started: the points of its bingo call follow.
-    void OnCardCoverallAni(int32_t cardIndex);
+    void OnCardCoverallAni(int32_t cardIndex) { _core.QueueBingoPoints(cardIndex); }
 
     // ---- Queries ----
     // The time display of `remainSeconds`: "m:ss", or "m:ss.hh" below FINE_TIME_LIMIT.
@@ -155,31 +151,17 @@ public:
     bool IsPauseButtonShown() const;
     bool IsContentShown() const;
     bool IsItemUsing() const;
-    InGame_EventTime EventTime() const;
     // The final score of the game as it stands (the pause view and the result show it).
-    FinalScore ComputeFinalScore() const;
-    // Balls committed in this game, oldest first.
-    const std::vector<int32_t>& GetDrawnBalls() const { return _drawnBalls; }
-    const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
+    FinalScore ComputeFinalScore() const { return _core.ComputeFinalScore(); }
 
     // ---- Fields read by other parts of the game ----
-    eInGameStatus nowStatus = eInGameStatus::Tutorial;
     TQ_DataManager* data = nullptr;
-    bool isPlayTimeFlow = false;
-    bool isTimeWarning = false;
-    bool isRemain3sVib = false;
-    bool isRemain2sVib = false;
-    bool isRemain1sVib = false;
-    bool isClear = false;
-    bool gameOverFromPause = false;
-    float nextBingoBallRemainTime = 0;
     bool isUpCardSet = true;
-    std::vector<int32_t> luckIndexList;
     bool isActiveBingoBall = true;
     GamePageController* gamePageController = nullptr;
 
     InGame_BingoBallInfo* bingoBallInfo = nullptr;
-    InGame_BingoCardInfo bingoCardInfo;
+    InGame_BingoCardInfo& bingoCardInfo = _core.cards;
     InGame_ItemController* itemInfo = nullptr;
     InGame_FeverInfo* feverInfo = nullptr;
     InGame_GeneratedNumberInfo* generatedNumberInfo = nullptr;
@@ -201,7 +183,7 @@ public:
     void ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) override;
 
     // Game-time delays of this controller; dropped when the game is set up again or the view goes.
-    void DelayGame(float seconds, std::function<void()> work);
+    void DelayGame(float seconds, std::function<void()> work) { _core.DelayGame(seconds, std::move(work)); }
 
 protected:
     void OnEnable() override;
@@ -209,62 +191,46 @@ protected:
 
 private:
     // Set-up (InGame_UiSetup.cpp)
+    void SeedPresentationRandom();
     void InitViewState();
     void InitTheme();
     void ApplyBallToggle();
     void ApplyCardChange();
-    void ShowStart();
-    // State entries (InGame_UiStatus.cpp)
-    void EnterTutorial();
-    void EnterShowNumbers();
-    void EnterLuck();
-    void EnterStart();
-    void EnterPlay();
-    void EnterGameOver();
-    void EnterResult();
     void SetLuckBannerHeight(float scaleY, float seconds);
-    // Play (InGame_UiPlay.cpp)
-    void RefreshTimeDisplay();
-    void SetNextBingoBallTime();
-    void AllGeneratedBingoBall();
-    bool CanEndPlay() const;
+    void RefreshTimeDisplay(float remain);
     void FixedUpdate();
-    // Draw (InGame_UiDraw.cpp)
-    void CommitBall(int32_t number, bool replaced);
-    // Events (InGame_UiEvents.cpp)
-    void EmitBingoIfPending();
-    void ReportScoreAdd(int32_t add);
+
+    // ---- InGame_MatchCoreListener: what each event of the core shows ----
+    // Status (InGame_UiStatus.cpp)
+    void OnStatusSet(eInGameStatus status) override;
+    bool OpenTutorial() override;
+    void OnShowNumbers() override;
+    void OnLuck() override;
+    void OnLuckReveal() override;
+    void OnLuckEnd() override;
+    void OnStart() override;
+    void OnStartEnded() override;
+    void OnPlayEnding() override;
+    void OnTimeOver() override;
+    void OnQuit() override;
+    void OnResultShowing() override;
+    void OnResultShown() override;
+    // Clock (InGame_UiPlay.cpp)
+    void OnRemainTimeChanged(float remainSeconds) override;
+    void OnTimeWarning(bool on) override;
+    void OnRemainAlarm(int32_t secondsLeft) override;
+    void OnTimeAdded(float seconds) override;
+    // Balls, score, fever (InGame_UiDraw.cpp)
+    void OnBallDrawn(int32_t number) override;
+    void OnScoreAdded(int32_t add, int32_t score) override;
+    void OnScoreSet(int32_t score) override;
+    void OnFeverGauge(float ratio) override;
+    void OnFever(bool on) override;
 
     Parts _parts;
     InGame_Pool* _pool = nullptr;
     InGame_PopupOpener* _popupOpener = nullptr;
     Helper::MMVibrationHelper* _vibrationHelper = nullptr;
     std::shared_ptr<InGame_ItemController> _items;
-    InGame_MatchObserver* _observer = nullptr;
-    uint64_t _matchSeed = 0;
-    std::map<std::string, std::string> _matchParams;
-
     platform::Subscription _fixedUpdate;
-    std::shared_ptr<uint64_t> _game = std::make_shared<uint64_t>(0);  // bumped by Init
-    std::vector<int32_t> _drawnBalls;
-    std::vector<int32_t> _statusHistory;
-    double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
-
-    // What a press under way collects for its match event.
-    struct PressCapture {
-        bool active = false;
-        int32_t adds = 0;
-        int32_t lastAdd = 0;
-        SpeedBonus speed;
-    };
-    PressCapture _press;
-    struct BingoPress {
-        int32_t card = -1;
-        size_t claimedBefore = 0;
-        int32_t coverBefore = 0;
-        bool emitted = false;
-    };
-    BingoPress _bingoPress;
-    // Cards whose bingo call queued its points; the next AddPlayScore of the call reports them.
-    std::vector<int32_t> _pendingBingoPoints;
 };

@@ -5,44 +5,19 @@
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
-#include "game/rules/TQ_DataManager.h"
-#include "game/rules/TQ_Util.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "game/shell/feedback/MMVibrationHelper.h"
 #include "VorbelSDK.Runtime/Logging/Log.h"
-#include "platform/core/MainLoop.h"
-#include "platform/ui/Text.h"
 
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     const SpeedBonus speed = bingoBallInfo->GetSpeedBonus(number);
-    if (_press.active) _press.speed = speed;
+    _core.OnSpeedBonus(speed);
     return speed;
 }
 
-void InGame_Ui::AddPlayScore(int32_t add, int32_t /*speedBonusType*/) {
-    if (_parts.effects != nullptr) _parts.effects->SpawnAddScore(add);
-    data->playScore = TQ_Score::AddToRunningScore(data->playScore, add);
-    if (_parts.textScore != nullptr) _parts.textScore->text = TQ_Util::GetThousandCommaText(data->playScore);
-    ReportScoreAdd(add);
-}
+void InGame_Ui::AddPlayScore(int32_t add, int32_t /*speedBonusType*/) { _core.AddPlayScore(add); }
 
-void InGame_Ui::SetPlayScore(int32_t score) {
-    data->playScore = score;
-    if (_parts.textScore != nullptr) _parts.textScore->text = TQ_Util::GetThousandCommaText(score);
-}
-
-void InGame_Ui::Delay(float seconds, std::function<void()> work) {
-    platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    // The cards drop work of an earlier game themselves; this only guards the controller's life.
-    auto run = [alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
-        if (alive.lock()) work();
-    };
-    if (seconds <= 0) {
-        scheduler.Post(std::move(run));
-    } else {
-        scheduler.Delay(seconds, platform::TimeKind::Game, std::move(run));
-    }
-}
+void InGame_Ui::Delay(float seconds, std::function<void()> work) { _core.Delay(seconds, std::move(work)); }
 
 bool InGame_Ui::IsCannonAiming() const { return itemInfo->IsCannonAiming(); }
 
@@ -59,7 +34,7 @@ void InGame_Ui::OnCorrectMark(int32_t number) {
     } else {
         bingoBallInfo->SetTextWindCount();
     }
-    GenerateBingoNumber();
+    _core.GenerateBingoNumber();
 }
 
 void InGame_Ui::SetItemInteractableForAllMarked() { itemInfo->SetItemInteractableForAllMarked(); }
@@ -90,7 +65,5 @@ void InGame_Ui::ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) {
     for (size_t i = 0; i < bingoCardInfo.bingoCards.size(); ++i)
         if (&bingoCardInfo.bingoCards[i] == &card) index = static_cast<int32_t>(i);
     if (_parts.effects != nullptr) _parts.effects->SpawnAddBingo(lines);
-    if (lines > 0 && index >= 0) _pendingBingoPoints.push_back(index);
+    if (lines > 0 && index >= 0) _core.QueueBingoPoints(index);
 }
-
-void InGame_Ui::OnCardCoverallAni(int32_t cardIndex) { _pendingBingoPoints.push_back(cardIndex); }

@@ -13,13 +13,17 @@
 #include "game/play/InGame_ViewKit.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/rules/TQ_Util.h"
-#include "game/storage/TQ_PlayCounters.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Time.h"
+#include "platform/core/Random.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
-InGame_Ui::InGame_Ui() : _items(std::make_shared<InGame_NoItems>()) { itemInfo = _items.get(); }
+InGame_Ui::InGame_Ui() : _items(std::make_shared<InGame_NoItems>()) {
+    itemInfo = _items.get();
+    _core.SetListener(this);
+}
 
 InGame_Ui::~InGame_Ui() {
     for (InGame_BingoCard& card : bingoCardInfo.bingoCards) card.SetListener(nullptr);
@@ -46,23 +50,14 @@ void InGame_Ui::SetItemController(std::shared_ptr<InGame_ItemController> items) 
     itemInfo = _items.get();
 }
 
-void InGame_Ui::SetMatchContext(uint64_t seed, std::map<std::string, std::string> params) {
-    _matchSeed = seed;
-    _matchParams = std::move(params);
-}
-
+// The set-up interleaves the core's draws with the views that show them; the order is that of the
+// streams' draws (the theme's detail, drawn by the theme view, follows the theme on its stream).
 void InGame_Ui::Init(GamePageController* page) {
     if (bingoBallInfo == nullptr) throw std::logic_error("InGame_Ui: Init before the view was wired (SetParts)");
     // 1. The owner and the match data; anything still delayed from an earlier game is dropped.
     gamePageController = page;
-    data = &TQ_DataManager::Instance();
-    ++*_game;
-    _drawnBalls.clear();
-    _statusHistory.clear();
-    _firstPlayTime = -1;
-    _pendingBingoPoints.clear();
-    _press = {};
-    _bingoPress = {};
+    _core.BeginGame();
+    data = _core.data;
     if (_parts.content != nullptr) {
         _parts.content->alpha = 0;
         _parts.content->blocksRaycasts = false;
@@ -72,29 +67,26 @@ void InGame_Ui::Init(GamePageController* page) {
     theme->Init(*this);
     // 3. Warning off; banners and animations hidden.
     InitViewState();
-    // 4. The streams are seeded before any draw of this game.
-    data->InitInstanceData();
+    // 4. The streams are seeded before any draw of this game; the presentation's own generator (the
+    // shake's jitter) restarts from the match seed, so a match looks the same whatever the thread
+    // played before it.
+    _core.SeedStreams();
+    SeedPresentationRandom();
     // 5.
-    SetPlayScore(0);
+    _core.SetPlayScore(0);
     // 6. The theme and its detail share one stream, in that order.
     InitTheme();
-    // 7.
-    TQ_PlayCounters::RaisePlayCounters();
-    // 8.
-    InGame_BingoCardInfo::SetLuck(luckIndexList);
+    // 7, 8. The play counters, the luck cells.
+    _core.CountPlayAndDrawLuck();
     // 9.
-    isClear = false;
-    gameOverFromPause = false;
-    isPlayTimeFlow = false;
-    nextBingoBallRemainTime = 0;
-    data->remainTime = data->PLAY_TIME.Get();
-    RefreshTimeDisplay();
+    _core.ResetClock();
     // 10.
     bingoBallInfo->Init(*this);
-    bingoCardInfo.Init(*this, luckIndexList);
+    bingoCardInfo.Init(*this, _core.GetLuck());
     itemInfo->Init(*this);
     generatedNumberInfo->Init(*this);
     feverInfo->Init(*this);
+    _core.InitFever();
     // 11. The feed shows, the board hides.
     isActiveBingoBall = true;
     ApplyBallToggle();
@@ -103,24 +95,19 @@ void InGame_Ui::Init(GamePageController* page) {
     ApplyCardChange();
     if (_parts.btnCardChange != nullptr)
         _parts.btnCardChange->GetNode().SetActive(static_cast<int32_t>(data->playCardType) > 1);
-    if (_observer != nullptr) {
-        InGame_MatchInfo info;
-        info.seed = _matchSeed;
-        info.params = _matchParams;
-        info.cards = static_cast<int32_t>(data->playCardType);
-        info.playTime = data->PLAY_TIME.Get();
-        info.bingoBallTime = data->BINGO_BALL_TIME.Get();
-        info.luck = luckIndexList;
-        info.theme = data->inGameBgType;
-        info.detail = theme->GetShownItem() != nullptr ? theme->GetShownItem()->GetThemeDetail() : 0;
-        _observer->OnMatch(EventTime(), info);
-    }
+    _core.ReportMatch(theme->GetShownItem() != nullptr ? theme->GetShownItem()->GetThemeDetail() : 0);
     // 13.
-    DelayGame(SHOW_START_DELAY, [this] { ShowStart(); });
+    _core.ScheduleOpening();
+}
+
+void InGame_Ui::SeedPresentationRandom() {
+    const uint64_t lobbySeed = platform::tournament::TournamentLobby::Current().CurrentMatchSeed();
+    const uint64_t seed = lobbySeed != 0 ? lobbySeed : _core.GetMatchSeed();
+    platform::Random::InitState(platform::Pcg32::SplitMix64(seed ^ PRESENTATION_SEED_SALT));
 }
 
 void InGame_Ui::InitViewState() {
-    SetTimeWarning(false);
+    _core.SetTimeWarning(false);
     if (_parts.luckBanner != nullptr) {
         _parts.luckBanner->Transform().localScale.y = 0;
         _parts.luckBanner->SetActive(false);
@@ -130,11 +117,7 @@ void InGame_Ui::InitViewState() {
     if (_parts.btnPause != nullptr) _parts.btnPause->GetNode().SetActive(false);
 }
 
-void InGame_Ui::InitTheme() {
-    const int32_t index = TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE, Game_Enum::eRandomType::THEME_TYPE);
-    data->inGameBgType = index;
-    theme->SetTheme(index);
-}
+void InGame_Ui::InitTheme() { theme->SetTheme(_core.DrawTheme()); }
 
 void InGame_Ui::ApplyBallToggle() {
     bingoBallInfo->SetActiveContents(isActiveBingoBall);
@@ -162,14 +145,6 @@ void InGame_Ui::OnBtnBallToggle() {
     ApplyBallToggle();
 }
 
-void InGame_Ui::ShowStart() {
-    if (TQ_PlayCounters::IsFirstTutorial()) {
-        SetStatus(eInGameStatus::Tutorial);
-    } else {
-        SetStatus(eInGameStatus::ShowNumbers);
-    }
-}
-
 void InGame_Ui::OnEnable() {
     if (platform::MainLoop* loop = platform::MainLoop::TryCurrent())
         _fixedUpdate = loop->OnFixedUpdate([this] { FixedUpdate(); });
@@ -177,15 +152,9 @@ void InGame_Ui::OnEnable() {
 
 void InGame_Ui::OnDisable() { _fixedUpdate.Dispose(); }
 
-void InGame_Ui::DelayGame(float seconds, std::function<void()> work) {
-    platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    auto run = [game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
-        const std::shared_ptr<uint64_t> alive = game.lock();
-        if (alive && *alive == current) work();
-    };
-    if (seconds <= 0) {
-        scheduler.Post(std::move(run));
-    } else {
-        scheduler.Delay(seconds, platform::TimeKind::Game, std::move(run));
-    }
+void InGame_Ui::FixedUpdate() {
+    const float dt = platform::Time::deltaTime();
+    _core.PlayStep(dt);
+    if (bingoBallInfo != nullptr) bingoBallInfo->FixedStep(dt);
+    if (itemInfo != nullptr) itemInfo->FixedStep(dt);
 }

@@ -1,14 +1,11 @@
-// The state machine: SetStatus and the entry action of every state.
+// What each state of the match shows: the core decides the state and its timers, this shows it.
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_PopupOpener.h"
 #include "game/play/InGame_ResultView.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/AudioHelper.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 
@@ -16,47 +13,22 @@ using Helper::AudioHelper;
 using Helper::Bgm;
 using Helper::Fx;
 
-void InGame_Ui::SetStatus(eInGameStatus status) {
-    // A second end of play (the clear request after a time over, say) changes nothing.
-    if (status == eInGameStatus::GameOver && nowStatus != eInGameStatus::Play &&
-        nowStatus != eInGameStatus::AllGeneratedBingoBall_Wait)
-        return;
-    nowStatus = status;
-    _statusHistory.push_back(static_cast<int32_t>(status));
+void InGame_Ui::OnStatusSet(eInGameStatus status) {
     if (_parts.btnPause != nullptr) _parts.btnPause->GetNode().SetActive(status == eInGameStatus::Play);
-    if (status == eInGameStatus::Play && _firstPlayTime < 0) _firstPlayTime = EventTime().gameTime;
-    if (_observer != nullptr) _observer->OnState(EventTime(), status);
-    switch (status) {
-        case eInGameStatus::Tutorial: EnterTutorial(); break;
-        case eInGameStatus::ShowNumbers: EnterShowNumbers(); break;
-        case eInGameStatus::Luck: EnterLuck(); break;
-        case eInGameStatus::Start: EnterStart(); break;
-        case eInGameStatus::Play: EnterPlay(); break;
-        case eInGameStatus::AllGeneratedBingoBall_Wait: break;
-        case eInGameStatus::GameOver: EnterGameOver(); break;
-        case eInGameStatus::Result: EnterResult(); break;
-    }
 }
 
-void InGame_Ui::SetStateShowNumbers() { SetStatus(eInGameStatus::ShowNumbers); }
-
-void InGame_Ui::EnterTutorial() {
-    if (_popupOpener != nullptr) {
-        _popupOpener->OpenTutorial(*this);
-        return;
-    }
-    // Without a view to show it, the tutorial cannot hold the game: go on to the numbers.
-    VorbelGames::Logging::Log::Warning("InGame_Ui", "No tutorial view to open; showing the numbers");
-    SetStateShowNumbers();
+bool InGame_Ui::OpenTutorial() {
+    if (_popupOpener == nullptr) return false;
+    _popupOpener->OpenTutorial(*this);
+    return true;
 }
 
-void InGame_Ui::EnterShowNumbers() {
+void InGame_Ui::OnShowNumbers() {
     if (_parts.content != nullptr) {
         _parts.content->alpha = 1;
         _parts.content->blocksRaycasts = true;
     }
     bingoCardInfo.ShowCardNumbers();
-    DelayGame(SHOW_NUMBERS_TIME, [this] { SetStatus(eInGameStatus::Luck); });
 }
 
 void InGame_Ui::SetLuckBannerHeight(float scaleY, float seconds) {
@@ -73,81 +45,61 @@ void InGame_Ui::SetLuckBannerHeight(float scaleY, float seconds) {
     }
 }
 
-void InGame_Ui::EnterLuck() {
+void InGame_Ui::OnLuck() {
     theme->SetStartThemeDetailAni();
     AudioHelper::Play(Bgm::bgm_ingame);
-    DelayGame(LUCK_REVEAL_DELAY, [this] {
-        AudioHelper::Play(Fx::ready);
-        SetLuckBannerHeight(1, LUCK_BANNER_TWEEN_TIME);
-        bingoCardInfo.ShowLuck();
-    });
-    DelayGame(LUCK_TIME, [this] {
-        SetLuckBannerHeight(0, LUCK_BANNER_TWEEN_TIME);
-        SetStatus(eInGameStatus::Start);
-    });
 }
 
-void InGame_Ui::EnterStart() {
+void InGame_Ui::OnLuckReveal() {
+    AudioHelper::Play(Fx::ready);
+    SetLuckBannerHeight(1, LUCK_BANNER_TWEEN_TIME);
+    bingoCardInfo.ShowLuck();
+}
+
+void InGame_Ui::OnLuckEnd() { SetLuckBannerHeight(0, LUCK_BANNER_TWEEN_TIME); }
+
+void InGame_Ui::OnStart() {
     AudioHelper::Play(Fx::start);
-    if (_parts.startAni == nullptr) {
-        OnCompleteStartAni();
-        return;
-    }
+    if (_parts.startAni == nullptr) return;
     platform::Node& ani = *_parts.startAni;
     ani.SetActive(true);
     ani.Transform().localScale = {0.2f, 0.2f, 1};
-    InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, START_ANI_TIME)
-        ->SetEase(platform::Ease::OutElastic)
-        ->OnComplete([this] { OnCompleteStartAni(); });
+    InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, START_ANI_TIME)->SetEase(platform::Ease::OutElastic);
 }
 
-void InGame_Ui::OnCompleteStartAni() {
+void InGame_Ui::OnStartEnded() {
     if (_parts.startAni != nullptr) _parts.startAni->SetActive(false);
-    DelayGame(START_TO_PLAY_DELAY, [this] { SetStatus(eInGameStatus::Play); });
 }
 
-void InGame_Ui::EnterPlay() {
-    isPlayTimeFlow = true;
-    GenerateBingoNumber();
-}
-
-void InGame_Ui::EnterGameOver() {
+void InGame_Ui::OnPlayEnding() {
     AudioHelper::Stop(Bgm::bgm_ingame);
     AudioHelper::Stop(Fx::tictoc);
     bingoBallInfo->SetActiveFlowTime(false);
     bingoBallInfo->SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, false);
-    isPlayTimeFlow = false;
-    SetTimeWarning(false);
-    if (_observer != nullptr) {
-        const InGame_EndReason reason = gameOverFromPause ? InGame_EndReason::Quit
-                                        : isClear         ? InGame_EndReason::Cleared
-                                                          : InGame_EndReason::TimeOver;
-        _observer->OnEnd(EventTime(), reason, data->remainTime.Get());
-    }
-    if (gameOverFromPause) {
-        if (_parts.timeOverAni != nullptr) _parts.timeOverAni->SetActive(false);
-        SetStatus(eInGameStatus::Result);
-    } else if (isClear) {
-        DelayGame(CLEAR_TO_RESULT_TIME, [this] { SetStatus(eInGameStatus::Result); });
-    } else {
-        AudioHelper::Play(Fx::times_up);
-        if (_parts.timeOverAni != nullptr) {
-            platform::Node& ani = *_parts.timeOverAni;
-            ani.SetActive(true);
-            ani.Transform().localScale = {0.2f, 0.2f, 1};
-            InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, 0.6f)->SetEase(platform::Ease::OutBack);
-        }
-        DelayGame(TIME_OVER_TO_RESULT_TIME, [this] { SetStatus(eInGameStatus::Result); });
-    }
 }
 
-void InGame_Ui::EnterResult() {
+void InGame_Ui::OnQuit() {
+    if (_parts.timeOverAni != nullptr) _parts.timeOverAni->SetActive(false);
+}
+
+void InGame_Ui::OnTimeOver() {
+    AudioHelper::Play(Fx::times_up);
+    if (_parts.timeOverAni == nullptr) return;
+    platform::Node& ani = *_parts.timeOverAni;
+    ani.SetActive(true);
+    ani.Transform().localScale = {0.2f, 0.2f, 1};
+    InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, 0.6f)->SetEase(platform::Ease::OutBack);
+}
+
+void InGame_Ui::OnResultShowing() {
     bingoBallInfo->SetFever(false);
     if (_parts.content != nullptr) {
         _parts.content->alpha = 0;
         _parts.content->blocksRaycasts = false;
     }
     if (_parts.timeOverAni != nullptr) _parts.timeOverAni->SetActive(false);
-    if (_observer != nullptr) _observer->OnResult(EventTime(), ComputeFinalScore());
+}
+
+void InGame_Ui::OnResultShown() {
     if (popupResult != nullptr) popupResult->SetResult(false);
 }

@@ -16,7 +16,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/play/InGame_ItemController.h"
 #include "game/rules/Game_Enum.h"
 #include "game/rules/TQ_eInGameStatus.h"

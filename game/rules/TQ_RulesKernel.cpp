@@ -4,7 +4,7 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Score.h"
 #include "game/rules/TQ_Util.h"
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 // Marks land the moment a ball is drawn, so the newest ball's timer has not started and pays the
 // full bonus once; every delay runs at once.

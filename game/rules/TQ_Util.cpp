@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 
 namespace {

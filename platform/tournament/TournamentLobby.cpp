@@ -61,6 +61,7 @@ const Match& TournamentLobby::StartMatch(const MatchSetup& setup) {
     _match.GameParams = setup.gameParams;
 
     _matchRandom = Pcg32::FromSeed(setup.seed, MATCH_RANDOM_SEQUENCE);
+    _matchSeed = setup.seed;
     _inProgress = true;
     _submitted = false;
     _submissionsThisMatch = 0;

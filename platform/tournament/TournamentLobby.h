@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 #include "platform/tournament/SkillzMatchDelegate.h"
 #include "platform/tournament/SkillzTypes.h"
 #include "platform/tournament/TournamentLedger.h"
@@ -97,6 +97,8 @@ public:
     const Match* CurrentMatch() const { return _inProgress ? &_match : nullptr; }
     uint64_t CurrentMatchNumber() const { return _inProgress ? _matchNumber : 0; }
     uint64_t LastMatchNumber() const { return _matchNumber; }
+    // The seed of the match under way (0 when none): what fixes the deal and the balls.
+    uint64_t CurrentMatchSeed() const { return _inProgress ? _matchSeed : 0; }
     const TournamentLedger& Ledger() const { return _ledger; }
     float SfxVolume() const { return _sfxVolume; }
     float MusicVolume() const { return _musicVolume; }
@@ -119,6 +121,7 @@ private:
     bool _submitted = false;
     int _submissionsThisMatch = 0;
     uint64_t _matchNumber = 0;
+    uint64_t _matchSeed = 0;
 
     Pcg32 _matchRandom = Pcg32::FromSeed(0, MATCH_RANDOM_SEQUENCE);
     Pcg32 _outsideRandom = Pcg32::FromSeed(0, OUTSIDE_RANDOM_SEQUENCE);

@@ -231,7 +231,7 @@ void InGame_ItemInfo::UseItem(InGame_Item& slot) {
     ApplyItem(itemType);
     RemoveItem(slot);
     SetGaugeFull(false);
-    if (_inGameUi->feverInfo != nullptr) _inGameUi->feverInfo->AddFeverForUseItem();
+    _inGameUi->Core().AddFeverForUseItem();
 }
 
 void InGame_ItemInfo::ApplyItem(eItemType itemType) {

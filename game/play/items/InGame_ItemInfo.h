@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/play/InGame_ItemController.h"
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 #include "game/rules/Game_Enum.h"
 #include "platform/core/Obscured.h"
 #include "platform/ui/Node.h"

@@ -71,7 +71,7 @@ void InGame_ItemInfo::SetFlowPlayTimeAndBingoBallTime(bool isFlow) {
     // A selection that outlives the play (a cover-all that ends the game meanwhile) must not
     // start the clock again.
     const bool flow = isFlow && IsGameOn();
-    _inGameUi->isPlayTimeFlow = flow;
+    _inGameUi->Core().isPlayTimeFlow = flow;
     _inGameUi->bingoBallInfo->SetActiveFlowTime(flow);
     if (!isFlow) {
         _inGameUi->bingoCardInfo.SetActiveAllCardBingoButton(false);

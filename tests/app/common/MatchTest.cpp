@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <thread>
 
 #include "app/common/BatchRunner.h"
 #include "game/play/MatchHost.h"
@@ -176,6 +177,21 @@ TEST(MatchTest, TheWindowKeepsTheResultPanelUntilControlGoesBack) {
         EXPECT_TRUE(panelThroughout);
         EXPECT_GE(last - *accepted, c.minAfter);
         EXPECT_LE(last - *accepted, c.maxAfter);
+    }
+}
+
+TEST(MatchTest, AMonkeyMatchIsTheSameWhateverTheThreadPlayedBefore) {
+    // The monkey's random taps meet the board where the shake after a wrong tap left it, and the
+    // shake's jitter comes from the presentation's per-thread generator: it must restart per match.
+    for (uint64_t seed : {3u}) {
+        std::vector<std::string> fresh, afterAnother;
+        std::thread([&] { fresh = PlayLogged("monkey", seed).lines; }).join();
+        std::thread([&] {
+            PlayLogged("monkey", seed + 100);
+            afterAnother = PlayLogged("monkey", seed).lines;
+        }).join();
+        ASSERT_FALSE(fresh.empty());
+        EXPECT_EQ(afterAnother, fresh) << "seed " << seed;
     }
 }
 

@@ -25,7 +25,7 @@ TEST(FeverTest, FeverStartsAfterItsShareOfRunningClockOrNeverWithinTheGame) {
         ASSERT_TRUE(rig.RunToResult());
         if (c.feverAfter < 0) {
             EXPECT_LT(rec.feverTime, 0) << c.cards << " cards, " << c.playTime << " s";
-            EXPECT_FALSE(rig.Host().Game().feverInfo->isFever);
+            EXPECT_FALSE(rig.Host().Game().Core().fever.isFever);
         } else {
             EXPECT_NEAR(rec.feverTime - rec.playTime, c.feverAfter, 0.03) << c.cards << " cards, " << c.playTime << " s";
         }
@@ -37,15 +37,16 @@ TEST(FeverTest, AnItemUseBringsFeverCloserOnlyBeforeItStartsAndFeverChangesTheLo
     MatchRecorder rec;
     rig.Start(Options(42, Params(1, 90), &rec));
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
+    InGame_MatchCore& core = rig.Host().Game().Core();
     InGame_FeverInfo& fever = *rig.Host().Game().feverInfo;
-    fever.AddFeverForUseItem();
-    EXPECT_NEAR(fever.nowFever, 15.0f, 0.5f);
+    core.AddFeverForUseItem();
+    EXPECT_NEAR(core.fever.nowFever, 15.0f, 0.5f);
     EXPECT_FALSE(fever.AreCharactersShown());
-    ASSERT_TRUE(rig.RunUntil([&] { return fever.isFever; }, 60 * 100));
+    ASSERT_TRUE(rig.RunUntil([&] { return core.fever.isFever; }, 60 * 100));
     EXPECT_NEAR(rec.feverTime - rec.playTime, (1000.0 - 15.0) / 12, 0.05);
-    const float full = fever.nowFever;
-    fever.AddFeverForUseItem();
-    EXPECT_EQ(fever.nowFever, full);
+    const float full = core.fever.nowFever;
+    core.AddFeverForUseItem();
+    EXPECT_EQ(core.fever.nowFever, full);
     EXPECT_TRUE(fever.AreCharactersShown());
     EXPECT_TRUE(rig.Host().Game().bingoBallInfo->IsFeverShown());
     StepSeconds(rig, 1.1);

@@ -24,11 +24,11 @@ TEST(MatchFlowTest, TheOpeningWalksThroughItsStatesIntoPlayAndTimeOverEndsInTheR
     EXPECT_EQ(rec.states, expected);
     // 0.4 s from the set-up to the numbers, 0.5 s of numbers, 3 s of luck; the time-over
     // animation holds 2 s.
-    EXPECT_NEAR(rec.stateTimes[0] - rec.matchTime, InGame_Ui::SHOW_START_DELAY, 0.02);
-    EXPECT_NEAR(rec.stateTimes[1] - rec.stateTimes[0], InGame_Ui::SHOW_NUMBERS_TIME, 0.02);
-    EXPECT_NEAR(rec.stateTimes[2] - rec.stateTimes[1], InGame_Ui::LUCK_TIME, 0.02);
+    EXPECT_NEAR(rec.stateTimes[0] - rec.matchTime, InGame_MatchCore::SHOW_START_DELAY, 0.02);
+    EXPECT_NEAR(rec.stateTimes[1] - rec.stateTimes[0], InGame_MatchCore::SHOW_NUMBERS_TIME, 0.02);
+    EXPECT_NEAR(rec.stateTimes[2] - rec.stateTimes[1], InGame_MatchCore::LUCK_TIME, 0.02);
     EXPECT_NEAR(rec.endTime - rec.playTime, 90.0, 0.05);
-    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_Ui::TIME_OVER_TO_RESULT_TIME, 0.02);
+    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
     EXPECT_EQ(rec.endReason, InGame_EndReason::TimeOver);
     EXPECT_EQ(rec.endRemain, 0.0f);
     ASSERT_TRUE(rec.hasResult);
@@ -76,7 +76,7 @@ TEST(MatchFlowTest, AGameOverRequestOutsidePlayIsRefused) {
     game.SetGameClear();
     EXPECT_EQ(game.GetStatus(), eInGameStatus::GameOver);
     ASSERT_TRUE(rig.RunToResult());
-    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_Ui::TIME_OVER_TO_RESULT_TIME, 0.02);
+    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
     EXPECT_EQ(rec.endReason, InGame_EndReason::TimeOver);
 }
 
@@ -121,9 +121,9 @@ TEST(MatchFlowTest, WhenEveryBallIsDrawnTheGameWaitsTwoSecondsWithoutMarksAndEnd
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::GameOver));
     EXPECT_EQ(rec.endReason, InGame_EndReason::Cleared);
     const double waitStart = rec.stateTimes[rec.stateTimes.size() - 2];
-    EXPECT_NEAR(rec.endTime - waitStart, InGame_Ui::ALL_BALLS_WAIT_TIME, 0.02);
+    EXPECT_NEAR(rec.endTime - waitStart, InGame_MatchCore::ALL_BALLS_WAIT_TIME, 0.02);
     ASSERT_TRUE(rig.RunToResult());
-    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_Ui::CLEAR_TO_RESULT_TIME, 0.02);
+    EXPECT_NEAR(rec.resultTime - rec.endTime, InGame_MatchCore::CLEAR_TO_RESULT_TIME, 0.02);
 }
 
 TEST(MatchFlowTest, TheSameSeedGivesTheSameMatchWhateverThePlayerDoes) {

@@ -8,7 +8,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
-#include "game/play/InGame_MatchObserver.h"
+#include "game/core/InGame_MatchObserver.h"
 
 class MatchRecorder final : public InGame_MatchObserver {
 public:

@@ -61,7 +61,7 @@ TEST_F(ClockFixture, TheWarningStartsWithTenSecondsLeftWhileTheFineDisplayWaitsF
     Data().remainTime = 10.02f;
     StepOnce();
     ASSERT_EQ(Data().remainTime.Get(), 10.0f);
-    EXPECT_TRUE(game.isTimeWarning);
+    EXPECT_TRUE(game.Core().isTimeWarning);
     EXPECT_EQ(game.GetTimeText(), "0:10");
     EXPECT_FALSE(game.IsFineTimeShown());
     EXPECT_EQ(Failures(), 1);
@@ -75,17 +75,17 @@ TEST_F(ClockFixture, TheLastThreeSecondsVibrateOnceEachAndAgainOnlyAfterANewWarn
     Data().remainTime = 10.5f;
     StepSeconds(rig, 8.0);  // 2.5 s left: the warning and the 3 s tick
     EXPECT_EQ(Failures(), 2);
-    EXPECT_TRUE(game.isRemain3sVib);
-    EXPECT_FALSE(game.isRemain2sVib);
+    EXPECT_TRUE(game.Core().isRemain3sVib);
+    EXPECT_FALSE(game.Core().isRemain2sVib);
     // More time ends the warning only above 10 s.
     game.AddRemainTime(5);
-    EXPECT_TRUE(game.isTimeWarning);
+    EXPECT_TRUE(game.Core().isTimeWarning);
     game.AddRemainTime(5);
-    EXPECT_FALSE(game.isTimeWarning);
+    EXPECT_FALSE(game.Core().isTimeWarning);
     EXPECT_NEAR(Data().remainTime.Get(), 12.5f, 0.03f);
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::GameOver));
     // The new warning, then 3, 2 and 1 s once each.
     EXPECT_EQ(Failures(), 2 + 4);
     EXPECT_EQ(Data().remainTime.Get(), 0.0f);
-    EXPECT_FALSE(game.isTimeWarning);
+    EXPECT_FALSE(game.Core().isTimeWarning);
 }

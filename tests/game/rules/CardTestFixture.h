@@ -8,7 +8,7 @@
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 class CardTestFixture : public ::testing::Test {
 protected:

@@ -34,7 +34,7 @@ TEST_F(ItemUseTest, AddTimeAddsFiveSecondsReportsItAndBringsFeverNearer) {
     StartPlay();
     InGame_Item& slot = Grant(eItemType::Item_AddTime);
     const float remain = Data().remainTime.Get();
-    const float fever = Game().feverInfo->nowFever;
+    const float fever = Game().Core().fever.nowFever;
     Use(slot);
     EXPECT_NEAR(Data().remainTime.Get(), remain + 5.0f - 3.0f / 60, 0.05f);
     ASSERT_EQ(recorder.timeAdds.size(), 1u);
@@ -42,7 +42,7 @@ TEST_F(ItemUseTest, AddTimeAddsFiveSecondsReportsItAndBringsFeverNearer) {
     ASSERT_EQ(recorder.uses.size(), 1u);
     EXPECT_EQ(recorder.uses[0].slot, 0);
     EXPECT_EQ(recorder.uses[0].item, eItemType::Item_AddTime);
-    EXPECT_GE(Game().feverInfo->nowFever, fever + 15.0f);
+    EXPECT_GE(Game().Core().fever.nowFever, fever + 15.0f);
     EXPECT_EQ(slot.GetItemType(), eItemType::None);
     EXPECT_FALSE(Items().IsItemUsing());
 }
@@ -65,12 +65,12 @@ TEST_F(ItemUseTest, TwoWindsGiveFourImmediateCallsAndAnOlderBallsMarkSpendsNone)
     EXPECT_EQ(Items().GetWindUsingCount(), 4);
     EXPECT_TRUE(Game().bingoBallInfo->IsWindPanelShown());
     const size_t before = recorder.balls.size();
-    Game().nextBingoBallRemainTime = 1000;  // only the wind may call now
+    Game().Core().nextBingoBallRemainTime = 1000;  // only the wind may call now
     TapNode(CellNode(older->GetListIndex()));
     ASSERT_TRUE(older->CheckMarked());
     EXPECT_EQ(Items().GetWindUsingCount(), 4);
     EXPECT_EQ(recorder.balls.size(), before);
-    Game().nextBingoBallRemainTime = 0.5f;
+    Game().Core().nextBingoBallRemainTime = 0.5f;
 
     int calls = 0;
     for (long frame = 0; frame < 60L * 400 && calls < 4; ++frame) {
@@ -79,7 +79,7 @@ TEST_F(ItemUseTest, TwoWindsGiveFourImmediateCallsAndAnOlderBallsMarkSpendsNone)
         InGame_BingoCardNumber* cell = newest >= 0 ? CellOf(newest) : nullptr;
         if (cell == nullptr || cell->CheckMarked()) continue;
         const size_t balls = recorder.balls.size();
-        Game().nextBingoBallRemainTime = 1000;
+        Game().Core().nextBingoBallRemainTime = 1000;
         rig.Tap(CellNode(cell->GetListIndex()));
         ASSERT_TRUE(rig.RunUntil([&] { return cell->CheckMarked(); }, 5));
         ++calls;
@@ -126,7 +126,7 @@ TEST_F(ItemUseTest, WhileASelectionRunsPlayStandsStillAndResumesWhenItCloses) {
     const float remain = Data().remainTime.Get();
     const size_t balls = recorder.balls.size();
     const int32_t score = Data().playScore;
-    EXPECT_FALSE(Game().isPlayTimeFlow);
+    EXPECT_FALSE(Game().Core().isPlayTimeFlow);
     EXPECT_FALSE(Card(0).IsBingoButtonShown());
     // The pause, the feed toggle and the item bar wait.
     Game().OnBtnPause();
@@ -144,7 +144,7 @@ TEST_F(ItemUseTest, WhileASelectionRunsPlayStandsStillAndResumesWhenItCloses) {
     EXPECT_FALSE(Items().IsItemUsing());
     EXPECT_EQ(Items().GetFreeMarkingCount(), 0);
     EXPECT_FALSE(Items().IsPanelShown(Items().GetParts().freeMarking));
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
     EXPECT_TRUE(Card(0).IsBingoButtonShown());
     EXPECT_EQ(Data().playScore, score);
     EXPECT_EQ(Items().GetParts().slots[0]->GetItemType(), eItemType::Item_Wind);
@@ -174,7 +174,7 @@ TEST_F(ItemUseTest, AFreeMarkTakesAnyOpenCellWithItsStarScoresAndCloses) {
     EXPECT_EQ(Data().playScore, score + (luck ? 1000 : 100));
     EXPECT_EQ(Data().totalLuckScore, luckScore + (luck ? 900 : 0));
     EXPECT_FALSE(Items().IsItemUsing());
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
     ASSERT_FALSE(recorder.marks.empty());
     EXPECT_EQ(recorder.marks.back().kind, InGame_MarkKind::Free);
     EXPECT_EQ(recorder.marks.back().number, number);

@@ -54,7 +54,7 @@ TEST_F(TargetedItemTest, WithThreeOpenNumbersTheGoldenBallOffersExactlyThoseInCa
     EXPECT_FALSE(GoldenPopup()->goldenBallInfo->_goldenBallList[3]->GetNode().activeSelf());
     EXPECT_FALSE(GoldenPopup()->IsActiveBackKey());
     EXPECT_EQ(GoldenPopup()->goldenBallInfo->textItemGoldenBallCount->text, "1/1");
-    EXPECT_FALSE(Game().isPlayTimeFlow);
+    EXPECT_FALSE(Game().Core().isPlayTimeFlow);
 }
 
 TEST_F(TargetedItemTest, WithManyOpenNumbersTheGoldenBallOffersFourDistinctOpenOnes) {
@@ -117,7 +117,7 @@ TEST_P(GoldenBallOnBothCards, ANumberOnBothCardsMarksBothCellsAndScoresTheirSum)
         EXPECT_EQ(mark.score, score + c.score);
     }
     // Every cell is marked now: the items left are switched off.
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoldenBallOnBothCards,
@@ -136,7 +136,7 @@ TEST_F(TargetedItemTest, WhenTheGoldenBallTimerRunsOutNothingIsMarkedOrScored) {
     EXPECT_EQ(Card(0).GetMarkingCount(), marked);
     EXPECT_EQ(Data().playScore, score);
     EXPECT_EQ(Items().GetGoldenBallCount(), 0);
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
 }
 
 // ---- Joker ----
@@ -221,7 +221,7 @@ TEST_F(TargetedItemTest, WhenTheJokerTimerRunsOutWithNothingPickedThePhaseCloses
     WaitClosed(60);
     EXPECT_EQ(Data().playScore, score);
     EXPECT_FALSE(Items().IsJokerUsing());
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
 }
 
 // ---- Cannon ----
@@ -297,7 +297,7 @@ TEST_P(CannonShot, AShotIsSpentWhereverItLandsAndMarksOnlyAnOpenCell) {
     EXPECT_EQ(Items().GetCannonCount(), 0);
     EXPECT_FALSE(cannon.IsShown());
     EXPECT_FALSE(Items().IsItemUsing());
-    EXPECT_TRUE(Game().isPlayTimeFlow);
+    EXPECT_TRUE(Game().Core().isPlayTimeFlow);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CannonShot,

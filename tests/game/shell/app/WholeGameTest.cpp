@@ -68,8 +68,8 @@ TEST_F(WholeGameTest, FromTheTitleIntoAMatchAndOutThroughThePausePopup) {
     Tap(*pause->btnQuit->GetNodePtr());
     EXPECT_EQ(TopView(), "GamePage");
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1.0f);
-    EXPECT_TRUE(Game()->gameOverFromPause);
-    EXPECT_FALSE(Game()->isClear);
+    EXPECT_TRUE(Game()->Core().gameOverFromPause);
+    EXPECT_FALSE(Game()->Core().isClear);
     ASSERT_TRUE(RunUntil([&] { return Game()->GetStatus() == eInGameStatus::Result; }, 600));
     EXPECT_EQ(Failures(), Lines{});
 }

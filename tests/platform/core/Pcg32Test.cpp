@@ -1,4 +1,4 @@
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 #include <gtest/gtest.h>
 

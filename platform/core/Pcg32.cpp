@@ -1,10 +1,12 @@
-#include "platform/tournament/Pcg32.h"
+#include "platform/core/Pcg32.h"
 
 #include <stdexcept>
 
 namespace platform {
 
-Pcg32::Pcg32(uint64_t seed, uint64_t sequence) : _increment((sequence << 1u) | 1u) {
+void Pcg32::Seed(uint64_t seed, uint64_t sequence) {
+    _state = 0;
+    _increment = (sequence << 1u) | 1u;
     NextUInt32();
     _state += seed;
     NextUInt32();
@@ -48,6 +50,11 @@ int32_t Pcg32::Range(int32_t min, int32_t max) {
     if (max <= min) return min;
     const auto width = static_cast<uint32_t>(static_cast<int64_t>(max) - static_cast<int64_t>(min));
     return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(NextBounded(width)));
+}
+
+float Pcg32::NextFloatInclusive() {
+    const uint32_t bits = NextUInt32() >> 8u;  // 24 bits: every value is exact in a float
+    return static_cast<float>(static_cast<double>(bits) / 16777215.0);
 }
 
 }  // namespace platform

@@ -1,0 +1,125 @@
+#include "app/common/CoreMatch.h"
+
+#include <stdexcept>
+
+#include "app/common/EventLogRecorder.h"
+#include "game/core/InGame_MatchCore.h"
+#include "game/rules/InGame_BingoCardHost.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/rules/TQ_Util.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Pcg32.h"
+#include "platform/core/Time.h"
+#include "platform/tournament/TournamentLobby.h"
+
+namespace app {
+namespace {
+
+// The cards' host with the core behind it and no view: no ball feed (so no speed bonus) and no
+// items, which a bot that never taps does not reach.
+class CoreCardHost final : public InGame_BingoCardHost {
+public:
+    explicit CoreCardHost(InGame_MatchCore& core) : _core(core) {}
+    TQ::eInGameStatus GetStatus() const override { return _core.GetStatus(); }
+    SpeedBonus GetSpeedBonus(int32_t) override { return {}; }
+    void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
+    void SetGameClear() override { _core.SetGameClear(); }
+    void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
+
+private:
+    InGame_MatchCore& _core;
+};
+
+// What the outcome needs from the match, and every event passed on to the log.
+class CoreObserver final : public InGame_MatchObserver {
+public:
+    explicit CoreObserver(InGame_MatchObserver* log) : _log(log) {}
+    void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& i) override { Pass(&InGame_MatchObserver::OnMatch, t, i); }
+    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override { Pass(&InGame_MatchObserver::OnState, t, s); }
+    void OnBall(const InGame_EventTime& t, int32_t n, bool r) override { Pass(&InGame_MatchObserver::OnBall, t, n, r); }
+    void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) override { Pass(&InGame_MatchObserver::OnMark, t, m); }
+    void OnWrongMark(const InGame_EventTime& t, const InGame_WrongEvent& w) override {
+        Pass(&InGame_MatchObserver::OnWrongMark, t, w);
+    }
+    void OnBingo(const InGame_EventTime& t, int32_t c, int32_t l, bool v) override { Pass(&InGame_MatchObserver::OnBingo, t, c, l, v); }
+    void OnBingoPoints(const InGame_EventTime& t, int32_t c, int32_t p, int32_t s) override {
+        Pass(&InGame_MatchObserver::OnBingoPoints, t, c, p, s);
+    }
+    void OnWrongBingo(const InGame_EventTime& t, const InGame_WrongEvent& w) override {
+        Pass(&InGame_MatchObserver::OnWrongBingo, t, w);
+    }
+    void OnFever(const InGame_EventTime& t) override { Pass(&InGame_MatchObserver::OnFever, t); }
+    void OnTimeAdd(const InGame_EventTime& t, float s) override { Pass(&InGame_MatchObserver::OnTimeAdd, t, s); }
+    void OnEnd(const InGame_EventTime& t, InGame_EndReason r, float remain) override {
+        endReason = std::string(ToName(r));
+        Pass(&InGame_MatchObserver::OnEnd, t, r, remain);
+    }
+    void OnResult(const InGame_EventTime& t, const FinalScore& s) override {
+        result = s;
+        Pass(&InGame_MatchObserver::OnResult, t, s);
+    }
+
+    std::string endReason;
+    std::optional<FinalScore> result;
+
+private:
+    template <typename... A, typename... B>
+    void Pass(void (InGame_MatchObserver::*hook)(A...), B&&... args) {
+        if (_log != nullptr) (_log->*hook)(std::forward<B>(args)...);
+    }
+    InGame_MatchObserver* _log;
+};
+
+}  // namespace
+
+bool PlaysOnCore(const std::string& bot) { return bot == "idle"; }
+
+MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
+    const SessionSetup& session = setup.session;
+    if (!PlaysOnCore(session.bot)) throw std::invalid_argument("the bot " + session.bot + " cannot play on the core alone");
+    PrepareMatchThread(setup.dataFolder);
+    platform::HeadlessLoop headless;
+    TQ_DataManager& data = TQ_DataManager::Instance();
+    std::map<std::string, std::string> params;
+    for (const auto& [name, value] : session.params) params[name] = value;
+    data.ApplyGameParams(params);
+    if (session.tutorialDone) TQ_DataManager::SetIsFirstTutorial(false);
+    // The fifteen stream seeds come from the tournament's per-match source, as in a hosted match.
+    TQ_Util::SetSeedSource(
+        [source = platform::Pcg32::FromSeed(session.seed, platform::tournament::TournamentLobby::MATCH_RANDOM_SEQUENCE)](
+            int32_t min, int32_t max) mutable { return source.Range(min, max); });
+
+    InGame_MatchCore core;
+    CoreCardHost host(core);
+    std::optional<EventLogRecorder> log;
+    if (session.events != nullptr) log.emplace(*session.events, session.params, core.cards);
+    CoreObserver observer(log ? &*log : nullptr);
+    core.SetObserver(&observer);
+    core.SetMatchContext(session.seed, params);
+    const platform::Subscription step =
+        headless.Loop().OnFixedUpdate([&core] { core.PlayStep(platform::Time::deltaTime()); });
+    // A hosted match is set up in the first frame, once the game scene has loaded; so is this one,
+    // which puts the fixed steps on the same grid.
+    headless.Loop().GetScheduler().Post([&core, &host] { core.SetUpAlone(host); });
+
+    const long limit = setup.stopAfterFrames.value_or(setup.maxFrames);
+    long frames = 0;
+    while (!observer.result && frames < limit) {
+        headless.Step();
+        ++frames;
+    }
+    if (log) log->Finish();
+    TQ_Util::SetSeedSource(nullptr);
+    MatchOutcome outcome;
+    outcome.seed = session.seed;
+    outcome.endReason = observer.endReason;
+    outcome.frames = headless.Loop().GetTime().frameCount;
+    outcome.ok = observer.result.has_value();
+    if (observer.result) outcome.score = *observer.result;
+    if (!outcome.ok) outcome.error = "the match never reached its result";
+    if (!outcome.ok && !setup.stopAfterFrames && frames >= setup.maxFrames)
+        outcome.error = "stuck: no end after " + std::to_string(frames) + " frames";
+    return outcome;
+}
+
+}  // namespace app

@@ -1,0 +1,180 @@
+#pragma once
+// The timed match as plain C++: the match data and the cards, the state machine with its timers,
+// the play clock and its warning, the ball countdown (half the interval in fever) and the draw with
+// its nudge towards card numbers, the fever gauge, the running score, the presses on cells and
+// bingo buttons and the match events they make, and the ends of play with the delays to the result.
+//
+// Every delay is a timer on game time (the main loop's scheduler); work still due from an earlier
+// game is dropped when the next game is set up. The core tells what happened to its presentation
+// (InGame_MatchCoreListener) and to the match's observer (InGame_MatchObserver, the event log).
+// It includes nothing of the node tree, drawing, tweens, sound or haptics.
+//
+// Its work is split by concern: InGame_MatchCore.cpp (set-up, state machine, ends of play),
+// InGame_MatchCoreClock.cpp (play step, clock, ball countdown and draw, fever) and
+// InGame_MatchCorePress.cpp (score, presses and their events).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/core/InGame_FeverGauge.h"
+#include "game/core/InGame_MatchObserver.h"
+#include "game/rules/InGame_BingoCardInfo.h"
+#include "game/rules/TQ_Score.h"
+#include "game/rules/TQ_eInGameStatus.h"
+#include "platform/core/Subscription.h"
+
+class InGame_BingoCardHost;
+class InGame_MatchCoreListener;
+class TQ_DataManager;
+
+class InGame_MatchCore {
+public:
+    using eInGameStatus = TQ::eInGameStatus;
+
+    // Timings that decide when play starts and ends, game seconds.
+    static constexpr float SHOW_START_DELAY = 0.4f;
+    static constexpr float SHOW_NUMBERS_TIME = 0.5f;
+    static constexpr float LUCK_REVEAL_DELAY = 0.5f;
+    static constexpr float LUCK_TIME = 3.0f;
+    static constexpr float START_ANI_TIME = 1.0f;
+    static constexpr float START_TO_PLAY_DELAY = 0.3f;
+    static constexpr float ALL_BALLS_WAIT_TIME = 2.0f;
+    static constexpr float CLEAR_TO_RESULT_TIME = 4.0f;
+    static constexpr float TIME_OVER_TO_RESULT_TIME = 2.0f;
+
+    void SetListener(InGame_MatchCoreListener* listener) { _listener = listener; }
+    void SetObserver(InGame_MatchObserver* observer) { _observer = observer; }
+    InGame_MatchObserver* GetObserver() const { return _observer; }
+    // What the match host knows and the game does not: the seed and the parameters as given.
+    void SetMatchContext(uint64_t seed, std::map<std::string, std::string> params);
+    uint64_t GetMatchSeed() const { return _matchSeed; }
+
+    // ---- Set-up, in this order (the order of the streams' draws) ----
+    // A new game: the match data, nothing of an earlier game left (its timers are dropped).
+    void BeginGame();
+    // Reseeds the streams before any draw of this game.
+    void SeedStreams();
+    // The theme (one draw of the theme stream; the theme's detail follows on the same stream).
+    int32_t DrawTheme();
+    // The theme's detail, right after the theme (the theme's view asks for it when it shows).
+    int32_t DrawThemeDetail();
+    // The play counters and the luck cells.
+    void CountPlayAndDrawLuck();
+    // Clock full, nothing ended, no ball due.
+    void ResetClock();
+    void InitFever();
+    // Reports the match to the observer (after the cards are dealt).
+    void ReportMatch(int32_t themeDetail);
+    // The opening starts after SHOW_START_DELAY: the tutorial on a first play, else the numbers.
+    void ScheduleOpening();
+    // The whole set-up without views, the cards hosted by `host`: the same draws in the same order
+    // as the in-game controller's set-up.
+    void SetUpAlone(InGame_BingoCardHost& host);
+
+    // ---- Commands ----
+    void SetStatus(eInGameStatus status);
+    void SetStateShowNumbers() { SetStatus(eInGameStatus::ShowNumbers); }
+    void PressCell(int32_t cardIndex, int32_t cellIndex);
+    void PressBingo(int32_t cardIndex);
+    void SetGameClear();
+    void GameOverFromPause();
+    void AddRemainTime(float seconds);
+    // The last seconds' warning on or off (off also re-arms the 3, 2, 1 second alarms on the next on).
+    void SetTimeWarning(bool on);
+    void AddFeverForUseItem();
+    void GenerateBingoNumber();
+
+    // ---- The fixed step: clock, ball countdown, fever ----
+    void PlayStep(float deltaTime);
+
+    // ---- What the cards report through their host ----
+    void AddPlayScore(int32_t add);
+    void SetPlayScore(int32_t score);
+    void OnSpeedBonus(const SpeedBonus& speed);
+    // A bingo call queued its points (lines claimed, or a cover-all animation started).
+    void QueueBingoPoints(int32_t cardIndex) { _pendingBingoPoints.push_back(cardIndex); }
+    // Item marks, grants and uses, for the observer.
+    void NotifyItemMark(const InGame_MarkEvent& mark);
+    void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item);
+    void NotifyItemUse(int32_t slot, Game_Enum::eItemType item);
+
+    // Game-time delay of this game: dropped when the next game is set up.
+    void DelayGame(float seconds, std::function<void()> work);
+    // Game-time delay that only needs the core alive (the cards drop their own stale work).
+    void Delay(float seconds, std::function<void()> work);
+
+    // ---- Queries ----
+    eInGameStatus GetStatus() const { return nowStatus; }
+    InGame_EventTime EventTime() const;
+    FinalScore ComputeFinalScore() const;
+    const std::vector<int32_t>& GetDrawnBalls() const { return _drawnBalls; }
+    const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
+    const std::vector<int32_t>& GetLuck() const { return luckIndexList; }
+    bool CanEndPlay() const;
+
+    // ---- State ----
+    TQ_DataManager* data = nullptr;
+    InGame_BingoCardInfo cards;
+    InGame_FeverGauge fever;
+    eInGameStatus nowStatus = eInGameStatus::Tutorial;
+    bool isPlayTimeFlow = false;
+    bool isTimeWarning = false;
+    bool isRemain3sVib = false;
+    bool isRemain2sVib = false;
+    bool isRemain1sVib = false;
+    bool isClear = false;
+    bool gameOverFromPause = false;
+    float nextBingoBallRemainTime = 0;
+    std::vector<int32_t> luckIndexList;
+
+private:
+    // Status entries (InGame_MatchCore.cpp)
+    void EnterTutorial();
+    void EnterShowNumbers();
+    void EnterLuck();
+    void EnterStart();
+    void CompleteStart();
+    void EnterPlay();
+    void EnterGameOver();
+    void EnterResult();
+    // Clock and draw (InGame_MatchCoreClock.cpp)
+    void SetNextBingoBallTime();
+    void AllGeneratedBingoBall();
+    void CommitBall(int32_t number, bool replaced);
+    void AddFever(float amount);
+    // Presses (InGame_MatchCorePress.cpp)
+    void EmitBingoIfPending();
+    void ReportScoreAdd(int32_t add);
+
+    InGame_MatchCoreListener* _listener = nullptr;
+    InGame_MatchObserver* _observer = nullptr;
+    uint64_t _matchSeed = 0;
+    std::map<std::string, std::string> _matchParams;
+
+    std::shared_ptr<uint64_t> _game = std::make_shared<uint64_t>(0);  // bumped by BeginGame
+    std::vector<int32_t> _drawnBalls;
+    std::vector<int32_t> _statusHistory;
+    double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
+    platform::Subscription _startAnimation;
+
+    // What a press under way collects for its match event.
+    struct PressCapture {
+        bool active = false;
+        int32_t adds = 0;
+        int32_t lastAdd = 0;
+        SpeedBonus speed;
+    };
+    PressCapture _press;
+    struct BingoPress {
+        int32_t card = -1;
+        size_t claimedBefore = 0;
+        int32_t coverBefore = 0;
+        bool emitted = false;
+    };
+    BingoPress _bingoPress;
+    // Cards whose bingo call queued its points; the next AddPlayScore of the call reports them.
+    std::vector<int32_t> _pendingBingoPoints;
+};

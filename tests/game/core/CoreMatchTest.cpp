@@ -1,0 +1,159 @@
+// The match core on a main loop of its own, with no view at all: the opening, the clock, the balls,
+// fever and the ends of play follow from the core alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "game/core/InGame_MatchCore.h"
+#include "game/rules/InGame_BingoCardHost.h"
+#include "game/rules/TQ_DataManager.h"
+#include "game/rules/TQ_Util.h"
+#include "game/storage/TQ_PlayCounters.h"
+#include "platform/core/MainLoop.h"
+#include "platform/core/Pcg32.h"
+#include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
+
+namespace {
+
+using TQ::eInGameStatus;
+
+// The cards' host with nothing but the core behind it.
+class CoreHost final : public InGame_BingoCardHost {
+public:
+    explicit CoreHost(InGame_MatchCore& core) : _core(core) {}
+    eInGameStatus GetStatus() const override { return _core.GetStatus(); }
+    SpeedBonus GetSpeedBonus(int32_t) override { return {}; }
+    void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
+    void SetGameClear() override { _core.SetGameClear(); }
+    void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
+
+private:
+    InGame_MatchCore& _core;
+};
+
+struct Recorder final : InGame_MatchObserver {
+    std::vector<std::pair<eInGameStatus, double>> states;
+    std::vector<double> balls;
+    std::vector<double> fevers;
+    std::vector<InGame_EndReason> ends;
+    double matchTime = -1;
+    int results = 0;
+    void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo&) override { matchTime = t.gameTime; }
+    void OnState(const InGame_EventTime& t, eInGameStatus s) override { states.emplace_back(s, t.gameTime); }
+    void OnBall(const InGame_EventTime& t, int32_t, bool) override { balls.push_back(t.gameTime); }
+    void OnFever(const InGame_EventTime& t) override { fevers.push_back(t.gameTime); }
+    void OnEnd(const InGame_EventTime&, InGame_EndReason r, float) override { ends.push_back(r); }
+    void OnResult(const InGame_EventTime&, const FinalScore&) override { ++results; }
+    double At(eInGameStatus s) const {
+        for (const auto& [status, time] : states)
+            if (status == s) return time;
+        return -1;
+    }
+};
+
+class CoreMatchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::PlayerPrefs::UseMemoryStore(TestSecrets());
+        TQ_DataManager::Reset();
+        TQ_Util::ResetForTests();
+        TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(5)](int32_t min, int32_t max) mutable {
+            return source.Range(min, max);
+        });
+        TQ_PlayCounters::SetIsFirstTutorial(false);
+        _fixed = loop.Loop().OnFixedUpdate([this] { core.PlayStep(platform::Time::deltaTime()); });
+        core.SetObserver(&rec);
+    }
+    void TearDown() override {
+        TQ_Util::SetSeedSource(nullptr);
+        TQ_DataManager::Reset();
+        platform::PlayerPrefs::ResetForTests();
+    }
+    void Start(int cards) {
+        TQ_DataManager::Instance().playCardType = static_cast<Game_Enum::ePlayCardType>(cards);
+        core.SetUpAlone(host);
+    }
+    bool RunTo(eInGameStatus s, double seconds = 200) {
+        return loop.RunUntil([&] { return core.GetStatus() == s; }, static_cast<long>(seconds * 60));
+    }
+
+    platform::HeadlessLoop loop;
+    InGame_MatchCore core;
+    CoreHost host{core};
+    Recorder rec;
+    platform::Subscription _fixed;
+};
+
+TEST_F(CoreMatchTest, TheOpeningTheClockTheBallsAndFeverRunOnTheCoreAlone) {
+    Start(1);
+    ASSERT_TRUE(RunTo(eInGameStatus::Result));
+    const float ballTime = TQ_DataManager::Instance().BINGO_BALL_TIME.Get();
+    const double play = rec.At(eInGameStatus::Play);
+    EXPECT_NEAR(rec.At(eInGameStatus::ShowNumbers) - rec.matchTime, InGame_MatchCore::SHOW_START_DELAY, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::Luck) - rec.At(eInGameStatus::ShowNumbers), InGame_MatchCore::SHOW_NUMBERS_TIME, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::Start) - rec.At(eInGameStatus::Luck), InGame_MatchCore::LUCK_TIME, 0.02);
+    // The start animation's length is the core's, with or without a view.
+    EXPECT_NEAR(play - rec.At(eInGameStatus::Start), InGame_MatchCore::START_ANI_TIME + InGame_MatchCore::START_TO_PLAY_DELAY, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::GameOver) - play, 90.0, 0.03);
+    EXPECT_NEAR(rec.At(eInGameStatus::Result) - rec.At(eInGameStatus::GameOver), InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
+    ASSERT_EQ(rec.ends, std::vector<InGame_EndReason>{InGame_EndReason::TimeOver});
+    EXPECT_EQ(rec.results, 1);
+    // Fever after 1000 points at 12 a second; the balls then come at half the interval.
+    ASSERT_EQ(rec.fevers.size(), 1u);
+    EXPECT_NEAR(rec.fevers[0] - play, 1000.0 / 12, 0.03);
+    ASSERT_GE(rec.balls.size(), 3u);
+    EXPECT_NEAR(rec.balls[0], play, 1e-9);
+    EXPECT_NEAR(rec.balls[1] - rec.balls[0], ballTime + 0.5, 0.03);
+    const double last = rec.balls.back(), beforeLast = rec.balls[rec.balls.size() - 2];
+    ASSERT_GT(beforeLast, rec.fevers[0]);
+    EXPECT_NEAR(last - beforeLast, ballTime * 0.5 + 0.5, 0.03);
+    EXPECT_FALSE(core.isPlayTimeFlow);
+}
+
+TEST_F(CoreMatchTest, EachEndOfPlayReachesTheResultAfterItsOwnDelayAndOnlyFromPlay) {
+    struct Case {
+        const char* name;
+        void (InGame_MatchCore::*end)();
+        InGame_EndReason reason;
+        double toResult;
+    };
+    const Case cases[] = {{"clear", &InGame_MatchCore::SetGameClear, InGame_EndReason::Cleared, InGame_MatchCore::CLEAR_TO_RESULT_TIME},
+                          {"quit", &InGame_MatchCore::GameOverFromPause, InGame_EndReason::Quit, 0.0}};
+    for (const Case& c : cases) {
+        rec = {};
+        Start(2);
+        ASSERT_TRUE(RunTo(eInGameStatus::Luck)) << c.name;
+        (core.*c.end)();  // refused outside Play
+        EXPECT_TRUE(rec.ends.empty()) << c.name;
+        ASSERT_TRUE(RunTo(eInGameStatus::Play)) << c.name;
+        loop.Step(120);
+        (core.*c.end)();
+        (core.*c.end)();  // a second end changes nothing
+        ASSERT_EQ(rec.ends, std::vector<InGame_EndReason>{c.reason}) << c.name;
+        const double end = rec.At(eInGameStatus::GameOver);
+        ASSERT_TRUE(RunTo(eInGameStatus::Result, 10)) << c.name;
+        EXPECT_NEAR(rec.At(eInGameStatus::Result) - end, c.toResult, 0.02) << c.name;
+    }
+}
+
+TEST_F(CoreMatchTest, AddedTimeAboveTheWarningLimitTurnsTheWarningOff) {
+    Start(1);
+    ASSERT_TRUE(RunTo(eInGameStatus::Play));
+    ASSERT_TRUE(loop.RunUntil([&] { return core.isTimeWarning; }, 90 * 60));
+    EXPECT_LE(TQ_DataManager::Instance().remainTime.Get(), 10.0f);
+    core.AddRemainTime(5);
+    EXPECT_FALSE(core.isTimeWarning);
+    ASSERT_TRUE(loop.RunUntil([&] { return core.isTimeWarning; }, 10 * 60));
+    ASSERT_TRUE(loop.RunUntil([&] { return core.isRemain3sVib; }, 10 * 60));
+    core.AddRemainTime(3);
+    EXPECT_TRUE(core.isTimeWarning);  // still within the last ten seconds
+    ASSERT_TRUE(loop.RunUntil([&] { return core.isTimeWarning && core.isRemain3sVib; }, 10 * 60));
+    core.AddRemainTime(10);
+    ASSERT_TRUE(loop.RunUntil([&] { return core.isTimeWarning; }, 10 * 60));
+    EXPECT_FALSE(core.isRemain3sVib);  // the alarms are armed again
+}
+
+}  // namespace

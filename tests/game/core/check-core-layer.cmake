@@ -1,0 +1,47 @@
+cmake_minimum_required(VERSION 3.25)
+# Fails when the match core reaches a layer it must stay apart from: through a quoted include of
+# its sources (followed through the repository's headers) or through its link closure.
+#   cmake -DSOURCE_DIR=<repo> -DLINKS=<bingo_core-links.txt> -P check-core-layer.cmake
+set(forbidden_includes "platform/ui/" "platform/render/" "platform/tween/" "platform/uitween/"
+    "platform/audio/" "platform/haptics/" "game/play/" "game/shell/" "vorbel.ui.runtime/" "SDL")
+set(forbidden_links platform_ui platform_render platform_tween platform_uitween platform_audio
+    platform_haptics bingo_play bingo_feedback ui_widgets navigation)
+
+file(GLOB todo "${SOURCE_DIR}/game/core/*.h" "${SOURCE_DIR}/game/core/*.cpp")
+set(seen "")
+set(problems "")
+while(todo)
+  list(POP_FRONT todo file)
+  if(file IN_LIST seen)
+    continue()
+  endif()
+  list(APPEND seen "${file}")
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]*)[\">].*" "\\1" inc "${line}")
+    foreach(f IN LISTS forbidden_includes)
+      string(FIND "${inc}" "${f}" at)
+      if(at EQUAL 0)
+        file(RELATIVE_PATH rel "${SOURCE_DIR}" "${file}")
+        list(APPEND problems "${rel} includes ${inc}")
+      endif()
+    endforeach()
+    if(EXISTS "${SOURCE_DIR}/${inc}")
+      list(APPEND todo "${SOURCE_DIR}/${inc}")
+    endif()
+  endforeach()
+endwhile()
+
+file(STRINGS "${LINKS}" links)
+foreach(f IN LISTS forbidden_links)
+  if(f IN_LIST links)
+    list(APPEND problems "bingo_core links ${f}")
+  endif()
+endforeach()
+
+if(problems)
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "The match core reaches the presentation:\n  ${text}")
+endif()
+list(LENGTH seen files)
+message(STATUS "The match core is apart: ${files} files followed; links: ${links}")
