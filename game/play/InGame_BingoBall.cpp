@@ -93,6 +93,11 @@ void InGame_BingoBall::SpawnSpeedTextInfo(int32_t speedBonusType) {
         _feed->SpawnSpeedText(*_parts.speedTextAnchor, speedBonusType);
 }
 
+void InGame_BingoBall::ForgetFeed() {
+    InGame_ViewKit::KillTweens(GetNode());
+    _feed = nullptr;
+}
+
 void InGame_BingoBall::Despawn() {
     InGame_ViewKit::KillTweens(GetNode());
     if (_feed != nullptr && _feed->GetPool() != nullptr) {

@@ -43,6 +43,9 @@ public:
     void SpawnSpeedTextInfo(int32_t speedBonusType);
     // Back to the pool.
     void Despawn();
+    // The feed is going away: the ball's animations stop and it no longer calls back. A pooled
+    // ball can outlive the feed that spawned it.
+    void ForgetFeed();
 
     int32_t GetNumber() const { return _number; }
     Game_Enum::eBingoLetter bingoLetter = Game_Enum::eBingoLetter::None;

@@ -134,6 +134,13 @@ void InGame_BingoBallInfo::RemoveBingoBallList(InGame_BingoBall& ball) {
     std::erase_if(_bingoBallList, [&ball](const auto& b) { return b.get() == &ball; });
 }
 
+// Balls from a shared pool can outlive this feed (the pool holds them); none may call back into it.
+void InGame_BingoBallInfo::OnDestroy() {
+    for (auto& ball : _bingoBallList) ball->ForgetFeed();
+    _bingoBallList.clear();
+    _newest.reset();
+}
+
 void InGame_BingoBallInfo::DespawnAllBingoBall() {
     auto row = std::move(_bingoBallList);
     _bingoBallList.clear();

@@ -74,6 +74,9 @@ public:
     bool IsWindPanelShown() const;
     bool IsLockPanelShown() const;
 
+protected:
+    void OnDestroy() override;
+
 private:
     void SetLock(bool on);
     bool IsItemUsing() const;
