@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -166,6 +169,20 @@ OpenError TryOpen(const std::filesystem::path& file, int busyTimeoutMs, sqlite3*
     return error;
 }
 
+// SQLite's text for a file it cannot open names the symptom ("unable to open database file"); the
+// folder tells the cause.
+void AddFolderDiagnosis(const std::filesystem::path& file, OpenError& error) {
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        error.message += fmt::format("; the folder {} is not writable: {}", folder.string(), std::strerror(errno));
+        return;
+    }
+    struct statvfs space {};
+    if (error.message.find(std::strerror(ENOSPC)) == std::string::npos && ::statvfs(folder.c_str(), &space) == 0 &&
+        space.f_bavail == 0)
+        error.message += "; no space is left on its device";
+}
+
 // Only SQLite's own verdict on the contents is a reason to set a file aside; a full disk, a
 // read-only folder or a lock says nothing about them.
 bool IsDamaged(int code) {
@@ -266,7 +283,11 @@ std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::
 
 SqliteFailure SqlitePlayerPrefsStore::Connect(PrefsTable::Entries& entries) {
     SqliteFailure error = TryOpen(_file, _busyTimeoutMs, _db, entries);
-    if (!error || !IsDamaged(error.code)) return error;
+    if (!error) return error;
+    if (!IsDamaged(error.code)) {
+        AddFolderDiagnosis(_file, error);
+        return error;
+    }
     const std::filesystem::path aside = AsideName(_file);
     PlatformLog::Error(fmt::format("PlayerPrefs: {} is unreadable ({}); moving it to {} and starting empty",
                                    _file.string(), error.message, aside.string()));

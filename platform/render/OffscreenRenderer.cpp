@@ -69,16 +69,28 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
 
 namespace {
 
-// The picture size from the PNG signature and header chunk, read before anything is decoded.
+uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+}
+
+// The picture size from the PNG signature and header chunk, read before anything is decoded, once
+// every chunk is seen to lie within the bytes and an end chunk closes them. The decoder trusts a
+// chunk's announced length and would otherwise read (and checksum) gigabytes past a short file.
 std::optional<std::pair<uint32_t, uint32_t>> PngSize(std::span<const uint8_t> bytes) {
     static constexpr uint8_t SIGNATURE[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 24 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0 ||
+    if (bytes.size() < 33 || std::memcmp(bytes.data(), SIGNATURE, 8) != 0 || BigEndian32(bytes, 8) != 13 ||
         std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
         return std::nullopt;
-    auto be32 = [&bytes](size_t at) {
-        return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
-    };
-    return std::pair{be32(16), be32(20)};
+    size_t at = 8;
+    while (true) {
+        if (bytes.size() - at < 12) return std::nullopt;
+        const uint64_t length = BigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return std::nullopt;
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        at += static_cast<size_t>(length) + 12;
+        if (end) break;
+    }
+    return std::pair{BigEndian32(bytes, 16), BigEndian32(bytes, 20)};
 }
 
 std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
@@ -106,7 +118,7 @@ std::optional<PixelImage> DecodePng(std::span<const uint8_t> bytes, const std::s
     }
     const auto size = PngSize(bytes);
     if (!size) {
-        PlatformLog::Warning("[Renderer] Could not read " + what + ": not a PNG");
+        PlatformLog::Warning("[Renderer] Could not read " + what + ": not a whole PNG");
         return std::nullopt;
     }
     if (size->first == 0 || size->second == 0 ||
