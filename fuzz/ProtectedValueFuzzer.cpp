@@ -45,11 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto codec = ProtectedRecordCodec::ForCurrentThread();
     const ProtectedPrefs prefs;
 
-    // As a stored text, straight from the file.
+    // As a stored text, straight from the file (what every typed getter unseals first).
     (void)codec->Unseal(text);
-    g_store->SetString(codec->NameOf("", "k"), std::string(text));
-    g_store->SetString(codec->NameOf("", "c-r"), std::string(text));
-    ReadTyped(prefs);
 
     // As a value that passed its checks: the typed parsers see arbitrary text.
     const std::string sealed = codec->Seal(text);
