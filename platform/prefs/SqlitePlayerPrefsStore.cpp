@@ -275,7 +275,6 @@ std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::
             read ? fmt::format("its {} stored values are kept in memory", entries.size())
                  : std::string("the game plays on with values in memory")));
         store->_lastFailure = error;
-        store->_failuresInARow = 1;
     }
     store->_table.Load(std::move(entries));
     return store;
@@ -299,7 +298,9 @@ SqliteFailure SqlitePlayerPrefsStore::Connect(PrefsTable::Entries& entries) {
 }
 
 SqlitePlayerPrefsStore::~SqlitePlayerPrefsStore() {
-    if (_table.HasPending() && !Save()) {
+    // Writes reach the disk only through Save(): only a save that was asked for and failed gets
+    // its last attempt here (carrying, as any retry does, what was written since).
+    if (_failuresInARow > 0 && _table.HasPending() && !Save()) {
         PlatformLog::Error(fmt::format("PlayerPrefs: closing {} with changes that could not be saved ({})",
                                        _file.string(), _lastFailure.message));
     }

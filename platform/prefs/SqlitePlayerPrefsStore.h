@@ -41,7 +41,7 @@ public:
     // Never throws for an outside failure; see above.
     static std::unique_ptr<SqlitePlayerPrefsStore> Open(const std::filesystem::path& file,
                                                         int busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS);
-    // Makes a last attempt to save what is pending, and says so when it cannot.
+    // After a failed save, makes a last attempt, and says so when it cannot.
     ~SqlitePlayerPrefsStore() override;
     SqlitePlayerPrefsStore(const SqlitePlayerPrefsStore&) = delete;
     SqlitePlayerPrefsStore& operator=(const SqlitePlayerPrefsStore&) = delete;
@@ -50,7 +50,8 @@ public:
     void Put(std::string_view key, PrefsValue value) override { _table.Put(key, std::move(value)); }
     void DeleteKey(std::string_view key) override { _table.Erase(key); }
     void DeleteAll() override { _table.Clear(); }
-    // On failure the first of a run of failures is logged, and a retry is set on the main loop.
+    // On failure the first of a run of failures is logged, and a retry is set on the main loop; a
+    // retry, like any save, commits everything written so far.
     bool Save() override;
 
     // False while the store has no file open (it then lives in memory and retries on save).

@@ -127,7 +127,7 @@ TEST_F(SqliteStoreFailures, AFailedSaveIsRetriedOnTheMainLoopWithoutAnotherWrite
     EXPECT_EQ(Open()->GetInt("a"), 7);
 }
 
-TEST_F(SqliteStoreFailures, ClosingWithUnsavedChangesTriesOnceMoreAndSaysWhenItCannot) {
+TEST_F(SqliteStoreFailures, ClosingAfterAFailedSaveTriesOnceMoreAndSaysWhenItCannot) {
     {
         auto store = Open();
         store->SetInt("a", 1);
@@ -144,8 +144,18 @@ TEST_F(SqliteStoreFailures, ClosingWithUnsavedChangesTriesOnceMoreAndSaysWhenItC
     store->SetInt("c", 3);
     FaultyVfs::diskFull = true;
     LogCapture log;
+    EXPECT_FALSE(store->Save());
     store.reset();
     EXPECT_TRUE(log.AnyContains("closing")) << (log.lines.empty() ? "" : log.lines.back().text);
+
+    // Writes never asked to be saved stay unsaved, as always.
+    FaultyVfs::diskFull = false;
+    {
+        auto again = Open();
+        EXPECT_FALSE(again->HasKey("c"));
+        again->SetInt("d", 4);
+    }
+    EXPECT_FALSE(Open()->HasKey("d"));
 }
 
 TEST_F(SqliteStoreFailures, ALockHeldByAnotherProcessNeitherFreezesNorLosesTheSave) {
