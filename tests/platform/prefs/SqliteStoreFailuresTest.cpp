@@ -275,7 +275,7 @@ void BecomeUnprivileged() {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) std::_Exit(3);
 }
 
-TEST_F(SqliteStoreFailures, AFolderWithoutSearchPermissionOrASymlinkLoopNeverThrows) {
+TEST_F(SqliteStoreFailures, UnsearchableOrReadOnlyFoldersAndLinkLoopsNeverThrowNorLoseValues) {
     const std::filesystem::path locked = folder.Path() / "locked";
     std::filesystem::create_directories(locked);
     ::chmod(folder.Path().c_str(), 0755);
@@ -290,6 +290,32 @@ TEST_F(SqliteStoreFailures, AFolderWithoutSearchPermissionOrASymlinkLoopNeverThr
             std::_Exit(!store->IsPersistent() && secrets.salt.size() == PrefsSecrets::SALT_SIZE ? 0 : 1);
         },
         ::testing::ExitedWithCode(0), "");
+
+    // A folder the player can read but not write (a read-only medium): the store keeps the file,
+    // reads its values and plays on with them.
+    const std::filesystem::path readOnly = folder.Path() / "read-only";
+    std::filesystem::create_directories(readOnly);
+    {
+        auto store = SqlitePlayerPrefsStore::Open(readOnly / "playerprefs.sqlite");
+        store->SetInt("KEY_PLAY_COUNT", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    ::chmod((readOnly / "playerprefs.sqlite").c_str(), 0644);
+    ::chmod(readOnly.c_str(), 0555);
+    const std::string before = Bytes(readOnly / "playerprefs.sqlite");
+    EXPECT_EXIT(
+        {
+            BecomeUnprivileged();
+            PlatformLog::SetSink([](LogType, std::string_view) {});
+            auto store = SqlitePlayerPrefsStore::Open(readOnly / "playerprefs.sqlite");
+            const bool kept = !store->IsPersistent() && store->GetInt("KEY_PLAY_COUNT") == 3;
+            store->SetInt("KEY_PLAY_COUNT", 4);
+            std::_Exit(kept && !store->Save() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EQ(Bytes(readOnly / "playerprefs.sqlite"), before);
+    EXPECT_FALSE(AnyMovedAside(readOnly));
+    ::chmod(readOnly.c_str(), 0755);
 
     // A data folder whose store file is a link to itself.
     std::filesystem::create_symlink("playerprefs.sqlite", File());
