@@ -140,7 +140,7 @@ void Close(sqlite3*& db) {
 // The file and its journals must be plain files of the folder (or absent). The database is
 // created here, owner-only, so that SQLite's journals (which take the database's mode) are too.
 OpenError CheckAndPrepareFiles(const std::filesystem::path& file) {
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         const std::filesystem::path path = WithSuffix(file, suffix);
         const DataFileCheck check = CheckDataFile(path);
         if (!check.Usable()) return Failure(SQLITE_CANTOPEN, path.string() + " " + check.Describe());
