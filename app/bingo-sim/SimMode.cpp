@@ -3,7 +3,6 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
-#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -151,16 +150,14 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     app::AddScreenshotOptions(cli, o.screenshot);
     auto* matches = cli.add_option("--matches", o.matches,
                                    "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
-                        ->check(CLI::Range(1L, std::numeric_limits<long>::max()));
-    // Ranges of the option's own type: CLI11's PositiveNumber would print the double range in full.
+                        ->check(CLI::PositiveNumber);
     cli.add_option("--threads", o.threads, "Threads for --matches (0: one per hardware thread)")
-        ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+        ->check(CLI::NonNegativeNumber)
         ->capture_default_str();
     cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
-        ->check(CLI::Range(0L, std::numeric_limits<long>::max()));
-    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")
-        ->check(CLI::Range(1L, std::numeric_limits<long>::max()));
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")->check(CLI::PositiveNumber);
     auto* road = cli.add_flag("--road", o.road,
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
     app::AddServerOption(cli, o.server);
