@@ -148,7 +148,7 @@ platform::Task<void> ServerConnector::CountPlaySeconds() {
         co_await platform::Delay(1.0, token);
         _checkPlayedSeconds += 1;
         platform::PlayerPrefs::SetFloat(CampaignDefine::VideoPlayerPrefsKey, _checkPlayedSeconds);
-        platform::PlayerPrefs::Save();  // a failure is logged by the store and retried by the next save
+        platform::PlayerPrefs::Save();  // a failure is logged by the store, which retries it
     }
 }
 

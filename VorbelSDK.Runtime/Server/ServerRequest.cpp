@@ -13,7 +13,10 @@ using platform::JsonValue;
 
 platform::Task<HttpResponse> ServerRequest::Send(platform::HttpRequest request, platform::CancellationToken token) {
     if (request.timeoutSeconds <= 0) request.timeoutSeconds = ServerHelper::RequestTimeoutSeconds();
+    std::string url = request.url;
     HttpResponse response = co_await platform::HttpClient::Current().SendAsync(std::move(request), token);
+    // Callers read the body whatever the status, so the status is said here once.
+    if (response.isHttpError) platform::PlatformLog::Warning("The game server answered " + url + " with " + response.error);
     co_return response;
 }
 
@@ -38,9 +41,19 @@ ServerEnvelope ServerRequest::ReadEnvelope(const HttpResponse& response, std::st
 }
 
 void ServerRequest::LogWrongTypes(const JsonValue& value, std::string_view category) {
+    // Issues come folded (one line for all the entries of an array that are wrong alike), so a
+    // hostile answer costs a bounded number of lines.
+    size_t logged = 0;
+    for (const auto& issue : value.Issues()) {
+        if (issue.kind == platform::JsonIssue::Kind::Missing) continue;
+        Log::Warning(category, "Ignored a member of the server's answer: " + issue.ToString());
+        logged += issue.count;
+    }
+    size_t missing = 0;
     for (const auto& issue : value.Issues())
-        if (issue.kind == platform::JsonIssue::Kind::WrongType)
-            Log::Warning(category, "Ignored a member of the server's answer: " + issue.ToString());
+        if (issue.kind == platform::JsonIssue::Kind::Missing) missing += issue.count;
+    if (const size_t unlisted = value.IssueCount() - logged - missing; unlisted > 0)
+        Log::Warning(category, std::to_string(unlisted) + " more issues of the server's answer were not listed");
 }
 
 platform::Task<ServerReply> ServerRequest::SendAndLog(platform::HttpRequest request, std::string category,

@@ -34,7 +34,7 @@ public:
     static constexpr size_t MAX_ANSWER_BYTES = size_t{4} * 1024 * 1024;
 
     // Sends on HttpClient::Current() with ServerHelper's time-out; ends with the response or, when
-    // `token` is cancelled, as cancelled.
+    // `token` is cancelled, as cancelled. An HTTP error status is logged (platform log, warning).
     static platform::Task<platform::HttpResponse> Send(platform::HttpRequest request, platform::CancellationToken token = {});
 
     // Parses a body; a parse failure is logged (Warning, `category`) and gives an absent root.
@@ -42,7 +42,8 @@ public:
     // The envelope of an answer. An `error` member that is not a text still counts as an error
     // (its JSON text stands in), so that no failure passes as success.
     static ServerEnvelope ReadEnvelope(const platform::HttpResponse& response, std::string_view category);
-    // Logs (Warning, `category`) every member read with the wrong type so far on `value`'s document.
+    // Logs (Warning, `category`) every member read with the wrong type or cut to a bound so far on
+    // `value`'s document, one line per folded issue, and how many more there were beyond those.
     static void LogWrongTypes(const platform::JsonValue& value, std::string_view category);
 
     // Send, then: a network error's text goes to the platform log (information); otherwise a

@@ -73,7 +73,7 @@ void ProtectedPrefs::SetSecurityValue(std::string_view key, std::string_view val
     const auto codec = ProtectedRecordCodec::ForCurrentThread();
     PlayerPrefsStore& store = PlayerPrefs::Store();
     store.SetString(codec->NameOf(_namePrefix, key), codec->Seal(value));
-    store.Save();  // a failed save is logged by the store and retried by the next one
+    store.Save();  // a failed save is logged by the store, which retries it on the main loop
 }
 
 std::string ProtectedPrefs::GetSecurityValue(std::string_view key) const {

@@ -5,6 +5,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <type_traits>
+#include <unordered_map>
 
 namespace platform {
 
@@ -13,11 +14,47 @@ using Node = nlohmann::ordered_json;
 struct JsonValue::Doc {
     Node root;
     std::vector<JsonIssue> issues;
+    std::unordered_map<std::string, size_t> issueIndex;  // fold key -> position in issues
+    size_t occurrences = 0;
 };
 
 namespace {
 
 const Node* AsNode(const void* p) { return static_cast<const Node*>(p); }
+
+// The issue's identity with every array index replaced by "*": the entries of one array that are
+// wrong in the same way fold into one issue.
+std::string FoldKey(const JsonIssue& issue) {
+    std::string key;
+    key.reserve(issue.path.size() + issue.expected.size() + issue.found.size() + 4);
+    key += static_cast<char>('0' + static_cast<int>(issue.kind));
+    for (size_t i = 0; i < issue.path.size(); ++i) {
+        const char c = issue.path[i];
+        key += c;
+        if (c != '[') continue;
+        size_t end = i + 1;
+        while (end < issue.path.size() && issue.path[end] >= '0' && issue.path[end] <= '9') ++end;
+        if (end > i + 1 && end < issue.path.size() && issue.path[end] == ']') {
+            key += '*';
+            i = end - 1;
+        }
+    }
+    key += '\0';
+    key += issue.expected;
+    key += '\0';
+    key += issue.found;
+    return key;
+}
+
+// "1234567" as "1,234,567": counts in log lines are read by people.
+std::string Grouped(size_t n) {
+    std::string digits = std::to_string(n), out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
 
 JsonType TypeOf(const Node* n) {
     if (!n) return JsonType::Absent;
@@ -81,8 +118,15 @@ const char* ToString(JsonType type) {
 
 std::string JsonIssue::ToString() const {
     std::string where = path.empty() ? "(root)" : path;
-    if (kind == Kind::Missing) return where + ": missing (expected " + expected + ")";
-    return where + ": expected " + expected + ", found " + found;
+    std::string text;
+    if (kind == Kind::Missing)
+        text = where + ": missing (expected " + expected + ")";
+    else if (kind == Kind::OverLimit)
+        text = where + ": " + found + ", kept " + expected;
+    else
+        text = where + ": expected " + expected + ", found " + found;
+    if (count > 1) text += " (and " + Grouped(count - 1) + " more like it)";
+    return text;
 }
 
 JsonType JsonValue::Type() const { return TypeOf(AsNode(_node)); }
@@ -92,7 +136,21 @@ std::string JsonValue::MemberPath(std::string_view key) const {
 }
 
 void JsonValue::Report(JsonIssue::Kind kind, std::string path, std::string_view expected, std::string found) const {
-    if (_doc) _doc->issues.push_back({kind, std::move(path), std::string(expected), std::move(found)});
+    if (!_doc) return;
+    ++_doc->occurrences;
+    JsonIssue issue{kind, std::move(path), std::string(expected), std::move(found), 1};
+    std::string key = FoldKey(issue);
+    if (auto it = _doc->issueIndex.find(key); it != _doc->issueIndex.end()) {
+        ++_doc->issues[it->second].count;
+        return;
+    }
+    if (_doc->issues.size() >= MAX_DISTINCT_ISSUES) return;  // counted in occurrences only
+    _doc->issueIndex.emplace(std::move(key), _doc->issues.size());
+    _doc->issues.push_back(std::move(issue));
+}
+
+void JsonValue::ReportOverLimit(std::string_view limit, std::string found) const {
+    Report(JsonIssue::Kind::OverLimit, _path, limit, std::move(found));
 }
 
 const void* JsonValue::Find(std::string_view key, std::string_view expected) const {
@@ -193,6 +251,16 @@ std::optional<std::vector<JsonValue>> JsonValue::GetArray(std::string_view key) 
     return Child(m, MemberPath(key)).Elements();
 }
 
+JsonValue JsonValue::GetArrayValue(std::string_view key) const {
+    const Node* m = AsNode(Find(key, "array"));
+    if (!m) return {};
+    if (!m->is_array()) {
+        Report(JsonIssue::Kind::WrongType, MemberPath(key), "array", ToString(TypeOf(m)));
+        return {};
+    }
+    return Child(m, MemberPath(key));
+}
+
 std::optional<std::vector<std::string>> JsonValue::GetStringArray(std::string_view key) const {
     auto elements = GetArray(key);
     if (!elements) return std::nullopt;
@@ -232,6 +300,22 @@ std::vector<JsonValue> JsonValue::Elements() const {
     return out;
 }
 
+size_t JsonValue::Size() const {
+    const Node* n = AsNode(_node);
+    return n && (n->is_array() || n->is_object()) ? n->size() : 0;
+}
+
+JsonValue JsonValue::At(size_t index) const {
+    const Node* n = AsNode(_node);
+    if (!n || !n->is_array() || index >= n->size()) return {};
+    return Child(&(*n)[index], _path + "[" + std::to_string(index) + "]");
+}
+
+size_t JsonValue::StringLength() const {
+    const Node* n = AsNode(_node);
+    return n && n->is_string() ? n->get_ref<const std::string&>().size() : 0;
+}
+
 std::string JsonValue::Dump() const {
     const Node* n = AsNode(_node);
     if (!n) return {};
@@ -242,6 +326,8 @@ const std::vector<JsonIssue>& JsonValue::Issues() const {
     static const std::vector<JsonIssue> none;
     return _doc ? _doc->issues : none;
 }
+
+size_t JsonValue::IssueCount() const { return _doc ? _doc->occurrences : 0; }
 
 bool JsonValue::HasWrongTypes() const {
     for (const auto& i : Issues())

@@ -1,7 +1,9 @@
 #pragma once
 // Reading JSON answers that may be broken: parsing never throws (it returns an error result), a
 // size and a nesting guard stop hostile bodies, and typed reads of a member that is missing or of
-// the wrong type give the caller's default and record an issue on the document.
+// the wrong type give the caller's default and record an issue on the document. Issues that differ
+// only in their array indices are folded into one with a count, so a hostile array of a million
+// bad entries costs one issue, not a million.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -17,11 +19,13 @@ enum class JsonType { Absent, Null, Bool, Integer, Float, String, Array, Object 
 const char* ToString(JsonType type);
 
 struct JsonIssue {
-    enum class Kind { Missing, WrongType };
+    // OverLimit: the reader kept only part of a member (too many entries, a text too long).
+    enum class Kind { Missing, WrongType, OverLimit };
     Kind kind = Kind::Missing;
-    std::string path;      // "data.videoApps[1].weight"; "" for the root
-    std::string expected;  // "string", "integer", ...
-    std::string found;     // the type found, or "missing"
+    std::string path;      // "data.videoApps[1].weight" (the first occurrence); "" for the root
+    std::string expected;  // "string", "integer", ...; for OverLimit the limit that was applied
+    std::string found;     // the type found, or "missing"; for OverLimit what was there
+    size_t count = 1;      // occurrences folded into this one (same path but for array indices)
     std::string ToString() const;
 };
 
@@ -50,20 +54,35 @@ public:
     JsonValue GetObject(std::string_view key) const;
     // The elements of an array member; nullopt (reported) when missing or not an array.
     std::optional<std::vector<JsonValue>> GetArray(std::string_view key) const;
+    // An array member as a value (absent, reported, when missing or not an array), for reading a
+    // long array element by element without copying it.
+    JsonValue GetArrayValue(std::string_view key) const;
     // An array of texts; nullopt (reported) when missing, not an array, or holding a non-text.
     std::optional<std::vector<std::string>> GetStringArray(std::string_view key) const;
 
     // This value itself (array elements, roots): nullopt (reported) when of another type.
     std::optional<std::string> AsString() const;
     std::vector<JsonValue> Elements() const;  // empty unless an array
+    size_t Size() const;                      // elements of an array, members of an object, else 0
+    JsonValue At(size_t index) const;         // an array's element; absent when out of range
+    // The length of a text value (0 for other values), to check a bound before copying it.
+    size_t StringLength() const;
     // True when this value is of `type`; otherwise records a wrong-type issue (absent: nothing).
     bool Expect(JsonType type) const;
 
     // The value as compact JSON text; never throws (bad UTF-8 is replaced).
     std::string Dump() const;
 
-    // Every issue recorded on this value's document so far.
+    // Records that a reader kept only part of this value: `limit` is the bound applied ("100
+    // entries"), `found` what was there ("2097152 entries").
+    void ReportOverLimit(std::string_view limit, std::string found) const;
+
+    // Every issue recorded on this value's document so far, folded (see above); at most
+    // MAX_DISTINCT_ISSUES of them, the rest only counted in IssueCount().
+    static constexpr size_t MAX_DISTINCT_ISSUES = 64;
     const std::vector<JsonIssue>& Issues() const;
+    // All occurrences, folded or not kept included.
+    size_t IssueCount() const;
     bool HasWrongTypes() const;
 
 private:

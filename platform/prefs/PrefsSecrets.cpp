@@ -1,18 +1,12 @@
 #include "platform/prefs/PrefsSecrets.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/core/PrivateFile.h"
+#include "platform/prefs/DataFolderFiles.h"
 #include "platform/crypto/SecureRandom.h"
 
 namespace platform {
@@ -25,30 +19,24 @@ bool IsLowerHex(std::string_view text, size_t length) {
     return text.size() == length && FromLowerHex(text).has_value();
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Secrets belong to this user only; loosen no further than 0600.
-void RestrictMode(const std::filesystem::path& file) {
-    struct stat info {};
-    if (::stat(file.c_str(), &info) != 0 || (info.st_mode & 077) == 0) return;
-    if (::chmod(file.c_str(), S_IRUSR | S_IWUSR) == 0) {
-        PlatformLog::Warning(
-            fmt::format("{}{} was readable by others; restricted to its owner", LOG_PREFIX, file.string()));
-    }
-}
+// The file is a few hundred bytes; anything much larger is not ours.
+constexpr size_t MAX_FILE_BYTES = 64 * 1024;
 
 std::filesystem::path AsideName(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside += fmt::format(".bad-{}", n);
-        if (!std::filesystem::exists(aside)) return aside;
+        const eDataFileKind kind = CheckDataFile(aside).kind;
+        if (kind == eDataFileKind::Missing || kind == eDataFileKind::Unreachable) return aside;
     }
+}
+
+// The secrets of a run that cannot keep them: protected values written now read as defaults
+// after a restart, but nothing stored before is touched.
+PrefsSecrets ForThisRunOnly(const std::filesystem::path& file, std::string_view why) {
+    PlatformLog::Error(fmt::format("{}{} {}; protected values of this run use secrets kept in memory only",
+                                   LOG_PREFIX, file.string(), why));
+    return PrefsSecrets::Generate();
 }
 
 }  // namespace
@@ -86,30 +74,32 @@ std::string PrefsSecrets::ToJson() const {
 PrefsSecrets PrefsSecrets::LoadOrCreate(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FILE_NAME;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
-            const std::optional<std::string> text = ReadFile(file);
-            if (text) {
-                if (std::optional<PrefsSecrets> secrets = FromJson(*text)) {
-                    RestrictMode(file);
-                    return *secrets;
-                }
+        const DataFileCheck check = CheckDataFile(file);
+        if (!check.Usable()) return ForThisRunOnly(file, check.Describe());
+        if (check.kind == eDataFileKind::Regular) {
+            const DataFileRead read = ReadPrivateFile(file, MAX_FILE_BYTES);
+            // A file that cannot be read now (permissions, I/O) may read next time: keep it.
+            if (!read.text) return ForThisRunOnly(file, "cannot be read (" + read.error + ")");
+            if (std::optional<PrefsSecrets> secrets = FromJson(*read.text)) {
+                if (read.restricted)
+                    PlatformLog::Warning(fmt::format("{}{} was readable by others; restricted to its owner",
+                                                     LOG_PREFIX, file.string()));
+                return *secrets;
             }
             const std::filesystem::path aside = AsideName(file);
             PlatformLog::Error(
-                fmt::format("{}{} is unreadable or malformed; moving it to {} and making new secrets "
+                fmt::format("{}{} is malformed; moving it to {} and making new secrets "
                             "(protected values written before read as defaults)",
                             LOG_PREFIX, file.string(), aside.string()));
+            std::error_code ec;
             std::filesystem::rename(file, aside, ec);
-            if (ec)
-                PlatformLog::Error(
-                    fmt::format("{}could not move {}: {}", LOG_PREFIX, file.string(), ec.message()));
+            if (ec) return ForThisRunOnly(file, "could not be moved aside (" + ec.message() + ")");
         }
         const PrefsSecrets secrets = Generate();
         const std::optional<std::string> error = CreatePrivateFileExclusively(file, secrets.ToJson());
         if (!error) return secrets;
         // Another process may have created the file first; read its values on the second pass.
-        if (attempt == 0 && std::filesystem::exists(file, ec)) continue;
+        if (attempt == 0 && CheckDataFile(file).kind != eDataFileKind::Missing) continue;
         PlatformLog::Error(
             fmt::format("{}cannot write {} ({}); protected values of this run will not be readable "
                         "after a restart",

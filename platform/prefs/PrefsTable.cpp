@@ -31,6 +31,22 @@ void PrefsTable::Load(Entries entries) {
     _cleared = false;
 }
 
+void PrefsTable::Rebase(Entries saved) {
+    Entries next = _cleared ? Entries{} : std::move(saved);
+    for (const std::string& key : _changed) {
+        if (const auto it = _entries.find(key); it != _entries.end())
+            next.insert_or_assign(key, it->second);
+        else
+            next.erase(key);
+    }
+    _entries = std::move(next);
+}
+
+void PrefsTable::MarkAllChanged() {
+    for (const auto& entry : _entries) _changed.insert(entry.first);
+    _cleared = true;
+}
+
 void PrefsTable::MarkSaved() {
     _changed.clear();
     _cleared = false;

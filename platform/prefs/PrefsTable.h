@@ -23,6 +23,11 @@ public:
 
     // Fills the table from saved state, with nothing pending.
     void Load(Entries entries);
+    // Takes `saved` as the state on disk again while keeping every change made since the last save
+    // on top of it (a store that could not reach its file for a while).
+    void Rebase(Entries saved);
+    // Counts every entry as changed, so that the next save writes them all (a fresh file).
+    void MarkAllChanged();
 
     // What a save must write: whether everything saved before goes, and the keys changed since
     // (a changed key is written when the table holds it and deleted otherwise).

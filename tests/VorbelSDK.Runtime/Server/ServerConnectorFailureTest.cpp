@@ -103,8 +103,19 @@ TEST_F(FailureFixture, BadVersionAnswersGiveTheStatesAndLinesTheyShould) {
         EXPECT_EQ(connector->VersionState(), c.state) << c.what;
         std::vector<std::string> untagged;
         bool warned = false;
+        bool statusLogged = false;
         for (const auto& l : log.lines) {
             if (l.text.starts_with("[V] ")) continue;
+            // An error status is said once, whatever the body makes of it (the campaign fetch that
+            // follows an Equal state meets a 404 here).
+            if (l.text.starts_with("The game server answered ")) {
+                if (l.text == "The game server answered " + server.Url() + kVersionPath +
+                                  " with HTTP/1.1 500 Internal Server Error") {
+                    statusLogged = true;
+                    EXPECT_EQ(l.type, LogType::Warning);
+                }
+                continue;
+            }
             if (l.text.starts_with("[W] [ServerConnector] ")) {
                 warned = warned || (!c.warningPart.empty() && l.text.find(c.warningPart) != std::string::npos);
                 continue;
@@ -113,6 +124,7 @@ TEST_F(FailureFixture, BadVersionAnswersGiveTheStatesAndLinesTheyShould) {
         }
         EXPECT_EQ(untagged, c.lines) << c.what << "\n" << log.Dump();
         EXPECT_EQ(warned, !c.warningPart.empty()) << c.what << "\n" << log.Dump();
+        EXPECT_EQ(statusLogged, c.answer.status == 500) << c.what << "\n" << log.Dump();
         // A failed check never completes the server-check wait.
         if (c.state == VersionState::Error) {
             auto wait = connector->WaitForServerCheck();
@@ -179,4 +191,41 @@ TEST_F(FailureFixture, ACampaignThatGetsNoAnswerFailsSilently) {
     EXPECT_EQ(connector->VersionState(), VersionState::Equal);
     EXPECT_EQ(connector->FlowState(), CampaignConnectFlowState::FailGetPromotionData);
     EXPECT_FALSE(log.HasPart("timed out")) << log.Dump();
+}
+
+// An answer inside every size and depth limit can still be a flood: a list of a million entries,
+// texts of kilobytes. What the game keeps of it is bounded, and its warnings come folded.
+TEST_F(FailureFixture, AFloodedAnswerIsKeptWithinBoundsAndWarnedAboutInAFewLines) {
+    HttpTestServer server;
+    server.Answer("POST", kVersionPath, {200, R"({"data":["1.0.0"]})"});
+    std::string campaign = R"({"data":{"storeApps":[{"name":"S","desc":")" + std::string(5000, 'd') +
+                           R"(","bundleID":"com.s"}],"mainApps":[)";
+    for (int i = 0; i < 150; ++i) campaign += R"({"name":"A)" + std::to_string(i) + R"(","bundleID":"com.a"},)";
+    for (int i = 0; i < 1000000; ++i) campaign += "1,";
+    campaign += "1]}}";
+    server.Answer("POST", kCampaignPath, {200, campaign});
+    auto connector = MakeConnector(server.Url());
+    log.Clear();
+    Connect(*connector);
+    ASSERT_EQ(connector->FlowState(), CampaignConnectFlowState::SuccessGetPromotionData);
+    auto main = connector->GetMainAppsData();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->size(), CampaignData::MAX_APPS_PER_LIST);
+    EXPECT_EQ(main->back().name, "A99");
+    auto store = connector->GetStoreAppsData();
+    ASSERT_TRUE(store && store->size() == 1u);
+    EXPECT_EQ((*store)[0].name, "S");
+    EXPECT_EQ((*store)[0].desc, "");  // over the text bound: left out
+    EXPECT_TRUE(log.HasPart("data.mainApps: 1000151 entries, kept the first 100 entries")) << log.Dump();
+    EXPECT_TRUE(log.HasPart("data.storeApps[0].desc: a text of 5000 bytes")) << log.Dump();
+    EXPECT_LT(log.lines.size(), 10u) << log.Dump();
+
+    // A version list beyond its bound is no usable list.
+    std::string versions = R"({"data":[)";
+    for (size_t i = 0; i < ResponseVersions::MAX_VERSIONS; ++i) versions += "\"1.0." + std::to_string(i) + "\",";
+    server.Answer("POST", kVersionPath, {200, versions + R"("1.0.0"]})"});
+    log.Clear();
+    Connect(*connector);
+    EXPECT_EQ(connector->VersionState(), VersionState::Error);
+    EXPECT_TRUE(log.HasPart("entries, kept none (at most 256 entries)")) << log.Dump();
 }

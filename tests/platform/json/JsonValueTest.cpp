@@ -110,3 +110,33 @@ TEST(JsonValue, ReadsOnAnAbsentValueReportNothingMoreAndPathsNameArrayElements) 
     EXPECT_FALSE(r.value.Has("absent"));
     EXPECT_TRUE(r.value.Member("list").IsArray());
 }
+
+// A hostile array of many entries that are wrong alike costs one issue with a count, and the
+// number of distinct issues kept is bounded, so neither memory nor the log grows with the answer.
+TEST(JsonValue, IssuesOfOneArrayFoldIntoOneWithACountAndStayBounded) {
+    std::string text = R"({"list":[)";
+    for (int i = 0; i < 20000; ++i) text += "1,";
+    text += R"({"name":5}]})";
+    JsonParseResult r = Json::Parse(text);
+    ASSERT_TRUE(r.Ok());
+    const JsonValue list = r.value.GetArrayValue("list");
+    ASSERT_EQ(list.Size(), 20001u);
+    for (size_t i = 0; i < list.Size(); ++i) {
+        const JsonValue e = list.At(i);
+        if (e.Expect(JsonType::Object)) (void)e.GetString("name");
+    }
+    EXPECT_FALSE(list.At(20001).IsPresent());
+    ASSERT_EQ(r.value.Issues().size(), 2u);
+    EXPECT_EQ(r.value.Issues()[0].count, 20000u);
+    EXPECT_EQ(r.value.Issues()[0].ToString(), "list[0]: expected object, found integer (and 19,999 more like it)");
+    EXPECT_EQ(r.value.Issues()[1].ToString(), "list[20000].name: expected string, found integer");
+    EXPECT_EQ(r.value.IssueCount(), 20001u);
+
+    std::string many = "{";
+    for (int i = 0; i < 100; ++i) many += "\"k" + std::to_string(i) + "\":1,";
+    many += R"("end":1})";
+    JsonParseResult m = Json::Parse(many);
+    for (int i = 0; i < 100; ++i) (void)m.value.GetString("k" + std::to_string(i));
+    EXPECT_EQ(m.value.Issues().size(), JsonValue::MAX_DISTINCT_ISSUES);
+    EXPECT_EQ(m.value.IssueCount(), 100u);
+}
