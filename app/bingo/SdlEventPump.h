@@ -16,6 +16,7 @@ struct WindowChanges {
     bool focusLost = false;
     bool focusGained = false;
     bool resized = false;
+    bool exposed = false;  // the window's contents must be drawn again
     int width = 0;   // the window's size in points after a resize
     int height = 0;
 };

@@ -77,13 +77,15 @@ int Screenshot(const WindowOptions& o, const std::filesystem::path& folder) {
 }
 
 // Runs frames until the match hands control back or the window closes; true when it ended.
-bool RunFrames(platform::MainLoop& loop, app::MatchSession& session, app::SdlEventPump& pump) {
+bool RunFrames(platform::MainLoop& loop, app::MatchSession& session, app::SdlEventPump& pump,
+               platform::render::UiRenderer& ui) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     while (true) {
         const auto changes = pump.Pump();
         if (changes.quit) return false;
         if (changes.resized) platform::Screen::SetSize(changes.width, changes.height);
+        if (changes.exposed || changes.resized) ui.Invalidate();
         if (changes.focusLost) loop.SetApplicationPaused(true);
         if (changes.focusGained) loop.SetApplicationPaused(false);
         loop.Tick();
@@ -183,6 +185,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
             const auto changes = pump.Pump();
             if (changes.quit) break;
             if (changes.resized) platform::Screen::SetSize(changes.width, changes.height);
+            if (changes.exposed || changes.resized) ui.Invalidate();
             if (changes.focusLost) loop.SetApplicationPaused(true);
             if (changes.focusGained) loop.SetApplicationPaused(false);
             loop.Tick();
@@ -256,7 +259,7 @@ int Play(const WindowOptions& o, const std::filesystem::path& folder) {
         std::printf("bingo: match seed %llu\n", static_cast<unsigned long long>(o.match.seed));
         std::fflush(stdout);
         session.Start();
-        ended = RunFrames(loop, session, pump);
+        ended = RunFrames(loop, session, pump, ui);
         outcome = session.Outcome();
     }
     if (ended) std::printf("%s\n", app::OutcomeJson(outcome, o.bot.bot.empty() ? "you" : o.bot.bot).c_str());
