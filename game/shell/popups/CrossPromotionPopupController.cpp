@@ -1,4 +1,5 @@
 #include "game/shell/popups/CrossPromotionPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -15,11 +16,11 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     platform::Node& content = Stretch(Child(*root, "Content"));
     platform::Image& panel = AddImage(content, "Panel", "Ui/Common/panel", 540, 960, 860, 1000);
     panel.raycastTarget = true;  // taps on the content do not reach the blind behind it
-    AddText(content, "Text_Title", "MORE GAMES", 540, 545, 700, 90,
+    AddText(content, "Text_Title", Helper::LocalizeHelper::FromUI("More_Title"), 540, 545, 700, 90,
             {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddImage(content, "List", "Ui/Common/rounded", 540, 960, 740, 640, platform::Color::FromRgb(0xE4DCF5));
-    AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 700, 120, {40, Palette::INK_SOFT});
-    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1365, 400, 120, "CLOSE", 46);
+    AddText(content, "Text_Empty", Helper::LocalizeHelper::FromUI("More_Empty"), 540, 960, 700, 120, {40, Palette::INK_SOFT});
+    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1365, 400, 120, Helper::LocalizeHelper::FromUI("More_Close"), 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;
 }
