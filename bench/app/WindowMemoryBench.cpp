@@ -112,7 +112,30 @@ void BM_StillTitleFrame(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 
+// From a fresh window to the settled title (faded in, the server's answer in), on the headless
+// clock: the start-up, the entry point and the painting of every sprite the title shows (the
+// logo) are what takes real time.
+void BM_TitleFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        Window window;
+        app::HeadlessRoadSetup setup;
+        setup.road.bot = "perfect";
+        setup.road.stop = app::eRoadStop::Title;
+        setup.road.requestTimeoutSeconds = 10;
+        const auto begin = std::chrono::steady_clock::now();
+        double seconds = 0;
+        app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {
+            window.ui.DrawIfChanged(platform::Color::black());
+            if (!session.AtStop()) return true;
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+            return false;
+        });
+        state.SetIterationTime(seconds);
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_TitleFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_WindowRoadResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(BM_StillTitleFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
