@@ -101,6 +101,7 @@ private:
     void CheckStop();
     void TapNode(const platform::Node& node);
     bool RequestsPending() const;
+    bool TweensAtRest() const;
     void EndMatchOutcome();
 
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) override;
@@ -128,6 +129,8 @@ private:
     bool _pausePressed = false;
     bool _resultSeen = false;
     long _settledFrames = 0;
+    long _restFrames = 0;
+    std::string _topView;  // the navigator's top view at the last frame
     long _submitShownFrames = 0;
     long _quietUntilFrame = 0;  // the bot waits for its last tap to take effect
     int _matchesBegun = 0;
