@@ -42,8 +42,12 @@ NodePtr BuildBall() {
     InGame_BingoBall::Parts parts;
     parts.timeBar = bar;
     parts.background = &AddImage(*node, "Bg", "Ui/BingoBalls/BBall", 50, 50, 100, 100);
-    parts.letterText = &AddText(*node, "Letter", "B", 50, 30, 60, 30, 22, INK);
-    parts.numberText = &AddText(*node, "Number", "1", 50, 60, 90, 50, 42, INK);
+    // Both stay inside the ball's white label (radius 28 around (50, 49)); two-digit numbers shrink to fit.
+    parts.letterText = &AddText(*node, "Letter", "B", 50, 33, 36, 22, 17, INK);
+    parts.numberText = &AddText(*node, "Number", "1", 50, 59, 42, 30, 30, INK);
+    parts.numberText->resizeTextForBestFit = true;
+    parts.numberText->resizeTextMinSize = 14;
+    parts.numberText->resizeTextMaxSize = 30;
     parts.windMark = &AddImage(*node, "Wind", "Ui/Game/wind_mark", 50, 50, 132, 132).GetNode();
     parts.windMark->SetActive(false);
     parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 50, -45, 0, 0);

@@ -1,5 +1,6 @@
 // The parts of the game view: a card, the ball feed, the board, the fever gauge and the themes.
 #include <string>
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoCardNumberView.h"
@@ -156,11 +157,11 @@ InGame_FeverInfo& InGame_UiView::BuildFever(Node& parent, Node& feedPanel) {
         component->SetParts(barParts);
         return component;
     };
-    AddText(fever, "Label", "FEVER", 70, 30, 130, 40, 30, Color::FromRgb(0xFFD54F));
+    AddText(fever, "Label", Helper::LocalizeHelper::FromUI("Play_Fever"), 70, 30, 130, 40, 30, Color::FromRgb(0xFFD54F));
     parts.bars[0] = bar(fever, "FeverBar", 600, 30, 860, 34, true);
     const float w = feedPanel.Transform().sizeDelta.x;
     parts.bars[1] = bar(feedPanel, "FeverBarMini", w / 2, feedPanel.Transform().sizeDelta.y - 6, w - 40, 10, false);
-    parts.feverTextObj = &AddText(fever, "FeverTextObj", "FEVER TIME!", 600, 30, 500, 34, 28, Color::FromRgb(0x4A148C)).GetNode();
+    parts.feverTextObj = &AddText(fever, "FeverTextObj", Helper::LocalizeHelper::FromUI("Play_FeverTime"), 600, 30, 500, 34, 28, Color::FromRgb(0x4A148C)).GetNode();
     parts.feverTextObj->SetActive(false);
     Node& runners = Place(Child(fever, "Runners"), 522, 30, 0, 0);
     parts.timerFigure = &AddImage(runners, "TimerFigure", "Ui/Common/circle", 0, 0, 56, 56, Color::FromRgb(0x80D8FF)).GetNode();

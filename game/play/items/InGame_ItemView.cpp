@@ -1,4 +1,5 @@
 #include "game/play/items/InGame_ItemView.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,7 @@ void RemoveOld(Node& parent, const char* name) {
 }
 
 void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
-    AddText(bar, "Label", "ITEM", 58, 38, 110, 40, 30, GOLD);
+    AddText(bar, "Label", Helper::LocalizeHelper::FromUI("Play_Item"), 58, 38, 110, 40, 30, GOLD);
     Node& gauge = Place(Child(bar, "ItemGauge"), 310, 38, 380, 40);
     AddImage(gauge, "Track", "Ui/Common/gauge_bg", 190, 20, 380, 40);
     platform::Image& fill = AddImage(gauge, "Fill", "Ui/Game/gauge_item_fill", 190, 20, 380, 40);
@@ -41,7 +42,7 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
     fill.fillAmount = 0;
     Node& full = Place(Child(gauge, "GaugeFull"), 190, 20, 380, 40);
     AddImage(full, "Glow", "Ui/Common/glow", 190, 20, 460, 110, Color::FromRgb(0xFFEB3B, 0.7f));
-    AddText(full, "Text", "FULL", 190, 20, 200, 40, 30, Color::FromRgb(0x4A148C));
+    AddText(full, "Text", Helper::LocalizeHelper::FromUI("Play_ItemFull"), 190, 20, 200, 40, 30, Color::FromRgb(0x4A148C));
     full.SetActive(false);
     Node& effect = AddImage(gauge, "GaugeFullEffect", "Ui/Common/glow", 190, 20, 520, 160, Color::FromRgb(0xFFF59D)).GetNode();
     effect.AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
@@ -133,7 +134,7 @@ InGame_ItemCannonTargetInfo& BuildCannon(Node& cards, const InGame_Ui::Parts& ga
     info->targetTransform = &marker;
     platform::Button& fire = AddButton(overlay, "Btn_CannonFire", "Ui/Common/btn_red", 500, 1150, 520, 170, [info] { info->OnBtnFire(); });
     AddImage(fire.GetNode(), "Icon", "Ui/Item/Item_Cannon", 90, 85, 130, 130);
-    AddText(fire.GetNode(), "Caption", "FIRE!", 300, 85, 360, 120, 72);
+    AddText(fire.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Play_Fire"), 300, 85, 360, 120, 72);
     info->btnFire = &fire;
     return *info;
 }
@@ -156,7 +157,7 @@ InGame_ItemInfo::Parts InGame_ItemView::Build(InGame_Ui& inGameUi) {
     for (const char* name : {"Panel_FreeMarking", "Panel_GoldenBall", "Panel_Cannon"}) RemoveOld(content, name);
     parts.freeMarking = BuildPanel(content, "Panel_FreeMarking", Game_Enum::eItemType::Item_FreeMarking,
                                    "FREE MARKING: tap any cell", Color::FromRgb(0x00695C, 0.95f));
-    parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, "GOLDEN BALL",
+    parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, Helper::LocalizeHelper::FromUI("Play_GoldenBall"),
                                   Color::FromRgb(0x8D6E00, 0.95f));
     // The popup times the golden ball; its banner has no bar of its own.
     parts.goldenBall.timeInfo->GetNode().SetActive(false);
