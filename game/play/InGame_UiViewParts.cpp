@@ -183,11 +183,12 @@ const Color DETAIL_TINT[3][3] = {{Color::FromRgb(0xFFE082), Color::FromRgb(0xFFC
                                  {Color::FromRgb(0x2E7D32), Color::FromRgb(0x558B2F), Color::FromRgb(0x1B5E20)},
                                  {Color::FromRgb(0xCE93D8), Color::FromRgb(0x80DEEA), Color::FromRgb(0xFFAB91)}};
 
-Node& Figure(Node& parent, const std::string& name, float x, float y, Color color, const std::string& letter) {
-    Node& node = AddImage(parent, name, "Ui/Common/circle", x, y, 90, 90, color).GetNode();
-    AddCaption(node, letter, 40, Color::white());
-    return node;
+Node& Figure(Node& parent, const std::string& name, float x, float y, const std::string& sprite) {
+    return AddImage(parent, name, sprite, x, y, 90, 90).GetNode();
 }
+
+// The ground strips the girl in the blue dress walks on.
+const Color GROUND_TINT[3] = {Color::FromRgb(0x7CB342), Color::FromRgb(0x689F38), Color::FromRgb(0x9CCC65)};
 
 InGame_ThemeItem& BuildThemeItem(Node& parent, Game_Enum::eThemeType type) {
     const auto t = static_cast<size_t>(type);
@@ -203,19 +204,19 @@ InGame_ThemeItem& BuildThemeItem(Node& parent, Game_Enum::eThemeType type) {
     using eThemeType = Game_Enum::eThemeType;
     if (type == eThemeType::Aladdin) {
         parts.aladdinParent = &Place(Child(item, "AladdinParent"), 540, 1862, 0, 0);
-        parts.aladdinFigure = &Figure(*parts.aladdinParent, "Carpet", 0, 0, Color::FromRgb(0xD81B60), "A");
+        parts.aladdinFigure = &Figure(*parts.aladdinParent, "Carpet", 0, 0, "Ui/Game/figure_carpet");
         parts.aladdinFigure->Transform().anchorMin = parts.aladdinFigure->Transform().anchorMax = {0.5f, 0.5f};
         parts.aladdinFigure->Transform().anchoredPosition = {-InGame_ThemeItem::ALADDIN_OFFSET_X, 0};
     } else if (type == eThemeType::Redhood) {
-        parts.redhoodTransform = &Figure(item, "Redhood", 80, 1862, Color::FromRgb(0xE53935), "R");
-        parts.wolfTransform = &Figure(item, "Wolf", 190, 1862, Color::FromRgb(0x616161), "W");
+        parts.redhoodTransform = &Figure(item, "Redhood", 80, 1862, "Ui/Game/figure_redhood");
+        parts.wolfTransform = &Figure(item, "Wolf", 190, 1862, "Ui/Game/figure_wolf");
     } else {
         for (size_t d = 0; d < 3; ++d) {
-            parts.backs[d] = &AddImage(item, "Back_" + std::to_string(d), "Ui/Common/rounded", 540, 1890, 1080, 60, DETAIL_TINT[t][d]).GetNode();
+            parts.backs[d] = &AddImage(item, "Back_" + std::to_string(d), "Ui/Common/rounded", 540, 1890, 1080, 60, GROUND_TINT[d]).GetNode();
             parts.bushes[d] = &AddImage(item, "Bush_" + std::to_string(d), "Ui/Common/circle", 960 - 60 * static_cast<float>(d), 1860, 140, 100, Color::FromRgb(0x43A047)).GetNode();
         }
         Node& walk = Place(Child(item, "AliceWalk"), 90, 1862, 0, 0);
-        parts.aliceTransform = &Figure(walk, "Alice", 0, 0, Color::FromRgb(0x42A5F5), "A");
+        parts.aliceTransform = &Figure(walk, "Alice", 0, 0, "Ui/Game/figure_alice");
         parts.aliceTransform->Transform().anchorMin = parts.aliceTransform->Transform().anchorMax = {0.5f, 0.5f};
         parts.aliceTransform->Transform().anchoredPosition = {0, 0};
     }
