@@ -68,7 +68,8 @@ void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Par
     parts.startAni = &AddImage(root, "StartAni", "Ui/Game/text_start", 540, 960, 760, 320).GetNode();
     parts.timeOverAni = &AddImage(root, "TimeOverAni", "Ui/Game/text_time_up", 540, 960, 860, 320).GetNode();
     parts.feverAni = &AddImage(root, "FeverAni", "Ui/Game/text_fever", 540, 760, 720, 260).GetNode();
-    effects.addScoreAnchor = &Place(Child(root, "AddScoreAnchor"), 540, 170, 0, 0);
+    // Left of the score's digits, inside the top bar: a popup never covers the score it adds to.
+    effects.addScoreAnchor = &Place(Child(root, "AddScoreAnchor"), 300, 100, 0, 0);
     effects.addBingoAnchor = &Place(Child(root, "AddBingoAnchor"), 540, 1000, 0, 0);
     effects.addTimeAnchor = &Place(Child(root, "AddTimeAnchor"), 900, 170, 0, 0);
     parts.addTimeAnchor = effects.addTimeAnchor;

@@ -78,7 +78,11 @@ InGame_Item& BuildSlot(Node& bar, int32_t k) {
 // A banner over the fever and item bars while a selection runs: icon, title, count and timer.
 InGame_ItemInfo::Panel BuildPanel(Node& content, const std::string& name, Game_Enum::eItemType item,
                                   const std::string& title, Color tint) {
+    // Opaque and drawn after everything of the play screen's content: the fever's words and bars
+    // under it must not show through the banner the player reads.
+    tint.a = 1;
     Node& panel = AddImage(content, name, "Ui/Common/panel_dark", 540, 510, 1060, 152, tint).GetNode();
+    panel.SetAsLastSibling();
     AddImage(panel, "Icon", "Ui/Item/" + Game_Enum::ToName(item), 78, 76, 116, 116);
     AddText(panel, "Title", title, 420, 50, 560, 54, 42, GOLD, platform::TextAnchor::MiddleLeft);
     InGame_ItemInfo::Panel out;
