@@ -50,8 +50,8 @@ void BuildInGameForm(platform::Node& root) {
                                                           platform::FontStyle::Bold});
     BuildValueBox(group, "Time", Helper::LocalizeHelper::FromUI("Pause_TimeLeft"), 335);
     BuildValueBox(group, "Score", Helper::LocalizeHelper::FromUI("Pause_Score"), 745);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120, "HOW TO PLAY", 46);
-    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120, "QUIT GAME", 46);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
+    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120, Helper::LocalizeHelper::FromUI("Exit_Title"), 46);
     AddButton(group, "Btn_Resume", "Ui/Common/btn_green", 540, 1400, 620, 140, Helper::LocalizeHelper::FromUI("Pause_Resume"), 56);
 }
 
@@ -60,7 +60,7 @@ void BuildTitleForm(platform::Node& root) {
     AddText(group, "Title", Helper::LocalizeHelper::FromUI("Settings_Title"), 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
                                                              platform::FontStyle::Bold});
     AddImage(group, "Icon", "Ui/Common/icon_settings", 540, 540, 140, 140, Palette::GOLD);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120, "HOW TO PLAY", 46);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
     AddButton(group, "Btn_Close", "Ui/Common/btn_green", 540, 1330, 620, 140, Helper::LocalizeHelper::FromUI("Settings_Ok"), 56);
 }
 
