@@ -85,8 +85,10 @@ void BM_WindowRoadResidentMemory(benchmark::State& state) {
 }
 
 // Frames of the title once it has settled: the loop's tick and the renderer's look at the tree,
-// which finds nothing changed and leaves the window as it is.
+// which finds nothing changed and leaves the window as it is. With the argument 1 every frame is
+// drawn and presented anyway, as the window did before it compared frames.
 void BM_StillTitleFrame(benchmark::State& state) {
+    const bool redraw = state.range(0) != 0;
     Window window;
     app::HeadlessRoadSetup setup;
     setup.road.bot = "perfect";
@@ -96,7 +98,11 @@ void BM_StillTitleFrame(benchmark::State& state) {
     bool timing = false;
     auto last = std::chrono::steady_clock::now();
     app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {
-        const bool changed = window.ui.DrawIfChanged(platform::Color::black());
+        bool changed = true;
+        if (redraw)
+            window.ui.RenderFrame(platform::Color::black());
+        else
+            changed = window.ui.DrawIfChanged(platform::Color::black());
         if (!session.AtStop()) return true;
         const auto now = std::chrono::steady_clock::now();
         if (timing) {
@@ -138,4 +144,4 @@ void BM_TitleFirstFrame(benchmark::State& state) {
 
 BENCHMARK(BM_TitleFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 BENCHMARK(BM_WindowRoadResidentMemory)->Unit(benchmark::kSecond)->Iterations(1);
-BENCHMARK(BM_StillTitleFrame)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_StillTitleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseManualTime();
