@@ -22,7 +22,6 @@ namespace {
 const char* const POP_NOTHING = "Pop 실패 : Pop할 뷰가 존재하지 않는다.";
 const char* const POP_TO_UNKNOWN = "Pop 실패 : Push된 뷰-기록이 없다.";
 const char* const ALREADY_ROOT = "이미 루트 페이지에 있다.";
-constexpr float SCENE_ACTIVATION_PROGRESS = 0.8f;
 }  // namespace
 
 Task<ViewController*> SingleNavigation::PushViewAsync(Configuration configuration) {
@@ -170,26 +169,6 @@ Task<void> SingleNavigation::ChangeSceneAsync(Configuration sceneConfig) {
         Recover(state);
         throw;
     }
-}
-
-Task<SceneController*> SingleNavigation::LoadScene(Configuration sceneConfig) {
-    auto operation = platform::SceneManager::LoadSceneAsync(sceneConfig.Name(), platform::LoadSceneMode::Single);
-    operation->SetAllowSceneActivation(false);
-    while (!operation->isDone()) {
-        if (operation->progress() > SCENE_ACTIVATION_PROGRESS) operation->SetAllowSceneActivation(true);
-        co_await platform::NextFrame(_cancellationToken);
-    }
-    SceneController* controller = nullptr;
-    for (const platform::NodePtr& root : operation->scene().GetRootGameObjects()) {
-        if (auto* found = root->GetComponent<SceneController>()) {
-            controller = found;
-            break;
-        }
-    }
-    if (!controller) co_return nullptr;
-    auto keepScene = controller->GetNodePtr();
-    co_await controller->InitializeAsync(sceneConfig.GetParameters());
-    co_return controller;
 }
 
 Task<void> SingleNavigation::PushRootViewAsync(SceneController& scene, ParametersPtr sceneParameters) {

@@ -5,13 +5,15 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/common/AppOptions.h"
 #include "game/rules/TQ_RulesKernel.h"
 
 void AddKernelOptions(CLI::App& app, KernelOptions& options) {
     app.add_option("--kernel", options.kernel, "Run a rules kernel instead of the application")
         ->check(CLI::IsMember({"first-line"}));
-    app.add_option("--games", options.games, "Games for the kernel")->check(CLI::PositiveNumber);
-    app.add_option("--kernel-seed", options.seed, "Seed of the first kernel game (game g uses seed + g)");
+    app.add_option("--games", options.games, "Games for the kernel")->check(CLI::Range(1L, 1'000'000'000L));
+    app.add_option("--kernel-seed", options.seed, "Seed of the first kernel game (game g uses seed + g)")
+        ->check(app::SeedText());
     app.add_option("--kernel-cards", options.cards, "Cards per kernel game")->check(CLI::Range(1, 2));
 }
 

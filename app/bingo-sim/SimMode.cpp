@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/common/BatchSummary.h"
+#include "app/common/CommandLine.h"
 #include "app/common/DataFolder.h"
 #include "app/common/HeadlessMatch.h"
 #include "app/common/HeadlessRoad.h"
@@ -28,13 +29,6 @@ app::HeadlessMatchSetup MatchSetup(const SimOptions& o, uint64_t seed) {
     setup.maxFrames = o.maxFrames > 0 ? o.maxFrames : app::HeadlessMatchSetup::DEFAULT_MAX_FRAMES;
     setup.stopAfterFrames = o.frames;
     return setup;
-}
-
-void WarnUnknownParams(const app::GameParamList& params) {
-    for (const auto& [name, value] : params)
-        if (!app::IsKnownGameParam(name))
-            std::fprintf(stderr, "bingo-sim: note: the game reads no parameter \"%s\" (it reads CardCount, PlayTime, BingoBallTime)\n",
-                         name.c_str());
 }
 
 bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
@@ -135,6 +129,10 @@ int RunRoad(const SimOptions& o) {
         return 0;
     }
     const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
+    if (road.badSetup) {
+        std::fprintf(stderr, "bingo-sim: %s (see --help)\n", road.error.c_str());
+        return 2;
+    }
     for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
     if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
     return road.ok ? 0 : 1;
@@ -150,14 +148,15 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     app::AddScreenshotOptions(cli, o.screenshot);
     auto* matches = cli.add_option("--matches", o.matches,
                                    "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
-                        ->check(CLI::PositiveNumber);
+                        ->check(CLI::Range(1L, SimOptions::MAX_MATCHES));
     cli.add_option("--threads", o.threads, "Threads for --matches (0: one per hardware thread)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Range(0, SimOptions::MAX_THREADS))
         ->capture_default_str();
     cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
-        ->check(CLI::NonNegativeNumber);
-    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")->check(CLI::PositiveNumber);
+        ->check(CLI::Range(0L, SimOptions::MAX_FRAMES));
+    cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")
+        ->check(CLI::Range(1L, SimOptions::MAX_FRAMES));
     auto* road = cli.add_flag("--road", o.road,
                               "Play the whole road through the shell: title, lobby, the matches, back to the title");
     app::AddServerOption(cli, o.server);
@@ -175,6 +174,6 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
 int RunSim(const SimOptions& o) {
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
     if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
-    WarnUnknownParams(o.match.params);
+    app::PrintGameParamWarnings(o.match.params, "bingo-sim");
     return o.matches > 0 ? RunMany(o) : RunOne(o);
 }

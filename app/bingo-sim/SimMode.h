@@ -11,6 +11,11 @@ class App;
 }
 
 struct SimOptions {
+    // A batch keeps one outcome per match: its size is bounded, as are the threads it starts.
+    static constexpr long MAX_MATCHES = 1'000'000;
+    static constexpr int MAX_THREADS = 256;
+    static constexpr long MAX_FRAMES = 1'000'000'000;  // over six months of game time
+
     app::MatchOptions match;
     app::DataOptions data;
     app::BotOptions bot;

@@ -22,7 +22,7 @@ WindowChanges SdlEventPump::Pump() {
 }
 
 platform::Vector2 SdlEventPump::WindowPoint(float x, float y) const {
-    return platform::InputQueue::WindowToScreen(x, y, _height);
+    return WindowToGame(_game, x, y);
 }
 
 int SdlEventPump::FingerPointer(int64_t touch, int64_t finger, bool allocate) {
@@ -87,9 +87,11 @@ void SdlEventPump::Translate(const SDL_Event& e, WindowChanges& changes) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     _width = e.window.data1;
                     _height = e.window.data2;
+                    _game = FitLetterbox(_width, _height);
                     changes.resized = true;
                     changes.width = _width;
                     changes.height = _height;
+                    changes.game = _game;
                     return;
                 default: return;
             }

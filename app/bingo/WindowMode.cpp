@@ -10,14 +10,18 @@
 #include <random>
 #include <thread>
 
+#include "app/bingo/Letterbox.h"
 #include "app/bingo/SdlEventPump.h"
 #include "app/common/BatchSummary.h"
+#include "app/common/CommandLine.h"
 #include "app/common/DataFolder.h"
 #include "app/common/MatchSession.h"
 #include "app/common/RoadScreenshot.h"
 #include "app/common/RoadSession.h"
 #include "game/shell/app/AppHelper.h"
 #include "game/shell/app/ShellApplication.h"
+#include "game/shell/lobby/LobbyTournaments.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/haptics/HapticsDevice.h"
 #include "app/common/Screenshot.h"
@@ -76,15 +80,66 @@ int Screenshot(const WindowOptions& o, const std::filesystem::path& folder) {
     return 0;
 }
 
+// Where a window goes when the display cannot say: 540 x 960 at the top left.
+constexpr app::WindowBox UNKNOWN_DISPLAY{0, 0, 600, 1067};
+
+std::unique_ptr<platform::render::WindowRenderer> OpenWindow(const WindowOptions& o) {
+    // Video stays up from the display query to the window's own start.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, NO_WINDOW_HINT, SDL_GetError(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        return nullptr;
+    }
+    app::WindowBox usable = UNKNOWN_DISPLAY;
+    if (SDL_Rect area{}; SDL_GetDisplayUsableBounds(0, &area) == 0 && area.w > 0 && area.h > 0)
+        usable = {area.x, area.y, area.w, area.h};
+    const app::WindowBox box = app::DefaultWindowBox(usable, o.width, o.height);
+    std::unique_ptr<platform::render::WindowRenderer> window;
+    try {
+        window = std::make_unique<platform::render::WindowRenderer>("Bingo", box.width, box.height);
+    } catch (const std::exception& e) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        return nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (std::string driver; DrawsNowhere(driver)) {
+        window.reset();
+        const std::string why = "SDL found no display and fell back to its \"" + driver + "\" driver";
+        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        return nullptr;
+    }
+    // Centred in the usable area, so that no panel covers the top bar or the buttons.
+    SDL_SetWindowPosition(window->Window(), box.x, box.y);
+    SDL_SetWindowMinimumSize(window->Window(), 90, 160);
+    return window;
+}
+
+// The game's screen is the window's 9:16 letterbox: its size in points is the screen's, its place
+// in output pixels is where the renderer draws.
+void FitGame(platform::render::WindowRenderer& window, const app::WindowBox& game) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window.Window(), &w, &h);
+    SDL_GetRendererOutputSize(SDL_GetRenderer(window.Window()), &pw, &ph);
+    const app::WindowBox pixels = app::ScaleBox(game, w, h, pw, ph);
+    window.SetContentArea(pixels.x, pixels.y, pixels.width, pixels.height);
+    platform::Screen::SetSize(game.width, game.height);
+}
+
+app::WindowBox WindowGame(platform::render::WindowRenderer& window) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.Window(), &w, &h);
+    return app::FitLetterbox(w, h);
+}
+
 // Runs frames until the match hands control back or the window closes; true when it ended.
 bool RunFrames(platform::MainLoop& loop, app::MatchSession& session, app::SdlEventPump& pump,
-               platform::render::UiRenderer& ui) {
+               platform::render::WindowRenderer& window, platform::render::UiRenderer& ui) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     while (true) {
         const auto changes = pump.Pump();
         if (changes.quit) return false;
-        if (changes.resized) platform::Screen::SetSize(changes.width, changes.height);
+        if (changes.resized) FitGame(window, changes.game);
         if (changes.exposed || changes.resized) ui.Invalidate();
         if (changes.focusLost) loop.SetApplicationPaused(true);
         if (changes.focusGained) loop.SetApplicationPaused(false);
@@ -99,23 +154,6 @@ bool RunFrames(platform::MainLoop& loop, app::MatchSession& session, app::SdlEve
         else
             next = now;
     }
-}
-
-std::unique_ptr<platform::render::WindowRenderer> OpenWindow(const WindowOptions& o) {
-    std::unique_ptr<platform::render::WindowRenderer> window;
-    try {
-        window = std::make_unique<platform::render::WindowRenderer>("Bingo", o.width, o.height);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
-        return nullptr;
-    }
-    if (std::string driver; DrawsNowhere(driver)) {
-        window.reset();
-        const std::string why = "SDL found no display and fell back to its \"" + driver + "\" driver";
-        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
-        return nullptr;
-    }
-    return window;
 }
 
 app::RoadSetup RoadSetupOf(const WindowOptions& o, const std::filesystem::path& folder) {
@@ -150,12 +188,17 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
 // The road from the title in the window: a person plays (or a bot, whose road ends the run) until
 // the exit popup quits, the window closes or the bot is back at the title.
 int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
+    // Refused before a window and a sound device open (the shell reads the same file again).
+    if (o.road.tournament >= LobbyTournaments::LoadFolder(platform::AssetFolder::Root()).tournaments.size()) {
+        std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu (see --help)\n", o.road.tournament);
+        return 2;
+    }
     app::ResetRoadThread();
     auto window = OpenWindow(o);
     if (!window) return 3;
-    int w = o.width, h = o.height;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window->Window(), &w, &h);
-    platform::Screen::SetSize(w, h);
+    FitGame(*window, WindowGame(*window));
     platform::render::FontLibrary fonts;
     platform::render::SpriteRegistry registry(&fonts);
     platform::Subscription metrics = platform::render::InstallSpriteMetrics(registry);
@@ -171,7 +214,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
     {
         app::RoadSession session(loop, setup);
         if (o.road.tournament >= session.App().LobbyScreen().Tournaments().size()) {
-            std::fprintf(stderr, "bingo: the lobby has no tournament %zu\n", o.road.tournament);
+            std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu\n", o.road.tournament);
             return 2;
         }
         platform::Subscription drawing = ui.DrawEachFrame(loop, platform::Color::black());
@@ -184,7 +227,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
         while (!loop.QuitRequested()) {
             const auto changes = pump.Pump();
             if (changes.quit) break;
-            if (changes.resized) platform::Screen::SetSize(changes.width, changes.height);
+            if (changes.resized) FitGame(*window, changes.game);
             if (changes.exposed || changes.resized) ui.Invalidate();
             if (changes.focusLost) loop.SetApplicationPaused(true);
             if (changes.focusGained) loop.SetApplicationPaused(false);
@@ -214,22 +257,11 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
 
 int Play(const WindowOptions& o, const std::filesystem::path& folder) {
     app::PrepareMatchThread(folder);
-    std::unique_ptr<platform::render::WindowRenderer> window;
-    try {
-        window = std::make_unique<platform::render::WindowRenderer>("Bingo", o.width, o.height);
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
-        return 3;
-    }
-    if (std::string driver; DrawsNowhere(driver)) {
-        window.reset();
-        const std::string why = "SDL found no display and fell back to its \"" + driver + "\" driver";
-        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
-        return 3;
-    }
-    int w = o.width, h = o.height;
+    auto window = OpenWindow(o);
+    if (!window) return 3;
+    int w = 0, h = 0;
     SDL_GetWindowSize(window->Window(), &w, &h);
-    platform::Screen::SetSize(w, h);
+    FitGame(*window, WindowGame(*window));
     platform::render::FontLibrary fonts;
     platform::render::SpriteRegistry registry(&fonts);
     platform::Subscription metrics = platform::render::InstallSpriteMetrics(registry);
@@ -259,7 +291,7 @@ int Play(const WindowOptions& o, const std::filesystem::path& folder) {
         std::printf("bingo: match seed %llu\n", static_cast<unsigned long long>(o.match.seed));
         std::fflush(stdout);
         session.Start();
-        ended = RunFrames(loop, session, pump, ui);
+        ended = RunFrames(loop, session, pump, *window, ui);
         outcome = session.Outcome();
     }
     if (ended) std::printf("%s\n", app::OutcomeJson(outcome, o.bot.bot.empty() ? "you" : o.bot.bot).c_str());
@@ -280,8 +312,10 @@ void AddWindowOptions(CLI::App& cli, WindowOptions& o) {
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.road);
     cli.get_option("--screen")->needs(cli.get_option("--screenshot"))->excludes(cli.get_option("--match"));
-    cli.add_option("--width", o.width, "Window width in points")->check(CLI::Range(180, 4096))->capture_default_str();
-    cli.add_option("--height", o.height, "Window height in points")->check(CLI::Range(320, 4096))->capture_default_str();
+    cli.add_option("--width", o.width, "Window width in points (default: 9:16 in most of the display's usable area)")
+        ->check(CLI::Range(180, 4096));
+    cli.add_option("--height", o.height, "Window height in points (default: 9:16 in most of the display's usable area)")
+        ->check(CLI::Range(320, 4096));
 }
 
 int RunWindow(WindowOptions o) {
@@ -290,6 +324,11 @@ int RunWindow(WindowOptions o) {
         std::random_device device;
         o.match.seed = (static_cast<uint64_t>(device()) << 32) ^ device();
     }
+    // The parameters are looked at first: their warnings stand even when the run stops below.
+    const bool road = !o.road.screen.empty() || (o.screenshot.file.empty() && !o.openMatch);
+    if (road && !o.match.params.empty())
+        std::fprintf(stderr, "bingo: note: on the road the lobby's tournaments set the parameters\n");
+    if (!road) app::PrintGameParamWarnings(o.match.params, "bingo");
     const auto choice = app::ChooseDataFolder(o.data.dataDir);
     std::string error = choice.error;
     if (!error.empty() || !app::PrepareDataFolder(choice.folder, error)) {

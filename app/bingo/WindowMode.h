@@ -20,8 +20,8 @@ struct WindowOptions {
     std::string events;
     app::ServerOptions server;
     app::RoadOptions road;
-    int width = 540;
-    int height = 960;
+    int width = 0;   // 0: from the display's usable area, at 9:16 (or from the other side)
+    int height = 0;
 };
 
 void AddWindowOptions(CLI::App& app, WindowOptions& options);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/tournament/Pcg32.h"
@@ -18,15 +21,37 @@ std::string CheckGameParam(const std::string& text) {
     return {};
 }
 
-// CLI11 would take "-1" for an unsigned value and wrap it round.
+// CLI11 would take "-1" for an unsigned value and wrap it round, and clamp a value beyond 64 bits.
 const CLI::Validator SEED_TEXT(
     [](std::string& text) -> std::string {
-        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) return {};
-        return "a seed is a whole number from 0 to 18446744073709551615";
+        uint64_t value = 0;
+        const char* end = text.data() + text.size();
+        const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+        if (digits) {
+            const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+            if (ec == std::errc{} && ptr == end) return {};
+        }
+        return "a seed is a whole number from 0 to 18446744073709551615, got \"" + text + "\"";
     },
     "UINT64");
 
+const CLI::Validator FINITE(
+    [](std::string& text) -> std::string {
+        char* end = nullptr;
+        const double value = std::strtod(text.c_str(), &end);
+        if (!text.empty() && end == text.c_str() + text.size() && std::isfinite(value)) return {};
+        return "expected a finite number, got \"" + text + "\"";
+    },
+    "");
+
 }  // namespace
+
+// An empty name would quietly fall back to a default (a folder) or to nothing at all (a file).
+const CLI::Validator NON_EMPTY_PATH(
+    [](std::string& text) -> std::string { return text.empty() ? "an empty name; give a file or folder" : std::string(); },
+    "");
+
+const CLI::Validator& SeedText() { return SEED_TEXT; }
 
 std::optional<GameParam> ParseGameParam(const std::string& text) {
     const auto eq = text.find('=');
@@ -70,7 +95,8 @@ void AddMatchOptions(CLI::App& app, MatchOptions& options) {
 void AddDataOptions(CLI::App& app, DataOptions& options) {
     app.add_option("--data-dir", options.dataDir,
                    "Folder of the device store (default $XDG_DATA_HOME/<app>, else ~/.local/share/<app>)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(NON_EMPTY_PATH);
 }
 
 void AddBotOptions(CLI::App& app, BotOptions& options, const std::string& defaultBot) {
@@ -83,14 +109,18 @@ void AddBotOptions(CLI::App& app, BotOptions& options, const std::string& defaul
 }
 
 void AddEventLogOption(CLI::App& app, std::string& file) {
-    app.add_option("--events", file, "Write the match event log to FILE, one JSON object per line")->type_name("FILE");
+    app.add_option("--events", file, "Write the match event log to FILE, one JSON object per line")
+        ->type_name("FILE")
+        ->check(NON_EMPTY_PATH);
 }
 
 void AddScreenshotOptions(CLI::App& app, ScreenshotOptions& options) {
     auto* shot = app.add_option("--screenshot", options.file,
                                 "Save the frame at --at as PNG with the software renderer, then exit")
-                     ->type_name("FILE");
+                     ->type_name("FILE")
+                     ->check(NON_EMPTY_PATH);
     app.add_option("--at", options.at, "Game seconds since the match's first Play for --screenshot")
+        ->check(FINITE)
         ->needs(shot)
         ->capture_default_str();
 }

@@ -10,6 +10,7 @@
 
 namespace CLI {
 class App;
+class Validator;
 }
 
 namespace app {
@@ -51,6 +52,11 @@ struct RoadOptions {
 
 // The parameter names the game reads; others are passed on to the match as given.
 inline constexpr const char* KNOWN_GAME_PARAMS[] = {"CardCount", "PlayTime", "BingoBallTime"};
+
+// Refuses an empty text for options that name a file or a folder.
+extern const CLI::Validator NON_EMPTY_PATH;
+// Seeds: decimal 0 ... 2^64 - 1 (nothing negative, nothing clamped).
+const CLI::Validator& SeedText();
 
 void AddMatchOptions(CLI::App& app, MatchOptions& options);
 void AddDataOptions(CLI::App& app, DataOptions& options);

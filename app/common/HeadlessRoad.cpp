@@ -15,7 +15,8 @@ RoadOutcome PlayHeadlessRoad(const HeadlessRoadSetup& setup, const RoadProbe& pr
     platform::HeadlessLoop headless;
     RoadSession session(headless.Loop(), setup.road);
     if (setup.road.tournament >= session.App().LobbyScreen().Tournaments().size()) {
-        outcome.error = "the lobby has no tournament " + std::to_string(setup.road.tournament);
+        outcome.error = "--tournament: the lobby has no tournament " + std::to_string(setup.road.tournament);
+        outcome.badSetup = true;
         return outcome;
     }
     session.Start();

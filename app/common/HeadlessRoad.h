@@ -20,6 +20,7 @@ struct HeadlessRoadSetup {
 struct RoadOutcome {
     bool ok = false;  // the road came back to the title with every match played
     std::string error;
+    bool badSetup = false;  // the setup cannot work (the error names the option)
     std::vector<MatchOutcome> matches;
     long frames = 0;
 };

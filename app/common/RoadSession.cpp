@@ -1,6 +1,7 @@
 #include "app/common/RoadSession.h"
 
 #include <limits>
+#include <stdexcept>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
@@ -25,6 +26,7 @@
 #include "game/shell/pool/TQ_PoolManager.h"
 #include "game/shell/pool/TQ_Table.h"
 #include "game/shell/title/TitlePageController.h"
+#include "platform/assets/AssetFolder.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
@@ -112,6 +114,8 @@ RoadSession::RoadSession(platform::MainLoop& loop, RoadSetup setup) : _loop(loop
         platform::PlayerPrefs::UseMemoryStore();
     if (!_setup.assetRoot.empty()) platform::Resources::SetAssetRoot(_setup.assetRoot);
     const std::filesystem::path assets = platform::Resources::AssetRoot();
+    // Relative names under an empty folder would be read from the working folder.
+    if (assets.empty()) throw std::runtime_error(platform::AssetFolder::Find().error);
 
     auto sounds = platform::SoundCatalogue::LoadFolder(assets / "sounds");
     std::unique_ptr<platform::AudioBackend> backend;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "platform/tsv/TsvReader.h"
+
 namespace platform {
 namespace {
 
@@ -35,15 +37,12 @@ TermTableParse ParseTermTable(std::string_view text, std::string code, std::stri
     result.table.code = std::move(code);
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a byte-order mark from an editor
     bool header = true;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        ++lineNumber;
-        if (line.ends_with('\r')) line.remove_suffix(1);
+    for (const TsvLine& row : ReadTsvLines(text)) {
+        const std::string_view line = row.text;
+        const int lineNumber = row.number;
         if (line.empty() || line.starts_with('#')) continue;
-        const size_t tab = line.find('\t');
+        // The text is everything after the first TAB, further TABs included.
+        const size_t tab = row.cells.size() == 1 ? std::string_view::npos : row.cells[0].size();
         auto error = [&](std::string_view what) {
             result.errors.push_back(fmt::format("{}:{}: {}", source, lineNumber, what));
         };

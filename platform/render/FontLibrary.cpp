@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/PlatformLog.h"
 
 namespace platform::render {
@@ -26,18 +27,25 @@ std::filesystem::path FcMatch(const char* pattern) {
     return out;
 }
 
-std::filesystem::path FirstExisting(std::initializer_list<const char*> paths) {
-    for (const char* p : paths) {
-        if (std::filesystem::exists(p)) return p;
+std::filesystem::path FirstExisting(std::initializer_list<std::filesystem::path> paths) {
+    for (const auto& p : paths) {
+        std::error_code ec;
+        if (!p.empty() && std::filesystem::is_regular_file(p, ec)) return p;
     }
     return {};
+}
+
+// A face shipped with the assets (fonts/NanumGothic.ttf) comes before the system's.
+std::filesystem::path AssetFont() {
+    const std::filesystem::path root = AssetFolder::Root();
+    return root.empty() ? std::filesystem::path() : root / "fonts" / "NanumGothic.ttf";
 }
 
 }  // namespace
 
 std::optional<FontFiles> FontLibrary::FindNanumGothic() {
     FontFiles files;
-    files.regular = FirstExisting({"/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+    files.regular = FirstExisting({AssetFont(), "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
                                    "/usr/share/fonts/nanum/NanumGothic.ttf",
                                    "/usr/local/share/fonts/NanumGothic.ttf"});
     if (files.regular.empty()) files.regular = FcMatch("NanumGothic");

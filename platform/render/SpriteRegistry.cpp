@@ -1,9 +1,8 @@
 #include "platform/render/SpriteRegistry.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <unistd.h>
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRecipes.h"
@@ -12,16 +11,6 @@ namespace platform::render {
 namespace {
 
 constexpr Vector2 PLACEHOLDER_SIZE{100, 100};
-
-std::filesystem::path AssetsAbove(std::filesystem::path from) {
-    for (int depth = 0; depth < 8 && !from.empty(); ++depth) {
-        std::error_code ec;
-        if (std::filesystem::is_directory(from / "assets" / "sprites", ec)) return from / "assets";
-        if (from == from.parent_path()) break;
-        from = from.parent_path();
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -46,15 +35,7 @@ SpriteRegistry::SpriteRegistry(FontLibrary* fonts, std::filesystem::path assetRo
     RegisterGameSprites(*this);
 }
 
-std::filesystem::path SpriteRegistry::FindAssetRoot() {
-    if (const char* env = std::getenv("BINGO_ASSET_DIR"); env != nullptr && *env != '\0') return env;
-    std::error_code ec;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        if (auto found = AssetsAbove(exe.parent_path()); !found.empty()) return found;
-    }
-    return AssetsAbove(std::filesystem::current_path(ec));
-}
+std::filesystem::path SpriteRegistry::FindAssetRoot() { return AssetFolder::Root(); }
 
 void SpriteRegistry::Register(const std::string& path, SpriteRecipe recipe) { _recipes[path] = std::move(recipe); }
 

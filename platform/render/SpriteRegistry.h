@@ -37,8 +37,7 @@ public:
     // `fonts` may be null (lettering is then left out). The game's recipes are registered.
     explicit SpriteRegistry(FontLibrary* fonts, std::filesystem::path assetRoot = FindAssetRoot());
 
-    // $BINGO_ASSET_DIR, else the first "assets" folder beside or above the executable, else
-    // beside or above the working folder; empty when none exists.
+    // The asset folder of platform::AssetFolder (PNGs under its "sprites"); empty when none exists.
     static std::filesystem::path FindAssetRoot();
 
     void Register(const std::string& path, SpriteRecipe recipe);

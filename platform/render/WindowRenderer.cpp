@@ -37,15 +37,42 @@ WindowRenderer::~WindowRenderer() {
 }
 
 int WindowRenderer::Width() const {
+    if (_content) return _content->width;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(Sdl(), &w, &h);
     return w;
 }
 
 int WindowRenderer::Height() const {
+    if (_content) return _content->height;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(Sdl(), &w, &h);
     return h;
+}
+
+void WindowRenderer::SetContentArea(int x, int y, int width, int height) {
+    _content = Area{x, y, width, height};
+    ApplyContentArea();
+}
+
+void WindowRenderer::ClearContentArea() {
+    _content.reset();
+    ApplyContentArea();
+}
+
+void WindowRenderer::ApplyContentArea() {
+    if (!_content) {
+        SDL_RenderSetViewport(Sdl(), nullptr);
+        return;
+    }
+    const SDL_Rect area{_content->x, _content->y, _content->width, _content->height};
+    SDL_RenderSetViewport(Sdl(), &area);
+}
+
+void WindowRenderer::BeginFrame(Color clear) {
+    // SDL puts the viewport back to the whole window when the window's size changes.
+    ApplyContentArea();
+    SdlRendererBase::BeginFrame(clear);
 }
 
 std::uint32_t WindowRenderer::WindowId() const { return SDL_GetWindowID(_window); }
@@ -53,8 +80,14 @@ std::uint32_t WindowRenderer::WindowId() const { return SDL_GetWindowID(_window)
 void WindowRenderer::EndFrame() { SDL_RenderPresent(Sdl()); }
 
 std::optional<PixelImage> WindowRenderer::ReadPixels() {
-    PixelImage image(Width(), Height());
-    if (SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch()) != 0) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(Sdl(), &w, &h);
+    PixelImage image(w, h);
+    // SDL reads within the viewport; the whole window is wanted.
+    SDL_RenderSetViewport(Sdl(), nullptr);
+    const int read = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
+    ApplyContentArea();
+    if (read != 0) {
         PlatformLog::Error(std::string("[Renderer] Could not read the window's pixels: ") + SDL_GetError());
         return std::nullopt;
     }

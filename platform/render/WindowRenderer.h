@@ -1,6 +1,7 @@
 #pragma once
 // The desktop window: an SDL window with an accelerated, vsynced SDL_Renderer (software when no
 // accelerated one exists, as under the dummy video driver).
+#include <optional>
 #include <string>
 
 #include "platform/render/SdlRendererBase.h"
@@ -15,19 +16,33 @@ public:
     WindowRenderer(const std::string& title, int width, int height);
     ~WindowRenderer() override;
 
-    // Output pixels (larger than the window size on high-density displays).
+    // Output pixels (larger than the window size on high-density displays): the content area's
+    // size when one is set, else the window's.
     int Width() const override;
     int Height() const override;
+    void BeginFrame(Color clear) override;
     void EndFrame() override;
+    // The whole window, bars and all.
     std::optional<PixelImage> ReadPixels() override;
+
+    // Draws into this part of the window only (output pixels, origin top-left), as when the game's
+    // screen is letterboxed in a window of another shape; the rest keeps the clear colour.
+    void SetContentArea(int x, int y, int width, int height);
+    void ClearContentArea();
 
     SDL_Window* Window() const { return _window; }
     std::uint32_t WindowId() const;
     bool IsSoftware() const { return _software; }
 
 private:
+    struct Area {
+        int x, y, width, height;
+    };
+    void ApplyContentArea();
+
     SDL_Window* _window = nullptr;
     bool _software = false;
+    std::optional<Area> _content;
 };
 
 }  // namespace platform::render

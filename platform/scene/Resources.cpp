@@ -1,10 +1,10 @@
 #include "platform/scene/Resources.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "platform/assets/AssetFolder.h"
 #include "platform/core/MainLoop.h"
 
 namespace platform {
@@ -12,7 +12,6 @@ namespace platform {
 namespace {
 
 struct ResourceState {
-    std::optional<std::filesystem::path> root;
     std::map<int, std::function<size_t()>> unloaders;
     int nextId = 1;
     size_t lastUnloaded = 0;
@@ -33,16 +32,16 @@ class UnloadOperation : public AsyncOperation {};
 }  // namespace
 
 void Resources::SetAssetRoot(std::filesystem::path root) {
-    t_resources.root = std::move(root);
+    AssetFolder::Pin(std::move(root));
 }
 
 std::filesystem::path Resources::AssetRoot() {
-    if (t_resources.root) return *t_resources.root;
-    if (const char* env = std::getenv("BINGO_ASSET_DIR"); env && *env) return env;
-    return "assets";
+    return AssetFolder::Root();
 }
 
 std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
+    // Without an asset folder a relative path would be read from the working folder.
+    if (AssetRoot().empty()) return std::nullopt;
     const std::filesystem::path base = AssetRoot() / std::filesystem::path(std::string(path));
     for (const char* ext : {".txt", ".tsv", ".json", ""}) {
         std::filesystem::path candidate = base;
@@ -93,6 +92,7 @@ size_t Resources::lastUnloadedCount() {
 
 void Resources::ResetForTests() {
     t_resources = ResourceState{};
+    AssetFolder::Unpin();
 }
 
 }  // namespace platform

@@ -17,7 +17,7 @@ namespace platform {
 
 class Resources {
 public:
-    // Where packaged assets live. Default: $BINGO_ASSET_DIR, else "assets" under the working folder.
+    // Where packaged assets live: the thread's pinned folder, else AssetFolder's (empty: none found).
     static void SetAssetRoot(std::filesystem::path root);
     static std::filesystem::path AssetRoot();
 

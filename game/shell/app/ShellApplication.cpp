@@ -6,6 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "VorbelSDK.Runtime/Review/ReviewPanelViews.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "game/shell/feedback/LocalizeHelper.h"
@@ -83,6 +84,8 @@ BuildVersion PackagedVersion() {
 ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(options)) {
     const std::filesystem::path assetRoot =
         _options.assetRoot.empty() ? platform::Resources::AssetRoot() : _options.assetRoot;
+    // Settings under an empty folder would be read from the working folder.
+    if (assetRoot.empty()) throw std::runtime_error("ShellApplication: no asset folder was found");
 
     Installer::ProjectInstallerSettingsLoad settings = Installer::ProjectInstallerSettingsReader::LoadFolder(assetRoot);
     _settingsErrors = settings.errors;
@@ -143,10 +146,20 @@ void ShellApplication::CreateConnector(const std::filesystem::path& assetRoot, c
     _connector = std::make_unique<VorbelGames::ServerConnector>();
     const std::filesystem::path file = assetRoot / SERVER_SETTINGS_FILE;
     std::vector<std::string> errors;
-    if (auto text = ReadFile(file)) ApplyConnectorSettings(*_connector, *text, file.string(), errors);
-    else errors.push_back(file.string() + ": cannot be read");
-    if (serverUrl) _connector->serverUrl = *serverUrl;
+    // Without a server named in the settings the game talks to no outside host: the connector's
+    // built-in address is a public one, so this machine's takes its place, with one warning.
+    _connector->serverUrl.clear();
+    const std::optional<std::string> text = ReadFile(file);
+    if (text) ApplyConnectorSettings(*_connector, *text, file.string(), errors);
     for (const std::string& error : errors) platform::PlatformLog::Error("[ServerConnector] " + error);
+    if (serverUrl) _connector->serverUrl = *serverUrl;
+    if (_connector->serverUrl.empty()) {
+        _connector->serverUrl = FALLBACK_SERVER_URL;
+        const std::string why = text ? " names no game server" : " cannot be read";
+        platform::PlatformLog::Warning("[ServerConnector] " + file.string() + why + "; the game server is " +
+                                       FALLBACK_SERVER_URL + " on this machine");
+        if (!text) errors.push_back(file.string() + ": cannot be read");
+    }
     _settingsErrors.insert(_settingsErrors.end(), errors.begin(), errors.end());
 }
 
@@ -162,6 +175,8 @@ void ShellApplication::RegisterTemplates() {
     TournamentPopupController::RegisterTemplate();
     Black::CrossPromotionPopupController::RegisterTemplate();
     GameWiring::RegisterTemplates();
+    // Carried for the SDK's offer; nothing in this application opens them.
+    VorbelGames::Server::RegisterReviewPanelTemplates();
 }
 
 void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContainer, platform::SceneFactory gameScene) {

@@ -49,6 +49,8 @@ public:
     static constexpr const char* FIRST_SCENE = "Init";
     static constexpr const char* PROJECT_CONTEXT = "ProjectContext";
     static constexpr const char* SERVER_SETTINGS_FILE = "settings/ServerConnector.json";
+    // The game server when the settings name none: this machine, never an outside host.
+    static constexpr const char* FALLBACK_SERVER_URL = "http://127.0.0.1:18080";
 
     // Builds the project context: reads the settings, fills the project container (the installer's
     // binding hook) and makes the navigator, the connector and the lobby screen. Needs the thread's

@@ -1,13 +1,13 @@
 #include "game/shell/pool/TQ_Table.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <ctime>
 #include <optional>
 #include <stdexcept>
 
 #include "platform/scene/Resources.h"
+#include "platform/tsv/TsvReader.h"
 
 namespace TQ {
 
@@ -20,36 +20,12 @@ const char* const kCellNames[kPoolCells] = {"index",        "category",      "pa
 
 thread_local std::optional<TQ_Table> t_table;
 
-std::vector<std::string_view> Split(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t at = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
-    }
-    return parts;
-}
-
-std::optional<int32_t> ParseInt(std::string_view cell) {
-    while (!cell.empty() && (cell.front() == ' ' || cell.front() == '\t')) cell.remove_prefix(1);
-    while (!cell.empty() && (cell.back() == ' ' || cell.back() == '\t')) cell.remove_suffix(1);
-    if (!cell.empty() && cell.front() == '+') cell.remove_prefix(1);
-    if (cell.empty()) return std::nullopt;
-    int32_t value = 0;
-    auto [ptr, ec] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    if (ec != std::errc() || ptr != cell.data() + cell.size()) return std::nullopt;
-    return value;
-}
-
 std::string Where(const std::string& source, int line) {
     return source + " line " + std::to_string(line) + ": ";
 }
 
 int32_t IntCell(const std::vector<std::string_view>& cells, size_t i, const std::string& source, int line) {
-    auto v = ParseInt(cells[i]);
+    auto v = platform::ParseTsvInt32(cells[i]);
     if (!v)
         throw std::runtime_error(Where(source, line) + "cell " + std::to_string(i + 1) + " (" +
                                  kCellNames[i] + ") \"" + std::string(cells[i]) + "\" is not a number");
@@ -104,14 +80,12 @@ tbl_pool TQ_Table::GetTblPool(int32_t index) const {
 
 std::vector<tbl_pool> TQ_Table::ParseTblPool(std::string_view text, const std::string& sourceName) {
     std::vector<tbl_pool> rows;
-    const auto lines = Split(text, '\n');
-    for (size_t i = 2; i < lines.size(); ++i) {
-        const int lineNumber = static_cast<int>(i) + 1;
-        auto cells = Split(lines[i], '\t');
-        // The carriage return of CRLF files goes first, so a blank CRLF line counts as blank.
-        if (!cells.back().empty() && cells.back().back() == '\r') cells.back().remove_suffix(1);
-        if (cells.empty() || cells[0].empty()) continue;
-        auto index = ParseInt(cells[0]);
+    for (const platform::TsvLine& line : platform::ReadTsvLines(text)) {
+        if (line.number <= 2) continue;  // two header lines
+        const int lineNumber = line.number;
+        const auto& cells = line.cells;
+        if (cells[0].empty()) continue;
+        auto index = platform::ParseTsvInt32(cells[0]);
         if (!index) break;  // the end of the data (a comment or footer line)
         if (cells.size() < kPoolCells)
             throw std::runtime_error(Where(sourceName, lineNumber) + std::to_string(cells.size()) +

@@ -90,12 +90,34 @@ TEST(SdlEventPumpTest, BackKeyWindowChangesAndLostFocusEndAPress) {
     EXPECT_EQ(events[1].type, InputEventType::BackKey);
     EXPECT_EQ(events[2].type, InputEventType::PointerDown);
     EXPECT_EQ(events[3].type, InputEventType::PointerCancel);
-    EXPECT_EQ(events[4], (InputEvent{InputEventType::PointerUp, -1, {0, 1000}}));  // the new height
+    // 600 x 1000 is wider than 9:16: the game is 563 x 1000, 18 points from the left.
+    EXPECT_EQ(events[4], (InputEvent{InputEventType::PointerUp, -1, {-18, 1000}}));
     EXPECT_TRUE(changes.focusLost);
     EXPECT_TRUE(changes.resized);
     EXPECT_EQ(changes.width, 600);
     EXPECT_EQ(changes.height, 1000);
+    EXPECT_EQ(changes.game, (WindowBox{18, 0, 563, 1000}));
     EXPECT_TRUE(changes.quit);
+}
+
+TEST(SdlEventPumpTest, AfterAResizeClicksAndTouchesLandWhereTheGameIsDrawn) {
+    platform::InputQueue queue;
+    SdlEventPump pump(queue, 540, 960);
+    WindowChanges changes;
+    SDL_Event w{};
+    w.type = SDL_WINDOWEVENT;
+    w.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    w.window.data1 = 1366;
+    w.window.data2 = 728;
+    pump.Translate(w, changes);
+    ASSERT_EQ(pump.Game(), (WindowBox{478, 0, 410, 728}));
+    // A button drawn at game point (205, 700), near the top centre, is at window (683, 28); a
+    // finger at the window's middle is at the game's middle.
+    pump.Translate(Mouse(SDL_MOUSEBUTTONDOWN, 683, 28), changes);
+    pump.Translate(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f), changes);
+    const std::vector<InputEvent> expected{{InputEventType::PointerDown, -1, {205, 700}},
+                                           {InputEventType::PointerDown, 0, {205, 364}}};
+    EXPECT_EQ(queue.Drain(), expected);
 }
 
 }  // namespace

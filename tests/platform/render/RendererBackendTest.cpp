@@ -88,5 +88,27 @@ TEST(WindowRenderer, OpensAndDrawsUnderTheDummyDriver) {
     EXPECT_TRUE(IsColor(pixels->At(3, 3), 255, 0, 0));
 }
 
+TEST(WindowRenderer, AContentAreaHoldsTheDrawingAndTheRestKeepsTheClearColour) {
+    // A 9:16 area of 90 x 160 centred in a 300 x 160 window: bars of 105 on each side.
+    WindowRenderer window("test", 300, 160);
+    window.SetContentArea(105, 0, 90, 160);
+    EXPECT_EQ(window.Width(), 90);
+    EXPECT_EQ(window.Height(), 160);
+    window.BeginFrame(Color::black());
+    // The whole content area, in its own coordinates.
+    const Vertex quad[] = {{{0, 160}, Color::white(), {0, 1}}, {{0, 0}, Color::white(), {0, 0}},
+                           {{90, 0}, Color::white(), {1, 0}}, {{90, 160}, Color::white(), {1, 1}}};
+    const int indices[] = {0, 1, 2, 2, 3, 0};
+    window.DrawTriangles(NO_TEXTURE, quad, indices);
+    const auto pixels = window.ReadPixels();
+    window.EndFrame();
+    ASSERT_TRUE(pixels.has_value());
+    ASSERT_EQ(pixels->Width(), 300) << "the whole window is read";
+    for (int x : {0, 104, 195, 299}) EXPECT_TRUE(IsColor(pixels->At(x, 80), 0, 0, 0)) << x;
+    for (int x : {105, 150, 194}) EXPECT_TRUE(IsColor(pixels->At(x, 80), 255, 255, 255)) << x;
+    window.ClearContentArea();
+    EXPECT_EQ(window.Width(), 300);
+}
+
 }  // namespace
 }  // namespace render_test
