@@ -160,13 +160,13 @@ InGame_ItemInfo::Parts InGame_ItemView::Build(InGame_Ui& inGameUi) {
     for (int32_t k = 0; k < InGame_ItemInfo::SLOT_COUNT; ++k) parts.slots.push_back(&BuildSlot(bar, k));
     for (const char* name : {"Panel_FreeMarking", "Panel_GoldenBall", "Panel_Cannon"}) RemoveOld(content, name);
     parts.freeMarking = BuildPanel(content, "Panel_FreeMarking", Game_Enum::eItemType::Item_FreeMarking,
-                                   "FREE MARKING: tap any cell", Color::FromRgb(0x00695C, 0.95f));
+                                   Helper::LocalizeHelper::FromUI("Play_FreeMarkingBanner"), Color::FromRgb(0x00695C, 0.95f));
     parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, Helper::LocalizeHelper::FromUI("Play_GoldenBall"),
                                   Color::FromRgb(0x8D6E00, 0.95f));
     // The popup times the golden ball; its banner has no bar of its own.
     parts.goldenBall.timeInfo->GetNode().SetActive(false);
     parts.goldenBall.timeInfo = nullptr;
-    parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, "CANNON: fire at a cell",
+    parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, Helper::LocalizeHelper::FromUI("Play_CannonBanner"),
                               Color::FromRgb(0xB71C1C, 0.95f));
     parts.cannonTarget = &BuildCannon(*cards, inGameUi.GetParts());
     parts.cannonTarget->Init(inGameUi);
