@@ -82,6 +82,8 @@ void SdlEventPump::Translate(const SDL_Event& e, WindowChanges& changes) {
                     _mouseDown = false;
                     return;
                 case SDL_WINDOWEVENT_FOCUS_GAINED: changes.focusGained = true; return;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_RESTORED: changes.exposed = true; return;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     _width = e.window.data1;
                     _height = e.window.data2;

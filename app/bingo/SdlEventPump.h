@@ -18,6 +18,7 @@ struct WindowChanges {
     bool focusLost = false;
     bool focusGained = false;
     bool resized = false;
+    bool exposed = false;  // the window's contents must be drawn again
     int width = 0;   // the window's size in points after a resize
     int height = 0;
     WindowBox game;  // after a resize: where the game's screen now is in the window

@@ -134,13 +134,14 @@ app::WindowBox WindowGame(platform::render::WindowRenderer& window) {
 
 // Runs frames until the match hands control back or the window closes; true when it ended.
 bool RunFrames(platform::MainLoop& loop, app::MatchSession& session, app::SdlEventPump& pump,
-               platform::render::WindowRenderer& window) {
+               platform::render::WindowRenderer& window, platform::render::UiRenderer& ui) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
     while (true) {
         const auto changes = pump.Pump();
         if (changes.quit) return false;
         if (changes.resized) FitGame(window, changes.game);
+        if (changes.exposed || changes.resized) ui.Invalidate();
         if (changes.focusLost) loop.SetApplicationPaused(true);
         if (changes.focusGained) loop.SetApplicationPaused(false);
         loop.Tick();
@@ -228,6 +229,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
             const auto changes = pump.Pump();
             if (changes.quit) break;
             if (changes.resized) FitGame(*window, changes.game);
+            if (changes.exposed || changes.resized) ui.Invalidate();
             if (changes.focusLost) loop.SetApplicationPaused(true);
             if (changes.focusGained) loop.SetApplicationPaused(false);
             loop.Tick();
@@ -290,7 +292,7 @@ int Play(const WindowOptions& o, const std::filesystem::path& folder) {
         std::printf("bingo: match seed %llu\n", static_cast<unsigned long long>(o.match.seed));
         std::fflush(stdout);
         session.Start();
-        ended = RunFrames(loop, session, pump, *window);
+        ended = RunFrames(loop, session, pump, *window, ui);
         outcome = session.Outcome();
     }
     if (ended) std::printf("%s\n", app::OutcomeJson(outcome, o.bot.bot.empty() ? "you" : o.bot.bot).c_str());

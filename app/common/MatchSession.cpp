@@ -8,7 +8,10 @@
 #include "game/play/MatchHost.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "platform/input/InputModule.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/Resources.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/tournament/TournamentLobby.h"
@@ -46,6 +49,11 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
         platform::PlayerPrefs::UseMemoryStore();
+    // The play screen's captions come from the term tables, read once per thread.
+    if (platform::Localization::Languages().empty()) {
+        platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
+        Helper::LocalizeHelper::UseDeviceLanguage();
+    }
 }
 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup) : _loop(loop), _setup(std::move(setup)) {

@@ -36,6 +36,8 @@
 #include "platform/audio/SoundCatalogue.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Time.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Graphic.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/InputModule.h"
@@ -65,6 +67,8 @@ using VorbelGames::Navigation::SingleNavigation;
 constexpr long TAP_QUIET_FRAMES = 30;
 // Frames a screen stays still before a stop counts as reached (fades and slides have ended).
 constexpr long SETTLE_FRAMES = 30;
+// Frames with no tween moving and no request outstanding before a picture is taken.
+constexpr long REST_FRAMES = 2;
 
 const char* PAUSE_POPUP = "PausePopup";
 const char* MORE_GAMES_POPUP = "CrossPromotionPopup";
@@ -205,6 +209,19 @@ std::string RoadSession::TopView() const {
     return nav != nullptr ? nav->GetTopViewName() : std::string();
 }
 
+bool RoadSession::TweensAtRest() const {
+    // Endless loops (a pulsing button) never end, and game-time tweens stand still while the
+    // game's time is paused: neither keeps a screen from counting as settled.
+    const bool gameTimeStill = platform::Time::timeScale() < 0.001f;
+    if (platform::Graphic::AnyCrossFading()) return false;
+    for (const platform::TweenPtr& tween : platform::TweenManager::For(_loop).All()) {
+        if (!tween->IsPlaying() || tween->Duration() == platform::Tween::INFINITE_DURATION) continue;
+        if (gameTimeStill && !tween->IsIndependentUpdate()) continue;
+        return false;
+    }
+    return true;
+}
+
 bool RoadSession::RequestsPending() const {
     const platform::HttpClient* client = platform::HttpClient::TryCurrent();
     return client != nullptr && client->ActiveCount() > 0;
@@ -231,9 +248,13 @@ void RoadSession::ReadStage() {
         _stage = eRoadStage::Match;
     }
     if (before == eRoadStage::Match && _stage != eRoadStage::Match) EndMatchOutcome();
-    if (_stage != before) _settledFrames = 0;
+    const std::string top = TopView();
+    if (_stage != before || top != _topView) _settledFrames = 0;
+    _topView = top;
     if (NavigatorIdle()) ++_settledFrames;
     else _settledFrames = 0;
+    if (TweensAtRest() && !RequestsPending()) ++_restFrames;
+    else _restFrames = 0;
     if (_stage == eRoadStage::Left && NavigatorIdle() && !RequestsPending()) _stage = eRoadStage::Done;
 }
 
@@ -241,18 +262,23 @@ void RoadSession::CheckStop() {
     if (_atStop) return;
     switch (_setup.stop) {
         case eRoadStop::None: return;
-        // The title's banner fills from downloads: the picture waits until they are in.
+        // Pictures wait for the screen to settle: transitions and tweens done, requests answered (the
+        // title's banner fills from downloads).
         case eRoadStop::Title:
-            _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES && !RequestsPending();
+            _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES && _restFrames >= REST_FRAMES &&
+                      !RequestsPending();
             return;
         case eRoadStop::MoreGames:
             _atStop = _moreGamesPressed && TopView() == MORE_GAMES_POPUP && _settledFrames >= SETTLE_FRAMES &&
-                      !RequestsPending();
+                      _restFrames >= REST_FRAMES && !RequestsPending();
             return;
-        case eRoadStop::Lobby: _atStop = _stage == eRoadStage::Lobby && _settledFrames >= SETTLE_FRAMES; return;
+        case eRoadStop::Lobby:
+            _atStop = _stage == eRoadStage::Lobby && _settledFrames >= SETTLE_FRAMES && _restFrames >= REST_FRAMES;
+            return;
         case eRoadStop::Match: _atStop = SincePlay() >= _setup.stopAt; return;
         case eRoadStop::Pause:
-            _atStop = _pausePressed && TopView() == PAUSE_POPUP && _settledFrames >= SETTLE_FRAMES / 3;
+            _atStop = _pausePressed && TopView() == PAUSE_POPUP && _settledFrames >= SETTLE_FRAMES / 3 &&
+                      _restFrames >= REST_FRAMES;
             return;
         case eRoadStop::Result:
             // The button grows in; the picture waits until it has.

@@ -108,6 +108,7 @@ private:
     void DriveMatch();
     void CheckStop();
     void TapNode(const platform::Node& node);
+    bool TweensAtRest() const;
     void EndMatchOutcome();
 
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) override;
@@ -136,6 +137,8 @@ private:
     bool _moreGamesPressed = false;
     bool _resultSeen = false;
     long _settledFrames = 0;
+    long _restFrames = 0;
+    std::string _topView;  // the navigator's top view at the last frame
     long _submitShownFrames = 0;
     long _quietUntilFrame = 0;  // the bot waits for its last tap to take effect
     int _matchesBegun = 0;

@@ -62,7 +62,7 @@ void InGame_EffectPopups::SpawnAddScore(int32_t add) {
         if (auto* label = oops->FindDescendant("Caption") ? oops->FindDescendant("Caption")->GetComponent<platform::Text>() : nullptr)
             label->text = AddScoreOopsText(add);
     }
-    RiseAndReturn(*node, 90);
+    RiseAndReturn(*node, 24);
 }
 
 void InGame_EffectPopups::SpawnAddBingo(int32_t lines, platform::Node* anchor) {
@@ -94,7 +94,7 @@ void InGame_EffectPopups::SpawnSpeedText(platform::Node& anchor, int32_t speedBo
     if (node == nullptr) return;
     if (auto* image = node->GetComponent<platform::Image>())
         image->sprite = "Ui/Game/" + std::string(TQ_Score::SpriteForSpeedType(speedBonusType));
-    RiseAndReturn(*node, 50);
+    RiseAndReturn(*node, 36);
 }
 
 void InGame_EffectPopups::SpawnAddTime(int32_t seconds) {

@@ -42,11 +42,16 @@ NodePtr BuildBall() {
     InGame_BingoBall::Parts parts;
     parts.timeBar = bar;
     parts.background = &AddImage(*node, "Bg", "Ui/BingoBalls/BBall", 50, 50, 100, 100);
-    parts.letterText = &AddText(*node, "Letter", "B", 50, 30, 60, 30, 22, INK);
-    parts.numberText = &AddText(*node, "Number", "1", 50, 60, 90, 50, 42, INK);
+    // Both stay inside the ball's white label (radius 28 around (50, 49)); two-digit numbers shrink to fit.
+    parts.letterText = &AddText(*node, "Letter", "B", 50, 33, 36, 22, 17, INK);
+    parts.numberText = &AddText(*node, "Number", "1", 50, 59, 42, 30, 30, INK);
+    parts.numberText->resizeTextForBestFit = true;
+    parts.numberText->resizeTextMinSize = 14;
+    parts.numberText->resizeTextMaxSize = 30;
     parts.windMark = &AddImage(*node, "Wind", "Ui/Game/wind_mark", 50, 50, 132, 132).GetNode();
     parts.windMark->SetActive(false);
-    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 50, -45, 0, 0);
+    // On the ball it rates, inside the feed: above it the word would cover the clock.
+    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 40, 60, 0, 0);
     node->AddComponent<InGame_BingoBall>()->SetParts(parts);
     return node;
 }
@@ -67,8 +72,10 @@ NodePtr BuildAddScore() {
     NodePtr node = Root(InGame_EffectPopups::ADD_SCORE, 320, 90);
     node->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
     AddText(*node, "Text", "+0", 160, 45, 320, 90, 58, Color::FromRgb(0xFFE082));
-    platform::Image& oops = AddImage(*node, "Oops", "Ui/Game/oops", 160, 45, 120, 120);
-    AddCaption(oops.GetNode(), "", 40, Color::FromRgb(0xFF5252));
+    // A wrong mark: the face and, beside it, the points it cost.
+    platform::Image& oops = AddImage(*node, "Oops", "Ui/Game/oops", 90, 45, 110, 110);
+    platform::Text& cost = AddText(oops.GetNode(), "Caption", "", 185, 55, 150, 80, 56, Color::FromRgb(0xFF8A80));
+    cost.horizontalOverflow = platform::HorizontalWrapMode::Overflow;
     return node;
 }
 

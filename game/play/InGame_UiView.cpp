@@ -1,4 +1,5 @@
 #include "game/play/InGame_UiView.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <string>
 
@@ -36,7 +37,7 @@ void BuildTopBar(Node& content, InGame_Ui::Parts& parts) {
     platform::Button& pause = AddButton(content, "Btn_Pause", "Ui/Common/btn_blue", 86, 78, 116, 116, [] {});
     AddImage(pause.GetNode(), "Icon", "Ui/Common/icon_pause", 58, 58, 64, 64);
     parts.btnPause = &pause;
-    AddText(content, "ScoreLabel", "SCORE", 540, 34, 300, 36, 28, GOLD);
+    AddText(content, "ScoreLabel", Helper::LocalizeHelper::FromUI("Play_Score"), 540, 34, 300, 36, 28, GOLD);
     parts.textScore = &AddText(content, "Text_Score", "0", 540, 94, 560, 76, 64);
     Node& time = Place(Child(content, "Time"), 900, 78, 270, 108);
     parts.timePulse = &time;
@@ -53,19 +54,22 @@ void BuildCardArea(Node& content, InGame_Ui::Parts& parts) {
     parts.btnCardChange = &change;
     parts.cardChangeImageUp = &AddImage(change.GetNode(), "ToCard2", "Ui/Common/icon_arrow_right", 85, 50, 60, 60).GetNode();
     parts.cardChangeImageDown = &AddImage(change.GetNode(), "ToCard1", "Ui/Common/icon_arrow_left", 85, 50, 60, 60).GetNode();
-    AddText(change.GetNode(), "Label", "CARD", 85, 100, 160, 34, 26);
+    // The arrow shown points at the other card; its caption says which one is in view.
+    AddText(*parts.cardChangeImageUp, "Label", Helper::LocalizeHelper::FromUI("Play_Card1Of2"), 30, 80, 170, 34, 24);
+    AddText(*parts.cardChangeImageDown, "Label", Helper::LocalizeHelper::FromUI("Play_Card2Of2"), 30, 80, 170, 34, 24);
 }
 
 void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Parts& effects) {
     Node& banner = Place(Child(root, "LuckBanner"), 540, 960, 1080, 380);
     AddImage(banner, "Bg", "Ui/Common/panel_dark", 540, 190, 1080, 380, Color::FromRgb(0x1B5E20, 0.92f));
     AddImage(banner, "Title", "Ui/Game/text_lucky", 540, 150, 620, 210);
-    AddText(banner, "Text", "LUCKY CELLS  x10", 540, 300, 900, 70, 48, GOLD);
+    AddText(banner, "Text", Helper::LocalizeHelper::FromUI("Play_LuckyCells"), 540, 300, 900, 70, 48, GOLD);
     parts.luckBanner = &banner;
     parts.startAni = &AddImage(root, "StartAni", "Ui/Game/text_start", 540, 960, 760, 320).GetNode();
     parts.timeOverAni = &AddImage(root, "TimeOverAni", "Ui/Game/text_time_up", 540, 960, 860, 320).GetNode();
     parts.feverAni = &AddImage(root, "FeverAni", "Ui/Game/text_fever", 540, 760, 720, 260).GetNode();
-    effects.addScoreAnchor = &Place(Child(root, "AddScoreAnchor"), 540, 170, 0, 0);
+    // Left of the score's digits, inside the top bar: a popup never covers the score it adds to.
+    effects.addScoreAnchor = &Place(Child(root, "AddScoreAnchor"), 300, 100, 0, 0);
     effects.addBingoAnchor = &Place(Child(root, "AddBingoAnchor"), 540, 1000, 0, 0);
     effects.addTimeAnchor = &Place(Child(root, "AddTimeAnchor"), 900, 170, 0, 0);
     parts.addTimeAnchor = effects.addTimeAnchor;
@@ -74,7 +78,7 @@ void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Par
 InGame_ResultSummary& BuildResult(Node& root) {
     Node& panel = Place(Child(root, "ResultPanel"), 540, 960, 920, 1160);
     AddImage(panel, "Bg", "Ui/Common/panel", 460, 580, 920, 1160, Color::FromRgb(0x3B2A6B));
-    AddText(panel, "Title", "RESULT", 460, 90, 700, 100, 80, GOLD);
+    AddText(panel, "Title", Helper::LocalizeHelper::FromUI("Play_Result"), 460, 90, 700, 100, 80, GOLD);
     InGame_ResultSummary::Parts parts;
     parts.panel = &panel;
     const char* labels[] = {"Marking", "Speed", "Luck", "Bingo", "Cover-all time", "Penalty"};
@@ -87,7 +91,7 @@ InGame_ResultSummary& BuildResult(Node& root) {
         *texts[i] = &AddText(panel, std::string("Text_") + labels[i], "0", 700, y, 340, 80, 48, Color::white(),
                              platform::TextAnchor::MiddleRight);
     }
-    AddText(panel, "Label_Total", "TOTAL", 460, 930, 600, 70, 48, GOLD);
+    AddText(panel, "Label_Total", Helper::LocalizeHelper::FromUI("Play_Total"), 460, 930, 600, 70, 48, GOLD);
     parts.textTotalScore = &AddText(panel, "Text_Total", "0", 460, 1030, 800, 120, 96);
     auto* summary = panel.Parent()->AddComponent<InGame_ResultSummary>();
     summary->SetParts(parts);

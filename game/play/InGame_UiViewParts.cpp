@@ -1,5 +1,6 @@
 // The parts of the game view: a card, the ball feed, the board, the fever gauge and the themes.
 #include <string>
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoCardNumberView.h"
@@ -156,11 +157,11 @@ InGame_FeverInfo& InGame_UiView::BuildFever(Node& parent, Node& feedPanel) {
         component->SetParts(barParts);
         return component;
     };
-    AddText(fever, "Label", "FEVER", 70, 30, 130, 40, 30, Color::FromRgb(0xFFD54F));
+    AddText(fever, "Label", Helper::LocalizeHelper::FromUI("Play_Fever"), 70, 30, 130, 40, 30, Color::FromRgb(0xFFD54F));
     parts.bars[0] = bar(fever, "FeverBar", 600, 30, 860, 34, true);
     const float w = feedPanel.Transform().sizeDelta.x;
     parts.bars[1] = bar(feedPanel, "FeverBarMini", w / 2, feedPanel.Transform().sizeDelta.y - 6, w - 40, 10, false);
-    parts.feverTextObj = &AddText(fever, "FeverTextObj", "FEVER TIME!", 600, 30, 500, 34, 28, Color::FromRgb(0x4A148C)).GetNode();
+    parts.feverTextObj = &AddText(fever, "FeverTextObj", Helper::LocalizeHelper::FromUI("Play_FeverTime"), 600, 30, 500, 34, 28, Color::FromRgb(0x4A148C)).GetNode();
     parts.feverTextObj->SetActive(false);
     Node& runners = Place(Child(fever, "Runners"), 522, 30, 0, 0);
     parts.timerFigure = &AddImage(runners, "TimerFigure", "Ui/Common/circle", 0, 0, 56, 56, Color::FromRgb(0x80D8FF)).GetNode();
@@ -182,11 +183,12 @@ const Color DETAIL_TINT[3][3] = {{Color::FromRgb(0xFFE082), Color::FromRgb(0xFFC
                                  {Color::FromRgb(0x2E7D32), Color::FromRgb(0x558B2F), Color::FromRgb(0x1B5E20)},
                                  {Color::FromRgb(0xCE93D8), Color::FromRgb(0x80DEEA), Color::FromRgb(0xFFAB91)}};
 
-Node& Figure(Node& parent, const std::string& name, float x, float y, Color color, const std::string& letter) {
-    Node& node = AddImage(parent, name, "Ui/Common/circle", x, y, 90, 90, color).GetNode();
-    AddCaption(node, letter, 40, Color::white());
-    return node;
+Node& Figure(Node& parent, const std::string& name, float x, float y, const std::string& sprite) {
+    return AddImage(parent, name, sprite, x, y, 90, 90).GetNode();
 }
+
+// The ground strips the girl in the blue dress walks on.
+const Color GROUND_TINT[3] = {Color::FromRgb(0x7CB342), Color::FromRgb(0x689F38), Color::FromRgb(0x9CCC65)};
 
 InGame_ThemeItem& BuildThemeItem(Node& parent, Game_Enum::eThemeType type) {
     const auto t = static_cast<size_t>(type);
@@ -202,19 +204,19 @@ InGame_ThemeItem& BuildThemeItem(Node& parent, Game_Enum::eThemeType type) {
     using eThemeType = Game_Enum::eThemeType;
     if (type == eThemeType::Aladdin) {
         parts.aladdinParent = &Place(Child(item, "AladdinParent"), 540, 1862, 0, 0);
-        parts.aladdinFigure = &Figure(*parts.aladdinParent, "Carpet", 0, 0, Color::FromRgb(0xD81B60), "A");
+        parts.aladdinFigure = &Figure(*parts.aladdinParent, "Carpet", 0, 0, "Ui/Game/figure_carpet");
         parts.aladdinFigure->Transform().anchorMin = parts.aladdinFigure->Transform().anchorMax = {0.5f, 0.5f};
         parts.aladdinFigure->Transform().anchoredPosition = {-InGame_ThemeItem::ALADDIN_OFFSET_X, 0};
     } else if (type == eThemeType::Redhood) {
-        parts.redhoodTransform = &Figure(item, "Redhood", 80, 1862, Color::FromRgb(0xE53935), "R");
-        parts.wolfTransform = &Figure(item, "Wolf", 190, 1862, Color::FromRgb(0x616161), "W");
+        parts.redhoodTransform = &Figure(item, "Redhood", 80, 1862, "Ui/Game/figure_redhood");
+        parts.wolfTransform = &Figure(item, "Wolf", 190, 1862, "Ui/Game/figure_wolf");
     } else {
         for (size_t d = 0; d < 3; ++d) {
-            parts.backs[d] = &AddImage(item, "Back_" + std::to_string(d), "Ui/Common/rounded", 540, 1890, 1080, 60, DETAIL_TINT[t][d]).GetNode();
+            parts.backs[d] = &AddImage(item, "Back_" + std::to_string(d), "Ui/Common/rounded", 540, 1890, 1080, 60, GROUND_TINT[d]).GetNode();
             parts.bushes[d] = &AddImage(item, "Bush_" + std::to_string(d), "Ui/Common/circle", 960 - 60 * static_cast<float>(d), 1860, 140, 100, Color::FromRgb(0x43A047)).GetNode();
         }
         Node& walk = Place(Child(item, "AliceWalk"), 90, 1862, 0, 0);
-        parts.aliceTransform = &Figure(walk, "Alice", 0, 0, Color::FromRgb(0x42A5F5), "A");
+        parts.aliceTransform = &Figure(walk, "Alice", 0, 0, "Ui/Game/figure_alice");
         parts.aliceTransform->Transform().anchorMin = parts.aliceTransform->Transform().anchorMax = {0.5f, 0.5f};
         parts.aliceTransform->Transform().anchoredPosition = {0, 0};
     }

@@ -111,6 +111,8 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     return true;
 }
 
+bool Localization::HasLanguage(std::string_view language) { return FindTable(language) != nullptr; }
+
 std::string Localization::CurrentLanguage() {
     return State().current;
 }

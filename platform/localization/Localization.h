@@ -30,6 +30,8 @@ public:
     // By language name ("Korean") or table code ("ko"), in any letter case. An unknown language is
     // logged and changes nothing (false).
     static bool SetCurrentLanguage(std::string_view language);
+    // Whether a table for the language (name or code, any letter case) is loaded.
+    static bool HasLanguage(std::string_view language);
     static std::string CurrentLanguage();
 
     // Values for "{[NAME]}" placeholders in texts.

@@ -67,7 +67,7 @@ FontLibrary::FontLibrary(std::optional<FontFiles> files) : _files(std::move(file
 }
 
 FontLibrary::~FontLibrary() {
-    for (auto& [key, face] : _faces) TTF_CloseFont(face);
+    for (auto& [key, face] : _faces) TTF_CloseFont(face.font);
     if (_ttfStarted) TTF_Quit();
 }
 
@@ -79,14 +79,24 @@ TTF_Font* FontLibrary::Face(FontFace style, int pixelSize) {
     }
     pixelSize = std::clamp(pixelSize, 1, MAX_PIXEL_SIZE);
     auto key = std::pair{style, pixelSize};
-    if (auto it = _faces.find(key); it != _faces.end()) return it->second;
+    if (auto it = _faces.find(key); it != _faces.end()) {
+        it->second.lastUse = ++_useClock;
+        return it->second.font;
+    }
+    // Tweened labels pass through many sizes; each open face keeps its own glyph caches.
+    if (_faces.size() >= MAX_OPEN_FACES) {
+        auto oldest = std::min_element(_faces.begin(), _faces.end(),
+                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        TTF_CloseFont(oldest->second.font);
+        _faces.erase(oldest);
+    }
     const auto& path = IsBold(style) ? _files->bold : _files->regular;
     TTF_Font* face = TTF_OpenFont(path.string().c_str(), pixelSize);
     if (face == nullptr) throw std::runtime_error("Could not open font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(face, 1);
     if (IsItalic(style)) TTF_SetFontStyle(face, TTF_STYLE_ITALIC);
-    _faces[key] = face;
+    _faces[key] = OpenFace{face, ++_useClock};
     return face;
 }
 

@@ -46,7 +46,8 @@ public:
     bool HasFonts() const { return _files.has_value(); }
     const std::optional<FontFiles>& Files() const { return _files; }
 
-    // The face at a pixel size (1..MAX_PIXEL_SIZE); nullptr without fonts.
+    // The face at a pixel size (1..MAX_PIXEL_SIZE); nullptr without fonts. Valid until a later
+    // call opens a face of another size (at most MAX_OPEN_FACES stay open).
     TTF_Font* Face(FontFace style, int pixelSize);
     LineMetrics Metrics(FontFace style, int pixelSize);
 
@@ -55,10 +56,18 @@ public:
     PixelImage RenderLine(std::string_view utf8, int pixelSize, FontFace style);
 
     static constexpr int MAX_PIXEL_SIZE = 512;
+    static constexpr std::size_t MAX_OPEN_FACES = 48;
+
+    std::size_t OpenFaceCount() const { return _faces.size(); }
 
 private:
+    struct OpenFace {
+        TTF_Font* font = nullptr;
+        long lastUse = 0;
+    };
     std::optional<FontFiles> _files;
-    std::map<std::pair<FontFace, int>, TTF_Font*> _faces;
+    std::map<std::pair<FontFace, int>, OpenFace> _faces;
+    long _useClock = 0;
     bool _ttfStarted = false;
     bool _warnedMissing = false;
 };

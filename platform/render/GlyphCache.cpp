@@ -4,13 +4,12 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace platform::render {
 namespace {
 
 constexpr int PADDING = 1;  // keeps neighbours out of a glyph's samples
-
-int PageSizeFor(int pixelSize) { return pixelSize <= 32 ? 512 : pixelSize <= 100 ? 1024 : 2048; }
 
 // The glyph's pixels cropped to what they cover, and the crop's corner in the surface.
 PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
@@ -35,8 +34,11 @@ PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
 
 }  // namespace
 
-GlyphCache::GlyphCache(FontLibrary& fonts, Renderer& renderer, int maxFaces)
-    : _fonts(fonts), _renderer(renderer), _maxFaces(std::max(1, maxFaces)) {}
+// About eight glyphs a row: a label's digits or a short text fit one page; more pages follow.
+int GlyphCache::PageSizeFor(int pixelSize) { return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixelSize) * 8u)), 128, 2048); }
+
+GlyphCache::GlyphCache(FontLibrary& fonts, Renderer& renderer, long pixelBudget)
+    : _fonts(fonts), _renderer(renderer), _budget(pixelBudget) {}
 
 GlyphCache::~GlyphCache() {
     for (auto& [key, face] : _faces) {
@@ -47,19 +49,26 @@ GlyphCache::~GlyphCache() {
 GlyphCache::Face& GlyphCache::FaceFor(FontFace style, int pixelSize) {
     auto key = std::pair{style, pixelSize};
     auto it = _faces.find(key);
-    if (it == _faces.end()) {
-        if (static_cast<int>(_faces.size()) >= _maxFaces) EvictOldest();
-        it = _faces.emplace(key, Face{}).first;
-    }
+    if (it == _faces.end()) it = _faces.emplace(key, Face{}).first;
     it->second.lastUse = ++_useClock;
+    it->second.lastFrame = _frame;
     return it->second;
 }
 
-void GlyphCache::EvictOldest() {
-    auto oldest = std::min_element(_faces.begin(), _faces.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
-    for (auto& page : oldest->second.pages) _renderer.DestroyTexture(page.texture);
-    _faces.erase(oldest);
+void GlyphCache::Evict(const Face& keep) {
+    while (_pixels > _budget) {
+        auto oldest = _faces.end();
+        for (auto it = _faces.begin(); it != _faces.end(); ++it) {
+            if (&it->second == &keep || it->second.lastFrame == _frame) continue;
+            if (oldest == _faces.end() || it->second.lastUse < oldest->second.lastUse) oldest = it;
+        }
+        if (oldest == _faces.end()) return;  // everything held is in use this frame
+        for (auto& page : oldest->second.pages) {
+            _pixels -= static_cast<long>(page.pixels.Width()) * page.pixels.Height();
+            _renderer.DestroyTexture(page.texture);
+        }
+        _faces.erase(oldest);
+    }
 }
 
 const Glyph* GlyphCache::Get(FontFace style, int pixelSize, char32_t codepoint) {
@@ -101,6 +110,8 @@ Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t cod
         page.pixels = PixelImage(pageSize, pageSize, {255, 255, 255, 0});
         page.texture = _renderer.CreateTexture(page.pixels);
         face.pages.push_back(std::move(page));
+        _pixels += static_cast<long>(pageSize) * pageSize;
+        Evict(face);
     }
     Page& page = face.pages.back();
     page.pixels.Blit(bitmap, page.shelfX, page.shelfY);

@@ -1,6 +1,8 @@
 #pragma once
 // Rendered glyphs per face and pixel size, packed into atlas pages that are textures of one
-// renderer. Faces not used for a while are dropped when too many sizes are alive.
+// renderer. Pages are sized to the pixel size; when the pages held pass a pixel budget, the faces
+// drawn least recently go (never one drawn this frame), so memory stays bounded however many
+// sizes tweens pass through.
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -21,7 +23,7 @@ struct Glyph {
 
 class GlyphCache {
 public:
-    GlyphCache(FontLibrary& fonts, Renderer& renderer, int maxFaces = 32);
+    GlyphCache(FontLibrary& fonts, Renderer& renderer, long pixelBudget = 4L * 1024 * 1024);
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
     GlyphCache& operator=(const GlyphCache&) = delete;
@@ -34,8 +36,13 @@ public:
     LineMetrics Metrics(FontFace style, int pixelSize) { return _fonts.Metrics(style, pixelSize); }
     // Uploads pages changed since the last call; call before drawing the glyphs just fetched.
     void Upload();
+    // Marks the start of a frame for the eviction rule.
+    void BeginFrame() { ++_frame; }
 
     int FaceCount() const { return static_cast<int>(_faces.size()); }
+    long PixelsHeld() const { return _pixels; }
+    // Side of the square atlas pages of a pixel size.
+    static int PageSizeFor(int pixelSize);
     FontLibrary& Fonts() { return _fonts; }
 
 private:
@@ -49,15 +56,18 @@ private:
         std::unordered_map<char32_t, Glyph> glyphs;
         std::vector<Page> pages;
         long lastUse = 0;
+        long lastFrame = 0;
     };
 
     Face& FaceFor(FontFace style, int pixelSize);
     Glyph Render(Face& face, FontFace style, int pixelSize, char32_t codepoint);
-    void EvictOldest();
+    void Evict(const Face& keep);
 
     FontLibrary& _fonts;
     Renderer& _renderer;
-    int _maxFaces;
+    long _budget;
+    long _pixels = 0;
+    long _frame = 0;
     long _useClock = 0;
     std::map<std::pair<FontFace, int>, Face> _faces;
 };

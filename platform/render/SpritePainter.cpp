@@ -1,6 +1,7 @@
 #include "platform/render/SpritePainter.h"
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <stdexcept>
 
@@ -258,25 +259,49 @@ PixelImage SpritePainter::ToImage() const {
     return image;
 }
 
+namespace {
+
+// Sliding maximum of width `k` over `in` (van Herk / Gil-Werman: three passes whatever the width):
+// out[x] = max(in[x .. x + k - 1]) for every x with a whole window.
+void WindowMax(const std::vector<std::uint8_t>& in, int k, std::vector<std::uint8_t>& ahead,
+               std::vector<std::uint8_t>& behind, std::vector<std::uint8_t>& out) {
+    const int n = static_cast<int>(in.size());
+    ahead.resize(in.size());
+    behind.resize(in.size());
+    for (int i = 0; i < n; ++i) ahead[i] = i % k == 0 ? in[i] : std::max(ahead[i - 1], in[i]);
+    for (int i = n - 1; i >= 0; --i) behind[i] = (i % k == k - 1 || i == n - 1) ? in[i] : std::max(behind[i + 1], in[i]);
+    out.resize(static_cast<std::size_t>(std::max(0, n - k + 1)));
+    for (int x = 0; x + k <= n; ++x) out[x] = std::max(behind[x], ahead[x + k - 1]);
+}
+
+}  // namespace
+
+// The greatest alpha under a disc of `radius` around each pixel. The disc is taken row by row:
+// each of its rows is a run of 2w + 1 pixels, whose maxima a sliding window gives in linear time,
+// so the cost grows with the radius instead of with the disc's area.
 PixelImage DilateAlpha(const PixelImage& mask, int radius) {
-    PixelImage out(mask.Width() + 2 * radius, mask.Height() + 2 * radius);
-    std::vector<std::pair<int, int>> brush;
-    for (int dy = -radius; dy <= radius; ++dy) {
-        for (int dx = -radius; dx <= radius; ++dx) {
-            if (dx * dx + dy * dy <= radius * radius) brush.emplace_back(dx, dy);
+    const int outW = mask.Width() + 2 * radius, outH = mask.Height() + 2 * radius;
+    std::vector<std::uint8_t> best(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH), 0);
+    std::vector<std::uint8_t> row, ahead, behind, runMax;
+    for (int dy = 0; dy <= radius; ++dy) {
+        int w = 0;
+        while ((w + 1) * (w + 1) + dy * dy <= radius * radius) ++w;
+        // Source row padded so that output x sees source x - radius - w .. x - radius + w.
+        row.assign(static_cast<std::size_t>(outW + 2 * w), 0);
+        for (int sy = 0; sy < mask.Height(); ++sy) {
+            for (int sx = 0; sx < mask.Width(); ++sx) row[static_cast<std::size_t>(sx + radius + w)] = mask.At(sx, sy).a;
+            WindowMax(row, 2 * w + 1, ahead, behind, runMax);
+            // The source row reaches the output rows dy above and below its own.
+            for (const int y : {sy + radius - dy, sy + radius + dy}) {
+                std::uint8_t* out = best.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW);
+                for (int x = 0; x < outW; ++x) out[x] = std::max(out[x], runMax[static_cast<std::size_t>(x)]);
+                if (dy == 0) break;
+            }
         }
     }
-    for (int y = 0; y < out.Height(); ++y) {
-        for (int x = 0; x < out.Width(); ++x) {
-            std::uint8_t best = 0;
-            for (auto [dx, dy] : brush) {
-                const int sx = x - radius + dx, sy = y - radius + dy;
-                if (sx >= 0 && sy >= 0 && sx < mask.Width() && sy < mask.Height()) {
-                    best = std::max(best, mask.At(sx, sy).a);
-                }
-            }
-            out.Set(x, y, {255, 255, 255, best});
-        }
+    PixelImage out(outW, outH);
+    for (int y = 0; y < outH; ++y) {
+        for (int x = 0; x < outW; ++x) out.Set(x, y, {255, 255, 255, best[static_cast<std::size_t>(y) * outW + x]});
     }
     return out;
 }

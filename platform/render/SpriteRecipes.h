@@ -9,5 +9,6 @@ void RegisterBallAndCardSprites(SpriteRegistry& registry);
 void RegisterItemSprites(SpriteRegistry& registry);
 void RegisterLetteringSprites(SpriteRegistry& registry);
 void RegisterCommonSprites(SpriteRegistry& registry);
+void RegisterFigureSprites(SpriteRegistry& registry);
 
 }  // namespace platform::render

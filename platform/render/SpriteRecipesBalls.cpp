@@ -179,6 +179,7 @@ void RegisterGameSprites(SpriteRegistry& registry) {
     RegisterItemSprites(registry);
     RegisterLetteringSprites(registry);
     RegisterCommonSprites(registry);
+    RegisterFigureSprites(registry);
 }
 
 }  // namespace platform::render

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <span>
 
 #include "platform/render/TextLayout.h"
 #include "platform/render/Utf8.h"
@@ -62,18 +64,65 @@ UiRenderer::~UiRenderer() {
     for (auto& [key, raw] : _rawTextures) _renderer.DestroyTexture(raw.texture);
 }
 
+void UiRenderer::FrameRecord::Clear() {
+    vertices.clear();
+    indices.clear();
+    batches.clear();
+}
+
+bool UiRenderer::FrameRecord::SameAs(const FrameRecord& other) const {
+    auto sameBytes = [](const auto& a, const auto& b) {
+        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+    };
+    return width == other.width && height == other.height && clear == other.clear && batches == other.batches &&
+           sameBytes(indices, other.indices) && sameBytes(vertices, other.vertices);
+}
+
 void UiRenderer::RenderFrame(Color clear) {
-    _renderer.BeginFrame(clear);
-    Draw(DrawList::Collect());
-    _renderer.EndFrame();
+    Record(DrawList::Collect(), clear);
+    Play(_frame);
+    std::swap(_frame, _shown);
+    _invalid = false;
+}
+
+bool UiRenderer::DrawIfChanged(Color clear) {
+    Record(DrawList::Collect(), clear);
+    if (!_invalid && _frame.SameAs(_shown)) return false;
+    Play(_frame);
+    std::swap(_frame, _shown);
+    _invalid = false;
+    return true;
 }
 
 Subscription UiRenderer::DrawEachFrame(MainLoop& loop, Color clear) {
-    return loop.Add(FramePhase::Render, [this, clear] { RenderFrame(clear); });
+    return loop.Add(FramePhase::Render, [this, clear] { DrawIfChanged(clear); });
 }
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items) {
+    Record(items, Color::clear());
+    for (const Batch& b : _frame.batches) {
+        _renderer.DrawTriangles(b.texture, _frame.vertices,
+                                std::span<const int>(_frame.indices).subspan(b.firstIndex, b.indexCount));
+    }
+    _invalid = true;  // drawn into someone else's frame: the record no longer matches the window
+}
+
+void UiRenderer::Play(const FrameRecord& frame) {
+    _renderer.BeginFrame(frame.clear);
+    for (const Batch& b : frame.batches) {
+        _renderer.DrawTriangles(b.texture, frame.vertices,
+                                std::span<const int>(frame.indices).subspan(b.firstIndex, b.indexCount));
+    }
+    _renderer.EndFrame();
+}
+
+void UiRenderer::Record(const std::vector<DrawItem>& items, Color clear) {
+    _frame.Clear();
+    _frame.clear = clear;
+    _frame.width = _renderer.Width();
+    _frame.height = _renderer.Height();
     _sprites.BeginFrame();
+    if (_glyphs) _glyphs->BeginFrame();
     const Vector2 screen = Screen::size();
     _screenHeight = screen.y;
     _screenToOutput = {screen.x > 0 ? static_cast<float>(_renderer.Width()) / screen.x : 1.0f,
@@ -203,13 +252,13 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std:
         const Vector2 out{corner.x * _screenToOutput.x, (_screenHeight - corner.y) * _screenToOutput.y};
         shift = {std::round(out.x) - out.x, std::round(out.y) - out.y};
     }
-    _mesh.vertices.clear();
     _mesh.textures.clear();
     const std::size_t n = textures.size();
+    const std::size_t base = _frame.vertices.size();
     for (std::size_t i = 0; i < vh.vertices.size(); ++i) {
         const UIVertex& v = vh.vertices[i];
         const Vector2 world = m.Apply(v.position);
-        _mesh.vertices.push_back({{world.x * _screenToOutput.x + shift.x, (_screenHeight - world.y) * _screenToOutput.y + shift.y},
+        _frame.vertices.push_back({{world.x * _screenToOutput.x + shift.x, (_screenHeight - world.y) * _screenToOutput.y + shift.y},
                                   v.color * tint,
                                   {v.uv.x, 1 - v.uv.y}});
         // Effects that copy the mesh (shadows, outlines) repeat the vertices in blocks.
@@ -220,12 +269,12 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std:
     while (start + 2 < vh.indices.size()) {
         const TextureId texture = _mesh.textures[vh.indices[start]];
         std::size_t end = start;
-        _mesh.indices.clear();
+        const std::size_t first = _frame.indices.size();
         while (end + 2 < vh.indices.size() && _mesh.textures[vh.indices[end]] == texture) {
-            for (int k = 0; k < 3; ++k) _mesh.indices.push_back(static_cast<int>(vh.indices[end + k]));
+            for (int k = 0; k < 3; ++k) _frame.indices.push_back(static_cast<int>(base + vh.indices[end + k]));
             end += 3;
         }
-        _renderer.DrawTriangles(texture, _mesh.vertices, _mesh.indices);
+        _frame.batches.push_back({texture, first, _frame.indices.size() - first});
         start = end;
     }
 }

@@ -36,9 +36,17 @@ public:
 
     // One whole frame: clear, every canvas, present.
     void RenderFrame(Color clear = Color::black());
+    // The same, unless the frame would be exactly the one drawn last (same triangles, colours
+    // and textures): then the backend is left alone and the window keeps showing it. True when
+    // it drew.
+    bool DrawIfChanged(Color clear = Color::black());
+    // The next DrawIfChanged draws even an unchanged frame (the window was uncovered or lost
+    // its contents).
+    void Invalidate() { _invalid = true; }
     // The graphics of a draw list into the frame being drawn.
     void Draw(const std::vector<DrawItem>& items);
-    // Renders a frame in the loop's render phase from now until the subscription ends.
+    // Draws in the loop's render phase from now until the subscription ends, each frame that
+    // shows something new (DrawIfChanged).
     Subscription DrawEachFrame(MainLoop& loop, Color clear = Color::black());
 
     SpriteTextureCache& Sprites() { return _sprites; }
@@ -46,9 +54,23 @@ public:
 
 private:
     struct Mesh {
+        std::vector<TextureId> textures;  // per vertex of the graphic being submitted
+    };
+    // The triangles of one frame in draw order, kept to tell an unchanged frame from a new one.
+    struct Batch {
+        TextureId texture = NO_TEXTURE;
+        std::size_t firstIndex = 0;
+        std::size_t indexCount = 0;
+        bool operator==(const Batch&) const = default;
+    };
+    struct FrameRecord {
         std::vector<Vertex> vertices;
         std::vector<int> indices;
-        std::vector<TextureId> textures;  // per vertex
+        std::vector<Batch> batches;
+        Color clear;
+        int width = 0, height = 0;
+        void Clear();
+        bool SameAs(const FrameRecord& other) const;
     };
     struct RawTexture {
         std::weak_ptr<const Texture2D> source;
@@ -56,6 +78,9 @@ private:
         TextureId texture = NO_TEXTURE;
     };
 
+    // Fills _frame with the draw list's triangles.
+    void Record(const std::vector<DrawItem>& items, Color clear);
+    void Play(const FrameRecord& frame);
     void DrawItemNow(const DrawItem& item);
     bool ImageTexture(const DrawItem& item, const Image& image, TextureId& texture);
     bool RawImageTexture(const DrawItem& item, const RawImage& raw, TextureId& texture);
@@ -72,6 +97,8 @@ private:
     float _screenHeight = 0;
     Mesh _mesh;
     VertexHelper _vh;
+    FrameRecord _frame, _shown;
+    bool _invalid = true;
 };
 
 // Points the UI's sprite metrics (native sizes for SetNativeSize and preserveAspect) at the

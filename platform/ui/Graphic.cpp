@@ -66,6 +66,14 @@ void Graphic::StepCrossFades(float deltaTime, float unscaledDeltaTime) {
     }
 }
 
+bool Graphic::AnyCrossFading() {
+    for (const auto& weak : t_fading) {
+        auto g = weak.lock();
+        if (g && g->_fade.active) return true;
+    }
+    return false;
+}
+
 Canvas* Graphic::canvas() const {
     return GetNode().GetComponentInParent<Canvas>();
 }

@@ -84,6 +84,8 @@ public:
 
     // Advances every running cross-fade on this thread (the UI system calls it once per frame).
     static void StepCrossFades(float deltaTime, float unscaledDeltaTime);
+    // Whether any graphic of this thread is still cross-fading.
+    static bool AnyCrossFading();
 
 protected:
     // Default: one quad over the rect in `color`.

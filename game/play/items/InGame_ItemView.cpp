@@ -1,4 +1,5 @@
 #include "game/play/items/InGame_ItemView.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 #include <string>
@@ -32,7 +33,7 @@ void RemoveOld(Node& parent, const char* name) {
 }
 
 void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
-    AddText(bar, "Label", "ITEM", 58, 38, 110, 40, 30, GOLD);
+    AddText(bar, "Label", Helper::LocalizeHelper::FromUI("Play_Item"), 58, 38, 110, 40, 30, GOLD);
     Node& gauge = Place(Child(bar, "ItemGauge"), 310, 38, 380, 40);
     AddImage(gauge, "Track", "Ui/Common/gauge_bg", 190, 20, 380, 40);
     platform::Image& fill = AddImage(gauge, "Fill", "Ui/Game/gauge_item_fill", 190, 20, 380, 40);
@@ -41,7 +42,7 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
     fill.fillAmount = 0;
     Node& full = Place(Child(gauge, "GaugeFull"), 190, 20, 380, 40);
     AddImage(full, "Glow", "Ui/Common/glow", 190, 20, 460, 110, Color::FromRgb(0xFFEB3B, 0.7f));
-    AddText(full, "Text", "FULL", 190, 20, 200, 40, 30, Color::FromRgb(0x4A148C));
+    AddText(full, "Text", Helper::LocalizeHelper::FromUI("Play_ItemFull"), 190, 20, 200, 40, 30, Color::FromRgb(0x4A148C));
     full.SetActive(false);
     Node& effect = AddImage(gauge, "GaugeFullEffect", "Ui/Common/glow", 190, 20, 520, 160, Color::FromRgb(0xFFF59D)).GetNode();
     effect.AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
@@ -77,7 +78,11 @@ InGame_Item& BuildSlot(Node& bar, int32_t k) {
 // A banner over the fever and item bars while a selection runs: icon, title, count and timer.
 InGame_ItemInfo::Panel BuildPanel(Node& content, const std::string& name, Game_Enum::eItemType item,
                                   const std::string& title, Color tint) {
+    // Opaque and drawn after everything of the play screen's content: the fever's words and bars
+    // under it must not show through the banner the player reads.
+    tint.a = 1;
     Node& panel = AddImage(content, name, "Ui/Common/panel_dark", 540, 510, 1060, 152, tint).GetNode();
+    panel.SetAsLastSibling();
     AddImage(panel, "Icon", "Ui/Item/" + Game_Enum::ToName(item), 78, 76, 116, 116);
     AddText(panel, "Title", title, 420, 50, 560, 54, 42, GOLD, platform::TextAnchor::MiddleLeft);
     InGame_ItemInfo::Panel out;
@@ -133,7 +138,7 @@ InGame_ItemCannonTargetInfo& BuildCannon(Node& cards, const InGame_Ui::Parts& ga
     info->targetTransform = &marker;
     platform::Button& fire = AddButton(overlay, "Btn_CannonFire", "Ui/Common/btn_red", 500, 1150, 520, 170, [info] { info->OnBtnFire(); });
     AddImage(fire.GetNode(), "Icon", "Ui/Item/Item_Cannon", 90, 85, 130, 130);
-    AddText(fire.GetNode(), "Caption", "FIRE!", 300, 85, 360, 120, 72);
+    AddText(fire.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Play_Fire"), 300, 85, 360, 120, 72);
     info->btnFire = &fire;
     return *info;
 }
@@ -155,13 +160,13 @@ InGame_ItemInfo::Parts InGame_ItemView::Build(InGame_Ui& inGameUi) {
     for (int32_t k = 0; k < InGame_ItemInfo::SLOT_COUNT; ++k) parts.slots.push_back(&BuildSlot(bar, k));
     for (const char* name : {"Panel_FreeMarking", "Panel_GoldenBall", "Panel_Cannon"}) RemoveOld(content, name);
     parts.freeMarking = BuildPanel(content, "Panel_FreeMarking", Game_Enum::eItemType::Item_FreeMarking,
-                                   "FREE MARKING: tap any cell", Color::FromRgb(0x00695C, 0.95f));
-    parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, "GOLDEN BALL",
+                                   Helper::LocalizeHelper::FromUI("Play_FreeMarkingBanner"), Color::FromRgb(0x00695C, 0.95f));
+    parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, Helper::LocalizeHelper::FromUI("Play_GoldenBall"),
                                   Color::FromRgb(0x8D6E00, 0.95f));
     // The popup times the golden ball; its banner has no bar of its own.
     parts.goldenBall.timeInfo->GetNode().SetActive(false);
     parts.goldenBall.timeInfo = nullptr;
-    parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, "CANNON: fire at a cell",
+    parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, Helper::LocalizeHelper::FromUI("Play_CannonBanner"),
                               Color::FromRgb(0xB71C1C, 0.95f));
     parts.cannonTarget = &BuildCannon(*cards, inGameUi.GetParts());
     parts.cannonTarget->Init(inGameUi);

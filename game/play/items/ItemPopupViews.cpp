@@ -1,5 +1,6 @@
 // The golden-ball and joker popups: their views and their lifecycle.
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/InGame_ItemGoldenBallInfo.h"
@@ -62,8 +63,8 @@ platform::NodePtr ItemGoldenBallPopupController::CreateView() {
     AddImage(frame, "Panel", "Ui/Common/panel", 540, 930, 960, 760, PANEL);
     AddImage(frame, "TitleGlow", "Ui/Common/glow", 540, 640, 420, 300, Color::FromRgb(0xFFC107, 0.7f));
     AddImage(frame, "Icon", "Ui/Item/Item_GoldenBall", 540, 640, 190, 190);
-    AddText(frame, "Title", "GOLDEN BALL", 540, 770, 820, 96, 76, GOLD);
-    AddText(frame, "Hint", "Pick a number: it is marked on every card", 540, 850, 900, 54, 36);
+    AddText(frame, "Title", Helper::LocalizeHelper::FromUI("Play_GoldenBall"), 540, 770, 820, 96, 76, GOLD);
+    AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_GoldenBallHint"), 540, 850, 900, 54, 36);
     auto* info = frame.AddComponent<InGame_ItemGoldenBallInfo>();
     for (int k = 0; k < InGame_ItemGoldenBallInfo::MAX_GOLDEN_BALL_COUNT; ++k) {
         Node& slot = Place(Child(frame, "GoldenBall_" + std::to_string(k)), 540 + (static_cast<float>(k) - 1.5f) * 215,
@@ -125,8 +126,8 @@ platform::NodePtr ItemJokerPopupController::CreateView() {
     AddImage(joker, "Glow", "Ui/Common/glow", 150, 150, 420, 420, Color::FromRgb(0xE040FB, 0.6f));
     AddImage(joker, "Picture", "Ui/Item/Item_Joker", 150, 150, 260, 260);
     info->imageJoker = &joker;
-    AddText(frame, "Title", "JOKER", 540, 860, 700, 96, 80, GOLD);
-    AddText(frame, "Hint", "One ball is true. Pick it!", 540, 936, 900, 54, 38);
+    AddText(frame, "Title", Helper::LocalizeHelper::FromUI("Play_Joker"), 540, 860, 700, 96, 80, GOLD);
+    AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_JokerHint"), 540, 936, 900, 54, 38);
     for (int k = 0; k < InGame_ItemJokerInfo::BALL_COUNT; ++k) {
         Node& slot = Place(Child(frame, "JokerBall_" + std::to_string(k)), 540 + (k == 0 ? -200.0f : 200.0f), 1090, 210, 210);
         AddImage(slot, "Glow", "Ui/Common/glow", 105, 105, 300, 300, Color::FromRgb(0xB388FF, 0.8f)).raycastTarget = false;

@@ -1,4 +1,5 @@
 #include "game/play/result/InGame_PopupResultPanel.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/play/InGame_Ui.h"
 #include "game/play/result/InGame_ResultObserver.h"
@@ -81,7 +82,7 @@ void InGame_PopupResultPanel::BuildTree() {
     panel = &AddNode(*content, "Panel", 0, 30, PANEL_WIDTH, PANEL_HEIGHT);
     AddPanel(*panel, "Bg", "Ui/Common/panel_dark", 0, 0, PANEL_WIDTH, PANEL_HEIGHT);
     platform::Image& ribbon = AddPanel(*panel, "Title", "Ui/Common/btn_purple", 0, PANEL_HEIGHT / 2 - 20, 620, 150);
-    AddText(ribbon.GetNode(), "Caption", "RESULT", 0, 6, 600, 110, 78, Color::white());
+    AddText(ribbon.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Title"), 0, 6, 600, 110, 78, Color::white());
 
     BuildTotal(*panel);
     BuildLines(*panel);
@@ -93,7 +94,7 @@ void InGame_PopupResultPanel::BuildTree() {
 }
 
 void InGame_PopupResultPanel::BuildTotal(platform::Node& parent) {
-    AddText(parent, "TotalCaption", "TOTAL SCORE", 0, 620, 700, 64, 44, Color::FromRgb(0xFFD54F));
+    AddText(parent, "TotalCaption", Helper::LocalizeHelper::FromUI("Result_TotalScore"), 0, 620, 700, 64, 44, Color::FromRgb(0xFFD54F));
     AddImage(parent, "TotalGlow", "Ui/Common/glow", 0, 505, 760, 230, Color{1.0f, 0.84f, 0.31f, 0.35f});
     platform::Text& total = AddText(parent, "textTotalScore", "0", 0, 505, 900, 160, 132, Color::white());
     total.resizeTextForBestFit = true;
@@ -110,7 +111,7 @@ void InGame_PopupResultPanel::BuildLines(platform::Node& parent) {
         row.AddComponent<platform::CanvasGroup>();
         AddPanel(row, "Bg", "Ui/Common/rounded", 0, 0, LINE_WIDTH, LINE_HEIGHT, Color{1, 1, 1, 0.1f});
         AddImage(row, "Dot", "Ui/Common/circle", -LINE_WIDTH / 2 + 36, 0, 22, 22, Color::FromRgb(0xFFD54F));
-        AddText(row, "Caption", layout.caption, -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF),
+        AddText(row, "Caption", Helper::LocalizeHelper::FromUI(std::string("Result_") + layout.name), -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF),
                 TextAnchor::MiddleLeft, platform::FontStyle::Normal);
         texts[static_cast<size_t>(layout.line)] = &AddText(row, std::string("text") + layout.name + "Score", "0",
                                                          LINE_WIDTH / 2 - 30 - 200, 0, 400, 70, 50,
@@ -131,7 +132,7 @@ void InGame_PopupResultPanel::BuildSubmit(platform::Node& parent) {
     face.raycastTarget = true;
     btnSubmitScore = face.GetNode().AddComponent<platform::Button>();
     btnSubmitScore->SetTargetGraphic(&face);
-    AddText(face.GetNode(), "Caption", "SUBMIT", 0, 6, 520, 110, 68, Color::white());
+    AddText(face.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Submit"), 0, 6, 520, 110, 68, Color::white());
     AddPanel(*submitButtonAni, "TimeBarBg", "Ui/Common/gauge_bg", 0, -80, 540, 34);
     submitTimeBar = &AddImage(*submitButtonAni, "submitTimeBar", "Ui/Game/time_fill", 0, -80, 526, 22);
     submitTimeBar->type = platform::Image::Type::Filled;

@@ -1,4 +1,5 @@
 #include "game/play/result/Result_BestRecordPanel.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/play/result/InGame_ResultViewParts.h"
 #include "platform/ui/Image.h"
@@ -10,7 +11,7 @@ using platform::Color;
 namespace {
 constexpr float WIDTH = 290;
 constexpr float HEIGHT = 250;
-const char* const TITLES[] = {"DAILY BEST", "WEEKLY BEST", "BEST SCORE"};
+const char* const TITLES[] = {"DailyBest", "WeeklyBest", "BestScore"};  // node names and terms
 }  // namespace
 
 Result_BestRecordPanel& Result_BestRecordPanel::Build(platform::Node& parent, const std::string& name, float x,
@@ -25,7 +26,7 @@ Result_BestRecordPanel& Result_BestRecordPanel::Build(platform::Node& parent, co
     AddPanel(node, "TitleBand", "Ui/Common/rounded", 0, 78, WIDTH - 36, 58, Color::FromRgb(0x5B3BA8));
     for (size_t i = 0; i < view->titleObjs.size(); ++i) {
         platform::Text& title =
-            AddText(node, std::string("Title_") + TITLES[i], TITLES[i], 0, 78, WIDTH - 40, 56, 30, Color::white());
+            AddText(node, std::string("Title_") + TITLES[i], Helper::LocalizeHelper::FromUI(std::string("Result_") + TITLES[i]), 0, 78, WIDTH - 40, 56, 30, Color::white());
         view->titleObjs[i] = &title.GetNode();
     }
     view->textScore = &AddText(node, "TextScore", "0", 0, -22, WIDTH - 30, 90, 62, Color::FromRgb(0x3A2470));
@@ -35,7 +36,7 @@ Result_BestRecordPanel& Result_BestRecordPanel::Build(platform::Node& parent, co
 
     platform::Node& badge = AddNode(node, "NewAni", WIDTH / 2 - 40, HEIGHT / 2 - 6, 140, 62);
     AddPanel(badge, "Bg", "Ui/Common/rounded", 0, 0, 140, 62, Color::FromRgb(0xE8413A));
-    AddText(badge, "Text", "NEW!", 0, 0, 136, 58, 36, Color::white());
+    AddText(badge, "Text", Helper::LocalizeHelper::FromUI("Result_New"), 0, 0, 136, 58, 36, Color::white());
     badge.Transform().localEulerAngles.z = -12;
     badge.SetActive(false);
     view->newAni = &badge;

@@ -1,4 +1,5 @@
 #include "game/shell/app/EntryPointPageController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ platform::NodePtr EntryPointPageController::CreateView() {
     AddFullImage(*root, "Background", "Ui/Title/bg");
     AddImage(*root, "Logo", "Ui/Title/logo", 540, 760, 820, 420);
     AddImage(*root, "Glow", "Ui/Common/glow", 540, 1420, 160, 160, platform::Color{1, 0.9f, 0.5f, 0.8f});
-    AddText(*root, "Text_Loading", "LOADING...", 540, 1560, 700, 80,
+    AddText(*root, "Text_Loading", Helper::LocalizeHelper::FromUI("Loading"), 540, 1560, 700, 80,
             {46, Palette::WHITE, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     root->AddComponent<EntryPointPageController>();
     return root;

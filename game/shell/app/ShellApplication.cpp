@@ -11,6 +11,7 @@
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/DeviceAppFacts.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/app/AnalyticsHelper.h"
 #include "game/shell/app/EntryPointLoader.h"
 #include "game/shell/app/GameWiring.h"
@@ -96,6 +97,9 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     Helper::MMVibrationPatternSet::LoadResult patterns =
         Helper::MMVibrationPatternSet::LoadFolder(assetRoot / settings.settings.vibrationPatterSet);
     _settingsErrors.insert(_settingsErrors.end(), patterns.errors.begin(), patterns.errors.end());
+
+    // Every view is built in the device's language, the entry point's first caption included.
+    Helper::LocalizeHelper::UseDeviceLanguage();
 
     // The navigator exists before the first scene change.
     Helper::NavigationHelper::SingleNavigation::Instance();

@@ -1,5 +1,6 @@
 #include "game/shell/feedback/LocalizeHelper.h"
 
+#include "platform/device/DeviceFacts.h"
 #include "platform/localization/Localization.h"
 
 namespace Helper {
@@ -47,6 +48,19 @@ std::string LocalizeHelper::FromEmbedded(std::string_view key) {
 
 void LocalizeHelper::SetCurrentLanguage(std::string_view language) {
     platform::Localization::SetCurrentLanguage(language);
+}
+
+std::string LocalizeHelper::UseDeviceLanguage() {
+    using platform::Localization;
+    const platform::LocaleInfo locale = platform::Device::IsInstalled()
+                                            ? platform::Device::Current().Locale()
+                                            : platform::SystemLocale::FromEnvironment(platform::ProcessEnvironment());
+    if (Localization::HasLanguage(locale.language)) {
+        Localization::SetCurrentLanguage(locale.language);
+    } else if (Localization::HasLanguage(Localization::FALLBACK_LANGUAGE)) {
+        Localization::SetCurrentLanguage(Localization::FALLBACK_LANGUAGE);
+    }
+    return Localization::CurrentLanguage();
 }
 
 }  // namespace Helper

@@ -20,6 +20,9 @@ public:
     static std::string FromEmbedded(std::string_view key);
 
     static void SetCurrentLanguage(std::string_view language);
+    // The device's language (its locale: LC_ALL, LC_MESSAGES, LANG) when a table has it, else
+    // English. Returns the language now current.
+    static std::string UseDeviceLanguage();
 };
 
 }  // namespace Helper

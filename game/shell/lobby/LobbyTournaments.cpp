@@ -27,8 +27,11 @@ std::map<std::string, std::string> LobbyTournament::GameParams() const {
 }
 
 std::string LobbyTournament::Description() const {
-    return TextFormat::Format("{0} {1} · {2} s\na ball every {3} s", cardCount, cardCount == 1 ? "card" : "cards",
-                              playTime, ballTime);
+    return Description("{0} card · {1} s\na ball every {2} s", "{0} cards · {1} s\na ball every {2} s");
+}
+
+std::string LobbyTournament::Description(std::string_view oneCard, std::string_view manyCards) const {
+    return TextFormat::Format(std::string(cardCount == 1 ? oneCard : manyCards), cardCount, playTime, ballTime);
 }
 
 std::vector<LobbyTournament> LobbyTournaments::Defaults() { return {{"Classic", 1, 90, 2.0f}, {"Expert", 2, 120, 3.0f}}; }

@@ -19,6 +19,9 @@ struct LobbyTournament {
     std::map<std::string, std::string> GameParams() const;
     // "1 card · 90 s", then "a ball every 2 s" on a line of its own
     std::string Description() const;
+    // The same from formats with {0} cards, {1} seconds of play and {2} seconds a ball (the
+    // captions' term tables give them per language).
+    std::string Description(std::string_view oneCard, std::string_view manyCards) const;
 };
 
 struct LobbyTournamentsLoad {

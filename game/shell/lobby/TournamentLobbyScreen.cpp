@@ -1,4 +1,5 @@
 #include "game/shell/lobby/TournamentLobbyScreen.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"
@@ -21,12 +22,12 @@ constexpr float CARD_STEP = 330;
 
 void BuildHeader(platform::Node& content) {
     AddImage(content, "Header", "Ui/Common/panel_dark", 540, 150, 1040, 200);
-    AddText(content, "Text_Title", "TOURNAMENTS", 540, 150, 700, 90,
+    AddText(content, "Text_Title", Helper::LocalizeHelper::FromUI("Lobby_Title"), 540, 150, 700, 90,
             {66, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     platform::Button& leave = AddButton(content, "Btn_Leave", "Ui/Common/circle", 100, 150, 110, 110);
     leave.image()->color = platform::Color::FromRgb(0x5B3FB0);
     AddImage(leave.GetNode(), "Icon", "Ui/Common/icon_arrow_left", 540, 960, 70, 70);
-    AddText(content, "Text_Intro", "Pick a tournament and play for the best score!", 540, 360, 960, 120,
+    AddText(content, "Text_Intro", Helper::LocalizeHelper::FromUI("Lobby_Intro"), 540, 360, 960, 120,
             {40, Palette::WHITE});
 }
 
@@ -38,9 +39,9 @@ void BuildCard(platform::Node& list, const LobbyTournament& t, float y) {
             {64, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddText(card, "Text_Name", t.name, 520, y - 50, 440, 80,
             {60, Palette::INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold});
-    AddText(card, "Text_Detail", t.Description(), 520, y + 40, 440, 110,
+    AddText(card, "Text_Detail", t.Description(Helper::LocalizeHelper::FromUI("Lobby_DetailOneCard"), Helper::LocalizeHelper::FromUI("Lobby_DetailCards")), 520, y + 40, 440, 110,
             {34, Palette::INK_SOFT, platform::TextAnchor::MiddleLeft});
-    AddButton(card, "Btn_Play", "Ui/Common/btn_green", 865, y, 230, 120, "PLAY", 50);
+    AddButton(card, "Btn_Play", "Ui/Common/btn_green", 865, y, 230, 120, Helper::LocalizeHelper::FromUI("Lobby_Play"), 50);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "game/shell/pages/PausePopupPlaceholder.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/Utility/Util.h"
 #include "game/play/InGame_Ui.h"
@@ -20,15 +21,15 @@ platform::NodePtr PausePopupPlaceholder::CreateView() {
     // The backdrop takes every touch, so nothing below is pressed while the popup is open.
     AddImage(*root, "Backdrop", "", 540, 960, 1080, 1920, Color{0, 0, 0, 0.6f}).raycastTarget = true;
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 900, 820, 760, Color::FromRgb(0x3B2A6B));
-    AddText(*root, "Title", "PAUSE", 540, 620, 600, 110, 84, Color::FromRgb(0xFFD54F));
-    AddText(*root, "Label_Time", "TIME", 330, 760, 300, 60, 40);
-    AddText(*root, "Label_Score", "SCORE", 330, 860, 300, 60, 40);
+    AddText(*root, "Title", Helper::LocalizeHelper::FromUI("Pause_Title"), 540, 620, 600, 110, 84, Color::FromRgb(0xFFD54F));
+    AddText(*root, "Label_Time", Helper::LocalizeHelper::FromUI("Pause_Time"), 330, 760, 300, 60, 40);
+    AddText(*root, "Label_Score", Helper::LocalizeHelper::FromUI("Pause_Score"), 330, 860, 300, 60, 40);
     platform::Text& time = AddText(*root, "Text_TimeValue", "", 700, 760, 360, 70, 52);
     platform::Text& score = AddText(*root, "Text_ScoreValue", "", 700, 860, 360, 70, 52);
     platform::Button& resume = AddButton(*root, "Btn_Resume", "Ui/Common/btn_green", 540, 1010, 520, 120, [] {});
-    AddCaption(resume.GetNode(), "RESUME", 52);
+    AddCaption(resume.GetNode(), Helper::LocalizeHelper::FromUI("Pause_Resume"), 52);
     platform::Button& quit = AddButton(*root, "Btn_Quit", "Ui/Common/btn_red", 540, 1150, 520, 120, [] {});
-    AddCaption(quit.GetNode(), "QUIT", 52);
+    AddCaption(quit.GetNode(), Helper::LocalizeHelper::FromUI("Pause_Quit"), 52);
     auto* popup = root->AddComponent<PausePopupPlaceholder>();
     popup->_textTimeValue = &time;
     popup->_textScoreValue = &score;

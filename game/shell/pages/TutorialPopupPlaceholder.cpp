@@ -1,4 +1,5 @@
 #include "game/shell/pages/TutorialPopupPlaceholder.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/Utility/Util.h"
 #include "game/play/InGame_Ui.h"
@@ -19,11 +20,11 @@ platform::NodePtr TutorialPopupPlaceholder::CreateView() {
     root->Transform().Stretch();
     AddImage(*root, "Backdrop", "", 540, 960, 1080, 1920, Color{0, 0, 0, 0.6f}).raycastTarget = true;
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 900, 900, 1000, Color::FromRgb(0x3B2A6B));
-    AddText(*root, "Title", "HOW TO PLAY", 540, 500, 800, 100, 72, Color::FromRgb(0xFFD54F));
+    AddText(*root, "Title", Helper::LocalizeHelper::FromUI("Tutorial_Title"), 540, 500, 800, 100, 72, Color::FromRgb(0xFFD54F));
     AddImage(*root, "Image", "Ui/Tutorial/tutorial_img_0", 540, 820, 700, 460);
-    AddText(*root, "Tip", "Daub the called numbers fast, then press BINGO!", 540, 1120, 840, 80, 38);
+    AddText(*root, "Tip", Helper::LocalizeHelper::FromUI("Tutorial_Short"), 540, 1120, 840, 80, 38);
     platform::Button& close = AddButton(*root, "Btn_TutorialClose", "Ui/Common/btn_green", 540, 1280, 520, 120, [] {});
-    AddCaption(close.GetNode(), "START", 52);
+    AddCaption(close.GetNode(), Helper::LocalizeHelper::FromUI("Tutorial_Start"), 52);
     auto* popup = root->AddComponent<TutorialPopupPlaceholder>();
     close.onClick.AddListener([popup] {
         Helper::AudioHelper::PlayUiButtonSound();

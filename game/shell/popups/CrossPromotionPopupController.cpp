@@ -1,4 +1,5 @@
 #include "game/shell/popups/CrossPromotionPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "game/shell/popups/ShellViewKit.h"
@@ -16,13 +17,13 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     platform::Node& content = Stretch(Child(*root, "Content"));
     platform::Image& panel = AddImage(content, "Panel", "Ui/Common/panel", 540, 960, 860, 1100);
     panel.raycastTarget = true;  // taps on the content do not reach the blind behind it
-    AddText(content, "Text_Title", "MORE GAMES", 540, 495, 700, 90,
+    AddText(content, "Text_Title", Helper::LocalizeHelper::FromUI("More_Title"), 540, 495, 700, 90,
             {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddImage(content, "List", "Ui/Common/rounded", 540, 950, 780, 780, platform::Color::FromRgb(0xE4DCF5));
-    AddText(content, "Text_Empty", "No other games to show right now.", 540, 960, 700, 120, {40, Palette::INK_SOFT});
+    AddText(content, "Text_Empty", Helper::LocalizeHelper::FromUI("More_Empty"), 540, 960, 700, 120, {40, Palette::INK_SOFT});
     // Drawn over the empty note once the campaign lists are in.
     VorbelGames::CrossPromotionViews::AddScrollCrossPromotion(content, {540, 950, 780, 780});
-    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110, "CLOSE", 46);
+    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110, Helper::LocalizeHelper::FromUI("More_Close"), 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;
 }

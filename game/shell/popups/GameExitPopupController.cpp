@@ -1,4 +1,5 @@
 #include "game/shell/popups/GameExitPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/shell/app/AppHelper.h"
 #include "game/shell/feedback/AudioHelper.h"
@@ -11,11 +12,11 @@ platform::NodePtr GameExitPopupController::CreateView() {
     platform::NodePtr root = platform::Node::Create("GameExitPopup");
     AddBackdrop(*root);
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 960, 840, 600);
-    AddText(*root, "Text_Title", "QUIT GAME", 540, 760, 700, 90,
+    AddText(*root, "Text_Title", Helper::LocalizeHelper::FromUI("Exit_Title"), 540, 760, 700, 90,
             {64, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddText(*root, "Text_Explain", "Do you really want to leave?", 540, 900, 720, 120, {44, Palette::INK_SOFT});
+    AddText(*root, "Text_Explain", Helper::LocalizeHelper::FromUI("Exit_Explain"), 540, 900, 720, 120, {44, Palette::INK_SOFT});
     AddButton(*root, "Btn_Cancel", "Ui/Common/btn_gray", 345, 1110, 320, 120, "CANCEL", 44);
-    AddButton(*root, "Btn_Ok", "Ui/Common/btn_red", 735, 1110, 320, 120, "QUIT", 44);
+    AddButton(*root, "Btn_Ok", "Ui/Common/btn_red", 735, 1110, 320, 120, Helper::LocalizeHelper::FromUI("Exit_Quit"), 44);
     root->AddComponent<GameExitPopupController>();
     return root;
 }

@@ -1,4 +1,5 @@
 #include "game/shell/popups/PausePopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -27,11 +28,11 @@ namespace {
 
 void BuildSettingRows(platform::Node& root) {
     const TextStyle label{44, Palette::WHITE, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold};
-    AddText(root, "Label_Sfx", "SOUND", 300, 720, 300, 60, label);
+    AddText(root, "Label_Sfx", Helper::LocalizeHelper::FromUI("Settings_Sound"), 300, 720, 300, 60, label);
     AddSlider(root, "Slider_Sfx", 690, 720, 420).GetNode().AddComponent<PointerUpEvent>();
-    AddText(root, "Label_Music", "MUSIC", 300, 830, 300, 60, label);
+    AddText(root, "Label_Music", Helper::LocalizeHelper::FromUI("Settings_Music"), 300, 830, 300, 60, label);
     AddSlider(root, "Slider_Music", 690, 830, 420);
-    AddText(root, "Label_Vibration", "VIBRATION", 300, 940, 300, 60, label);
+    AddText(root, "Label_Vibration", Helper::LocalizeHelper::FromUI("Settings_Vibration"), 300, 940, 300, 60, label);
     AddToggle(root, "Toggle_Vibration", 555, 940);
 }
 
@@ -45,22 +46,22 @@ void BuildValueBox(platform::Node& group, const std::string& name, const std::st
 
 void BuildInGameForm(platform::Node& root) {
     platform::Node& group = Stretch(Child(root, "ForInGame"));
-    AddText(group, "Title", "PAUSE", 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
+    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Pause_Title"), 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
                                                           platform::FontStyle::Bold});
-    BuildValueBox(group, "Time", "TIME LEFT", 335);
-    BuildValueBox(group, "Score", "SCORE", 745);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120, "HOW TO PLAY", 46);
-    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120, "QUIT GAME", 46);
-    AddButton(group, "Btn_Resume", "Ui/Common/btn_green", 540, 1400, 620, 140, "RESUME", 56);
+    BuildValueBox(group, "Time", Helper::LocalizeHelper::FromUI("Pause_TimeLeft"), 335);
+    BuildValueBox(group, "Score", Helper::LocalizeHelper::FromUI("Pause_Score"), 745);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
+    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120, Helper::LocalizeHelper::FromUI("Exit_Title"), 46);
+    AddButton(group, "Btn_Resume", "Ui/Common/btn_green", 540, 1400, 620, 140, Helper::LocalizeHelper::FromUI("Pause_Resume"), 56);
 }
 
 void BuildTitleForm(platform::Node& root) {
     platform::Node& group = Stretch(Child(root, "ForTitle"));
-    AddText(group, "Title", "SETTINGS", 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
+    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Settings_Title"), 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
                                                              platform::FontStyle::Bold});
     AddImage(group, "Icon", "Ui/Common/icon_settings", 540, 540, 140, 140, Palette::GOLD);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120, "HOW TO PLAY", 46);
-    AddButton(group, "Btn_Close", "Ui/Common/btn_green", 540, 1330, 620, 140, "OK", 56);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
+    AddButton(group, "Btn_Close", "Ui/Common/btn_green", 540, 1330, 620, 140, Helper::LocalizeHelper::FromUI("Settings_Ok"), 56);
 }
 
 }  // namespace

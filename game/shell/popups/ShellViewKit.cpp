@@ -1,4 +1,5 @@
 #include "game/shell/popups/ShellViewKit.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 namespace ShellViewKit {
 
@@ -109,9 +110,9 @@ platform::Toggle& AddToggle(Node& parent, const std::string& name, float x, floa
     const int labelSize = static_cast<int>(h * 0.45f);
     platform::Image& track = AddFullImage(node, "Background", "Ui/Common/rounded", Color::FromRgb(0x9E97B8));
     track.raycastTarget = true;
-    AddFillLabel(track.GetNode(), "OFF", labelSize);
+    AddFillLabel(track.GetNode(), Helper::LocalizeHelper::FromUI("Toggle_Off"), labelSize);
     platform::Image& check = AddFullImage(node, "Checkmark", "Ui/Common/rounded", Color::FromRgb(0x3DBE4C));
-    AddFillLabel(check.GetNode(), "ON", labelSize);
+    AddFillLabel(check.GetNode(), Helper::LocalizeHelper::FromUI("Toggle_On"), labelSize);
     auto* toggle = node.AddComponent<platform::Toggle>();
     toggle->SetTargetGraphic(&track);
     toggle->SetGraphic(&check);

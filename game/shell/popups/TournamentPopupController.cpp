@@ -1,4 +1,5 @@
 #include "game/shell/popups/TournamentPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -8,26 +9,27 @@ using VorbelGames::Navigation::DialogResult;
 
 namespace {
 struct Entry {
-    const char* label;
+    const char* label;   // terms of the captions
     const char* detail;
     const char* sprite;
 };
-constexpr Entry TOURNAMENTS[] = {{"Classic Tournament", "1 card · 90 seconds", "Ui/Common/btn_blue"},
-                                 {"Expert Tournament", "2 cards · 120 seconds", "Ui/Common/btn_purple"}};
+constexpr Entry TOURNAMENTS[] = {{"Tournament_Classic", "Tournament_ClassicDetail", "Ui/Common/btn_blue"},
+                                 {"Tournament_Expert", "Tournament_ExpertDetail", "Ui/Common/btn_purple"}};
 }  // namespace
 
 platform::NodePtr TournamentPopupController::CreateView() {
     platform::NodePtr root = platform::Node::Create("TournamentPopup");
     AddBackdrop(*root);
     AddImage(*root, "Panel", "Ui/Common/panel_dark", 540, 880, 860, 660);
-    AddText(*root, "Text_Title", "CHOOSE A TOURNAMENT", 540, 655, 760, 90,
+    AddText(*root, "Text_Title", Helper::LocalizeHelper::FromUI("Tournament_Choose"), 540, 655, 760, 90,
             {54, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     platform::Node& list = Stretch(Child(*root, "Tournaments"));
     float y = 850;
     for (const Entry& entry : TOURNAMENTS) {
-        platform::Button& button = AddButton(list, "Btn_Tournament", entry.sprite, 540, y, 680, 170, entry.label, 50);
+        platform::Button& button = AddButton(list, "Btn_Tournament", entry.sprite, 540, y, 680, 170,
+                                             Helper::LocalizeHelper::FromUI(entry.label), 50);
         CaptionOf(button.GetNode())->Transform().anchoredPosition = {0, 22};
-        AddText(button.GetNode(), "Detail", entry.detail, 540, 1000, 600, 50, {34, Palette::WHITE});
+        AddText(button.GetNode(), "Detail", Helper::LocalizeHelper::FromUI(entry.detail), 540, 1000, 600, 50, {34, Palette::WHITE});
         y += 210;
     }
     platform::Button& close = AddButton(*root, "Btn_Close", "Ui/Common/circle", 925, 590, 96, 96);

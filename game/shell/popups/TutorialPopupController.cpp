@@ -1,4 +1,5 @@
 #include "game/shell/popups/TutorialPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ namespace {
 
 struct ItemInfo {
     const char* sprite;
-    const char* name;
+    const char* name;  // the node names' suffix and the caption's term
 };
 
 // One page of item information: four power-ups with their names, two by two.
@@ -34,7 +35,7 @@ void BuildBoostsPage(platform::Node& root, const std::string& name, const std::a
         AddImage(page, std::string("Glow_") + items[i].name, "Ui/Common/glow", x, y - 25, 260, 260,
                  platform::Color{1, 0.85f, 0.4f, 0.55f});
         AddImage(page, std::string("Icon_") + items[i].name, items[i].sprite, x, y - 25, 170, 170);
-        AddText(page, std::string("Name_") + items[i].name, items[i].name, x, y + 95, 380, 56,
+        AddText(page, std::string("Name_") + items[i].name, Helper::LocalizeHelper::FromUI(items[i].name), x, y + 95, 380, 56,
                 {38, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     }
 }
@@ -46,26 +47,26 @@ platform::NodePtr TutorialPopupController::CreateView() {
     AddBackdrop(*root);
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 960, 960, 1520);
     // The page ribbons carry the titles; the label stays for a template that wants one.
-    AddText(*root, "Text_Title", "HOW TO PLAY", 540, 275, 700, 70,
+    AddText(*root, "Text_Title", Helper::LocalizeHelper::FromUI("Tutorial_Title"), 540, 275, 700, 70,
             {46, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold})
         .GetNode()
         .SetActive(false);
     AddImage(*root, "Image_Title", "Ui/Tutorial/tutorial_title_0", 540, 330, 640, 130);
     AddImage(*root, "Image_Tutorial", "Ui/Tutorial/tutorial_img_0", 540, 760, 560, 560);
-    BuildBoostsPage(*root, "BoostsInfo_0", {{{"Ui/Item/Item_AddTime", "Extra Time"},
-                                             {"Ui/Item/Item_FreeMarking", "Free Daub"},
-                                             {"Ui/Item/Item_GoldenBall", "Golden Ball"},
-                                             {"Ui/Item/Item_BallBooster", "Ball Booster"}}});
-    BuildBoostsPage(*root, "BoostsInfo_1", {{{"Ui/Item/Item_Wind", "Wind"},
-                                             {"Ui/Item/Item_Joker", "Joker"},
-                                             {"Ui/Item/Item_Cannon", "Cannon"},
-                                             {"Ui/Item/Item_LockBingoBallTime", "Ball Lock"}}});
+    BuildBoostsPage(*root, "BoostsInfo_0", {{{"Ui/Item/Item_AddTime", "Item_AddTime"},
+                                             {"Ui/Item/Item_FreeMarking", "Item_FreeMarking"},
+                                             {"Ui/Item/Item_GoldenBall", "Item_GoldenBall"},
+                                             {"Ui/Item/Item_BallBooster", "Item_BallBooster"}}});
+    BuildBoostsPage(*root, "BoostsInfo_1", {{{"Ui/Item/Item_Wind", "Item_Wind"},
+                                             {"Ui/Item/Item_Joker", "Item_Joker"},
+                                             {"Ui/Item/Item_Cannon", "Item_Cannon"},
+                                             {"Ui/Item/Item_LockBingoBallTime", "Item_LockBingoBallTime"}}});
     platform::Text& tip = AddText(*root, "Text_Tip", "", 540, 1190, 840, 250, {40, Palette::INK});
     tip.lineSpacing = 1.15f;
     AddText(*root, "Text_Page", "", 540, 1375, 300, 60,
             {40, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddButton(*root, "Btn_Pre", "Ui/Common/btn_blue", 300, 1545, 360, 130, "PREV", 50);
-    AddButton(*root, "Btn_Next", "Ui/Common/btn_green", 780, 1545, 360, 130, "Next", 50);
+    AddButton(*root, "Btn_Pre", "Ui/Common/btn_blue", 300, 1545, 360, 130, Helper::LocalizeHelper::FromUI("Tutorial_Prev"), 50);
+    AddButton(*root, "Btn_Next", "Ui/Common/btn_green", 780, 1545, 360, 130, Helper::LocalizeHelper::FromUI("Tutorial_Next"), 50);
     root->AddComponent<TutorialPopupController>();
     return root;
 }
@@ -111,7 +112,7 @@ void TutorialPopupController::SetStep() {
     TQ::TQ_Localization& texts = TQ::TQ_Localization::Instance();
     textTip->text = texts.GetTextTutorial("Tutorial_Tip" + std::to_string(step));
     textPage->text = TextFormat::Format("{0}/{1}", step + 1, MAX_STEP);
-    textNext->text = texts.GetTextTutorial(step == MAX_STEP - 1 ? "Exit" : "Next");
+    textNext->text = texts.GetTextTutorial(step == MAX_STEP - 1 ? "Exit" : Helper::LocalizeHelper::FromUI("Tutorial_Next"));
     btnPre->GetNode().SetActive(step > 0);
 }
 

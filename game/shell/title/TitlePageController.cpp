@@ -1,4 +1,5 @@
 #include "game/shell/title/TitlePageController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 
@@ -23,13 +24,13 @@ platform::NodePtr TitlePageController::CreateView() {
     AddFullImage(*root, "Background", "Ui/Title/bg");
     AddImage(*root, "Glow", "Ui/Common/glow", 540, 560, 1000, 1000, platform::Color{1, 1, 1, 0.25f});
     AddImage(*root, "Logo", "Ui/Title/logo", 540, 560, 820, 420);
-    AddText(*root, "Text_Subtitle", "75-BALL SPEED BINGO", 540, 830, 800, 70,
+    AddText(*root, "Text_Subtitle", Helper::LocalizeHelper::FromUI("Title_Subtitle"), 540, 830, 800, 70,
             {50, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddButton(*root, "Btn_Start", "Ui/Common/btn_green", 540, 1230, 660, 200, "PLAY", 96);
+    AddButton(*root, "Btn_Start", "Ui/Common/btn_green", 540, 1230, 660, 200, Helper::LocalizeHelper::FromUI("Title_Play"), 96);
     platform::Button& settings = AddButton(*root, "Btn_Settings", "Ui/Common/circle", 975, 115, 130, 130);
     settings.image()->color = platform::Color::FromRgb(0x5B3FB0);
     AddImage(settings.GetNode(), "Icon", "Ui/Common/icon_settings", 540, 960, 84, 84);
-    AddButton(*root, "Btn_Vorbel", "Ui/Common/btn_purple", 540, 1470, 500, 120, "MORE GAMES", 46);
+    AddButton(*root, "Btn_Vorbel", "Ui/Common/btn_purple", 540, 1470, 500, 120, Helper::LocalizeHelper::FromUI("More_Title"), 46);
     platform::Node& cheat = Stretch(Child(*root, "Cheat"));
     AddImage(cheat, "Panel", "Ui/Common/panel_dark", 540, 1700, 600, 90);
     AddText(cheat, "Text_PlayCountForReview", "", 540, 1700, 560, 60, {34, Palette::WHITE});

@@ -5,6 +5,9 @@
 #include <thread>
 
 #include "app/common/BatchRunner.h"
+#include "app/common/MatchSession.h"
+#include "platform/localization/Localization.h"
+#include "platform/scene/Resources.h"
 #include "game/play/MatchHost.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/app/common/MatchTestUtil.h"
@@ -201,6 +204,20 @@ TEST(MatchTest, AStuckMatchIsReportedAsSuch) {
     const MatchOutcome o = PlayHeadlessMatch(setup);
     EXPECT_FALSE(o.ok);
     EXPECT_NE(o.error.find("stuck"), std::string::npos);
+}
+
+TEST(MatchTest, ABareMatchShowsItsCaptionsFromTheTermTables) {
+    platform::Localization::ResetForTests();
+    const std::filesystem::path root = platform::Resources::AssetRoot();
+    platform::Resources::SetAssetRoot(BINGO_SOURCE_DIR "/assets");
+    PrepareMatchThread(std::nullopt);
+    platform::Resources::SetAssetRoot(root);
+    for (const char* term : {"UI/Play_Score", "UI/Play_Fever", "UI/Play_Item", "UI/Play_Card1Of2"}) {
+        const std::string text = platform::Localization::GetTranslation(term);
+        EXPECT_FALSE(text.empty()) << term;
+        EXPECT_NE(text, term) << "a raw term on the play screen";
+    }
+    platform::Localization::ResetForTests();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "RenderTestSupport.h"
 #include "platform/render/NullRenderer.h"
+#include "platform/render/SpritePainter.h"
 #include "platform/render/SpriteTextureCache.h"
 
 namespace render_test {
@@ -106,6 +107,39 @@ TEST(SpriteTextureCache, OneTexturePerPathAndSizeWithinTheBudget) {
     const long painted = cache.Painted();
     cache.Get("Ui/Common/circle", 100, 100, 1);
     EXPECT_EQ(cache.Painted(), painted + 1) << "the least recently drawn went first";
+}
+
+TEST(DilateAlpha, EqualsTheMaximumUnderEveryPointOfTheDisc) {
+    // A mask with soft edges and lone pixels, against the plain definition.
+    PixelImage mask(23, 17);
+    for (int y = 0; y < mask.Height(); ++y) {
+        for (int x = 0; x < mask.Width(); ++x) {
+            const int a = (x * 37 + y * 91 + x * y * 13) % 256;
+            mask.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(a > 200 ? a : 0)});
+        }
+    }
+    for (int radius : {0, 1, 2, 5, 12}) {
+        const PixelImage fast = DilateAlpha(mask, radius);
+        ASSERT_EQ(fast.Width(), mask.Width() + 2 * radius);
+        ASSERT_EQ(fast.Height(), mask.Height() + 2 * radius);
+        int wrong = 0;
+        for (int y = 0; y < fast.Height(); ++y) {
+            for (int x = 0; x < fast.Width(); ++x) {
+                std::uint8_t best = 0;
+                for (int dy = -radius; dy <= radius; ++dy) {
+                    for (int dx = -radius; dx <= radius; ++dx) {
+                        const int sx = x - radius + dx, sy = y - radius + dy;
+                        if (dx * dx + dy * dy > radius * radius || sx < 0 || sy < 0 || sx >= mask.Width() ||
+                            sy >= mask.Height())
+                            continue;
+                        best = std::max(best, mask.At(sx, sy).a);
+                    }
+                }
+                wrong += fast.At(x, y).a != best ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "radius " << radius;
+    }
 }
 
 TEST(SnapScale, KeepsOneExactAndBoundsTheSteps) {

@@ -26,6 +26,28 @@ TEST(Utf8, DecodesHangulAndReplacesBadBytes) {
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80"), (std::u32string{0xFFFD, 0xFFFD, 0xFFFD})) << "surrogate";
 }
 
+TEST_F(TextLayoutTest, GlyphPagesStayWithinTheirBudgetAcrossManySizes) {
+    // A tweened label passes through one size after another; the atlas keeps only recent ones.
+    constexpr long budget = 1024L * 1024;
+    GlyphCache small{SharedFonts(), renderer, budget};
+    for (int px = 10; px < 200; px += 3) {
+        small.BeginFrame();
+        LayoutText(small, Runs("0123456789 빙고", px), TextLayoutParams{});
+        EXPECT_LE(small.PixelsHeld(), budget + GlyphCache::PageSizeFor(px) * GlyphCache::PageSizeFor(px)) << px;
+    }
+    EXPECT_LT(small.FaceCount(), 20);
+    // Glyphs of the faces still held stay usable, and a face used in this frame is never dropped.
+    small.BeginFrame();
+    const Glyph* a = small.Get(FontFace::Regular, 150, U'7');
+    const Glyph* b = small.Get(FontFace::Regular, 180, U'8');
+    const Glyph* c = small.Get(FontFace::Regular, 190, U'9');
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a, small.Get(FontFace::Regular, 150, U'7'));
+    EXPECT_NE(renderer.Stats().texturesAlive, 0);
+    EXPECT_GT(b->size.y, 0);
+    EXPECT_GT(c->size.y, 0);
+}
+
 TEST_F(TextLayoutTest, WrapsAtBlanksAndBreaksWordsLongerThanTheBox) {
     TextLayoutParams p;
     p.wrap = true;

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "RenderTestSupport.h"
 #include "platform/ui/CanvasGroup.h"
@@ -203,17 +205,47 @@ TEST_F(UiRendererTest, UnknownSpriteDrawsTheCheckerAndWarnsOnce) {
     EXPECT_EQ(log.Count("[SpriteRegistry]"), 1);
 }
 
-TEST_F(UiRendererTest, DrawsEveryFrameFromTheLoopsRenderPhase) {
+TEST_F(UiRendererTest, DrawsFromTheLoopsRenderPhaseOnlyWhenTheFrameChanges) {
     HeadlessLoop headless;
-    AddImage(*root, 0, 0, SIZE, SIZE, Color{1, 1, 0, 1});
+    Image& image = AddImage(*root, 0, 0, SIZE, SIZE, Color{1, 1, 0, 1});
     {
         Subscription drawing = ui.DrawEachFrame(headless.Loop());
         headless.Step(3);
-        EXPECT_EQ(renderer.Stats().frames, 3);
+        EXPECT_EQ(renderer.Stats().frames, 1) << "a still tree is drawn once";
         EXPECT_TRUE(IsColor(At(*renderer.ReadPixels(), 10, 10), 255, 255, 0));
+
+        struct Change {
+            const char* what;
+            std::function<void()> make;
+        };
+        const std::vector<Change> changes = {
+            {"colour", [&] { image.color = Color{0, 1, 1, 1}; }},
+            {"position", [&] { image.GetNode().Transform().anchoredPosition = {3, 0}; }},
+            {"hidden", [&] { image.GetNode().SetActive(false); }},
+            {"shown again", [&] { image.GetNode().SetActive(true); }},
+            {"window uncovered", [&] { ui.Invalidate(); }},
+        };
+        long frames = renderer.Stats().frames;
+        for (const Change& c : changes) {
+            c.make();
+            headless.Step(2);
+            EXPECT_EQ(renderer.Stats().frames, frames + 1) << c.what << ": drawn once, then left alone";
+            frames = renderer.Stats().frames;
+        }
+        EXPECT_TRUE(IsColor(At(*renderer.ReadPixels(), 10, 10), 0, 255, 255));
     }
+    const long frames = renderer.Stats().frames;
+    image.color = Color::white();
     headless.Step(2);
-    EXPECT_EQ(renderer.Stats().frames, 3) << "no frames after the subscription ends";
+    EXPECT_EQ(renderer.Stats().frames, frames) << "no frames after the subscription ends";
+}
+
+TEST_F(UiRendererTest, RenderFrameAlwaysDraws) {
+    AddImage(*root, 0, 0, SIZE, SIZE, Color{1, 0, 0, 1});
+    Render();
+    Render();
+    EXPECT_EQ(renderer.Stats().frames, 2) << "pictures are taken whether or not the tree moved";
+    EXPECT_FALSE(ui.DrawIfChanged()) << "and the window then already shows that frame";
 }
 
 }  // namespace

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <memory>
+#include <optional>
+
 #include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/feedback/TQ_Localization.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/device/DeviceFacts.h"
 #include "platform/localization/Localization.h"
 
 namespace Helper {
@@ -73,6 +80,17 @@ TEST_F(LocalizationHelpersTest, EveryGameTextExistsInEnglishAndKorean) {
         EXPECT_NE(ko->find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << term << " has no Hangul";
     }
     EXPECT_EQ(Localization::Find("Tutorial/Tutorial_Tip0", "English")->find('\n') != std::string::npos, true);
+    // Every caption of the English table has its Korean line.
+    std::ifstream file(BINGO_SOURCE_DIR "/assets/localization/en.tsv");
+    std::stringstream text;
+    text << file.rdbuf();
+    const platform::TermTableParse english = platform::ParseTermTable(text.str(), "en", "en.tsv");
+    ASSERT_GT(english.table.terms.size(), 40u);
+    for (const auto& [term, value] : english.table.terms) {
+        const auto ko = Localization::Find(term, "Korean");
+        ASSERT_TRUE(ko) << term << " has no Korean line";
+        EXPECT_NE(ko->find_first_of("\xEA\xEB\xEC\xED"), std::string::npos) << term << " has no Hangul";
+    }
 }
 
 TEST_F(LocalizationHelpersTest, KoreanTextsAndTheSwitchBack) {
@@ -88,6 +106,40 @@ TEST_F(LocalizationHelpersTest, KoreanTextsAndTheSwitchBack) {
     EXPECT_EQ(tq.GetTextTutorial("Next"), "Next");
     EXPECT_EQ(LocalizeHelper::FromUI("SUI000134"), "Notice");
     EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(LocalizationHelpersTest, TheDeviceLocaleChoosesTheLanguageWithEnglishForTheRest) {
+    UseGameTables();
+    struct Case {
+        std::map<std::string, std::string> env;
+        const char* language;
+    };
+    const Case cases[] = {
+        {{{"LANG", "ko_KR.UTF-8"}}, "Korean"},
+        {{{"LC_ALL", "ko_KR.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "Korean"},
+        {{{"LC_MESSAGES", "ko"}, {"LANG", "en_GB.UTF-8"}}, "Korean"},
+        {{{"LC_ALL", "en_US.UTF-8"}, {"LC_MESSAGES", "ko_KR.UTF-8"}}, "English"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "English"},
+        {{{"LANG", "C"}}, "English"},
+        {{}, "English"},
+    };
+    for (const Case& c : cases) {
+        platform::DeviceSetup setup;
+        setup.application.identifier = "com.example.bingo";
+        const std::map<std::string, std::string> env = c.env;
+        setup.environment = [env](std::string_view name) -> std::optional<std::string> {
+            auto it = env.find(std::string(name));
+            if (it == env.end()) return std::nullopt;
+            return it->second;
+        };
+        platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(setup)));
+        Localization::SetCurrentLanguage("English");
+        EXPECT_EQ(LocalizeHelper::UseDeviceLanguage(), c.language) << (c.env.empty() ? "(none)" : c.env.begin()->second);
+        const std::string pause = LocalizeHelper::FromUI("Pause_Title");
+        EXPECT_EQ(pause, std::string(c.language) == "Korean" ? "일시 정지" : "PAUSE");
+    }
+    platform::Device::ResetForTests();
+    EXPECT_TRUE(lines.empty()) << lines.front();
 }
 
 }  // namespace
