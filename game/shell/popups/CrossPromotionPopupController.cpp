@@ -22,7 +22,12 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     AddImage(content, "List", "Ui/Common/rounded", 540, 950, 780, 780, platform::Color::FromRgb(0xE4DCF5));
     AddText(content, "Text_Empty", Helper::LocalizeHelper::FromUI("More_Empty"), 540, 960, 700, 120, {40, Palette::INK_SOFT});
     // Drawn over the empty note once the campaign lists are in.
-    VorbelGames::CrossPromotionViews::AddScrollCrossPromotion(content, {540, 950, 780, 780});
+    VorbelGames::CrossPromotionViews::ScrollCaptions captions;
+    captions.headToHeadTab = Helper::LocalizeHelper::FromUI("More_HeadToHead");
+    captions.storeTab = Helper::LocalizeHelper::FromUI("More_Apps");
+    captions.newHeader = Helper::LocalizeHelper::FromUI("More_New");
+    captions.bestHeader = Helper::LocalizeHelper::FromUI("More_Best");
+    VorbelGames::CrossPromotionViews::AddScrollCrossPromotion(content, {540, 950, 780, 780}, captions);
     AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110, Helper::LocalizeHelper::FromUI("More_Close"), 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;
