@@ -10,23 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "tests/app/support/ShellRun.h"
+
 namespace {
 
-struct ShellRun {
-    int status = -1;
-    std::string out;
-};
-
-ShellRun Shell(const std::string& command) {
-    ShellRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using test_support::Shell;
+using test_support::ShellRun;
 
 class WindowFrontEndTest : public ::testing::Test {
 protected:
