@@ -20,7 +20,8 @@ std::string Fill(const char* format, int row, std::string_view text) {
 
 std::optional<std::string> ReadTableText(const std::string& path) {
     auto text = platform::Resources::LoadText(path);
-    if (!text) platform::PlatformLog::Warning("[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : " + path);
+    if (!text)
+        platform::PlatformLog::Warning("[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : " + path);
     return text;
 }
 
@@ -29,7 +30,7 @@ void ForEachRow(std::string_view text, const std::string& path, const TableSpec&
                 const std::function<void(const TableRow&)>& addRow) {
     const size_t columnCount = spec.columns.size();
     for (const platform::TsvLine& line : platform::ReadTsvLines(text)) {
-        if (line.number == 1) continue;  // the header
+        if (line.number == 1) continue;   // the header
         const int row = line.number - 1;  // rows count from the header, as the reports name them
         try {
             if (line.text.empty()) {
@@ -40,7 +41,8 @@ void ForEachRow(std::string_view text, const std::string& path, const TableSpec&
             }
             TableRow cells(spec.fileName, line, spec.columns);
             if (const size_t cr = line.text.find('\r'); cr != std::string_view::npos) {
-                const auto cell = std::count(line.text.begin(), line.text.begin() + static_cast<long>(cr), '\t');
+                const auto cell =
+                    std::count(line.text.begin(), line.text.begin() + static_cast<long>(cr), '\t');
                 cells.Fail(static_cast<size_t>(cell), "a carriage return inside the row");
             }
             if (line.cells.size() < columnCount)

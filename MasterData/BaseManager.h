@@ -68,7 +68,8 @@ public:
         Commit(Read(basePath, analytics));
     }
     // The records of the resource, without touching the manager.
-    static Records Read(const std::string& basePath, VorbelGames::Analytics::AnalyticsManager* analytics = nullptr) {
+    static Records Read(const std::string& basePath,
+                        VorbelGames::Analytics::AnalyticsManager* analytics = nullptr) {
         const std::string path = basePath + "/" + T::Spec().fileName;
         auto text = detail::ReadTableText(path);
         return text ? Parse(*text, path, analytics) : Records{};

@@ -5,7 +5,8 @@
 namespace MasterData {
 namespace {
 
-std::string Describe(const std::string& table, int line, int column, std::string_view name, std::string_view what) {
+std::string Describe(const std::string& table, int line, int column, std::string_view name,
+                     std::string_view what) {
     if (column <= 0) return fmt::format("{} line {}: {}", table, line, what);
     return fmt::format("{} line {} column {} ({}): {}", table, line, column, name, what);
 }
@@ -42,7 +43,8 @@ std::vector<int32_t> TableRow::IntList(size_t column) const {
     size_t start = 0;
     while (true) {
         const size_t bar = cell.find('|', start);
-        const std::string_view element = cell.substr(start, bar == std::string_view::npos ? bar : bar - start);
+        const std::string_view element =
+            cell.substr(start, bar == std::string_view::npos ? bar : bar - start);
         auto value = platform::ParseTsvInt32(element);
         if (!value)
             Fail(column, fmt::format("element {} \"{}\" of \"{}\" is not a 32-bit integer", values.size() + 1,
@@ -57,8 +59,8 @@ int32_t TableRow::Enum(size_t column, const std::vector<const char*>& names) con
     const std::string_view cell = _line.cells[column];
     for (size_t i = 0; i < names.size(); ++i)
         if (cell == names[i]) return static_cast<int32_t>(i);
-    if (auto number = platform::ParseTsvInt32(cell); number && *number >= 0 &&
-                                                     *number < static_cast<int32_t>(names.size()))
+    if (auto number = platform::ParseTsvInt32(cell);
+        number && *number >= 0 && *number < static_cast<int32_t>(names.size()))
         return *number;
     Fail(column, fmt::format("\"{}\" is not a value of the enumeration", cell));
 }

@@ -15,7 +15,8 @@ namespace MasterData {
 class TableLoadError : public std::runtime_error {
 public:
     // "<table> line <line> column <column> (<name>): <what>"; column 0 leaves the column out.
-    TableLoadError(std::string table, int line, int column, std::string_view columnName, std::string_view what);
+    TableLoadError(std::string table, int line, int column, std::string_view columnName,
+                   std::string_view what);
 
     const std::string& table() const { return _table; }
     int line() const { return _line; }

@@ -38,7 +38,9 @@ void TsvTableData::Load(const std::string& basePath, VorbelGames::Analytics::Ana
     }
 }
 
-bool TsvTableData::IsLoaded() { return t_loaded; }
+bool TsvTableData::IsLoaded() {
+    return t_loaded;
+}
 
 void TsvTableData::ResetForTests() {
     Advertisement::Manager().Clear();

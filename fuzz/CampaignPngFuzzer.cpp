@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const platform::RgbaImage& image = *result.image;
         fuzz::Check(image.width > 0 && image.width <= 512 && image.height > 0 && image.height <= 512,
                     "a decoded icon stays within the bound");
-        fuzz::Check(image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4,
-                    "a decoded icon has all its pixels");
+        fuzz::Check(
+            image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4,
+            "a decoded icon has all its pixels");
     } else {
         fuzz::Check(!result.error.empty(), "a refused picture says why");
     }

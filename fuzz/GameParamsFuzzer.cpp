@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(playTime >= 1 && playTime <= TQ_GameParams::MAX_SECONDS, "match play time in range");
     fuzz::Check(std::isfinite(ballTime) && ballTime > 0 && ballTime <= TQ_GameParams::MAX_SECONDS,
                 "match ball time in range");
-    fuzz::Check(match.playCardType == Game_Enum::ePlayCardType::Card1 || match.playCardType == Game_Enum::ePlayCardType::Card2,
+    fuzz::Check(match.playCardType == Game_Enum::ePlayCardType::Card1 ||
+                    match.playCardType == Game_Enum::ePlayCardType::Card2,
                 "one or two cards");
     return 0;
 }

@@ -26,9 +26,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string_view text = fuzz::AsText(data + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: ParseTable<MasterData::AdvertisementManager>(text); break;
-        case 1: ParseTable<MasterData::GrowthManager>(text); break;
-        default: ParseTable<MasterData::LevelupManager>(text); break;
+        case 0:
+            ParseTable<MasterData::AdvertisementManager>(text);
+            break;
+        case 1:
+            ParseTable<MasterData::GrowthManager>(text);
+            break;
+        default:
+            ParseTable<MasterData::LevelupManager>(text);
+            break;
     }
     return 0;
 }

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<platform::PrefsSecrets> secrets = platform::PrefsSecrets::FromJson(fuzz::AsText(data, size));
+    const std::optional<platform::PrefsSecrets> secrets =
+        platform::PrefsSecrets::FromJson(fuzz::AsText(data, size));
     if (!secrets) return 0;
     fuzz::Check(secrets->keyNamePassword.size() == platform::PrefsSecrets::PASSWORD_LENGTH &&
                     secrets->cipherPassword.size() == platform::PrefsSecrets::PASSWORD_LENGTH &&

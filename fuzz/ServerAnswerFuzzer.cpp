@@ -18,7 +18,8 @@ void CheckList(const std::optional<CampaignAppList>& list) {
     for (const CampaignAppDescription& app : *list) {
         for (const std::string* text : {&app.name, &app.desc, &app.skillzID, &app.appleID, &app.bundleID,
                                         &app.iconUrl, &app.videoUrl, &app.link})
-            fuzz::Check(text->size() <= CampaignAppDescription::MAX_TEXT_BYTES, "a campaign text stays within its bound");
+            fuzz::Check(text->size() <= CampaignAppDescription::MAX_TEXT_BYTES,
+                        "a campaign text stays within its bound");
     }
 }
 
@@ -38,9 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const ResponseVersions versions = ResponseVersions::FromJson(envelope.root);
     if (versions.data) {
-        fuzz::Check(versions.data->size() <= ResponseVersions::MAX_VERSIONS, "a version list stays within its bound");
+        fuzz::Check(versions.data->size() <= ResponseVersions::MAX_VERSIONS,
+                    "a version list stays within its bound");
         for (const std::string& v : *versions.data)
-            fuzz::Check(v.size() <= ResponseVersions::MAX_VERSION_BYTES, "a version text stays within its bound");
+            fuzz::Check(v.size() <= ResponseVersions::MAX_VERSION_BYTES,
+                        "a version text stays within its bound");
     }
     const ResponseCampaignList campaign = ResponseCampaignList::FromJson(envelope.root);
     if (campaign.data) {

@@ -8,7 +8,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const platform::TermTableParse parse = platform::ParseTermTable(fuzz::AsText(data, size), "en", "fuzz.tsv");
+    const platform::TermTableParse parse =
+        platform::ParseTermTable(fuzz::AsText(data, size), "en", "fuzz.tsv");
     for (const std::string& error : parse.errors)
         fuzz::Check(error.starts_with("fuzz.tsv:"), "errors name the file and line");
     return 0;

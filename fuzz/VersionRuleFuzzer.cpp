@@ -19,11 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<std::string> list(lines.begin() + 1, lines.end());
 
     const VorbelGames::VersionState state = ServerConnector::CheckVersionState(app, list);
-    fuzz::Check(state >= VorbelGames::VersionState::Error && state <= VorbelGames::VersionState::RequireForceUpdate,
-                "a finished check gives a state");
+    fuzz::Check(
+        state >= VorbelGames::VersionState::Error && state <= VorbelGames::VersionState::RequireForceUpdate,
+        "a finished check gives a state");
     if (const std::optional<std::string> highest = ServerConnector::GetHighestVersionString(list)) {
-        fuzz::Check(list.empty() ? highest->empty() : std::find(list.begin(), list.end(), *highest) != list.end(),
-                    "the highest version is an entry of the list");
+        fuzz::Check(
+            list.empty() ? highest->empty() : std::find(list.begin(), list.end(), *highest) != list.end(),
+            "the highest version is an entry of the list");
     }
     if (!list.empty()) (void)ServerConnector::CheckHigherThanLatestVersion(app, list.front());
     (void)ServerConnector::CheckVersionState(app, std::nullopt);

@@ -41,7 +41,8 @@ NavigationLayout BuildLayout(platform::Node& root, bool withServiceGroup) {
     auto icon = network->CreateChild("Icon");
     icon->Transform().sizeDelta = {120, 120};
     AddFill(*icon, platform::Color::white(), false)->SetSprite(NavigationRootBuilder::NETWORK_ICON_SPRITE);
-    layout.networkProgressController = network->AddComponent<NetworkProgressController>(dim, icon.get(), false);
+    layout.networkProgressController =
+        network->AddComponent<NetworkProgressController>(dim, icon.get(), false);
 
     auto* fade = StretchedChild(root, "FadeTransition");
     AddFill(*fade, platform::Color::black(), true);

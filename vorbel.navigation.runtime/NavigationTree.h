@@ -39,8 +39,8 @@ using BranchPtr = std::shared_ptr<NavigationBranch>;
 
 class NavigationTree {
 public:
-    BranchPtr Root;       // the scene's first branch
-    BranchPtr TopBranch;  // the branch on screen
+    BranchPtr Root;                          // the scene's first branch
+    BranchPtr TopBranch;                     // the branch on screen
     std::vector<std::string> BranchHistory;  // back = most recent
 
     // The branch of that name, made and registered when missing.
@@ -60,7 +60,9 @@ public:
     ViewDescriptionPtr TopEntry() const { return TopBranch ? TopBranch->Top() : nullptr; }
     // The top view's name, or "None".
     std::string GetTopViewName() const;
-    const std::string* TopOfHistory() const { return BranchHistory.empty() ? nullptr : &BranchHistory.back(); }
+    const std::string* TopOfHistory() const {
+        return BranchHistory.empty() ? nullptr : &BranchHistory.back();
+    }
     void TryRemoveBranchHistory(const std::string& name);
 
     // Pops the top entry of the top branch. A branch left empty leaves the history and the registry,

@@ -22,10 +22,13 @@ using platform::Task;
 namespace {
 constexpr float SCENE_ACTIVATION_PROGRESS = 0.8f;
 
-platform::WeakNode WeakNodeOf(platform::Node* node) { return node ? node->weak_from_this() : platform::WeakNode(); }
+platform::WeakNode WeakNodeOf(platform::Node* node) {
+    return node ? node->weak_from_this() : platform::WeakNode();
+}
 }  // namespace
 
-NavigatorBase::NavigatorBase(NavigationLayout layout, std::string logCategory) : _logCategory(std::move(logCategory)) {
+NavigatorBase::NavigatorBase(NavigationLayout layout, std::string logCategory)
+    : _logCategory(std::move(logCategory)) {
     _groups[CONTENT] = WeakNodeOf(layout.contentViewGroup);
     _groups[UPPER] = WeakNodeOf(layout.upperViewGroup);
     _groups[POPUP] = WeakNodeOf(layout.popupViewGroup);
@@ -71,13 +74,22 @@ platform::Node* NavigatorBase::Group(GroupIndex index) const {
 platform::Node& NavigatorBase::GetLayerTransform(ContentLayer layer) {
     platform::Node* group = nullptr;
     switch (layer) {
-        case ContentLayer::Page: group = Group(CONTENT); break;
-        case ContentLayer::Popup: group = Group(POPUP); break;
-        case ContentLayer::System: group = Group(SYSTEM); break;
-        case ContentLayer::Custom: return GetNode();
-        default: throw ArgumentException("Unknown content layer " + ToString(layer), "layer");
+        case ContentLayer::Page:
+            group = Group(CONTENT);
+            break;
+        case ContentLayer::Popup:
+            group = Group(POPUP);
+            break;
+        case ContentLayer::System:
+            group = Group(SYSTEM);
+            break;
+        case ContentLayer::Custom:
+            return GetNode();
+        default:
+            throw ArgumentException("Unknown content layer " + ToString(layer), "layer");
     }
-    if (!group) throw std::logic_error(_logCategory + ": the group of layer " + ToString(layer) + " is missing");
+    if (!group)
+        throw std::logic_error(_logCategory + ": the group of layer " + ToString(layer) + " is missing");
     return *group;
 }
 
@@ -179,7 +191,9 @@ Task<ViewController*> NavigatorBase::SpawnViewAsync(Configuration configuration)
     if (!SpawnAsync) throw ArgumentNullException("SpawnAsync");
     auto handler = SpawnAsync;  // the frame keeps the handler alive while it runs
     ViewController* view = co_await handler(configuration.TemplateName(), &parent);
-    if (!view) throw std::runtime_error(_logCategory + ": the spawn handler built no view for " + configuration.TemplateName());
+    if (!view)
+        throw std::runtime_error(_logCategory + ": the spawn handler built no view for " +
+                                 configuration.TemplateName());
     view->Navigation = this;
     co_return view;
 }
@@ -212,8 +226,10 @@ void NavigatorBase::ReleaseViewDesc(const ViewDescriptionPtr& desc) {
     handler(*desc->node);
 }
 
-Task<SceneController*> NavigatorBase::LoadScene(Configuration sceneConfig, std::function<void(float)> onProgress) {
-    auto operation = platform::SceneManager::LoadSceneAsync(sceneConfig.Name(), platform::LoadSceneMode::Single);
+Task<SceneController*> NavigatorBase::LoadScene(Configuration sceneConfig,
+                                                std::function<void(float)> onProgress) {
+    auto operation =
+        platform::SceneManager::LoadSceneAsync(sceneConfig.Name(), platform::LoadSceneMode::Single);
     operation->SetAllowSceneActivation(false);
     while (!operation->isDone()) {
         if (onProgress) onProgress(operation->progress());

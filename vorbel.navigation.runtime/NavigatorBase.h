@@ -26,7 +26,8 @@ class TransitionController;
 
 using SpawnEventHandler = std::function<ViewController*(const std::string& name, platform::Node& parent)>;
 // Builds the view from the template called `name` under `parent`; its creation hooks have run.
-using SpawnAsyncEventHandler = std::function<platform::Task<ViewController*>(std::string name, platform::Node* parent)>;
+using SpawnAsyncEventHandler =
+    std::function<platform::Task<ViewController*>(std::string name, platform::Node* parent)>;
 using DespawnEventHandler = std::function<void(platform::Node& view)>;
 
 // The navigator's own objects, made by whoever builds the navigator's tree.
@@ -62,7 +63,9 @@ public:
     void ProcessBackKey();
     // Polled every frame; when it reports the back key went down (and the lock is clear), the press
     // is processed. Default: the input module's back key of this frame.
-    void SetBackKeyProbe(std::function<bool()> wentDownThisFrame) { _backKeyProbe = std::move(wentDownThisFrame); }
+    void SetBackKeyProbe(std::function<bool()> wentDownThisFrame) {
+        _backKeyProbe = std::move(wentDownThisFrame);
+    }
     void LockTouch(bool active);
     bool IsTouchLocked() const;
     platform::Task<void> BeginTransitionAsync(TransitionType type);
@@ -114,7 +117,8 @@ protected:
     void ReleaseViewDesc(const ViewDescriptionPtr& desc);
     // Loads the scene alone (activation once past 0.8); `onProgress` sees the progress every frame
     // while loading. The scene's controller, initialised with the scene parameters, or none.
-    platform::Task<SceneController*> LoadScene(Configuration sceneConfig, std::function<void(float)> onProgress = {});
+    platform::Task<SceneController*> LoadScene(Configuration sceneConfig,
+                                               std::function<void(float)> onProgress = {});
 
     enum GroupIndex { CONTENT, UPPER, POPUP, SYSTEM, SERVICE, TOUCH_BLOCKER, GROUP_COUNT };
     platform::Node* Group(GroupIndex index) const;

@@ -15,14 +15,18 @@ void SetActive(const platform::WeakNode& weak, bool active) {
 }
 }  // namespace
 
-NetworkProgressController::NetworkProgressController(platform::Node* backgroundObject_, platform::Node* iconObject_,
-                                                     bool enablePunchScale_)
+NetworkProgressController::NetworkProgressController(platform::Node* backgroundObject_,
+                                                     platform::Node* iconObject_, bool enablePunchScale_)
     : enablePunchScale(enablePunchScale_),
       _backgroundObject(backgroundObject_ ? backgroundObject_->weak_from_this() : platform::WeakNode()),
       _iconObject(iconObject_ ? iconObject_->weak_from_this() : platform::WeakNode()) {}
 
-platform::Node* NetworkProgressController::BackgroundObject() const { return Live(_backgroundObject); }
-platform::Node* NetworkProgressController::IconObject() const { return Live(_iconObject); }
+platform::Node* NetworkProgressController::BackgroundObject() const {
+    return Live(_backgroundObject);
+}
+platform::Node* NetworkProgressController::IconObject() const {
+    return Live(_iconObject);
+}
 
 void NetworkProgressController::Awake() {
     SetActive(_backgroundObject, false);

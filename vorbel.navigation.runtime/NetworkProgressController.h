@@ -13,7 +13,8 @@ class NetworkProgressController : public platform::Component {
 public:
     static constexpr double LAZY_DELAY = 2.0;
 
-    NetworkProgressController(platform::Node* backgroundObject_, platform::Node* iconObject_, bool enablePunchScale_);
+    NetworkProgressController(platform::Node* backgroundObject_, platform::Node* iconObject_,
+                              bool enablePunchScale_);
 
     void Play(bool lazy);
     void Stop();

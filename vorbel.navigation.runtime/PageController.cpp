@@ -19,7 +19,8 @@ platform::Task<void> PageController::OnHideAsync() {
 }
 
 void PageController::ShowBackground(bool show) {
-    if (auto background = _pageBackground.lock(); background && !background->IsDestroyed()) background->SetActive(show);
+    if (auto background = _pageBackground.lock(); background && !background->IsDestroyed())
+        background->SetActive(show);
 }
 
 }  // namespace VorbelGames::Navigation

@@ -17,7 +17,8 @@ void Parameters::AddRange(const Parameters& other) {
 }
 
 bool Parameters::Remove(const std::string& key) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&key](const Entry& e) { return e.first == key; });
+    auto it =
+        std::find_if(_entries.begin(), _entries.end(), [&key](const Entry& e) { return e.first == key; });
     if (it == _entries.end()) return false;
     _entries.erase(it);
     return true;
@@ -39,7 +40,8 @@ void Parameters::ThrowDuplicate(const std::string& key) {
     throw ArgumentException("An item with the same key has already been added. Key: " + key, "");
 }
 
-void Parameters::ThrowCast(const std::string& key, const std::type_info& stored, const std::type_info& wanted) {
+void Parameters::ThrowCast(const std::string& key, const std::type_info& stored,
+                           const std::type_info& wanted) {
     throw InvalidCastException("Parameters: the value '" + key + "' holds " + stored.name() + ", not " +
                                wanted.name());
 }
@@ -49,8 +51,8 @@ void Parameters::WarnMissing(const std::string& key) {
 }
 
 void Parameters::WarnMissingWithDefault(const std::string& key, const std::string& defaultText) {
-    Log::Warning("Parameters",
-                 "Did not find expected value '" + key + "' in dictionary. Set default value(" + defaultText + ")!");
+    Log::Warning("Parameters", "Did not find expected value '" + key + "' in dictionary. Set default value(" +
+                                   defaultText + ")!");
 }
 
 }  // namespace VorbelGames::Navigation

@@ -33,8 +33,10 @@ public:
     // Adds or replaces a value.
     template <typename T>
     void Set(const std::string& key, T value) {
-        if (std::any* slot = FindMutable(key)) *slot = Box(std::move(value));
-        else _entries.emplace_back(key, Box(std::move(value)));
+        if (std::any* slot = FindMutable(key))
+            *slot = Box(std::move(value));
+        else
+            _entries.emplace_back(key, Box(std::move(value)));
     }
     // Adds every entry of `other` in its order; a key already here fails as Add does (entries
     // before it stay added).

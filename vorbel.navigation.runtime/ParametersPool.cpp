@@ -34,7 +34,8 @@ void ParametersPool::Release(const ParametersPtr& parameters) {
     // A flag on the bag rather than a look at the top of the stack: a bag released twice with
     // others in between would otherwise be handed out to two owners at once.
     if (parameters->_inPool) {
-        platform::PlatformLog::Error("Internal error. Trying to destroy object that is already released to pool.");
+        platform::PlatformLog::Error(
+            "Internal error. Trying to destroy object that is already released to pool.");
         return;
     }
     parameters->Clear();
@@ -42,8 +43,12 @@ void ParametersPool::Release(const ParametersPtr& parameters) {
     State().free.push_back(parameters);
 }
 
-size_t ParametersPool::CountAll() { return State().countAll; }
-size_t ParametersPool::CountInactive() { return State().free.size(); }
+size_t ParametersPool::CountAll() {
+    return State().countAll;
+}
+size_t ParametersPool::CountInactive() {
+    return State().free.size();
+}
 
 void ParametersPool::ResetForTests() {
     auto& s = State();

@@ -9,7 +9,8 @@ void PopupController::SetCloseButton(platform::UiEvent<>& onClick) {
 }
 
 void PopupController::OnClickClose() {
-    if (!Navigation) throw std::logic_error("PopupController: " + GetNode().Name() + " has no navigator to pop it");
+    if (!Navigation)
+        throw std::logic_error("PopupController: " + GetNode().Name() + " has no navigator to pop it");
     Navigation->PopAsync(true, TransitionType::None).Forget();
 }
 
@@ -24,6 +25,8 @@ void PopupController::OnPush(const ParametersPtr& parameters) {
     _endCode.Clear();
 }
 
-void PopupController::OnPopComplete() { _endCode.Settle(); }
+void PopupController::OnPopComplete() {
+    _endCode.Settle();
+}
 
 }  // namespace VorbelGames::Navigation

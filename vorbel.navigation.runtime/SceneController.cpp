@@ -16,6 +16,8 @@ std::shared_ptr<platform::SceneLoadOperation> SceneController::LoadBootstrap() {
     return platform::SceneManager::LoadSceneAsync(BOOTSTRAP_SCENE, platform::LoadSceneMode::Additive);
 }
 
-void SceneController::ResetForTests() { IsLoadedBootstrap() = false; }
+void SceneController::ResetForTests() {
+    IsLoadedBootstrap() = false;
+}
 
 }  // namespace VorbelGames::Navigation

@@ -7,9 +7,9 @@
 
 #include "platform/core/DiContainer.h"
 #include "platform/core/Task.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Node.h"
 #include "vorbel.navigation.runtime/Configuration.h"
-#include "platform/scene/Scene.h"
 
 namespace VorbelGames::Navigation {
 
@@ -17,7 +17,9 @@ class SceneController : public platform::Component {
 public:
     // The scene installer's binding hook.
     virtual void InstallBindings(platform::DiContainer& /*container*/) {}
-    virtual platform::Task<void> InitializeAsync(ParametersPtr /*parameters*/) { return platform::CompletedTask(); }
+    virtual platform::Task<void> InitializeAsync(ParametersPtr /*parameters*/) {
+        return platform::CompletedTask();
+    }
     // No caller in this system.
     virtual void Finalized() {}
     virtual void FinishTransition() {}

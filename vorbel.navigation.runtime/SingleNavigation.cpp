@@ -37,10 +37,13 @@ SingleNavigation& SingleNavigation::Instance() {
     return CreateDefault();
 }
 
-SingleNavigation* SingleNavigation::TryInstance() { return Slot().instance; }
+SingleNavigation* SingleNavigation::TryInstance() {
+    return Slot().instance;
+}
 
 SingleNavigation& SingleNavigation::CreateDefault() {
-    if (Slot().instance) throw std::logic_error("SingleNavigation: an instance already exists on this thread");
+    if (Slot().instance)
+        throw std::logic_error("SingleNavigation: an instance already exists on this thread");
     platform::NodePtr root = NavigationRootBuilder::Build();
     platform::SceneManager::DontDestroyOnLoad(root);
     Slot().ownedRoot = root;
@@ -67,9 +70,13 @@ void SingleNavigation::Awake() {
     StartNavigator();
 }
 
-void SingleNavigation::Start() { InstallBackKeyWatcher(); }
+void SingleNavigation::Start() {
+    InstallBackKeyWatcher();
+}
 
-bool SingleNavigation::WatchesBackKey() const { return Slot().instance == this; }
+bool SingleNavigation::WatchesBackKey() const {
+    return Slot().instance == this;
+}
 
 void SingleNavigation::OnDestroy() {
     StopNavigator();
@@ -85,11 +92,14 @@ ViewController* SingleNavigation::FindView(const std::string& viewName) const {
 }
 
 bool SingleNavigation::IsTopMostView(const std::string& viewName) const {
-    if (_viewStack.empty()) throw std::logic_error("SingleNavigation::IsTopMostView: the view stack is empty");
+    if (_viewStack.empty())
+        throw std::logic_error("SingleNavigation::IsTopMostView: the view stack is empty");
     return _viewStack.back()->Name == viewName;
 }
 
-std::string SingleNavigation::GetTopViewName() const { return _viewStack.empty() ? "None" : _viewStack.back()->Name; }
+std::string SingleNavigation::GetTopViewName() const {
+    return _viewStack.empty() ? "None" : _viewStack.back()->Name;
+}
 
 std::vector<std::string> SingleNavigation::ViewStackNames() const {
     std::vector<std::string> names;
@@ -104,7 +114,9 @@ std::vector<std::string> SingleNavigation::SystemStackNames() const {
 }
 
 // System dialogs never receive the back key: the top page or popup does.
-ViewController* SingleNavigation::BackKeyTarget() const { return _viewStack.empty() ? nullptr : _viewStack.back()->View; }
+ViewController* SingleNavigation::BackKeyTarget() const {
+    return _viewStack.empty() ? nullptr : _viewStack.back()->View;
+}
 
 // --- busy mark ---
 
@@ -143,7 +155,8 @@ Task<ViewDescriptionPtr> SingleNavigation::CreateViewDescAsync(Configuration con
 }
 
 Task<void> SingleNavigation::RestoreToForegroundAsync(std::string fromViewName) {
-    if (_viewStack.empty()) throw std::logic_error("SingleNavigation: no view to bring back to the foreground");
+    if (_viewStack.empty())
+        throw std::logic_error("SingleNavigation: no view to bring back to the foreground");
     ViewDescriptionPtr top = _viewStack.back();
     if (top->Layer == ContentLayer::Popup) top->node->SetParent(&GetLayerTransform(ContentLayer::Popup));
     co_await top->View->ForegroundingAsync(fromViewName);

@@ -6,11 +6,11 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/NavigationException.h"
 #include "vorbel.navigation.runtime/ParametersPool.h"
 #include "vorbel.navigation.runtime/SceneController.h"
-#include "platform/scene/Resources.h"
-#include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace VorbelGames::Navigation {
@@ -92,7 +92,8 @@ Task<void> SingleNavigation::PopSystemAsync() {
     }
 }
 
-Task<void> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast, TransitionType transitionType) {
+Task<void> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast,
+                                        TransitionType transitionType) {
     auto keep = GetNodePtr();
     co_await WaitBusyAsync();
     if (!FindView(toViewName)) throw NavigationException(POP_TO_UNKNOWN);
@@ -125,7 +126,9 @@ Task<void> SingleNavigation::PopToAsync(std::string toViewName, bool restoreLast
 
 Task<ViewController*> SingleNavigation::GoBackRootViewAsync(TransitionType transitionType) {
     auto keep = GetNodePtr();
-    Log::Verbose(LOG_CATEGORY, "Go back Main(" + (_viewStack.empty() ? std::string("None") : _viewStack.front()->Name) + ")");
+    Log::Verbose(
+        LOG_CATEGORY,
+        "Go back Main(" + (_viewStack.empty() ? std::string("None") : _viewStack.front()->Name) + ")");
     co_await WaitBusyAsync();
     if (_viewStack.size() <= 1) throw NavigationException(ALREADY_ROOT);
     OperationState state;

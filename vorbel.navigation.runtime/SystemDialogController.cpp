@@ -25,6 +25,8 @@ void SystemDialogController::OnPush(const ParametersPtr& parameters) {
     _endCode.Clear();
 }
 
-void SystemDialogController::OnPopComplete() { _endCode.Settle(); }
+void SystemDialogController::OnPopComplete() {
+    _endCode.Settle();
+}
 
 }  // namespace VorbelGames::Navigation

@@ -17,7 +17,10 @@ T* Live(const std::weak_ptr<T>& weak) {
 
 TabViewController::TabViewController(TabViewStyle style, std::vector<VXToggle*> toggles,
                                      std::vector<TabSheetController*> sheets, int startTab)
-    : tabViewStyle(style), tabToggles(std::move(toggles)), sheetControllers(std::move(sheets)), startTabIndex(startTab) {}
+    : tabViewStyle(style),
+      tabToggles(std::move(toggles)),
+      sheetControllers(std::move(sheets)),
+      startTabIndex(startTab) {}
 
 void TabViewController::Awake() {
     SubViewController::Awake();
@@ -30,7 +33,8 @@ void TabViewController::Awake() {
         TabSheetController* first = sheetControllers.empty() ? nullptr : sheetControllers.front();
         for (size_t i = 0; i < tabToggles.size(); ++i) Watch(tabToggles[i], static_cast<int>(i), first);
     }
-    if (!tabToggles.empty() && tabToggles.front()) _toggleGroup = platform::WeakOf(tabToggles.front()->group());
+    if (!tabToggles.empty() && tabToggles.front())
+        _toggleGroup = platform::WeakOf(tabToggles.front()->group());
 }
 
 void TabViewController::Watch(VXToggle* toggle, int index, TabSheetController* sheet) {
@@ -46,7 +50,9 @@ void TabViewController::OnDestroy() {
     SubViewController::OnDestroy();
 }
 
-UI::VXToggleGroup* TabViewController::ToggleGroup() const { return Live(_toggleGroup); }
+UI::VXToggleGroup* TabViewController::ToggleGroup() const {
+    return Live(_toggleGroup);
+}
 
 // --- lifecycle ---
 
@@ -56,7 +62,9 @@ void TabViewController::OnPush(const ParametersPtr& parameters) {
     SubViewController::OnPush(parameters);
     if (!parameters) return;
     const int index = parameters->GetValueOrDefault<int>(TAB_INDEX, startTabIndex, false);
-    if (index < 0 || static_cast<size_t>(index) >= tabToggles.size() || !tabToggles[static_cast<size_t>(index)]) return;
+    if (index < 0 || static_cast<size_t>(index) >= tabToggles.size() ||
+        !tabToggles[static_cast<size_t>(index)])
+        return;
     VXToggle& toggle = *tabToggles[static_cast<size_t>(index)];
     // Off and on again, so that the handler runs even for the tab that is already on.
     toggle.SetIsOn(false);
@@ -108,7 +116,8 @@ void TabViewController::SetActives(const std::vector<bool>& enables) {
     if (!SameLength(enables.size())) return;
     for (size_t i = 0; i < enables.size(); ++i) {
         if (tabToggles[i]) tabToggles[i]->GetNode().SetActive(enables[i]);
-        if (i < sheetControllers.size() && sheetControllers[i]) sheetControllers[i]->GetNode().SetActive(enables[i]);
+        if (i < sheetControllers.size() && sheetControllers[i])
+            sheetControllers[i]->GetNode().SetActive(enables[i]);
     }
 }
 
@@ -129,14 +138,16 @@ void TabViewController::SetArrangingTabViews(const std::vector<int>& order) {
     for (size_t i = 0; i < order.size(); ++i) {
         if (order[i] == -1) continue;
         if (tabToggles[i]) tabToggles[i]->GetNode().SetSiblingIndex(order[i]);
-        if (i < sheetControllers.size() && sheetControllers[i]) sheetControllers[i]->GetNode().SetSiblingIndex(order[i]);
+        if (i < sheetControllers.size() && sheetControllers[i])
+            sheetControllers[i]->GetNode().SetSiblingIndex(order[i]);
     }
 }
 
 int TabViewController::FindActiveOnTabCanvas() const {
     int found = 0;
     for (const auto& pair : TabViews)
-        if (TabSheetController* sheet = Live(pair.View); sheet && sheet->Showed()) found = std::max(found, pair.Index);
+        if (TabSheetController* sheet = Live(pair.View); sheet && sheet->Showed())
+            found = std::max(found, pair.Index);
     return found;
 }
 

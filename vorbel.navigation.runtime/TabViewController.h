@@ -29,8 +29,8 @@ public:
 
     // The toggles and sheets in tab order. Given here because the creation hook, which pairs them,
     // runs as the component is added.
-    TabViewController(TabViewStyle style, std::vector<UI::VXToggle*> toggles, std::vector<TabSheetController*> sheets,
-                      int startTab = 0);
+    TabViewController(TabViewStyle style, std::vector<UI::VXToggle*> toggles,
+                      std::vector<TabSheetController*> sheets, int startTab = 0);
 
     const TabViewStyle tabViewStyle;
     const std::vector<UI::VXToggle*> tabToggles;

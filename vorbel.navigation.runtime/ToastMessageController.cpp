@@ -14,15 +14,25 @@ T* Live(const std::weak_ptr<T>& weak) {
 }
 }  // namespace
 
-ToastMessageController::ToastMessageController(Navigation::ViewControllerEffector* effector, platform::Image* background,
-                                               platform::Text* text)
-    : _contentEffector(platform::WeakOf(effector)), _contentBg(platform::WeakOf(background)), _msgText(platform::WeakOf(text)) {}
+ToastMessageController::ToastMessageController(Navigation::ViewControllerEffector* effector,
+                                               platform::Image* background, platform::Text* text)
+    : _contentEffector(platform::WeakOf(effector)),
+      _contentBg(platform::WeakOf(background)),
+      _msgText(platform::WeakOf(text)) {}
 
-Navigation::ViewControllerEffector* ToastMessageController::contentEffector() const { return Live(_contentEffector); }
-platform::Image* ToastMessageController::contentBg() const { return Live(_contentBg); }
-platform::Text* ToastMessageController::msgText() const { return Live(_msgText); }
+Navigation::ViewControllerEffector* ToastMessageController::contentEffector() const {
+    return Live(_contentEffector);
+}
+platform::Image* ToastMessageController::contentBg() const {
+    return Live(_contentBg);
+}
+platform::Text* ToastMessageController::msgText() const {
+    return Live(_msgText);
+}
 
-void ToastMessageController::Show(const std::string& message, float term) { WaitForShow(message, term).Forget(); }
+void ToastMessageController::Show(const std::string& message, float term) {
+    WaitForShow(message, term).Forget();
+}
 
 Task<void> ToastMessageController::WaitForShow(const std::string& message, float term) {
     if (auto* text = msgText()) text->text = message;

@@ -23,7 +23,8 @@ class ToastMessageController : public platform::Component {
 public:
     static constexpr float DEFAULT_TERM = 2.0f;
 
-    ToastMessageController(Navigation::ViewControllerEffector* effector, platform::Image* background, platform::Text* text);
+    ToastMessageController(Navigation::ViewControllerEffector* effector, platform::Image* background,
+                           platform::Text* text);
 
     float disableTerm = DEFAULT_TERM;
 

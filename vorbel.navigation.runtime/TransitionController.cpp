@@ -10,7 +10,9 @@ void TransitionController::Awake() {
     SelfCanvasGroup->blocksRaycasts = false;
 }
 
-void TransitionController::OnDestroy() { _destroyCts.Cancel(); }
+void TransitionController::OnDestroy() {
+    _destroyCts.Cancel();
+}
 
 platform::Task<void> TransitionController::ShowAsync() {
     SelfCanvasGroup->blocksRaycasts = true;

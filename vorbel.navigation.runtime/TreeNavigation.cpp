@@ -16,9 +16,15 @@ const char* const SAME_BRANCH = "이미 같은 브랜치를 사용중이다.";
 
 TreeNavigation::TreeNavigation(NavigationLayout layout) : NavigatorBase(layout, LOG_CATEGORY) {}
 
-void TreeNavigation::Awake() { StartNavigator(); }
-void TreeNavigation::Start() { InstallBackKeyWatcher(); }
-void TreeNavigation::OnDestroy() { StopNavigator(); }
+void TreeNavigation::Awake() {
+    StartNavigator();
+}
+void TreeNavigation::Start() {
+    InstallBackKeyWatcher();
+}
+void TreeNavigation::OnDestroy() {
+    StopNavigator();
+}
 
 // --- look-ups ---
 
@@ -94,7 +100,8 @@ ViewDescriptionPtr TreeNavigation::FindReachable(const std::string& viewName) co
 
 // --- steps ---
 
-Task<std::pair<BranchPtr, ViewDescriptionPtr>> TreeNavigation::CreateSmartViewDescAsync(Configuration configuration) {
+Task<std::pair<BranchPtr, ViewDescriptionPtr>> TreeNavigation::CreateSmartViewDescAsync(
+    Configuration configuration) {
     BranchPtr branch;
     if (configuration.Layer() == ContentLayer::Page) {
         // One place in the history per branch: a page opened again moves its branch to the top.
@@ -104,7 +111,8 @@ Task<std::pair<BranchPtr, ViewDescriptionPtr>> TreeNavigation::CreateSmartViewDe
         if (!branch->IsEmpty()) co_return std::make_pair(branch, branch->Page());
     } else {
         branch = _tree.TopBranch;
-        if (!branch) throw NavigationException("Push Leaf failed: no branch is open for " + configuration.Name());
+        if (!branch)
+            throw NavigationException("Push Leaf failed: no branch is open for " + configuration.Name());
     }
     ViewDescriptionPtr entry;
     try {
@@ -128,7 +136,8 @@ void TreeNavigation::ResetReusedPage(NavigationBranch& branch) {
     page->View->Pop();  // pushed again by the push-and-show that follows
 }
 
-Task<void> TreeNavigation::RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch, bool changedBranch) {
+Task<void> TreeNavigation::RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch,
+                                                    bool changedBranch) {
     ViewDescriptionPtr top = branch->Top();
     ViewDescriptionPtr page = branch->Page();
     if (!top || !page) co_return;
@@ -203,7 +212,8 @@ void TreeNavigation::ReleaseEverything() {
 
 void TreeNavigation::MoveTopPopupToContent() {
     ViewDescriptionPtr top = _tree.TopEntry();
-    if (top && top->Layer == ContentLayer::Popup) top->node->SetParent(&GetLayerTransform(ContentLayer::Page));
+    if (top && top->Layer == ContentLayer::Popup)
+        top->node->SetParent(&GetLayerTransform(ContentLayer::Page));
 }
 
 // Only the newest popup draws in the popup group; older ones move under the pages' group, where

@@ -109,10 +109,12 @@ private:
     // --- steps ---
     // Page: its branch (made, or reused with its page) goes on top of the history. Other layers:
     // a new entry on the top branch.
-    platform::Task<std::pair<BranchPtr, ViewDescriptionPtr>> CreateSmartViewDescAsync(Configuration configuration);
+    platform::Task<std::pair<BranchPtr, ViewDescriptionPtr>> CreateSmartViewDescAsync(
+        Configuration configuration);
     // A reused page gets ready to be pushed again: its leaves go, it moves to the front, it is popped.
     void ResetReusedPage(NavigationBranch& branch);
-    platform::Task<void> RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch, bool changedBranch);
+    platform::Task<void> RestoreToForegroundAsync(std::string fromViewName, BranchPtr branch,
+                                                  bool changedBranch);
     void ReleaseLeaves(NavigationBranch& branch);
     void HideBranch(NavigationBranch& branch);
     void PopBranch(const BranchPtr& branch);

@@ -87,7 +87,8 @@ Task<ViewController*> TreeNavigation::PushLeafViewAsync(Configuration configurat
     const std::string& name = configuration.Name();
     Log::Verbose(LOG_CATEGORY, "Push Leaf : " + name + ", from : " + _tree.GetTopViewName());
     ThrowIfWorking();
-    if (_tree.IsEmptyOpenedView()) throw NavigationException("Push Leaf failed: no branch is open for " + name);
+    if (_tree.IsEmptyOpenedView())
+        throw NavigationException("Push Leaf failed: no branch is open for " + name);
     if (_tree.TopBranch->Page()->Name == name) throw NavigationException("이미 같은 브랜치를 사용중이다.");
     NoteFromView(configuration);
     const ParametersPtr parameters = configuration.GetParameters();
@@ -160,7 +161,8 @@ Task<void> TreeNavigation::PopAsync(bool restoreLast, TransitionType transitionT
         co_await OpenTransitionAsync(transitionType, state);
         const BranchPtr before = _tree.TopBranch;
         auto [popped, newTop] = _tree.PopFromTopBranch();
-        if (newTop && restoreLast) co_await RestoreToForegroundAsync(popped->Name, _tree.TopBranch, _tree.TopBranch != before);
+        if (newTop && restoreLast)
+            co_await RestoreToForegroundAsync(popped->Name, _tree.TopBranch, _tree.TopBranch != before);
         co_await popped->View->HideAsync();
         ReleaseViewDesc(popped);
         co_await CloseTransitionAsync(transitionType, state);
@@ -172,9 +174,12 @@ Task<void> TreeNavigation::PopAsync(bool restoreLast, TransitionType transitionT
     }
 }
 
-Task<void> TreeNavigation::PopSystemAsync() { return platform::CompletedTask(); }
+Task<void> TreeNavigation::PopSystemAsync() {
+    return platform::CompletedTask();
+}
 
-Task<void> TreeNavigation::PopToAsync(std::string toViewName, bool restoreLast, TransitionType transitionType) {
+Task<void> TreeNavigation::PopToAsync(std::string toViewName, bool restoreLast,
+                                      TransitionType transitionType) {
     auto keep = GetNodePtr();
     ThrowIfWorking();
     if (_tree.IsEmptyOpenedView()) throw NavigationException(NO_RECORD);
@@ -195,7 +200,8 @@ Task<void> TreeNavigation::PopToAsync(std::string toViewName, bool restoreLast, 
             }
             ReleaseViewDesc(popped);  // above the one directly over the named view: no hide
         }
-        if (restoreLast) co_await RestoreToForegroundAsync(last->Name, _tree.TopBranch, _tree.TopBranch != before);
+        if (restoreLast)
+            co_await RestoreToForegroundAsync(last->Name, _tree.TopBranch, _tree.TopBranch != before);
         co_await last->View->HideAsync();
         ReleaseViewDesc(last);
         co_await CloseTransitionAsync(transitionType, state);
@@ -209,7 +215,8 @@ Task<void> TreeNavigation::PopToAsync(std::string toViewName, bool restoreLast, 
 
 Task<ViewController*> TreeNavigation::GoBackRootViewAsync(TransitionType transitionType) {
     auto keep = GetNodePtr();
-    Log::Verbose(LOG_CATEGORY, "Go back root(" + (_tree.Root ? _tree.Root->Name() : std::string("None")) + ")");
+    Log::Verbose(LOG_CATEGORY,
+                 "Go back root(" + (_tree.Root ? _tree.Root->Name() : std::string("None")) + ")");
     ThrowIfWorking();
     if (!_tree.Root || _tree.Root == _tree.TopBranch) throw NavigationException(ALREADY_ROOT);
     OperationState state;

@@ -10,8 +10,8 @@
 
 namespace VorbelGames::Navigation {
 
-using platform::Task;
 using Logging::Log;
+using platform::Task;
 
 namespace {
 // Keeps a view's node in memory while a hook it started without waiting still runs.
@@ -62,7 +62,9 @@ std::vector<SubViewController*> ViewController::SubViews() const {
     return out;
 }
 
-void ViewController::SetEffector(ViewControllerEffector* effector) { _effector = platform::WeakOf(effector); }
+void ViewController::SetEffector(ViewControllerEffector* effector) {
+    _effector = platform::WeakOf(effector);
+}
 
 ViewControllerEffector* ViewController::GetEffector() const {
     auto e = _effector.lock();
@@ -143,7 +145,9 @@ Task<void> ViewController::ForegroundingAsync(std::string viewName) {
     return OnForegroundingAsync(std::move(viewName));
 }
 
-void ViewController::Foregrounded(const std::string& viewName) { OnForeground(viewName); }
+void ViewController::Foregrounded(const std::string& viewName) {
+    OnForeground(viewName);
+}
 
 void ViewController::Background(const std::string& viewName) {
     _isBackground = true;
@@ -157,12 +161,17 @@ void ViewController::TransitionComplete() {
 
 // --- default hooks ---
 
-Task<void> ViewController::OnPrepareAsync(ParametersPtr) { return platform::CompletedTask(); }
+Task<void> ViewController::OnPrepareAsync(ParametersPtr) {
+    return platform::CompletedTask();
+}
 
-void ViewController::OnPush(const ParametersPtr&) { _pushed = true; }
+void ViewController::OnPush(const ParametersPtr&) {
+    _pushed = true;
+}
 
 void ViewController::OnPop() {
-    if (auto* effector = GetEffector(); effector && effector->GetNode().activeInHierarchy()) effector->ForceHide();
+    if (auto* effector = GetEffector(); effector && effector->GetNode().activeInHierarchy())
+        effector->ForceHide();
     if (_onPopped) _onPopped->OnNext(platform::Unit{});
     if (_cts) {
         _cts->Cancel();
@@ -171,13 +180,22 @@ void ViewController::OnPop() {
     _pushed = false;
 }
 
-Task<void> ViewController::OnShowAsync() { return platform::CompletedTask(); }
-Task<void> ViewController::OnHideAsync() { return platform::CompletedTask(); }
-Task<void> ViewController::OnForegroundingAsync(std::string) { return platform::CompletedTask(); }
-Task<void> ViewController::OnTransitionCompleteAsync() { return platform::CompletedTask(); }
+Task<void> ViewController::OnShowAsync() {
+    return platform::CompletedTask();
+}
+Task<void> ViewController::OnHideAsync() {
+    return platform::CompletedTask();
+}
+Task<void> ViewController::OnForegroundingAsync(std::string) {
+    return platform::CompletedTask();
+}
+Task<void> ViewController::OnTransitionCompleteAsync() {
+    return platform::CompletedTask();
+}
 
 void ViewController::OnBackKey() {
-    if (!Navigation) throw std::logic_error("ViewController: " + GetNode().Name() + " has no navigator to pop it");
+    if (!Navigation)
+        throw std::logic_error("ViewController: " + GetNode().Name() + " has no navigator to pop it");
     Navigation->PopAsync(true, TransitionType::None).Forget();
 }
 
@@ -188,7 +206,9 @@ platform::CancellationTokenSource& ViewController::Cts() {
     return *_cts;
 }
 
-platform::CancellationToken ViewController::Token() { return Cts().Token(); }
+platform::CancellationToken ViewController::Token() {
+    return Cts().Token();
+}
 
 platform::Observable<platform::Unit> ViewController::OnPopAsObservable() {
     if (!_onPopped) _onPopped = std::make_unique<platform::Subject<platform::Unit>>();
@@ -205,6 +225,8 @@ void ViewController::SetSortingOrder(int order) {
     _canvas->sortingOrder = order;
 }
 
-int ViewController::GetSortingOrder() const { return _canvas->sortingOrder; }
+int ViewController::GetSortingOrder() const {
+    return _canvas->sortingOrder;
+}
 
 }  // namespace VorbelGames::Navigation

@@ -68,7 +68,8 @@ Task<void> ViewControllerEffector::HideAsync(platform::CancellationToken token) 
 Task<void> ViewControllerEffector::MotionAsync(bool show, platform::CancellationToken token) {
     platform::Node& node = GetNode();
     switch (style) {
-        case Style::None: break;
+        case Style::None:
+            break;
         case Style::Pop:
             _rectTransform->localScale = {1, 1, 1};
             co_await NavigationTweens::PunchScale(node, {popScale, popScale, 1}, duration, 1, 1, show, token);

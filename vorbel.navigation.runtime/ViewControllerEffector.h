@@ -19,7 +19,8 @@ public:
 
     // The group to fade; none picks the one on the same node at creation. Given here because the
     // creation hook runs as the component is added.
-    explicit ViewControllerEffector(platform::CanvasGroup* canvasGroup_ = nullptr) : canvasGroup(canvasGroup_) {}
+    explicit ViewControllerEffector(platform::CanvasGroup* canvasGroup_ = nullptr)
+        : canvasGroup(canvasGroup_) {}
 
     platform::CanvasGroup* canvasGroup;
     bool isEnableFade = true;

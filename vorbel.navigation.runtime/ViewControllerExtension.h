@@ -8,7 +8,8 @@ namespace VorbelGames::Navigation {
 class ViewControllerExtension {
 public:
     template <typename T>
-    static platform::Observable<T> TakeUntilPopped(const platform::Observable<T>& source, ViewController& view) {
+    static platform::Observable<T> TakeUntilPopped(const platform::Observable<T>& source,
+                                                   ViewController& view) {
         return source.TakeUntil(view.OnPopAsObservable());
     }
     template <typename T>

@@ -13,11 +13,13 @@ AdvertisementMediationBehaviour::AdvertisementMediationBehaviour(std::string net
     : _category("Mediation - " + std::move(networkName)) {}
 
 platform::Task<void> AdvertisementMediationBehaviour::InitializeAsync(std::vector<PlacementDesc> pageDict,
-                                                                      bool autoNextLoad, float autoNextLoadDelayTime) {
+                                                                      bool autoNextLoad,
+                                                                      float autoNextLoadDelayTime) {
     _placements = std::move(pageDict);
     _autoNextLoad = autoNextLoad;
     _autoNextLoadDelayTime = autoNextLoadDelayTime;
-    LogVerbose(fmt::format("AutoNextLoad = {}, Delay = {:.1f}", autoNextLoad ? "True" : "False", autoNextLoadDelayTime));
+    LogVerbose(fmt::format("AutoNextLoad = {}, Delay = {:.1f}", autoNextLoad ? "True" : "False",
+                           autoNextLoadDelayTime));
     OnInitialize();
     co_await platform::WaitUntil([this] { return IsReady; }, _lifetime.Token());
     IsInitialized = true;
@@ -82,7 +84,8 @@ const PlacementDesc* AdvertisementMediationBehaviour::FindPlacement(const std::s
     return nullptr;
 }
 
-void AdvertisementMediationBehaviour::SetLoadStateByPageName(const std::string& pageName, PageLoadState state) {
+void AdvertisementMediationBehaviour::SetLoadStateByPageName(const std::string& pageName,
+                                                             PageLoadState state) {
     if (PlacementDesc* placement = Placement(pageName)) ChangeState(*placement, state);
 }
 
@@ -107,7 +110,9 @@ void AdvertisementMediationBehaviour::LogError(const std::string& message) {
     Log::Error(_category, message);
 }
 
-void AdvertisementMediationBehaviour::OnDestroy() { _lifetime.Cancel(); }
+void AdvertisementMediationBehaviour::OnDestroy() {
+    _lifetime.Cancel();
+}
 
 PlacementDesc* AdvertisementMediationBehaviour::Placement(const std::string& pageName) {
     for (PlacementDesc& p : _placements)
@@ -125,7 +130,8 @@ PlacementDesc* AdvertisementMediationBehaviour::BannerPlacement(const std::strin
 }
 
 void AdvertisementMediationBehaviour::ChangeState(PlacementDesc& placement, PageLoadState state) {
-    LogVerbose(fmt::format("{} change state [{} -> {}]", placement.Name, ToString(placement.LoadState), ToString(state)));
+    LogVerbose(fmt::format("{} change state [{} -> {}]", placement.Name, ToString(placement.LoadState),
+                           ToString(state)));
     placement.LoadState = state;
 }
 

@@ -77,8 +77,12 @@ protected:
 
     void SetLoadStateByPageName(const std::string& pageName, PageLoadState state);
     void SetLoadState(const std::string& placementId, PageLoadState state);
-    void LoadedAdEvent(AdFormat format, const std::string& adUnitId) { OnAdLoadSucceed.Invoke(format, adUnitId); }
-    void LoadFailedAdEvent(AdFormat format, const std::string& adUnitId) { OnAdLoadFailed.Invoke(format, adUnitId); }
+    void LoadedAdEvent(AdFormat format, const std::string& adUnitId) {
+        OnAdLoadSucceed.Invoke(format, adUnitId);
+    }
+    void LoadFailedAdEvent(AdFormat format, const std::string& adUnitId) {
+        OnAdLoadFailed.Invoke(format, adUnitId);
+    }
 
     void LogVerbose(const std::string& message);
     void LogWarning(const std::string& message);

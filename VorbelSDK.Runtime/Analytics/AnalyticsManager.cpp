@@ -72,7 +72,8 @@ IRemoteConfigAdapter* AnalyticsManager::GetRemoteConfig(AnalyticsType type) cons
         const AnalyticsNameAttribute* marker = MarkerOf(*adapter);
         if (!marker || marker->Type() != type) continue;
         if (auto* remote = dynamic_cast<IRemoteConfigAdapter*>(adapter.get())) return remote;
-        throw std::logic_error("AnalyticsManager: the " + ToString(type) + " adapter offers no remote configuration");
+        throw std::logic_error("AnalyticsManager: the " + ToString(type) +
+                               " adapter offers no remote configuration");
     }
     return nullptr;
 }

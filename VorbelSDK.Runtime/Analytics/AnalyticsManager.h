@@ -25,7 +25,8 @@ public:
     void LogEvent(const std::string& eventName);
     void LogEvent(const std::string& eventName, int32_t value);
     void Level(int32_t level);
-    void Purchased(float amount, const std::string& currency, const std::string& itemType, const std::string& itemId);
+    void Purchased(float amount, const std::string& currency, const std::string& itemType,
+                   const std::string& itemId);
 
     // The first adapter marked with `type`, as a remote-configuration adapter; null when there is
     // none. An adapter of that type without remote configuration is a programming error

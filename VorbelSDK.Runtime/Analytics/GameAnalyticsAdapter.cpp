@@ -14,7 +14,9 @@ namespace {
 
 constexpr std::string_view CATEGORY = "GameAnalyticsAdapter";
 
-platform::AnalyticsClient* Client() { return platform::AnalyticsClient::Current(); }
+platform::AnalyticsClient* Client() {
+    return platform::AnalyticsClient::Current();
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ void GameAnalyticsAdapter::Level(int32_t level) {
 
 void GameAnalyticsAdapter::Purchased(float amount, const std::string& currency, const std::string& itemType,
                                      const std::string& itemId) {
-    if (auto* client = Client()) client->NewBusinessEvent(currency, ToCents(amount), itemType, itemId, CART_TYPE);
+    if (auto* client = Client())
+        client->NewBusinessEvent(currency, ToCents(amount), itemType, itemId, CART_TYPE);
 }
 
 int32_t GameAnalyticsAdapter::ToCents(float amount) {
@@ -60,8 +63,10 @@ int32_t GameAnalyticsAdapter::ToCents(float amount) {
     double cents = 0;  // whole cents of the magnitude
     for (char c : decimal.substr(0, point)) cents = cents * 10 + (c - '0');
     for (size_t i = 0; i < 2; ++i) cents = cents * 10 + (i < fraction.size() ? fraction[i] - '0' : 0);
-    const bool remainder = fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos;
-    const double value = negative ? -(cents + (remainder ? 1 : 0)) : cents;  // down is away from zero below it
+    const bool remainder =
+        fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos;
+    const double value =
+        negative ? -(cents + (remainder ? 1 : 0)) : cents;  // down is away from zero below it
 
     constexpr double MAX = std::numeric_limits<int32_t>::max();
     constexpr double MIN = std::numeric_limits<int32_t>::min();

@@ -24,7 +24,8 @@ platform::Task<void> CampaignAppElementBase::SetUp(CampaignAppDescription app) {
 
 platform::Task<void> CampaignAppElementBase::LoadIcon() {
     auto self = shared_from_this();  // the node may go while the download runs
-    platform::Task<std::shared_ptr<platform::Texture2D>> load = CampaignIcon::Load(_appDescription, _lifetime.Token());
+    platform::Task<std::shared_ptr<platform::Texture2D>> load =
+        CampaignIcon::Load(_appDescription, _lifetime.Token());
     std::shared_ptr<platform::Texture2D> texture = co_await load;
     if (IsDestroyed() || !iconImage || !texture) co_return;
     iconImage->texture = std::move(texture);

@@ -22,8 +22,8 @@ public:
         platform::Text* descText = nullptr;  // the list's entries only
     };
 
-    explicit CampaignAppElementBase(Parts parts) : iconImage(parts.iconImage), appNameLabel(parts.appNameLabel),
-                                                   button(parts.button), _parts(parts) {}
+    explicit CampaignAppElementBase(Parts parts)
+        : iconImage(parts.iconImage), appNameLabel(parts.appNameLabel), button(parts.button), _parts(parts) {}
 
     platform::RawImage* iconImage;
     platform::Text* appNameLabel;

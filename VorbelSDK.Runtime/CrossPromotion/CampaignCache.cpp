@@ -14,11 +14,12 @@ namespace {
 thread_local std::set<std::string> tReported;
 
 bool IsNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' ||
-           c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '-' || c == '_';
 }
 
-std::optional<std::filesystem::path> CachePath(std::string_view what, std::string_view value, const std::string& file) {
+std::optional<std::filesystem::path> CachePath(std::string_view what, std::string_view value,
+                                               const std::string& file) {
     if (!CampaignCache::IsWellFormedName(value)) {
         platform::PlatformLog::Warning("CrossPromotion: refused the " + std::string(what) + " \"" +
                                        platform::UrlOpener::ForLog(value.substr(0, 120)) +
@@ -48,7 +49,8 @@ std::optional<std::filesystem::path> CampaignCache::Folder() {
 }
 
 std::optional<std::filesystem::path> CampaignCache::IconPath(std::string_view bundleID, int32_t changeCount) {
-    return CachePath("bundleID", bundleID, std::string(bundleID) + "_" + std::to_string(changeCount) + ".png");
+    return CachePath("bundleID", bundleID,
+                     std::string(bundleID) + "_" + std::to_string(changeCount) + ".png");
 }
 
 std::optional<std::filesystem::path> CampaignCache::VideoPath(std::string_view name) {
@@ -82,7 +84,8 @@ bool CampaignCache::WriteFile(const std::filesystem::path& path, std::string_vie
     std::error_code ec;
     std::filesystem::rename(partial, path, ec);
     if (ec) {
-        platform::PlatformLog::Warning("CrossPromotion: could not store " + path.string() + ": " + ec.message());
+        platform::PlatformLog::Warning("CrossPromotion: could not store " + path.string() + ": " +
+                                       ec.message());
         std::filesystem::remove(partial, ec);
         return false;
     }
@@ -93,6 +96,8 @@ void CampaignCache::WarnOnce(const std::string& key, const std::string& line) {
     if (tReported.insert(key).second) platform::PlatformLog::Warning(line);
 }
 
-void CampaignCache::ResetForTests() { tReported.clear(); }
+void CampaignCache::ResetForTests() {
+    tReported.clear();
+}
 
 }  // namespace VorbelGames

@@ -12,8 +12,12 @@ thread_local CampaignSettings tSettings;
 
 }  // namespace
 
-CampaignSettings& CampaignHelper::Settings() { return tSettings; }
-void CampaignHelper::ResetForTests() { tSettings = CampaignSettings{}; }
+CampaignSettings& CampaignHelper::Settings() {
+    return tSettings;
+}
+void CampaignHelper::ResetForTests() {
+    tSettings = CampaignSettings{};
+}
 
 std::string CampaignHelper::GetMarketUrl(std::string_view, std::string_view androidBundleId,
                                          std::string_view skillzGameId) {
@@ -32,7 +36,8 @@ bool CampaignHelper::OpenLink(const std::string& link) {
     // The link comes from the campaign answer: only web links go to the opener, never a file, a
     // custom scheme or a command line.
     if (!platform::UrlOpener::IsOpenableUrl(link)) {
-        platform::PlatformLog::Warning("CrossPromotion: refused to open " + platform::UrlOpener::ForLog(link));
+        platform::PlatformLog::Warning("CrossPromotion: refused to open " +
+                                       platform::UrlOpener::ForLog(link));
         return false;
     }
     ServerHelper::AppFacts().OpenUrl(link);

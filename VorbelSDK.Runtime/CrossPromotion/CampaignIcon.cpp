@@ -77,7 +77,8 @@ TexturePtr LoadCached(const fs::path& path) {
     return texture;
 }
 
-void StoreDownloaded(const CampaignAppDescription& app, const fs::path& path, const platform::RgbaImage& icon) {
+void StoreDownloaded(const CampaignAppDescription& app, const fs::path& path,
+                     const platform::RgbaImage& icon) {
     const std::string png = platform::EncodePng(icon);
     if (png.empty() || !CampaignCache::WriteFile(path, png)) return;
     if (!CampaignIcon::IsPlatformHosted(app.iconUrl) && platform::PlayerPrefs::IsInstalled())
@@ -96,7 +97,8 @@ TexturePtr CampaignIcon::ToTexture(const platform::RgbaImage& image) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const uint8_t* p = &image.rgba[(static_cast<size_t>(y) * static_cast<size_t>(image.width) +
-                                            static_cast<size_t>(x)) * 4];
+                                            static_cast<size_t>(x)) *
+                                           4];
             // The picture's rows run top down; a texture's start at the bottom.
             texture->SetPixel(x, image.height - 1 - y,
                               platform::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
@@ -110,7 +112,8 @@ TexturePtr CampaignIcon::FromCachedPng(std::span<const uint8_t> bytes) {
     const auto size = platform::ReadPngHeaderSize(bytes);
     if (!size || size->width > MAX_SOURCE_DIMENSION || size->height > MAX_SOURCE_DIMENSION) return nullptr;
     platform::PngDecodeResult decoded = platform::DecodePng(bytes, MAX_SOURCE_DIMENSION);
-    if (!decoded.image || decoded.image->width != size->width || decoded.image->height != size->height) return nullptr;
+    if (!decoded.image || decoded.image->width != size->width || decoded.image->height != size->height)
+        return nullptr;
     return ToTexture(*decoded.image);
 }
 
@@ -125,7 +128,8 @@ platform::Task<TexturePtr> CampaignIcon::Load(CampaignAppDescription app, platfo
         PlatformLog::Warning("CrossPromotion: no HTTP client to fetch " + app.iconUrl);
         co_return nullptr;
     }
-    platform::Task<platform::HttpResponse> fetch = client->SendAsync(platform::HttpRequest::GetImage(app.iconUrl), token);
+    platform::Task<platform::HttpResponse> fetch =
+        client->SendAsync(platform::HttpRequest::GetImage(app.iconUrl), token);
     platform::HttpResponse response = co_await fetch;
     if (!response.IsSuccess()) {
         PlatformLog::Warning(response.error);
@@ -133,8 +137,8 @@ platform::Task<TexturePtr> CampaignIcon::Load(CampaignAppDescription app, platfo
     }
     platform::PngDecodeResult decoded = platform::DecodePng(response.Bytes(), MAX_SOURCE_DIMENSION);
     if (!decoded.image) {
-        CampaignCache::WarnOnce(app.iconUrl, "CrossPromotion: the icon of " + app.bundleID + " is unreadable (" +
-                                                 decoded.error + ")");
+        CampaignCache::WarnOnce(app.iconUrl, "CrossPromotion: the icon of " + app.bundleID +
+                                                 " is unreadable (" + decoded.error + ")");
         co_return nullptr;
     }
     platform::RgbaImage icon = platform::ScaleBilinear(*decoded.image, ICON_SIZE, ICON_SIZE);

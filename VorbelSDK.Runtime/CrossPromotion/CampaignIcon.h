@@ -28,7 +28,7 @@ public:
     // The icon, or null when it cannot be had (bad bundleID, network error, malformed picture);
     // every such end is logged. Cancelling `token` ends the wait as cancelled.
     static platform::Task<std::shared_ptr<platform::Texture2D>> Load(CampaignAppDescription app,
-                                                                      platform::CancellationToken token = {});
+                                                                     platform::CancellationToken token = {});
 
     // A cached icon file: its size from the header (bounded), then the picture, which must have
     // that size and be at most MAX_SOURCE_DIMENSION on either side. Null for anything else.

@@ -19,11 +19,13 @@ void Shuffle(CampaignAppList& list) {
 }  // namespace
 
 void SortByWeightDescending(CampaignAppList& list) {
-    std::stable_sort(list.begin(), list.end(),
-                     [](const CampaignAppDescription& a, const CampaignAppDescription& b) { return a.weight > b.weight; });
+    std::stable_sort(
+        list.begin(), list.end(),
+        [](const CampaignAppDescription& a, const CampaignAppDescription& b) { return a.weight > b.weight; });
 }
 
-CampaignAppList CampaignDescriptionSpreadController::SetCampaignListBySpreadMethod(CampaignAppList list) const {
+CampaignAppList CampaignDescriptionSpreadController::SetCampaignListBySpreadMethod(
+    CampaignAppList list) const {
     Shuffle(list);
     if (!isRandomSpread) SortByWeightDescending(list);
     return list;

@@ -11,7 +11,8 @@ bool PromotionFetchEnded() {
     ServerConnector* connector = ServerConnector::Instance();
     if (!connector) return true;
     const CampaignConnectFlowState s = connector->FlowState();
-    return s == CampaignConnectFlowState::FailGetPromotionData || s == CampaignConnectFlowState::SuccessGetPromotionData;
+    return s == CampaignConnectFlowState::FailGetPromotionData ||
+           s == CampaignConnectFlowState::SuccessGetPromotionData;
 }
 
 }  // namespace
@@ -36,7 +37,8 @@ platform::Task<void> CrossPromotionBase::Show() {
         if (GetAppList()) _promotionState = PromotionState::ResponsePromotionData;
     }
     // Without a list there is nothing to show: the view stays as it woke, hidden.
-    if (_promotionState != PromotionState::ResponsePromotionData || token.IsCancellationRequested()) co_return;
+    if (_promotionState != PromotionState::ResponsePromotionData || token.IsCancellationRequested())
+        co_return;
     platform::Task<void> show = ShowAppList();
     co_await show;
 }

@@ -28,7 +28,9 @@ Node& Place(Node& node, float x, float y, float w, float h, float pw, float ph) 
     return node;
 }
 
-Node& Child(Node& parent, const std::string& name) { return *parent.CreateChild(name); }
+Node& Child(Node& parent, const std::string& name) {
+    return *parent.CreateChild(name);
+}
 
 platform::Image& AddImage(Node& node, const std::string& sprite, Color color = Color::white()) {
     auto* image = node.AddComponent<platform::Image>();
@@ -70,43 +72,49 @@ CampaignAppElementBase* AddBannerButton(Node& row, float x, float w, float h) {
     const float iconSize = std::min(w - 30, h - 70);
     platform::RawImage& icon = AddIcon(node, w / 2, 14 + iconSize / 2, iconSize, w, h);
     Node& name = Place(Child(node, "Text_Name"), w / 2, h - 30, w - 8, 48, w, h);
-    platform::Text& label = AddLabel(name, "", 28, INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold);
-    return node.AddComponent<CampaignAppElementBase>(CampaignAppElementBase::Parts{&icon, &label, button, nullptr});
+    platform::Text& label =
+        AddLabel(name, "", 28, INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold);
+    return node.AddComponent<CampaignAppElementBase>(
+        CampaignAppElementBase::Parts{&icon, &label, button, nullptr});
 }
 
 Node& AddHeader(Node& content, const std::string& name, const std::string& caption, float width) {
     Node& node = Place(Child(content, name), 0, 0, width, HEADER_HEIGHT, width, HEADER_HEIGHT);
-    Node& text = Place(Child(node, "Text"), width / 2, HEADER_HEIGHT / 2, width - 40, HEADER_HEIGHT, width, HEADER_HEIGHT);
-    AddLabel(text, caption, 36, Color::FromRgb(0x5B3FB0), platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold);
+    Node& text = Place(Child(node, "Text"), width / 2, HEADER_HEIGHT / 2, width - 40, HEADER_HEIGHT, width,
+                       HEADER_HEIGHT);
+    AddLabel(text, caption, 36, Color::FromRgb(0x5B3FB0), platform::TextAnchor::MiddleLeft,
+             platform::FontStyle::Bold);
     return node;
 }
 
-ScrollCrossPromotionPanel* AddPanel(Node& parent, const std::string& name, float y, float w, float h, float pw,
-                                    float ph, const ScrollCaptions& captions) {
+ScrollCrossPromotionPanel* AddPanel(Node& parent, const std::string& name, float y, float w, float h,
+                                    float pw, float ph, const ScrollCaptions& captions) {
     Node& node = Place(Child(parent, name), pw / 2, y, w, h, pw, ph);
     auto* group = node.AddComponent<platform::CanvasGroup>();
     Node& content = Place(Child(node, "Content"), w / 2, h / 2, w, h, w, h);
     Node& newHeader = AddHeader(content, "New", captions.newHeader, w);
-    Node& more = Place(Child(content, "More"), 0, 0, w, ScrollCrossPromotionPanel::MORE_HEIGHT_WITH_NEW, w, HEADER_HEIGHT);
+    Node& more = Place(Child(content, "More"), 0, 0, w, ScrollCrossPromotionPanel::MORE_HEIGHT_WITH_NEW, w,
+                       HEADER_HEIGHT);
     Node& best = AddHeader(more, "Best", captions.bestHeader, w);
     // The established apps' header sits at the bottom of the spacer, whatever its height.
     best.Transform().anchorMin = best.Transform().anchorMax = {0.5f, 0};
     best.Transform().pivot = {0.5f, 0};
     best.Transform().anchoredPosition = {0, 0};
-    ScrollCrossPromotionPanel::Parts parts{group, &content, [w] { return MakeScrollAppElement(w); }, &newHeader, &best,
-                                           &more};
+    ScrollCrossPromotionPanel::Parts parts{group,      &content, [w] { return MakeScrollAppElement(w); },
+                                           &newHeader, &best,    &more};
     return node.AddComponent<ScrollCrossPromotionPanel>(std::move(parts));
 }
 
-platform::Toggle* AddTab(Node& parent, const std::string& name, const std::string& caption, float x, float w, float pw,
-                         platform::ToggleGroup* group) {
+platform::Toggle* AddTab(Node& parent, const std::string& name, const std::string& caption, float x, float w,
+                         float pw, platform::ToggleGroup* group) {
     Node& node = Place(Child(parent, name), x, 50, w, 90, pw, 100);
     auto& back = AddImage(node, "Ui/Common/rounded", TAB_OFF);
     back.raycastTarget = true;
     Node& on = Place(Child(node, "On"), w / 2, 45, w, 90, w, 90);
     auto& lit = AddImage(on, "Ui/Common/btn_purple");
     Node& text = Place(Child(node, "Text"), w / 2, 45, w - 20, 80, w, 90);
-    AddLabel(text, caption, 34, Color::white(), platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold);
+    AddLabel(text, caption, 34, Color::white(), platform::TextAnchor::MiddleCenter,
+             platform::FontStyle::Bold);
     auto* toggle = node.AddComponent<platform::Toggle>();
     toggle->SetTargetGraphic(&back);
     toggle->SetGraphic(&lit);
@@ -117,7 +125,8 @@ platform::Toggle* AddTab(Node& parent, const std::string& name, const std::strin
 }  // namespace
 
 MainCrossPromotion& AddMainCrossPromotion(Node& parent, const Frame& f, int buttons) {
-    Node& node = Place(Child(parent, "MainCrossPromotion"), f.x, f.y, f.width, f.height, f.parentWidth, f.parentHeight);
+    Node& node = Place(Child(parent, "MainCrossPromotion"), f.x, f.y, f.width, f.height, f.parentWidth,
+                       f.parentHeight);
     Node& row = Place(Child(node, "Root"), f.width / 2, f.height / 2, f.width, f.height, f.width, f.height);
     AddImage(row, "Ui/Common/rounded", STRIP);
     MainCrossPromotion::Parts parts{&row, {}};
@@ -128,20 +137,26 @@ MainCrossPromotion& AddMainCrossPromotion(Node& parent, const Frame& f, int butt
 }
 
 ScrollCrossPromotion& AddScrollCrossPromotion(Node& parent, const Frame& f, const ScrollCaptions& captions) {
-    Node& node = Place(Child(parent, "ScrollCrossPromotion"), f.x, f.y, f.width, f.height, f.parentWidth, f.parentHeight);
+    Node& node = Place(Child(parent, "ScrollCrossPromotion"), f.x, f.y, f.width, f.height, f.parentWidth,
+                       f.parentHeight);
     Node& root = Place(Child(node, "Root"), f.width / 2, f.height / 2, f.width, f.height, f.width, f.height);
     Node& tabs = Place(Child(root, "Tabs"), f.width / 2, 50, f.width, 100, f.width, f.height);
     auto* group = tabs.AddComponent<platform::ToggleGroup>();
     const float tabWidth = f.width / 2 - 10;
     ScrollCrossPromotion::Parts parts;
     parts.rootObj = &root;
-    parts.toggles.push_back(AddTab(tabs, "Tab_HeadToHead", captions.headToHeadTab, f.width / 4, tabWidth, f.width, group));
-    parts.toggles.push_back(AddTab(tabs, "Tab_Store", captions.storeTab, f.width * 3 / 4, tabWidth, f.width, group));
+    parts.toggles.push_back(
+        AddTab(tabs, "Tab_HeadToHead", captions.headToHeadTab, f.width / 4, tabWidth, f.width, group));
+    parts.toggles.push_back(
+        AddTab(tabs, "Tab_Store", captions.storeTab, f.width * 3 / 4, tabWidth, f.width, group));
     const float listTop = 110, listHeight = f.height - listTop;
-    Node& list = Place(Child(root, "List"), f.width / 2, listTop + listHeight / 2, f.width, listHeight, f.width, f.height);
+    Node& list = Place(Child(root, "List"), f.width / 2, listTop + listHeight / 2, f.width, listHeight,
+                       f.width, f.height);
     AddImage(list, "Ui/Common/rounded", STRIP);
-    parts.scrollCpPanels.push_back(AddPanel(list, "Panel_HeadToHead", listHeight / 2, f.width - 30, listHeight - 30, f.width, listHeight, captions));
-    parts.scrollCpPanels.push_back(AddPanel(list, "Panel_Store", listHeight / 2, f.width - 30, listHeight - 30, f.width, listHeight, captions));
+    parts.scrollCpPanels.push_back(AddPanel(list, "Panel_HeadToHead", listHeight / 2, f.width - 30,
+                                            listHeight - 30, f.width, listHeight, captions));
+    parts.scrollCpPanels.push_back(AddPanel(list, "Panel_Store", listHeight / 2, f.width - 30,
+                                            listHeight - 30, f.width, listHeight, captions));
     return *node.AddComponent<ScrollCrossPromotion>(std::move(parts));
 }
 
@@ -155,20 +170,25 @@ VideoCrossPromotion& AddVideoCrossPromotion(Node& parent, float x, float y, floa
     frame.raycastTarget = true;
     auto* button = root.AddComponent<platform::Button>();
     button->SetTargetGraphic(&frame);
-    Node& video = Place(Child(root, "Video"), W / 2 + BORDER, H / 2 + BORDER, W, H, W + 2 * BORDER, H + 2 * BORDER);
+    Node& video =
+        Place(Child(root, "Video"), W / 2 + BORDER, H / 2 + BORDER, W, H, W + 2 * BORDER, H + 2 * BORDER);
     auto* image = video.AddComponent<platform::RawImage>();
     image->raycastTarget = false;
-    Node& strip = Place(Child(root, "TitleStrip"), W / 2 + BORDER, H + BORDER - 24, W, 48, W + 2 * BORDER, H + 2 * BORDER);
+    Node& strip = Place(Child(root, "TitleStrip"), W / 2 + BORDER, H + BORDER - 24, W, 48, W + 2 * BORDER,
+                        H + 2 * BORDER);
     AddImage(strip, "", Color{0.1f, 0.05f, 0.25f, 0.7f});
     Node& title = Place(Child(strip, "Text_Title"), W / 2, 24, W - 10, 44, W, 48);
-    platform::Text& label = AddLabel(title, "", 24, Color::white(), platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold);
-    return *node.AddComponent<VideoCrossPromotion>(VideoCrossPromotion::Parts{&root, image, button, &label, group});
+    platform::Text& label = AddLabel(title, "", 24, Color::white(), platform::TextAnchor::MiddleCenter,
+                                     platform::FontStyle::Bold);
+    return *node.AddComponent<VideoCrossPromotion>(
+        VideoCrossPromotion::Parts{&root, image, button, &label, group});
 }
 
 platform::NodePtr MakeScrollAppElement(float width) {
     platform::NodePtr node = Node::Create("AppElement");
     node->Transform().sizeDelta = {width, ENTRY_HEIGHT};
-    Node& row = Place(Child(*node, "Row"), width / 2, ENTRY_HEIGHT / 2, width - 20, ENTRY_HEIGHT - 16, width, ENTRY_HEIGHT);
+    Node& row = Place(Child(*node, "Row"), width / 2, ENTRY_HEIGHT / 2, width - 20, ENTRY_HEIGHT - 16, width,
+                      ENTRY_HEIGHT);
     auto& back = AddImage(row, "Ui/Common/rounded", Color::white());
     back.raycastTarget = true;
     auto* button = row.AddComponent<platform::Button>();
@@ -177,7 +197,8 @@ platform::NodePtr MakeScrollAppElement(float width) {
     const float iconSize = rh - 16, textLeft = iconSize + 40, textWidth = rw - textLeft - 20;
     platform::RawImage& icon = AddIcon(row, 12 + iconSize / 2, rh / 2, iconSize, rw, rh);
     Node& name = Place(Child(row, "Text_Name"), textLeft + textWidth / 2, 36, textWidth, 50, rw, rh);
-    platform::Text& label = AddLabel(name, "", 34, INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold);
+    platform::Text& label =
+        AddLabel(name, "", 34, INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold);
     Node& desc = Place(Child(row, "Text_Desc"), textLeft + textWidth / 2, 88, textWidth, 60, rw, rh);
     platform::Text& descText = AddLabel(desc, "", 26, INK_SOFT, platform::TextAnchor::UpperLeft);
     node->AddComponent<ScrollAppElement>(CampaignAppElementBase::Parts{&icon, &label, button, &descText});

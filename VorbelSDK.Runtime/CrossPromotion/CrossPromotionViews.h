@@ -30,8 +30,8 @@ ScrollCrossPromotion& AddScrollCrossPromotion(platform::Node& parent, const Fram
 
 // The 191 × 255 video in a frame centred at (x, y), the app's name on a strip across its foot;
 // the whole card a button.
-VideoCrossPromotion& AddVideoCrossPromotion(platform::Node& parent, float x, float y, float parentWidth = 1080,
-                                            float parentHeight = 1920);
+VideoCrossPromotion& AddVideoCrossPromotion(platform::Node& parent, float x, float y,
+                                            float parentWidth = 1080, float parentHeight = 1920);
 
 // One list entry of the given width: icon, name and description, the whole row a button.
 platform::NodePtr MakeScrollAppElement(float width);

@@ -26,7 +26,8 @@ bool MainCrossPromotion::GetAppList() {
 platform::Task<void> MainCrossPromotion::ShowAppList() {
     auto self = shared_from_this();
     if (rootObj) rootObj->SetActive(true);
-    const CampaignAppList spread = campaignDescriptionSpreadController.SetCampaignListBySpreadMethod(_appList);
+    const CampaignAppList spread =
+        campaignDescriptionSpreadController.SetCampaignListBySpreadMethod(_appList);
     const size_t count = std::min(buttons.size(), spread.size());
     std::vector<platform::Task<void>> setUps;
     for (size_t i = 0; i < buttons.size(); ++i) {

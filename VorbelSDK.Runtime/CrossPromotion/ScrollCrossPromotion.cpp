@@ -11,9 +11,10 @@ void ScrollCrossPromotion::Awake() {
         toggles[i]->onValueChanged.AddListener([this, tab](bool isOn) { OnTabChanged(tab, isOn); });
     }
     for (ScrollCrossPromotionPanel* panel : scrollCpPanels) panel->GetNode().SetActive(false);
-    if (closeButton) closeButton->onClick.AddListener([this] {
-        if (_closeButtonAction) _closeButtonAction();
-    });
+    if (closeButton)
+        closeButton->onClick.AddListener([this] {
+            if (_closeButtonAction) _closeButtonAction();
+        });
     // Nothing shows until a list is had.
     if (_rootObj) _rootObj->SetActive(false);
 }

@@ -23,8 +23,10 @@ public:
         std::vector<ScrollCrossPromotionPanel*> scrollCpPanels;  // same order
     };
     explicit ScrollCrossPromotion(Parts parts)
-        : closeButton(parts.closeButton), toggles(std::move(parts.toggles)),
-          scrollCpPanels(std::move(parts.scrollCpPanels)), _rootObj(parts.rootObj) {}
+        : closeButton(parts.closeButton),
+          toggles(std::move(parts.toggles)),
+          scrollCpPanels(std::move(parts.scrollCpPanels)),
+          _rootObj(parts.rootObj) {}
 
     platform::Button* closeButton;
     std::vector<platform::Toggle*> toggles;

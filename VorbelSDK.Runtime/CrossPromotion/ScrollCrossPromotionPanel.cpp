@@ -39,13 +39,16 @@ platform::Task<void> ScrollCrossPromotionPanel::SetUI() {
 
     CampaignAppList apps = _appList;
     std::stable_partition(apps.begin(), apps.end(), [](const CampaignAppDescription& a) { return a.isNew; });
-    const bool anyNew = std::any_of(apps.begin(), apps.end(), [](const auto& a) { return a.isNew && !a.EqualThisApp(); });
-    const bool anyBest = std::any_of(apps.begin(), apps.end(), [](const auto& a) { return !a.isNew && !a.EqualThisApp(); });
+    const bool anyNew =
+        std::any_of(apps.begin(), apps.end(), [](const auto& a) { return a.isNew && !a.EqualThisApp(); });
+    const bool anyBest =
+        std::any_of(apps.begin(), apps.end(), [](const auto& a) { return !a.isNew && !a.EqualThisApp(); });
     ShowNode(_parts.newObject, anyNew);
     ShowNode(_parts.bestObject, anyBest);
     ShowNode(_parts.moreTransform, anyBest);
     if (_parts.moreTransform)
-        _parts.moreTransform->Transform().sizeDelta.y = anyNew ? MORE_HEIGHT_WITH_NEW : MORE_HEIGHT_WITHOUT_NEW;
+        _parts.moreTransform->Transform().sizeDelta.y =
+            anyNew ? MORE_HEIGHT_WITH_NEW : MORE_HEIGHT_WITHOUT_NEW;
     if (_parts.canvasGroup) {
         _parts.canvasGroup->alpha = 0;
         _parts.canvasGroup->interactable = false;

@@ -25,9 +25,11 @@ bool CanPlayVideo() {
 void VideoCrossPromotion::Awake() {
     Fade(0);
     if (rootObj) rootObj->SetActive(false);
-    if (button) button->onClick.AddListener([this] {
-        if (_pickedVideoAppsData && !_pickedVideoAppsData->link.empty()) CampaignHelper::OpenLink(_pickedVideoAppsData->link);
-    });
+    if (button)
+        button->onClick.AddListener([this] {
+            if (_pickedVideoAppsData && !_pickedVideoAppsData->link.empty())
+                CampaignHelper::OpenLink(_pickedVideoAppsData->link);
+        });
 }
 
 void VideoCrossPromotion::OnDisable() {
@@ -42,8 +44,10 @@ void VideoCrossPromotion::Stop() {
 }
 
 void VideoCrossPromotion::Fade(float alpha) {
-    if (_hookingCanvasFadeAction) _hookingCanvasFadeAction(alpha);
-    else if (canvasGroup) canvasGroup->alpha = alpha;
+    if (_hookingCanvasFadeAction)
+        _hookingCanvasFadeAction(alpha);
+    else if (canvasGroup)
+        canvasGroup->alpha = alpha;
 }
 
 bool VideoCrossPromotion::GetAppList() {
@@ -60,7 +64,8 @@ bool VideoCrossPromotion::GetAppList() {
 platform::Task<void> VideoCrossPromotion::ShowAppList() {
     auto self = shared_from_this();
     const platform::CancellationToken token = RoutineToken();
-    _pickedVideoAppsData = campaignDescriptionSpreadController.SetCampaignListBySpreadMethod(_campaignAppDescs).front();
+    _pickedVideoAppsData =
+        campaignDescriptionSpreadController.SetCampaignListBySpreadMethod(_campaignAppDescs).front();
     if (titleText) titleText->text = _pickedVideoAppsData->name;
     if (rootObj) rootObj->SetActive(true);
     _promotionState = PromotionState::RequestPromotionApps;
@@ -79,9 +84,9 @@ platform::Task<void> VideoCrossPromotion::ShowAppList() {
     }
     _videoPlayer = platform::VideoPlayers::Create();
     if (!_videoPlayer->PrepareFile(_loadLocalPath, VIDEO_WIDTH, VIDEO_HEIGHT)) {
-        CampaignCache::WarnOnce(_loadLocalPath.string(), "CrossPromotion: the video " + _loadLocalPath.string() +
-                                                             " cannot be played (" + _videoPlayer->Error() +
-                                                             "); it is dropped");
+        CampaignCache::WarnOnce(_loadLocalPath.string(), "CrossPromotion: the video " +
+                                                             _loadLocalPath.string() + " cannot be played (" +
+                                                             _videoPlayer->Error() + "); it is dropped");
         std::error_code ec;
         std::filesystem::remove(_loadLocalPath, ec);  // the next showing downloads a good copy
         _videoPlayer.reset();
@@ -136,11 +141,13 @@ platform::Task<void> VideoCrossPromotion::PlayLoop(platform::CancellationToken t
 
 void VideoCrossPromotion::ShowFrame() {
     const platform::RgbaImage& picture = _videoPlayer->CurrentFrame();
-    if (!_renderTexture || picture.width != _renderTexture->width || picture.height != _renderTexture->height) return;
+    if (!_renderTexture || picture.width != _renderTexture->width || picture.height != _renderTexture->height)
+        return;
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
             const uint8_t* p = &picture.rgba[(static_cast<size_t>(y) * static_cast<size_t>(picture.width) +
-                                              static_cast<size_t>(x)) * 4];
+                                              static_cast<size_t>(x)) *
+                                             4];
             _renderTexture->SetPixel(x, picture.height - 1 - y,
                                      platform::Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1});
         }

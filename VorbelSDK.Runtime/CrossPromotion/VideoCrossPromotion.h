@@ -23,7 +23,8 @@ public:
     static constexpr int VIDEO_WIDTH = 191;
     static constexpr int VIDEO_HEIGHT = 255;
     static constexpr const char* LOADED_FROM_CACHE = "이미 다운로드한 비디오를 불러옴";
-    static constexpr const char* NOT_ENOUGH_PLAY_TIME = "동영상 프로모션을 재생 할 수 있는 플레이 시간이 안됬음.";
+    static constexpr const char* NOT_ENOUGH_PLAY_TIME =
+        "동영상 프로모션을 재생 할 수 있는 플레이 시간이 안됬음.";
 
     struct Parts {
         platform::Node* rootObj = nullptr;
@@ -33,7 +34,10 @@ public:
         platform::CanvasGroup* canvasGroup = nullptr;
     };
     explicit VideoCrossPromotion(Parts parts)
-        : rootObj(parts.rootObj), videoImage(parts.videoImage), button(parts.button), titleText(parts.titleText),
+        : rootObj(parts.rootObj),
+          videoImage(parts.videoImage),
+          button(parts.button),
+          titleText(parts.titleText),
           canvasGroup(parts.canvasGroup) {}
 
     platform::Node* rootObj;
@@ -46,7 +50,9 @@ public:
     // Fades out and stops the clip once it was had.
     void Stop();
     // Replaces the fade (default: the canvas group's alpha) / puts the default back.
-    void OverrideFadeAction(std::function<void(float)> action) { _hookingCanvasFadeAction = std::move(action); }
+    void OverrideFadeAction(std::function<void(float)> action) {
+        _hookingCanvasFadeAction = std::move(action);
+    }
     void ClearFadeAction() { _hookingCanvasFadeAction = nullptr; }
 
     const std::optional<CampaignAppDescription>& PickedApp() const { return _pickedVideoAppsData; }

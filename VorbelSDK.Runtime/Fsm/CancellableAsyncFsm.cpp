@@ -48,7 +48,8 @@ platform::Task<void> CancellableAsyncFsm::Idle(platform::CancellationToken token
     while (IsExecuteState()) co_await platform::NextFrame(token);
 }
 
-platform::Task<void> CancellableAsyncFsm::FsmMain(platform::CancellationToken token, std::shared_ptr<bool> alive) {
+platform::Task<void> CancellableAsyncFsm::FsmMain(platform::CancellationToken token,
+                                                  std::shared_ptr<bool> alive) {
     Log::Verbose("CancellableAsyncFsm", _objectName + " FsmMain");
     // Every wait takes the token, so a stopped or destroyed machine unwinds at its next wait; a
     // state that ignores the token is checked against `alive` when it ends.

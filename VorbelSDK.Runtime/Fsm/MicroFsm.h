@@ -25,12 +25,16 @@ public:
     std::string CurrentStateName;
 
     // Adds the state unless the name is already registered.
-    void RegisterState(std::string name, Routine factory) { _states.Add(std::move(name), std::move(factory)); }
+    void RegisterState(std::string name, Routine factory) {
+        _states.Add(std::move(name), std::move(factory));
+    }
     // Logs "change " + name, stops the running routine and starts the state's; an unknown name
     // throws std::out_of_range (after the name has been recorded and the routine stopped).
     void ChangeState(const std::string& name);
     void Stop();
-    bool IsCurrentState(std::string_view name) const { return !CurrentStateName.empty() && CurrentStateName == name; }
+    bool IsCurrentState(std::string_view name) const {
+        return !CurrentStateName.empty() && CurrentStateName == name;
+    }
     bool IsRunning() const { return _running && !_running->IsCancellationRequested(); }
 
 private:

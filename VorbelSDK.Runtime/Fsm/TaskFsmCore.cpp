@@ -9,7 +9,9 @@ using Logging::Log;
 
 TaskFsmCore::TaskFsmCore(std::string fsmName) : _fsmName(std::move(fsmName)) {}
 
-TaskFsmCore::~TaskFsmCore() { TaskFsmCore::OnDestroy(); }
+TaskFsmCore::~TaskFsmCore() {
+    TaskFsmCore::OnDestroy();
+}
 
 void TaskFsmCore::OnDestroy() {
     if (!_life->alive) return;
@@ -18,7 +20,9 @@ void TaskFsmCore::OnDestroy() {
     _life->destroyed.Cancel();
 }
 
-void TaskFsmCore::RegisterState(std::string name, State state) { _states.Add(std::move(name), std::move(state)); }
+void TaskFsmCore::RegisterState(std::string name, State state) {
+    _states.Add(std::move(name), std::move(state));
+}
 
 void TaskFsmCore::ChangeState(const std::string& name) {
     if (!_states.Contains(name)) throw MissingState(name);

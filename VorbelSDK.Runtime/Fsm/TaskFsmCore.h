@@ -61,7 +61,8 @@ protected:
     void RegisterState(std::string name, platform::Task<void> (D::*method)()) {
         static_assert(std::is_base_of_v<TaskFsmCore, D>, "a state method belongs to the machine");
         D* self = static_cast<D*>(this);
-        _states.Add(std::move(name), [self, method] { return (self->*method)(); }, method);
+        _states.Add(
+            std::move(name), [self, method] { return (self->*method)(); }, method);
     }
     bool HasState(const std::string& name) const { return _states.Contains(name); }
     bool IsExecuteState() const { return _isExecuteState; }

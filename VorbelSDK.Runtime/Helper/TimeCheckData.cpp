@@ -14,7 +14,8 @@ void TimeCheckEvent::AddComplete(const CompleteListener& l) {
     if (l) _complete.push_back(l);
 }
 void TimeCheckEvent::RemoveComplete(const CompleteListener& l) {
-    if (auto it = std::find(_complete.begin(), _complete.end(), l); it != _complete.end()) _complete.erase(it);
+    if (auto it = std::find(_complete.begin(), _complete.end(), l); it != _complete.end())
+        _complete.erase(it);
 }
 void TimeCheckEvent::RaiseNext(double seconds) const {
     auto listeners = _next;  // a listener may add or remove listeners

@@ -14,8 +14,8 @@ class Listener {
 public:
     Listener() = default;
     template <typename F>
-        requires std::is_invocable_v<F&, A...> && (!std::is_same_v<std::decay_t<F>, Listener>)
-    Listener(F fn) : _fn(std::make_shared<std::function<void(A...)>>(std::move(fn))) {}  // NOLINT: implicit by design
+    requires std::is_invocable_v<F&, A...> &&(!std::is_same_v<std::decay_t<F>, Listener>)Listener(F fn)
+        : _fn(std::make_shared<std::function<void(A...)>>(std::move(fn))) {}  // NOLINT: implicit by design
 
     explicit operator bool() const { return static_cast<bool>(_fn); }
     void operator()(A... args) const {

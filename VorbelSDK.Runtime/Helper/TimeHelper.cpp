@@ -70,7 +70,9 @@ private:
 
 }  // namespace
 
-VorbelGames::Utility::DateTime TimeHelper::Now() { return VorbelGames::Utility::DateTime::Now(); }
+VorbelGames::Utility::DateTime TimeHelper::Now() {
+    return VorbelGames::Utility::DateTime::Now();
+}
 
 void TimeHelper::Register(Kind kind, const std::string& key, double completeTime, const NextListener& next,
                           const CompleteListener& complete, double intervalTime, bool autoComplete) {
@@ -112,17 +114,21 @@ void TimeHelper::Register(Kind kind, const std::string& key, double completeTime
     });
 }
 
-void TimeHelper::RegisterRemainingTimeEvent(const std::string& key, double completeTime, const NextListener& next,
-                                            const CompleteListener& complete, double intervalTime, bool autoComplete) {
+void TimeHelper::RegisterRemainingTimeEvent(const std::string& key, double completeTime,
+                                            const NextListener& next, const CompleteListener& complete,
+                                            double intervalTime, bool autoComplete) {
     Register(Kind::Remaining, key, completeTime, next, complete, intervalTime, autoComplete);
 }
 
-void TimeHelper::RegisterElapsedTimeEvent(const std::string& key, double completeTime, const NextListener& next,
-                                          const CompleteListener& complete, double intervalTime, bool autoComplete) {
+void TimeHelper::RegisterElapsedTimeEvent(const std::string& key, double completeTime,
+                                          const NextListener& next, const CompleteListener& complete,
+                                          double intervalTime, bool autoComplete) {
     Register(Kind::Elapsed, key, completeTime, next, complete, intervalTime, autoComplete);
 }
 
-bool TimeHelper::HasTimeCheckEvent(const std::string& key) { return Registry().count(key) > 0; }
+bool TimeHelper::HasTimeCheckEvent(const std::string& key) {
+    return Registry().count(key) > 0;
+}
 
 std::shared_ptr<TimeCheckData> TimeHelper::Find(const std::string& key) {
     auto& r = Registry();
@@ -130,7 +136,8 @@ std::shared_ptr<TimeCheckData> TimeHelper::Find(const std::string& key) {
     return it == r.end() ? nullptr : it->second;
 }
 
-void TimeHelper::AddTimeCheckEvent(const std::string& key, const NextListener& next, const CompleteListener& complete) {
+void TimeHelper::AddTimeCheckEvent(const std::string& key, const NextListener& next,
+                                   const CompleteListener& complete) {
     if (auto d = Find(key)) d->AddEvents(next, complete);
 }
 

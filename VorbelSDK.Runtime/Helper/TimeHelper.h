@@ -18,16 +18,17 @@ public:
     // Re-registering a key restarts its timer with the new times and keeps its first listeners
     // (those passed again are not added). An empty key does nothing. With `autoComplete` the key
     // is forgotten when the timer completes.
-    static void RegisterRemainingTimeEvent(const std::string& key, double completeTime, const NextListener& next,
-                                           const CompleteListener& complete, double intervalTime = 1,
-                                           bool autoComplete = true);
-    static void RegisterElapsedTimeEvent(const std::string& key, double completeTime, const NextListener& next,
-                                         const CompleteListener& complete, double intervalTime = 1,
-                                         bool autoComplete = true);
+    static void RegisterRemainingTimeEvent(const std::string& key, double completeTime,
+                                           const NextListener& next, const CompleteListener& complete,
+                                           double intervalTime = 1, bool autoComplete = true);
+    static void RegisterElapsedTimeEvent(const std::string& key, double completeTime,
+                                         const NextListener& next, const CompleteListener& complete,
+                                         double intervalTime = 1, bool autoComplete = true);
 
     static bool HasTimeCheckEvent(const std::string& key);
     // Listeners of a registered key; an unknown key is left alone.
-    static void AddTimeCheckEvent(const std::string& key, const NextListener& next, const CompleteListener& complete);
+    static void AddTimeCheckEvent(const std::string& key, const NextListener& next,
+                                  const CompleteListener& complete);
     static void RemoveTimeCheckEvent(const std::string& key, const NextListener& next,
                                      const CompleteListener& complete);
     // Stops the timer and forgets the key.

@@ -8,8 +8,12 @@ Log::LogLevel& LevelSlot() {
 }
 }  // namespace
 
-Log::LogLevel Log::Level() { return LevelSlot(); }
-void Log::SetLevel(LogLevel level) { LevelSlot() = level; }
+Log::LogLevel Log::Level() {
+    return LevelSlot();
+}
+void Log::SetLevel(LogLevel level) {
+    LevelSlot() = level;
+}
 
 void Log::WriteLine(char tag, platform::LogType channel, std::string_view category, const std::string& text) {
     std::string line;

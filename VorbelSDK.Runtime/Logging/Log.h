@@ -12,7 +12,14 @@ namespace VorbelGames::Logging {
 
 class Log {
 public:
-    enum class LogLevel : int32_t { Verbose = 0, Debug = 1, Information = 2, Warning = 3, Error = 4, None = 5 };
+    enum class LogLevel : int32_t {
+        Verbose = 0,
+        Debug = 1,
+        Information = 2,
+        Warning = 3,
+        Error = 4,
+        None = 5
+    };
 
     // The lowest level written; starts at None (nothing is written) until start-up sets it.
     static LogLevel Level();
@@ -64,7 +71,8 @@ private:
         if (!IsEnabled(level)) return;  // the level test comes first: filtered calls format nothing
         WriteLine(tag, channel, category, ToText(message));
     }
-    static void WriteLine(char tag, platform::LogType channel, std::string_view category, const std::string& text);
+    static void WriteLine(char tag, platform::LogType channel, std::string_view category,
+                          const std::string& text);
 };
 
 }  // namespace VorbelGames::Logging

@@ -31,14 +31,16 @@ void AppReviewPanel::Awake() {
     };
     if (_parts.submitButton) _parts.submitButton->onClick.AddListener(on(&AppReviewPanel::OnClickSubmit));
     if (_parts.closeButton) _parts.closeButton->onClick.AddListener(on(&AppReviewPanel::OnClickClose));
-    if (_parts.onlyCloseButton) _parts.onlyCloseButton->onClick.AddListener(on(&AppReviewPanel::OnClickClose));
+    if (_parts.onlyCloseButton)
+        _parts.onlyCloseButton->onClick.AddListener(on(&AppReviewPanel::OnClickClose));
     Show(_parts.submitButton, false);
     Show(_parts.closeButton, false);
     Show(_parts.onlyCloseButton, true);
 }
 
 void AppReviewPanel::SetPanelString(const std::string& titleString, const std::string& subTitleString,
-                                    const std::string& closeButtonString, const std::string& submitButtonString) {
+                                    const std::string& closeButtonString,
+                                    const std::string& submitButtonString) {
     SetText(_parts.titleText, titleString);
     SetText(_parts.subTitleText, subTitleString);
     SetText(_parts.closeButtonText, closeButtonString);

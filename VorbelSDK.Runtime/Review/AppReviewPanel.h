@@ -39,7 +39,9 @@ public:
     void SetPanelString(const std::string& titleString, const std::string& subTitleString,
                         const std::string& closeButtonString, const std::string& submitButtonString);
     // Run after either button (submit or close).
-    void SetReviewPanel(std::function<void()> closeButtonAction) { _closeButtonAction = std::move(closeButtonAction); }
+    void SetReviewPanel(std::function<void()> closeButtonAction) {
+        _closeButtonAction = std::move(closeButtonAction);
+    }
 
     // Lights stars 0..index; from the fourth star on, offers submit and close instead of close alone.
     void OnClickStar(int index);

@@ -27,10 +27,12 @@ void RequireUpdatePanel::SetUpdatePanel(VorbelGames::VersionState versionState, 
             SetForceUpdatePanel(mainString, subString, std::move(updateButtonAction));
             return;
         case VorbelGames::VersionState::RequireUpdate:
-            SetRequireUpdatePanel(mainString, subString, std::move(updateButtonAction), std::move(closeButtonAction));
+            SetRequireUpdatePanel(mainString, subString, std::move(updateButtonAction),
+                                  std::move(closeButtonAction));
             return;
         default:
-            platform::PlatformLog::Info(std::string("VersionState is not correct: ") + ToString(versionState));
+            platform::PlatformLog::Info(std::string("VersionState is not correct: ") +
+                                        ToString(versionState));
     }
 }
 

@@ -35,7 +35,8 @@ public:
     void SetRequireUpdatePanel(const std::string& mainString, const std::string& subString,
                                Action updateButtonAction, Action closeButtonAction);
     // The single update button only.
-    void SetForceUpdatePanel(const std::string& mainString, const std::string& subString, Action updateButtonAction);
+    void SetForceUpdatePanel(const std::string& mainString, const std::string& subString,
+                             Action updateButtonAction);
     // `updateString` captions both update buttons.
     void SetButtonString(const std::string& updateString, const std::string& closeString);
     void SetButtonString(const std::string& updateString, const std::string& onlyUpdateString,

@@ -44,9 +44,10 @@ Card AddCard(Node& root, float height) {
     return {card, height};
 }
 
-platform::Text* AddText(Card& card, const std::string& name, const std::string& text, float y, float h, int size,
-                        Color color, platform::FontStyle style = platform::FontStyle::Normal) {
-    Node& node = Place(*card.node.CreateChild(name), CARD_WIDTH / 2, y, CARD_WIDTH - 100, h, CARD_WIDTH, card.height);
+platform::Text* AddText(Card& card, const std::string& name, const std::string& text, float y, float h,
+                        int size, Color color, platform::FontStyle style = platform::FontStyle::Normal) {
+    Node& node =
+        Place(*card.node.CreateChild(name), CARD_WIDTH / 2, y, CARD_WIDTH - 100, h, CARD_WIDTH, card.height);
     auto* label = node.AddComponent<platform::Text>();
     label->text = text;
     label->fontSize = size;
@@ -90,8 +91,8 @@ platform::NodePtr BuildAppReviewPanel() {
     parts.subTitleText = AddText(card, "SubTitle", REVIEW_SUBTITLE, 220, 80, 38, INK_SOFT);
     for (int i = 0; i < 5; ++i) {
         const float x = CARD_WIDTH / 2 + static_cast<float>(i - 2) * 150;
-        Node& starNode = Place(*card.node.CreateChild("Star" + std::to_string(i + 1)), x, 390, 130, 130, CARD_WIDTH,
-                               card.height);
+        Node& starNode = Place(*card.node.CreateChild("Star" + std::to_string(i + 1)), x, 390, 130, 130,
+                               CARD_WIDTH, card.height);
         auto* off = starNode.AddComponent<platform::Image>();
         off->sprite = "Ui/BingoNumbersCard/star";
         off->color = STAR_OFF;

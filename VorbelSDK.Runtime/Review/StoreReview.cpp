@@ -33,7 +33,9 @@ platform::IReviewClient& StoreReview::Client() {
     return *client;
 }
 
-void StoreReview::SetClient(std::shared_ptr<platform::IReviewClient> client) { Slot() = std::move(client); }
+void StoreReview::SetClient(std::shared_ptr<platform::IReviewClient> client) {
+    Slot() = std::move(client);
+}
 
 void StoreReview::Request() {
     // Nobody waits: the task lives on by itself until the flow ends.

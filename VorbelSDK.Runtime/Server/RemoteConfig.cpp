@@ -16,10 +16,14 @@ void RemoteConfig::BaseJsonData::ReadJson(const platform::JsonValue& v) {
         show_more_game_head_to_head = v.GetBool("show_more_game_head_to_head", show_more_game_head_to_head);
 }
 
-void RemoteConfig::LogWrongTypes(const platform::JsonValue& config) { ServerRequest::LogWrongTypes(config, CATEGORY); }
+void RemoteConfig::LogWrongTypes(const platform::JsonValue& config) {
+    ServerRequest::LogWrongTypes(config, CATEGORY);
+}
 
-platform::Task<std::optional<platform::JsonValue>> RemoteConfig::RequestConfigJson(platform::CancellationToken token) {
-    platform::HttpRequest request = platform::HttpRequest::Post(ServerHelper::GetUrl("api/app/remote_config"), "");
+platform::Task<std::optional<platform::JsonValue>> RemoteConfig::RequestConfigJson(
+    platform::CancellationToken token) {
+    platform::HttpRequest request =
+        platform::HttpRequest::Post(ServerHelper::GetUrl("api/app/remote_config"), "");
     ServerHelper::FillHeaderWithEnv(request, true);
     platform::HttpResponse response = co_await ServerRequest::Send(std::move(request), token);
     // Unlike the other requests, an HTTP error status counts as a failure here.
@@ -39,7 +43,8 @@ platform::Task<std::optional<platform::JsonValue>> RemoteConfig::RequestConfigJs
     if (!envelope.Parsed()) co_return std::nullopt;  // logged by ReadEnvelope
     platform::JsonParseResult config = platform::Json::Parse(body.data, ServerRequest::MAX_ANSWER_BYTES);
     if (!config.Ok() || !config.value.IsObject()) {
-        Log::Warning(CATEGORY, "The configuration is not a JSON object: " + (config.Ok() ? body.data.substr(0, 200) : config.error));
+        Log::Warning(CATEGORY, "The configuration is not a JSON object: " +
+                                   (config.Ok() ? body.data.substr(0, 200) : config.error));
         co_return std::nullopt;
     }
     co_return config.value;

@@ -48,7 +48,8 @@ public:
     // The configuration object itself: POST "api/app/remote_config" (empty body, sandbox headers).
     // Nothing on a network error, an HTTP error status, an envelope error or a configuration text
     // that is not a JSON object.
-    static platform::Task<std::optional<platform::JsonValue>> RequestConfigJson(platform::CancellationToken token = {});
+    static platform::Task<std::optional<platform::JsonValue>> RequestConfigJson(
+        platform::CancellationToken token = {});
 
 private:
     struct ResponseBody {

@@ -36,28 +36,40 @@ std::string Join(const std::optional<std::vector<std::string>>& list, std::strin
     return out;
 }
 
-bool NotReachable() { return Reachability::InternetReachability() == NetworkReachability::NotReachable; }
+bool NotReachable() {
+    return Reachability::InternetReachability() == NetworkReachability::NotReachable;
+}
 
 }  // namespace
 
 const char* ToString(VersionState state) {
     switch (state) {
-        case VersionState::None: return "None";
-        case VersionState::Error: return "Error";
-        case VersionState::HigherThanServer: return "HigherThanServer";
-        case VersionState::Equal: return "Equal";
-        case VersionState::RequireUpdate: return "RequireUpdate";
-        case VersionState::RequireForceUpdate: return "RequireForceUpdate";
+        case VersionState::None:
+            return "None";
+        case VersionState::Error:
+            return "Error";
+        case VersionState::HigherThanServer:
+            return "HigherThanServer";
+        case VersionState::Equal:
+            return "Equal";
+        case VersionState::RequireUpdate:
+            return "RequireUpdate";
+        case VersionState::RequireForceUpdate:
+            return "RequireForceUpdate";
     }
     return "?";
 }
 
 const char* ToString(CampaignConnectFlowState state) {
     switch (state) {
-        case CampaignConnectFlowState::None: return "None";
-        case CampaignConnectFlowState::TryGetPromotionData: return "TryGetPromotionData";
-        case CampaignConnectFlowState::FailGetPromotionData: return "FailGetPromotionData";
-        case CampaignConnectFlowState::SuccessGetPromotionData: return "SuccessGetPromotionData";
+        case CampaignConnectFlowState::None:
+            return "None";
+        case CampaignConnectFlowState::TryGetPromotionData:
+            return "TryGetPromotionData";
+        case CampaignConnectFlowState::FailGetPromotionData:
+            return "FailGetPromotionData";
+        case CampaignConnectFlowState::SuccessGetPromotionData:
+            return "SuccessGetPromotionData";
     }
     return "?";
 }
@@ -107,7 +119,7 @@ bool ServerConnector::CanCallScrollPromotion() const {
 }
 
 std::optional<CampaignAppList> ServerConnector::WithoutThisApp(
-    const std::optional<CampaignAppList> CampaignData::* list) const {
+    const std::optional<CampaignAppList> CampaignData::*list) const {
     if (!_campaignData || !((*_campaignData).*list)) return std::nullopt;
     CampaignAppList out;
     for (const auto& app : *((*_campaignData).*list))
@@ -115,9 +127,15 @@ std::optional<CampaignAppList> ServerConnector::WithoutThisApp(
     return out;
 }
 
-std::optional<CampaignAppList> ServerConnector::GetVideoAppsData() const { return WithoutThisApp(&CampaignData::videoApps); }
-std::optional<CampaignAppList> ServerConnector::GetMainAppsData() const { return WithoutThisApp(&CampaignData::mainApps); }
-std::optional<CampaignAppList> ServerConnector::GetStoreAppsData() const { return WithoutThisApp(&CampaignData::storeApps); }
+std::optional<CampaignAppList> ServerConnector::GetVideoAppsData() const {
+    return WithoutThisApp(&CampaignData::videoApps);
+}
+std::optional<CampaignAppList> ServerConnector::GetMainAppsData() const {
+    return WithoutThisApp(&CampaignData::mainApps);
+}
+std::optional<CampaignAppList> ServerConnector::GetStoreAppsData() const {
+    return WithoutThisApp(&CampaignData::storeApps);
+}
 std::optional<CampaignAppList> ServerConnector::GetSkillzAppsData() const {
     return WithoutThisApp(&CampaignData::skillzApps);
 }
@@ -128,15 +146,20 @@ std::string ServerConnector::BaseUrl() const {
     return base;
 }
 
-std::string ServerConnector::VersionCheckUrl() const { return BaseUrl() + "/api/v2/app/versioncheck"; }
+std::string ServerConnector::VersionCheckUrl() const {
+    return BaseUrl() + "/api/v2/app/versioncheck";
+}
 
-std::string ServerConnector::CampaignUrl() const { return BaseUrl() + "/api/campaign/current"; }
+std::string ServerConnector::CampaignUrl() const {
+    return BaseUrl() + "/api/campaign/current";
+}
 
 platform::Task<void> ServerConnector::StartFlow() {
     platform::CancellationToken token = _lifetime.Token();
     while (NotReachable()) co_await platform::Delay(0.5, token);
     if (isAutoVersionCheck) co_await RequestVersionCheck();
-    if (isAutoRequestCampaign && _versionState >= VorbelGames::VersionState::Equal) co_await RequestCampaign();
+    if (isAutoRequestCampaign && _versionState >= VorbelGames::VersionState::Equal)
+        co_await RequestCampaign();
     // The counter starts before the stored value is loaded, so it always completes one step.
     CountPlaySeconds().Forget();
     _checkPlayedSeconds = platform::PlayerPrefs::GetFloat(CampaignDefine::VideoPlayerPrefsKey, 0);
@@ -158,7 +181,8 @@ platform::Task<void> ServerConnector::WaitForManuallyConnect() {
 }
 
 platform::Task<void> ServerConnector::WaitForServerCheck() {
-    co_await platform::WaitUntil([this] { return _versionState > VorbelGames::VersionState::Error; }, _lifetime.Token());
+    co_await platform::WaitUntil([this] { return _versionState > VorbelGames::VersionState::Error; },
+                                 _lifetime.Token());
 }
 
 platform::Task<void> ServerConnector::WaitForGetPromotion() {
@@ -193,7 +217,8 @@ platform::Task<void> ServerConnector::RequestVersionCheck() {
         ServerRequest::LogWrongTypes(parsed.value, CATEGORY);
         _serverVersions = answer.data;
         const std::string appVersion = ServerHelper::AppFacts().ApplicationVersion();
-        platform::PlatformLog::Info("Server Ver : " + Join(_serverVersions, " / ") + ", This App Ver : " + appVersion);
+        platform::PlatformLog::Info("Server Ver : " + Join(_serverVersions, " / ") +
+                                    ", This App Ver : " + appVersion);
         state = CheckVersionState(appVersion, _serverVersions);
     }
     _versionState = state;

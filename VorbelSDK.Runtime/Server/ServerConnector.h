@@ -69,7 +69,9 @@ public:
     bool IsNewVersion() const;
     // The last version of the last received list, as received; empty when there is none.
     std::string ServerVersion() const;
-    bool IsUsable() const { return _campaignConnectFlowState == CampaignConnectFlowState::SuccessGetPromotionData; }
+    bool IsUsable() const {
+        return _campaignConnectFlowState == CampaignConnectFlowState::SuccessGetPromotionData;
+    }
     bool CanCallScrollPromotion() const;
     bool CanPlayVideoPromotion() const { return _checkPlayedSeconds >= secondsForVideoPromoPlay; }
     float CheckPlayedSeconds() const { return _checkPlayedSeconds; }
@@ -93,22 +95,24 @@ public:
     platform::Task<void> WaitForVideoCheckSeconds();
 
     // The version rule.
-    static VorbelGames::VersionState CheckVersionState(std::string_view appVersion,
-                                                       const std::optional<std::vector<std::string>>& serverVersions);
+    static VorbelGames::VersionState CheckVersionState(
+        std::string_view appVersion, const std::optional<std::vector<std::string>>& serverVersions);
     // The highest version of a list (components compare as numbers; the first of equals wins).
     // Empty for an empty list; nullopt when a component is not a number or an entry is shorter
     // than the first.
     static std::optional<std::string> GetHighestVersionString(const std::vector<std::string>& versions);
     // Whether appVersion is above latest over their common components; nullopt when either does
     // not parse.
-    static std::optional<bool> CheckHigherThanLatestVersion(std::string_view appVersion, std::string_view latest);
+    static std::optional<bool> CheckHigherThanLatestVersion(std::string_view appVersion,
+                                                            std::string_view latest);
 
 private:
     platform::Task<void> StartFlow();
     platform::Task<void> RequestVersionCheck();
     platform::Task<void> RequestCampaign();
     platform::Task<void> CountPlaySeconds();
-    std::optional<CampaignAppList> WithoutThisApp(const std::optional<CampaignAppList> CampaignData::* list) const;
+    std::optional<CampaignAppList> WithoutThisApp(
+        const std::optional<CampaignAppList> CampaignData::*list) const;
     std::string BaseUrl() const;
 
     platform::CancellationTokenSource _lifetime;

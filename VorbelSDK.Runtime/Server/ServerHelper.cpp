@@ -16,11 +16,17 @@ HelperState& State() {
 
 }  // namespace
 
-const std::string& ServerHelper::Url() { return State().url; }
+const std::string& ServerHelper::Url() {
+    return State().url;
+}
 
-void ServerHelper::SetUrl(std::string url) { State().url = std::move(url); }
+void ServerHelper::SetUrl(std::string url) {
+    State().url = std::move(url);
+}
 
-std::string ServerHelper::GetUrl(std::string_view api) { return State().url + "/" + std::string(api); }
+std::string ServerHelper::GetUrl(std::string_view api) {
+    return State().url + "/" + std::string(api);
+}
 
 void ServerHelper::FillHeader(platform::HttpRequest& request) {
     IAppFacts& facts = AppFacts();
@@ -46,24 +52,40 @@ std::string ServerHelper::GetRedirectionLink(std::string_view bundleId) {
     return GetUrl("CP/Gateway?st=1&bundleID=" + std::string(bundleId));
 }
 
-std::string ServerHelper::GetRedirectionLinkThisApp() { return GetRedirectionLink(AppFacts().ApplicationIdentifier()); }
+std::string ServerHelper::GetRedirectionLinkThisApp() {
+    return GetRedirectionLink(AppFacts().ApplicationIdentifier());
+}
 
-void ServerHelper::OpenRedirectionLink(std::string_view bundleId) { AppFacts().OpenUrl(GetRedirectionLink(bundleId)); }
+void ServerHelper::OpenRedirectionLink(std::string_view bundleId) {
+    AppFacts().OpenUrl(GetRedirectionLink(bundleId));
+}
 
-void ServerHelper::OpenRedirectionLinkThisApp() { AppFacts().OpenUrl(GetRedirectionLinkThisApp()); }
+void ServerHelper::OpenRedirectionLinkThisApp() {
+    AppFacts().OpenUrl(GetRedirectionLinkThisApp());
+}
 
-void ServerHelper::OpenCompanyLink() { AppFacts().OpenUrl(COMPANY_PAGE); }
+void ServerHelper::OpenCompanyLink() {
+    AppFacts().OpenUrl(COMPANY_PAGE);
+}
 
-IAppFacts& ServerHelper::AppFacts() { return *State().facts; }
+IAppFacts& ServerHelper::AppFacts() {
+    return *State().facts;
+}
 
 void ServerHelper::SetAppFacts(std::shared_ptr<IAppFacts> facts) {
     State().facts = facts ? std::move(facts) : std::make_shared<DefaultAppFacts>();
 }
 
-double ServerHelper::RequestTimeoutSeconds() { return State().timeoutSeconds; }
+double ServerHelper::RequestTimeoutSeconds() {
+    return State().timeoutSeconds;
+}
 
-void ServerHelper::SetRequestTimeoutSeconds(double seconds) { State().timeoutSeconds = seconds > 0 ? seconds : 0; }
+void ServerHelper::SetRequestTimeoutSeconds(double seconds) {
+    State().timeoutSeconds = seconds > 0 ? seconds : 0;
+}
 
-void ServerHelper::ResetForTests() { State() = HelperState{}; }
+void ServerHelper::ResetForTests() {
+    State() = HelperState{};
+}
 
 }  // namespace VorbelGames

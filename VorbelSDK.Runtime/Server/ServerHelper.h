@@ -15,7 +15,8 @@ public:
     // Settings. The front ends replace the base URL with `--server URL`.
     static constexpr const char* DEFAULT_URL = "https://api.vorbelgames.com:8443";
     static constexpr const char* COMPANY_PAGE = "https://www.vorbelgames.com";
-    static constexpr const char* GOOGLE_PLAY_DEVELOPER_PAGE = "https://play.google.com/store/apps/developer?id=VorbelGames";
+    static constexpr const char* GOOGLE_PLAY_DEVELOPER_PAGE =
+        "https://play.google.com/store/apps/developer?id=VorbelGames";
     static constexpr const char* APP_STORE_DEVELOPER_PAGE = "https://apps.apple.com/developer/vorbelgames";
 
     // The base URL, without a trailing slash.

@@ -13,7 +13,9 @@ std::string OptionalString(const platform::JsonValue& v, std::string_view key) {
     return v.Has(key) ? v.GetString(key) : std::string();
 }
 
-std::string Entries(size_t n) { return std::to_string(n) + " entries"; }
+std::string Entries(size_t n) {
+    return std::to_string(n) + " entries";
+}
 
 // An array of app descriptions, its first MAX_APPS_PER_LIST elements at most; elements that are
 // not objects are left out (and reported).
@@ -38,7 +40,8 @@ std::optional<std::vector<std::string>> ReadVersionList(const platform::JsonValu
     const platform::JsonValue array = v.GetArrayValue("data");
     if (!array.IsPresent()) return std::nullopt;
     if (array.Size() > ResponseVersions::MAX_VERSIONS) {
-        array.ReportOverLimit("none (at most " + Entries(ResponseVersions::MAX_VERSIONS) + ")", Entries(array.Size()));
+        array.ReportOverLimit("none (at most " + Entries(ResponseVersions::MAX_VERSIONS) + ")",
+                              Entries(array.Size()));
         return std::nullopt;
     }
     std::vector<std::string> out;
@@ -47,8 +50,9 @@ std::optional<std::vector<std::string>> ReadVersionList(const platform::JsonValu
         std::optional<std::string> text = e.AsString();
         if (!text) return std::nullopt;
         if (text->size() > ResponseVersions::MAX_VERSION_BYTES) {
-            e.ReportOverLimit("none (at most " + std::to_string(ResponseVersions::MAX_VERSION_BYTES) + " bytes)",
-                              "a text of " + std::to_string(text->size()) + " bytes");
+            e.ReportOverLimit(
+                "none (at most " + std::to_string(ResponseVersions::MAX_VERSION_BYTES) + " bytes)",
+                "a text of " + std::to_string(text->size()) + " bytes");
             return std::nullopt;
         }
         out.push_back(std::move(*text));
@@ -66,9 +70,13 @@ ResponseVersions ResponseVersions::FromJson(const platform::JsonValue& v) {
     return r;
 }
 
-std::string RequestCampaignList::ToJson() const { return platform::JsonObjectWriter().AddInt("count", count).ToString(); }
+std::string RequestCampaignList::ToJson() const {
+    return platform::JsonObjectWriter().AddInt("count", count).ToString();
+}
 
-bool CampaignAppDescription::EqualThisApp() const { return bundleID == ServerHelper::AppFacts().ApplicationIdentifier(); }
+bool CampaignAppDescription::EqualThisApp() const {
+    return bundleID == ServerHelper::AppFacts().ApplicationIdentifier();
+}
 
 CampaignAppDescription CampaignAppDescription::FromJson(const platform::JsonValue& v) {
     CampaignAppDescription d;

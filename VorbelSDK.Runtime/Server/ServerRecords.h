@@ -65,7 +65,9 @@ struct CampaignData {
     std::optional<CampaignAppList> skillzApps;
     std::optional<CampaignAppList> storeApps;
 
-    bool GetDataSuccessfully() const { return isResposed && (videoApps || mainApps || skillzApps || storeApps); }
+    bool GetDataSuccessfully() const {
+        return isResposed && (videoApps || mainApps || skillzApps || storeApps);
+    }
     static CampaignData FromJson(const platform::JsonValue& v);
 };
 

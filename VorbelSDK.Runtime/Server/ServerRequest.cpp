@@ -11,12 +11,14 @@ using Logging::Log;
 using platform::HttpResponse;
 using platform::JsonValue;
 
-platform::Task<HttpResponse> ServerRequest::Send(platform::HttpRequest request, platform::CancellationToken token) {
+platform::Task<HttpResponse> ServerRequest::Send(platform::HttpRequest request,
+                                                 platform::CancellationToken token) {
     if (request.timeoutSeconds <= 0) request.timeoutSeconds = ServerHelper::RequestTimeoutSeconds();
     std::string url = request.url;
     HttpResponse response = co_await platform::HttpClient::Current().SendAsync(std::move(request), token);
     // Callers read the body whatever the status, so the status is said here once.
-    if (response.isHttpError) platform::PlatformLog::Warning("The game server answered " + url + " with " + response.error);
+    if (response.isHttpError)
+        platform::PlatformLog::Warning("The game server answered " + url + " with " + response.error);
     co_return response;
 }
 
@@ -53,7 +55,8 @@ void ServerRequest::LogWrongTypes(const JsonValue& value, std::string_view categ
     for (const auto& issue : value.Issues())
         if (issue.kind == platform::JsonIssue::Kind::Missing) missing += issue.count;
     if (const size_t unlisted = value.IssueCount() - logged - missing; unlisted > 0)
-        Log::Warning(category, std::to_string(unlisted) + " more issues of the server's answer were not listed");
+        Log::Warning(category,
+                     std::to_string(unlisted) + " more issues of the server's answer were not listed");
 }
 
 platform::Task<ServerReply> ServerRequest::SendAndLog(platform::HttpRequest request, std::string category,

@@ -35,10 +35,12 @@ public:
 
     // Sends on HttpClient::Current() with ServerHelper's time-out; ends with the response or, when
     // `token` is cancelled, as cancelled. An HTTP error status is logged (platform log, warning).
-    static platform::Task<platform::HttpResponse> Send(platform::HttpRequest request, platform::CancellationToken token = {});
+    static platform::Task<platform::HttpResponse> Send(platform::HttpRequest request,
+                                                       platform::CancellationToken token = {});
 
     // Parses a body; a parse failure is logged (Warning, `category`) and gives an absent root.
-    static platform::JsonParseResult ParseBody(const platform::HttpResponse& response, std::string_view category);
+    static platform::JsonParseResult ParseBody(const platform::HttpResponse& response,
+                                               std::string_view category);
     // The envelope of an answer. An `error` member that is not a text still counts as an error
     // (its JSON text stands in), so that no failure passes as success.
     static ServerEnvelope ReadEnvelope(const platform::HttpResponse& response, std::string_view category);

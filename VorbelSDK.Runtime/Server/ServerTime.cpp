@@ -57,8 +57,8 @@ std::string ServerTime::FormatLocal(DateTime time) {
     std::time_t seconds = static_cast<std::time_t>(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                       local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000));
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}.{:03}", local.tm_year + 1900, local.tm_mon + 1,
+                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000));
 }
 
 platform::Task<void> ServerTime::UpdateFromServerTimeRoutine(platform::CancellationToken token) {
@@ -71,7 +71,8 @@ platform::Task<void> ServerTime::UpdateFromServerTimeRoutine(platform::Cancellat
     ServerRequest::LogWrongTypes(reply.envelope.root, CATEGORY);
     std::optional<DateTime> server = body.data ? ParseTimestamp(body.data->ts) : std::nullopt;
     if (!server) {
-        Logging::Log::Warning(CATEGORY, "The server time answer holds no valid ts: " + reply.response.body.substr(0, 200));
+        Logging::Log::Warning(
+            CATEGORY, "The server time answer holds no valid ts: " + reply.response.body.substr(0, 200));
         co_return;
     }
     TimeState& s = State();
@@ -80,14 +81,24 @@ platform::Task<void> ServerTime::UpdateFromServerTimeRoutine(platform::Cancellat
     platform::PlatformLog::Info(FormatLocal(*server));
 }
 
-ServerTime::DateTime ServerTime::Now() { return DeviceNow() + State().offset; }
+ServerTime::DateTime ServerTime::Now() {
+    return DeviceNow() + State().offset;
+}
 
-ServerTime::TimeSpan ServerTime::OffsetTime() { return State().offset; }
+ServerTime::TimeSpan ServerTime::OffsetTime() {
+    return State().offset;
+}
 
-std::optional<ServerTime::DateTime> ServerTime::ServerDateTime() { return State().serverDateTime; }
+std::optional<ServerTime::DateTime> ServerTime::ServerDateTime() {
+    return State().serverDateTime;
+}
 
-void ServerTime::SetDeviceClock(std::function<DateTime()> clock) { State().deviceClock = std::move(clock); }
+void ServerTime::SetDeviceClock(std::function<DateTime()> clock) {
+    State().deviceClock = std::move(clock);
+}
 
-void ServerTime::ResetForTests() { State() = TimeState{}; }
+void ServerTime::ResetForTests() {
+    State() = TimeState{};
+}
 
 }  // namespace VorbelGames::Server

@@ -18,7 +18,8 @@ std::vector<std::string_view> SplitDots(std::string_view text) {
     size_t start = 0;
     while (true) {
         size_t dot = text.find('.', start);
-        parts.push_back(text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        parts.push_back(
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
         if (dot == std::string_view::npos) return parts;
         start = dot + 1;
     }
@@ -57,7 +58,8 @@ void LogListProblem(const std::optional<std::vector<std::string>>& list) {
 
 }  // namespace
 
-std::optional<std::string> ServerConnector::GetHighestVersionString(const std::vector<std::string>& versions) {
+std::optional<std::string> ServerConnector::GetHighestVersionString(
+    const std::vector<std::string>& versions) {
     std::string result;
     if (versions.size() == 1) {
         result = versions[0];
@@ -85,7 +87,8 @@ std::optional<std::string> ServerConnector::GetHighestVersionString(const std::v
     return result;
 }
 
-std::optional<bool> ServerConnector::CheckHigherThanLatestVersion(std::string_view appVersion, std::string_view latest) {
+std::optional<bool> ServerConnector::CheckHigherThanLatestVersion(std::string_view appVersion,
+                                                                  std::string_view latest) {
     auto app = ParseVersion(appVersion);
     auto server = ParseVersion(latest);
     if (!app || !server) return std::nullopt;
@@ -95,8 +98,8 @@ std::optional<bool> ServerConnector::CheckHigherThanLatestVersion(std::string_vi
     return false;
 }
 
-VersionState ServerConnector::CheckVersionState(std::string_view appVersion,
-                                                const std::optional<std::vector<std::string>>& serverVersions) {
+VersionState ServerConnector::CheckVersionState(
+    std::string_view appVersion, const std::optional<std::vector<std::string>>& serverVersions) {
     if (!serverVersions || serverVersions->empty()) {
         LogListProblem(serverVersions);
         return VorbelGames::VersionState::Error;
@@ -112,11 +115,13 @@ VersionState ServerConnector::CheckVersionState(std::string_view appVersion,
         if (ParseVersion(appVersion))
             LogListProblem(serverVersions);
         else
-            Log::Warning(CATEGORY, "This application's version is not a version text: " + std::string(appVersion));
+            Log::Warning(CATEGORY,
+                         "This application's version is not a version text: " + std::string(appVersion));
         return VorbelGames::VersionState::Error;
     }
     if (*higher) return VorbelGames::VersionState::HigherThanServer;
-    const bool listed = std::find(serverVersions->begin(), serverVersions->end(), appVersion) != serverVersions->end();
+    const bool listed =
+        std::find(serverVersions->begin(), serverVersions->end(), appVersion) != serverVersions->end();
     return listed ? VorbelGames::VersionState::RequireUpdate : VorbelGames::VersionState::RequireForceUpdate;
 }
 

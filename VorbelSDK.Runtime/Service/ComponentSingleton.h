@@ -52,7 +52,8 @@ protected:
             std::weak_ptr<T> self = Slot();
             loop->GetScheduler().Post([self] {
                 auto instance = self.lock();
-                if (instance && !instance->IsDestroyed()) static_cast<ComponentSingleton&>(*instance).KeepAcrossScenes();
+                if (instance && !instance->IsDestroyed())
+                    static_cast<ComponentSingleton&>(*instance).KeepAcrossScenes();
             });
         }
         OnSingletonAwake();
@@ -75,8 +76,8 @@ private:
     }
     static std::string TypeName() {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status),
-                                                    std::free);
+        std::unique_ptr<char, void (*)(void*)> name(
+            abi::__cxa_demangle(typeid(T).name(), nullptr, nullptr, &status), std::free);
         return status == 0 && name ? std::string(name.get()) : std::string(typeid(T).name());
     }
 

@@ -16,7 +16,8 @@ void DeviceUniqueIdentifier::GetUniqueIdentifier(std::function<void(const std::s
     if (!accepted) callback(device->DeviceUniqueIdentifier());
 }
 
-platform::Task<std::string> DeviceUniqueIdentifier::GetUniqueIdentifierAsync(platform::CancellationToken token) {
+platform::Task<std::string> DeviceUniqueIdentifier::GetUniqueIdentifierAsync(
+    platform::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     auto source = std::make_shared<platform::TaskCompletionSource<std::string>>();
     // A cancelled wait resumes on the next frame, as every wait of the main loop does, so that

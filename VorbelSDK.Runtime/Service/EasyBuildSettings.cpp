@@ -38,7 +38,8 @@ EasyBuildPlatformSettings ReadPlatform(const platform::JsonValue& root, std::str
     EasyBuildPlatformSettings settings;
     if (!root.Has(key)) return settings;
     const platform::JsonValue value = root.GetObject(key);
-    if (value.Has("releaseDefineSymbols")) settings.releaseDefineSymbols = value.GetString("releaseDefineSymbols");
+    if (value.Has("releaseDefineSymbols"))
+        settings.releaseDefineSymbols = value.GetString("releaseDefineSymbols");
     if (value.Has("developmentDefineSymbols"))
         settings.developmentDefineSymbols = value.GetString("developmentDefineSymbols");
     return settings;
@@ -60,7 +61,8 @@ EasyBuildSettings ReadRecord(const platform::JsonValue& root, std::vector<std::s
     }
     text("BundleVersion", s.BundleVersion);
     if (!IsVersionText(s.BundleVersion)) {
-        errors.push_back("BundleVersion \"" + s.BundleVersion + "\" is not dot-separated numbers; using " + fresh.BundleVersion);
+        errors.push_back("BundleVersion \"" + s.BundleVersion + "\" is not dot-separated numbers; using " +
+                         fresh.BundleVersion);
         s.BundleVersion = fresh.BundleVersion;
     }
     if (root.Has("BundleCode")) s.BundleCode = root.GetInt("BundleCode", s.BundleCode);
@@ -81,7 +83,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-std::string EasyBuildSettings::GetDisplayVersion() const { return "Ver " + BundleVersion; }
+std::string EasyBuildSettings::GetDisplayVersion() const {
+    return "Ver " + BundleVersion;
+}
 
 std::string EasyBuildSettings::GetDisplayBuildVersion() const {
     return fmt::format("Ver {0} ({1})", BundleVersion, BundleCode);
@@ -111,7 +115,8 @@ EasyBuildSettingsLoad EasyBuildSettings::LoadFile(const std::filesystem::path& f
     } else {
         result.errors.push_back(file.string() + ": not a JSON object");
     }
-    for (const std::string& error : result.errors) platform::PlatformLog::Warning(std::string(LOG_PREFIX) + error);
+    for (const std::string& error : result.errors)
+        platform::PlatformLog::Warning(std::string(LOG_PREFIX) + error);
     return result;
 }
 
@@ -119,18 +124,23 @@ EasyBuildSettingsLoad EasyBuildSettings::LoadFolder(const std::filesystem::path&
     return LoadFile(assetsFolder / FILE_NAME);
 }
 
-void EasyBuildSettings::Install(EasyBuildSettings settings) { Slot().record = std::move(settings); }
+void EasyBuildSettings::Install(EasyBuildSettings settings) {
+    Slot().record = std::move(settings);
+}
 
 const EasyBuildSettings& EasyBuildSettings::Load() {
     Installed& installed = Slot();
     if (installed.record) return *installed.record;
     if (!installed.warned) {
-        platform::PlatformLog::Warning(std::string(LOG_PREFIX) + "no packaged record installed; using a fresh record");
+        platform::PlatformLog::Warning(std::string(LOG_PREFIX) +
+                                       "no packaged record installed; using a fresh record");
         installed.warned = true;
     }
     return installed.fresh;
 }
 
-void EasyBuildSettings::ResetForTests() { Slot() = Installed{}; }
+void EasyBuildSettings::ResetForTests() {
+    Slot() = Installed{};
+}
 
 }  // namespace VorbelGames

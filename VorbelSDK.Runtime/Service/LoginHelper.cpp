@@ -19,7 +19,9 @@ std::string& UniqueId() {
 
 }  // namespace
 
-const std::string& LoginHelper::UID() { return UniqueId(); }
+const std::string& LoginHelper::UID() {
+    return UniqueId();
+}
 
 LoginState LoginHelper::State() {
     return static_cast<LoginState>(EncryptedPlayerPrefs::GetInt(KEY_LOGIN_STATE, 0));
@@ -56,6 +58,8 @@ bool LoginHelper::SetLoginState(LoginState state) {
     return EncryptedPlayerPrefs::Save();
 }
 
-void LoginHelper::ResetForTests() { UniqueId().clear(); }
+void LoginHelper::ResetForTests() {
+    UniqueId().clear();
+}
 
 }  // namespace VorbelGames

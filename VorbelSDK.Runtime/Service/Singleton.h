@@ -16,7 +16,8 @@ public:
         Holder& holder = Slot();
         if (!holder.instance) {
             if (holder.creating)
-                throw std::logic_error(std::string("Singleton: Instance() read while constructing ") + typeid(T).name());
+                throw std::logic_error(std::string("Singleton: Instance() read while constructing ") +
+                                       typeid(T).name());
             holder.creating = true;
             try {
                 holder.instance = std::make_unique<T>();

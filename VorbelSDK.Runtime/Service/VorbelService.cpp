@@ -17,9 +17,13 @@ VorbelService::VorbelService() : _analytics(std::make_unique<::VorbelGames::Anal
 
 // A start-up still waiting for its identifier ends as cancelled on the next frame without
 // touching this object again.
-VorbelService::~VorbelService() { _lifetime.Cancel(); }
+VorbelService::~VorbelService() {
+    _lifetime.Cancel();
+}
 
-void VorbelService::SetupAnalytics(std::vector<Analytics::AnalyticsType> types) { _analyticsTypes = std::move(types); }
+void VorbelService::SetupAnalytics(std::vector<Analytics::AnalyticsType> types) {
+    _analyticsTypes = std::move(types);
+}
 
 platform::Task<void> VorbelService::InitializeAsync() {
     if (_isInit) {
@@ -48,9 +52,13 @@ void VorbelService::CreateService() {
     _isCreated = true;
 }
 
-std::string VorbelService::CurrentUID() const { return LoginHelper::UID(); }
+std::string VorbelService::CurrentUID() const {
+    return LoginHelper::UID();
+}
 
-void VorbelService::DeleteUID() { LoginHelper::DeleteUID(); }
+void VorbelService::DeleteUID() {
+    LoginHelper::DeleteUID();
+}
 
 platform::Task<bool> VorbelService::LoginAsync() {
     Log::Warning(CATEGORY, LOGIN_WARNING);

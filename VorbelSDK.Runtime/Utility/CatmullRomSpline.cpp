@@ -23,7 +23,8 @@ platform::Vector3 CatmullRomSpline::GetPath(float t) const {
     };
     const platform::Vector3 p0 = point(i), p1 = point(i + 1), p2 = point(i + 2), p3 = point(i + 3);
     const float u = s - static_cast<float>(i), u2 = u * u, u3 = u2 * u;
-    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 + (p0 * -1 + p1 * 3 - p2 * 3 + p3) * u3) *
+    return (p1 * 2 + (p2 - p0) * u + (p0 * 2 - p1 * 5 + p2 * 4 - p3) * u2 +
+            (p0 * -1 + p1 * 3 - p2 * 3 + p3) * u3) *
            0.5f;
 }
 

@@ -9,12 +9,21 @@
 
 namespace VorbelGames::Utility {
 namespace {
-bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
-bool IsLower(char c) { return c >= 'a' && c <= 'z'; }
-char Lower(char c) { return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-char Upper(char c) { return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c; }
+bool IsUpper(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+char Lower(char c) {
+    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+char Upper(char c) {
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
 bool IsWordChar(char c) {
-    return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9') || c == '\'' || static_cast<unsigned char>(c) >= 0x80;
+    return IsUpper(c) || IsLower(c) || (c >= '0' && c <= '9') || c == '\'' ||
+           static_cast<unsigned char>(c) >= 0x80;
 }
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -24,13 +33,18 @@ int HexDigit(char c) {
 }
 float HexByte(std::string_view code, size_t at) {
     int hi = HexDigit(code[at]), lo = HexDigit(code[at + 1]);
-    if (hi < 0 || lo < 0) throw std::invalid_argument("HexadecimalToColor: \"" + std::string(code) + "\" is not hexadecimal");
+    if (hi < 0 || lo < 0)
+        throw std::invalid_argument("HexadecimalToColor: \"" + std::string(code) + "\" is not hexadecimal");
     return static_cast<float>(hi * 16 + lo) / 255.0f;
 }
 }  // namespace
 
-bool CommonExtension::IsZero(float value) { return std::fabs(value) < std::numeric_limits<float>::denorm_min(); }
-bool CommonExtension::IsEqual(float a, float b) { return std::fabs(a - b) < std::numeric_limits<float>::denorm_min(); }
+bool CommonExtension::IsZero(float value) {
+    return std::fabs(value) < std::numeric_limits<float>::denorm_min();
+}
+bool CommonExtension::IsEqual(float a, float b) {
+    return std::fabs(a - b) < std::numeric_limits<float>::denorm_min();
+}
 
 std::string CommonExtension::CamelToSnakeCase(std::string_view text) {
     std::string out;
@@ -85,23 +99,26 @@ uint8_t CommonExtension::ToByte(float value) {
 }
 
 std::string CommonExtension::ToRGBHex(const platform::Color& c) {
-    return TextFormat::Format("#{0:X2}{1:X2}{2:X2}", static_cast<int>(ToByte(c.r)), static_cast<int>(ToByte(c.g)),
-                              static_cast<int>(ToByte(c.b)));
+    return TextFormat::Format("#{0:X2}{1:X2}{2:X2}", static_cast<int>(ToByte(c.r)),
+                              static_cast<int>(ToByte(c.g)), static_cast<int>(ToByte(c.b)));
 }
 
 platform::Color CommonExtension::HexadecimalToColor(std::string_view code) {
     std::string_view digits = code;
     if (!digits.empty() && digits[0] == '#') digits.remove_prefix(1);
     if (digits.size() != 6 && digits.size() != 8)
-        throw std::invalid_argument("HexadecimalToColor: \"" + std::string(code) + "\" has neither 6 nor 8 digits");
-    return {HexByte(digits, 0), HexByte(digits, 2), HexByte(digits, 4), digits.size() == 8 ? HexByte(digits, 6) : 1.0f};
+        throw std::invalid_argument("HexadecimalToColor: \"" + std::string(code) +
+                                    "\" has neither 6 nor 8 digits");
+    return {HexByte(digits, 0), HexByte(digits, 2), HexByte(digits, 4),
+            digits.size() == 8 ? HexByte(digits, 6) : 1.0f};
 }
 
 std::string CommonExtension::DateTimeToString(const DateTime& date) {
     return TextFormat::Format("{0}/{1}/{2}", date.year, date.month, date.day);
 }
 
-std::string CommonExtension::DateTimeToString(const std::optional<DateTime>& date, std::string_view defaultText) {
+std::string CommonExtension::DateTimeToString(const std::optional<DateTime>& date,
+                                              std::string_view defaultText) {
     return date ? DateTimeToString(*date) : std::string(defaultText);
 }
 

@@ -47,10 +47,8 @@ public:
         if (disposable) disposable->Dispose();
     }
     template <typename D>
-        requires requires(D& d) { d.Dispose(); }
-    static void DisposeSafe(D& disposable) {
-        disposable.Dispose();
-    }
+    requires requires(D& d) { d.Dispose(); }
+    static void DisposeSafe(D& disposable) { disposable.Dispose(); }
 
     template <typename C>
     static bool IsEmpty(const C& collection) {
@@ -82,7 +80,7 @@ public:
 
     // The value's description, else its name (see EnumText), else its number.
     template <typename E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     static std::string GetDescription(E value) {
         if constexpr (requires { EnumText<E>::Description(value); }) {
             std::string_view d = EnumText<E>::Description(value);

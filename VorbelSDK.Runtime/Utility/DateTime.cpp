@@ -6,7 +6,9 @@
 
 namespace VorbelGames::Utility {
 namespace {
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -26,13 +28,13 @@ DateTime FromTm(const std::tm& t, int millisecond) {
 }  // namespace
 
 bool DateTime::IsValid(int y, int mo, int d, int h, int mi, int s, int ms) {
-    return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) && h >= 0 && h < 24 &&
-           mi >= 0 && mi < 60 && s >= 0 && s < 60 && ms >= 0 && ms < 1000;
+    return y >= 1 && y <= 9999 && mo >= 1 && mo <= 12 && d >= 1 && d <= DaysInMonth(y, mo) && h >= 0 &&
+           h < 24 && mi >= 0 && mi < 60 && s >= 0 && s < 60 && ms >= 0 && ms < 1000;
 }
 
 int64_t DateTime::ToUnixSeconds() const {
-    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 + hour * 3600 +
-           minute * 60 + second;
+    return DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) * 86400 +
+           hour * 3600 + minute * 60 + second;
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds, int ms, bool local) {
@@ -47,7 +49,9 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds, int ms, bool local) {
     return out;
 }
 
-DateTime DateTime::ToLocalTime() const { return FromUnixSeconds(ToUnixSeconds(), millisecond, true); }
+DateTime DateTime::ToLocalTime() const {
+    return FromUnixSeconds(ToUnixSeconds(), millisecond, true);
+}
 
 DateTime DateTime::Now() {
     auto now = std::chrono::system_clock::now();
@@ -63,8 +67,8 @@ DateTime DateTime::UtcNow() {
 
 std::string DateTime::ToString() const {
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute, second,
-                  millisecond);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", year, month, day, hour, minute,
+                  second, millisecond);
     return buf;
 }
 

@@ -10,7 +10,7 @@ struct DateTime {
     int year = 1, month = 1, day = 1;
     int hour = 0, minute = 0, second = 0, millisecond = 0;
 
-    static DateTime Now();     // local
+    static DateTime Now();  // local
     static DateTime UtcNow();
     static DateTime MinValue() { return {}; }
     static bool IsValid(int year, int month, int day, int hour, int minute, int second, int millisecond);

@@ -19,12 +19,17 @@ float& Range::operator[](int index) {
     throw std::out_of_range("Invalid Range index!");
 }
 
-float Range::operator[](int index) const { return const_cast<Range&>(*this)[index]; }
+float Range::operator[](int index) const {
+    return const_cast<Range&>(*this)[index];
+}
 
-std::string Range::ToString() const { return TextFormat::Format("({0:F1}, {1:F1})", min, max); }
+std::string Range::ToString() const {
+    return TextFormat::Format("({0:F1}, {1:F1})", min, max);
+}
 
 std::string Range::ToString(std::string_view format) const {
-    return "(" + TextFormat::FormatReal(min, format, true) + ", " + TextFormat::FormatReal(max, format, true) + ")";
+    return "(" + TextFormat::FormatReal(min, format, true) + ", " +
+           TextFormat::FormatReal(max, format, true) + ")";
 }
 
 int32_t Range::GetHashCode() const {

@@ -12,7 +12,9 @@ std::shared_ptr<RxCountDownTimer> RxCountDownTimer::Create(float countTime, floa
 
 RxCountDownTimer::RxCountDownTimer(float countTime, float period) : _countTime(countTime), _period(period) {}
 
-RxCountDownTimer::~RxCountDownTimer() { Stop(); }
+RxCountDownTimer::~RxCountDownTimer() {
+    Stop();
+}
 
 void RxCountDownTimer::Start(platform::CancellationToken cancellation) {
     Stop();

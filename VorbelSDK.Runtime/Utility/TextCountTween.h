@@ -15,23 +15,27 @@ namespace VorbelGames {
 using TextSetter = std::function<void(const std::string&)>;
 
 std::shared_ptr<platform::Tweener> DOTextInt(TextSetter setText, int startValue, int endValue, float duration,
-                                             std::function<std::string(int)> convertor, std::weak_ptr<void> target = {});
+                                             std::function<std::string(int)> convertor,
+                                             std::weak_ptr<void> target = {});
 std::shared_ptr<platform::Tweener> DOTextInt(TextSetter setText, int startValue, int endValue, float duration,
                                              std::string format = "{0}", std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextLong(TextSetter setText, int64_t startValue, int64_t endValue, float duration,
-                                              std::function<std::string(int64_t)> convertor,
+std::shared_ptr<platform::Tweener> DOTextLong(TextSetter setText, int64_t startValue, int64_t endValue,
+                                              float duration, std::function<std::string(int64_t)> convertor,
                                               std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextLong(TextSetter setText, int64_t startValue, int64_t endValue, float duration,
-                                              std::string format = "{0}", std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextFloat(TextSetter setText, float startValue, float endValue, float duration,
-                                               std::function<std::string(float)> convertor,
+std::shared_ptr<platform::Tweener> DOTextLong(TextSetter setText, int64_t startValue, int64_t endValue,
+                                              float duration, std::string format = "{0}",
+                                              std::weak_ptr<void> target = {});
+std::shared_ptr<platform::Tweener> DOTextFloat(TextSetter setText, float startValue, float endValue,
+                                               float duration, std::function<std::string(float)> convertor,
                                                std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextFloat(TextSetter setText, float startValue, float endValue, float duration,
-                                               std::string format = "{0}", std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextDouble(TextSetter setText, double startValue, double endValue, float duration,
-                                                std::function<std::string(double)> convertor,
+std::shared_ptr<platform::Tweener> DOTextFloat(TextSetter setText, float startValue, float endValue,
+                                               float duration, std::string format = "{0}",
+                                               std::weak_ptr<void> target = {});
+std::shared_ptr<platform::Tweener> DOTextDouble(TextSetter setText, double startValue, double endValue,
+                                                float duration, std::function<std::string(double)> convertor,
                                                 std::weak_ptr<void> target = {});
-std::shared_ptr<platform::Tweener> DOTextDouble(TextSetter setText, double startValue, double endValue, float duration,
-                                                std::string format = "{0}", std::weak_ptr<void> target = {});
+std::shared_ptr<platform::Tweener> DOTextDouble(TextSetter setText, double startValue, double endValue,
+                                                float duration, std::string format = "{0}",
+                                                std::weak_ptr<void> target = {});
 
 }  // namespace VorbelGames

@@ -32,7 +32,8 @@ bool ParseStandard(std::string_view f, Standard& out) {
 // power of ten of the first one: 0.0125 -> {"125", -2}.
 void ShortestDigits(double value, bool single, std::string& digits, int& exponent) {
     char buf[64];
-    auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(value)), std::chars_format::scientific)
+    auto r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(std::fabs(value)),
+                                    std::chars_format::scientific)
                     : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     std::string_view s(buf, static_cast<size_t>(r.ptr - buf));
     auto e = s.find('e');
@@ -85,7 +86,9 @@ void FixedDigits(double value, int decimals, bool single, std::string& integer, 
     }
 }
 
-bool AllZero(std::string_view digits) { return digits.find_first_not_of("0.") == std::string_view::npos; }
+bool AllZero(std::string_view digits) {
+    return digits.find_first_not_of("0.") == std::string_view::npos;
+}
 
 std::string Join(bool negative, const std::string& integer, const std::string& fraction) {
     std::string out;
@@ -127,7 +130,8 @@ struct Custom {
 };
 
 Custom ParseCustom(std::string_view f) {
-    if (f.find(';') != std::string_view::npos) throw FormatError("Format sections are not supported: " + std::string(f));
+    if (f.find(';') != std::string_view::npos)
+        throw FormatError("Format sections are not supported: " + std::string(f));
     Custom c;
     enum { Prefix, Integer, Fraction, Suffix } part = Prefix;
     bool seenZero = false;
@@ -150,7 +154,9 @@ Custom ParseCustom(std::string_view f) {
         } else if (ch == '\\' && i + 1 < f.size()) {
             literal(f.substr(++i, 1));
         } else if (ch == '0' || ch == '#') {
-            if (part == Suffix) throw FormatError("Digit placeholders after literal text are not supported: " + std::string(f));
+            if (part == Suffix)
+                throw FormatError("Digit placeholders after literal text are not supported: " +
+                                  std::string(f));
             if (part == Prefix) part = Integer;
             if (part == Integer) {
                 if (pendingCommas > 0) c.grouping = true;
@@ -231,7 +237,8 @@ std::string TextFormat::FormatInteger(long long value, std::string_view format, 
     }
     switch (s.letter) {
         case 'G':
-        case 'R': return std::to_string(value);
+        case 'R':
+            return std::to_string(value);
         case 'D': {
             std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
                                                           : static_cast<unsigned long long>(value));
@@ -239,7 +246,8 @@ std::string TextFormat::FormatInteger(long long value, std::string_view format, 
                 digits.insert(0, static_cast<size_t>(s.precision) - digits.size(), '0');
             return (value < 0 ? "-" : "") + digits;
         }
-        case 'X': return Hex(value, s.precision, std::isupper(static_cast<unsigned char>(format[0])) != 0, bits);
+        case 'X':
+            return Hex(value, s.precision, std::isupper(static_cast<unsigned char>(format[0])) != 0, bits);
         case 'F':
         case 'N': {
             // Exact for every 64-bit value, which a double is not.
@@ -250,7 +258,8 @@ std::string TextFormat::FormatInteger(long long value, std::string_view format, 
             if (decimals > 0) digits += "." + std::string(static_cast<size_t>(decimals), '0');
             return (value < 0 ? "-" : "") + digits;
         }
-        default: return FormatReal(static_cast<double>(value), format);
+        default:
+            return FormatReal(static_cast<double>(value), format);
     }
 }
 
@@ -263,21 +272,31 @@ std::string TextFormat::FormatReal(double value, std::string_view format, bool s
     if (std::isnan(value) || std::isinf(value)) return Shortest(value, single);
     switch (s.letter) {
         case 'G':
-        case 'R': return Shortest(value, single);
-        case 'F': return FormatFixed(value, s.precision < 0 ? 2 : s.precision, false, single);
-        case 'N': return FormatFixed(value, s.precision < 0 ? 2 : s.precision, true, single);
-        case 'P': return FormatFixed(value * 100, s.precision < 0 ? 2 : s.precision, true, false) + " %";
-        default: throw FormatError(std::string("Format specifier was invalid: ") + std::string(format));
+        case 'R':
+            return Shortest(value, single);
+        case 'F':
+            return FormatFixed(value, s.precision < 0 ? 2 : s.precision, false, single);
+        case 'N':
+            return FormatFixed(value, s.precision < 0 ? 2 : s.precision, true, single);
+        case 'P':
+            return FormatFixed(value * 100, s.precision < 0 ? 2 : s.precision, true, false) + " %";
+        default:
+            throw FormatError(std::string("Format specifier was invalid: ") + std::string(format));
     }
 }
 
 std::string FormatArg::ToString(std::string_view format) const {
     switch (_kind) {
-        case Kind::Integer: return TextFormat::FormatInteger(_integer, format, _bits);
-        case Kind::Single: return TextFormat::FormatReal(_real, format, true);
-        case Kind::Double: return TextFormat::FormatReal(_real, format, false);
-        case Kind::Boolean: return _integer ? "True" : "False";
-        case Kind::Text: return std::string(_text);
+        case Kind::Integer:
+            return TextFormat::FormatInteger(_integer, format, _bits);
+        case Kind::Single:
+            return TextFormat::FormatReal(_real, format, true);
+        case Kind::Double:
+            return TextFormat::FormatReal(_real, format, false);
+        case Kind::Boolean:
+            return _integer ? "True" : "False";
+        case Kind::Text:
+            return std::string(_text);
     }
     return {};
 }
@@ -325,10 +344,12 @@ std::string TextFormat::Format(std::string_view format, std::initializer_list<Fo
         while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
         size_t index = 0;
         auto r = std::from_chars(item.data(), item.data() + item.size(), index);
-        if (item.empty() || r.ec != std::errc() || r.ptr != item.data() + item.size()) throw FormatError(BAD_FORMAT);
+        if (item.empty() || r.ec != std::errc() || r.ptr != item.data() + item.size())
+            throw FormatError(BAD_FORMAT);
         if (index >= list.size())
             throw FormatError(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
         std::string text = list[index]->ToString(itemFormat);
         const auto width = static_cast<size_t>(std::abs(alignment));
         if (text.size() < width) {

@@ -21,7 +21,8 @@ public:
     static void DOPlayForwardsAll(Animations animations);
     static void DOPlayBackwardsAll(Animations animations);
     // Restarts each; returns the first restarted tween when `firstReturn`, else the last (or null).
-    static platform::TweenPtr DORestartAll(Animations animations, bool includeDelay = true, bool firstReturn = false);
+    static platform::TweenPtr DORestartAll(Animations animations, bool includeDelay = true,
+                                           bool firstReturn = false);
     // Restarts, with the delay, only the animations whose id is `id`.
     static void DORestartAllByIdEx(Animations animations, const std::string& id);
 
@@ -29,7 +30,9 @@ public:
     static void DORewindAll(std::initializer_list<platform::TweenAnimation*> a) { DORewindAll(Span(a)); }
 
 private:
-    static Animations Span(std::initializer_list<platform::TweenAnimation*> a) { return {a.begin(), a.size()}; }
+    static Animations Span(std::initializer_list<platform::TweenAnimation*> a) {
+        return {a.begin(), a.size()};
+    }
 };
 
 }  // namespace VorbelGames

@@ -67,14 +67,32 @@ const char* Unicode::CategoryName(char32_t c) {
     if (c >= '0' && c <= '9') return "DecimalDigitNumber";
     if (c < 0x80) {
         switch (c) {
-            case '(': case '[': case '{': return "OpenPunctuation";
-            case ')': case ']': case '}': return "ClosePunctuation";
-            case '-': return "DashPunctuation";
-            case '_': return "ConnectorPunctuation";
-            case '+': case '<': case '=': case '>': case '|': case '~': return "MathSymbol";
-            case '$': return "CurrencySymbol";
-            case '^': case '`': return "ModifierSymbol";
-            default: return "OtherPunctuation";
+            case '(':
+            case '[':
+            case '{':
+                return "OpenPunctuation";
+            case ')':
+            case ']':
+            case '}':
+                return "ClosePunctuation";
+            case '-':
+                return "DashPunctuation";
+            case '_':
+                return "ConnectorPunctuation";
+            case '+':
+            case '<':
+            case '=':
+            case '>':
+            case '|':
+            case '~':
+                return "MathSymbol";
+            case '$':
+                return "CurrencySymbol";
+            case '^':
+            case '`':
+                return "ModifierSymbol";
+            default:
+                return "OtherPunctuation";
         }
     }
     if ((c >= 0x1100 && c <= 0x11FF) || (c >= 0x3131 && c <= 0x318E) || (c >= 0xAC00 && c <= 0xD7A3) ||

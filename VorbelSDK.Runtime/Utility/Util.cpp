@@ -45,11 +45,13 @@ std::vector<int> VersionParts(std::string_view version) {
     size_t start = 0;
     while (true) {
         auto dot = version.find('.', start);
-        auto piece = version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        auto piece =
+            version.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         int v = 0;
         auto r = std::from_chars(piece.data(), piece.data() + piece.size(), v);
         if (piece.empty() || r.ec != std::errc() || r.ptr != piece.data() + piece.size())
-            throw std::invalid_argument("CheckVersion: \"" + std::string(version) + "\" is not a dotted list of integers");
+            throw std::invalid_argument("CheckVersion: \"" + std::string(version) +
+                                        "\" is not a dotted list of integers");
         parts.push_back(v);
         if (dot == std::string_view::npos) break;
         start = dot + 1;
@@ -70,12 +72,22 @@ int Util::RandomRange(int min, int max, int unit) {
     return RandomRange(FloorDiv(min, unit), FloorDiv(max, unit)) * unit;
 }
 
-bool Util::RandomBool(int unit) { return RandomRange(0, unit) % 2 == 0; }
-bool Util::RandomPercentage(float percent) { return static_cast<float>(RandomRange(0, 100)) < percent; }
-bool Util::RandomBoolValue(int value, int unit) { return RandomRange(0, unit) < value; }
+bool Util::RandomBool(int unit) {
+    return RandomRange(0, unit) % 2 == 0;
+}
+bool Util::RandomPercentage(float percent) {
+    return static_cast<float>(RandomRange(0, 100)) < percent;
+}
+bool Util::RandomBoolValue(int value, int unit) {
+    return RandomRange(0, unit) < value;
+}
 
-int Util::RandomPercentageList(std::span<const float> weights) { return PickWeighted(weights); }
-int Util::RandomPercentageList(std::span<const int> weights) { return PickWeighted(weights); }
+int Util::RandomPercentageList(std::span<const float> weights) {
+    return PickWeighted(weights);
+}
+int Util::RandomPercentageList(std::span<const int> weights) {
+    return PickWeighted(weights);
+}
 
 int Util::RandomPerTenThousandSignList(std::span<const float> weights) {
     std::vector<float> scaled;
@@ -99,11 +111,19 @@ int Util::Sum(std::span<const int> values) {
     return s;
 }
 
-int Util::FloatToInt(float value) { return static_cast<int>(std::floor(value)); }
-std::string Util::PercentValueToString(float value) { return std::to_string(FloatToInt(value)); }
+int Util::FloatToInt(float value) {
+    return static_cast<int>(std::floor(value));
+}
+std::string Util::PercentValueToString(float value) {
+    return std::to_string(FloatToInt(value));
+}
 
-void Util::PauseTime() { platform::Time::SetTimeScale(PAUSE_TIME_SCALE); }
-void Util::ResumeTime() { platform::Time::SetTimeScale(1); }
+void Util::PauseTime() {
+    platform::Time::SetTimeScale(PAUSE_TIME_SCALE);
+}
+void Util::ResumeTime() {
+    platform::Time::SetTimeScale(1);
+}
 
 DateTime Util::UniversalToLocalDateTime(std::string_view s) {
     DateTime d;
@@ -132,8 +152,8 @@ bool Util::CheckHangul(std::string_view text) {
 }
 
 bool Util::ExistSpecialChar(std::string_view text) {
-    static const char32_t special[] = {U'\\', U'|', U'~', U'`', U'!', U'#', U'$', U'%', U'&', U'*', U'+',
-                                       U'/',  U'(', U')', U'=', U'?', U'»', U'«', U'@', U'£', U'§', U'€',
+    static const char32_t special[] = {U'\\', U'|', U'~', U'`', U'!', U'#',  U'$', U'%', U'&', U'*', U'+',
+                                       U'/',  U'(', U')', U'=', U'?', U'»',  U'«', U'@', U'£', U'§', U'€',
                                        U'{',  U'}', U'.', U'-', U';', U'\'', U'<', U'>', U'_', U','};
     for (char32_t c : Unicode::Decode(text)) {
         if (c == U' ') return true;

@@ -56,7 +56,8 @@ public:
     // (values[i], i); otherwise (values[0], 0).
     template <typename T>
     static std::pair<T, int> Choice(std::span<const int> rates, std::span<const T> values) {
-        if (values.empty() || rates.size() > values.size()) throw std::invalid_argument("Choice: rates and values differ");
+        if (values.empty() || rates.size() > values.size())
+            throw std::invalid_argument("Choice: rates and values differ");
         int r = RandomRange(0, Sum(rates));
         int total = 0;
         for (size_t i = 0; i < rates.size(); ++i) {

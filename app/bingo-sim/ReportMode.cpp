@@ -71,7 +71,8 @@ int Merge(const ReportOptions& o) {
 
 int Play(const SimOptions& sim, const ReportOptions& o) {
     const ReportPlan plan = MakePlan(sim, o);
-    for (const ReportSetting& setting : plan.settings) app::PrintGameParamWarnings(setting.params, "bingo-sim");
+    for (const ReportSetting& setting : plan.settings)
+        app::PrintGameParamWarnings(setting.params, "bingo-sim");
     const Shard shard = o.shard.empty() ? Shard{} : *ParseShard(o.shard);
     ProgressMeter meter(stderr, IsTerminal(stderr), "bingo-sim");
     const ReportData data = PlayReportShard(

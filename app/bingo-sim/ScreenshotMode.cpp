@@ -29,7 +29,8 @@ platform::NodePtr ReviewPanel(int chosenStar) {
 platform::NodePtr UpdatePanel(VorbelGames::VersionState state) {
     platform::NodePtr panel = VorbelGames::Server::BuildRequireUpdatePanel();
     auto* update = panel->GetComponent<RequireUpdatePanel>();
-    update->SetUpdatePanel(state, VorbelGames::Server::UPDATE_MAIN, VorbelGames::Server::UPDATE_SUB, [] {}, [] {});
+    update->SetUpdatePanel(
+        state, VorbelGames::Server::UPDATE_MAIN, VorbelGames::Server::UPDATE_SUB, [] {}, [] {});
     return panel;
 }
 
@@ -87,7 +88,8 @@ int RunScreenshotMode(const std::string& file, const std::string& scene) {
         saved = platform::render::RenderShowcasePng(file);
     } else {
         const auto& scenes = SdkScenes();
-        auto it = std::find_if(scenes.begin(), scenes.end(), [&](const SdkScene& s) { return scene == s.name; });
+        auto it =
+            std::find_if(scenes.begin(), scenes.end(), [&](const SdkScene& s) { return scene == s.name; });
         if (it == scenes.end()) {
             std::fprintf(stderr, "unknown showcase scene: %s\n", scene.c_str());
             return 2;

@@ -23,7 +23,8 @@ app::HeadlessMatchSetup SimMatchSetup(const SimOptions& o, uint64_t seed) {
     setup.session.seed = seed;
     setup.session.params = o.match.params;
     setup.session.bot = o.bot.bot;
-    setup.session.botSeed = o.bot.botSeed ? *o.bot.botSeed + (seed - o.match.seed) : app::DefaultBotSeed(seed);
+    setup.session.botSeed =
+        o.bot.botSeed ? *o.bot.botSeed + (seed - o.match.seed) : app::DefaultBotSeed(seed);
     setup.session.tutorialDone = !o.tutorial;
     setup.maxFrames = o.maxFrames > 0 ? o.maxFrames : app::HeadlessMatchSetup::DEFAULT_MAX_FRAMES;
     setup.stopAfterFrames = o.frames;
@@ -89,26 +90,28 @@ int RunOne(const SimOptions& o) {
     }
     if (o.frames) {
         const bool over = outcome.ok;
-        std::printf("{\"frames\":%ld,\"time\":%.6f,\"over\":%s}\n", outcome.frames, static_cast<double>(outcome.frames) / 60.0,
-                    over ? "true" : "false");
+        std::printf("{\"frames\":%ld,\"time\":%.6f,\"over\":%s}\n", outcome.frames,
+                    static_cast<double>(outcome.frames) / 60.0, over ? "true" : "false");
         return 0;
     }
     std::printf("%s\n", app::OutcomeJson(outcome, o.bot.bot).c_str());
-    if (!outcome.ok) std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(outcome.seed), outcome.error.c_str());
+    if (!outcome.ok)
+        std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(outcome.seed),
+                     outcome.error.c_str());
     return outcome.ok ? 0 : 1;
 }
 
 int RunMany(const SimOptions& o) {
     app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
     const auto batch = app::RunBatch(
-        o.match.seed, o.matches, o.threads,
-        [&o](uint64_t seed) { return Play(o, SimMatchSetup(o, seed)); },
+        o.match.seed, o.matches, o.threads, [&o](uint64_t seed) { return Play(o, SimMatchSetup(o, seed)); },
         [&meter](long done, long count) { meter.Tick(done, count); });
     meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);
     std::printf("%s\n", app::SummaryJson(summary).c_str());
     for (const auto& f : summary.failures)
-        std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(f.seed), f.error.c_str());
+        std::fprintf(stderr, "bingo-sim: seed %llu: %s\n", static_cast<unsigned long long>(f.seed),
+                     f.error.c_str());
     return summary.failed == 0 ? 0 : 1;
 }
 
@@ -150,7 +153,8 @@ int RunRoad(const SimOptions& o) {
         std::fprintf(stderr, "bingo-sim: %s (see --help)\n", road.error.c_str());
         return 2;
     }
-    for (const app::MatchOutcome& m : road.matches) std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
+    for (const app::MatchOutcome& m : road.matches)
+        std::printf("%s\n", app::OutcomeJson(m, o.bot.bot).c_str());
     if (!road.ok) std::fprintf(stderr, "bingo-sim: the road failed: %s\n", road.error.c_str());
     return road.ok ? 0 : 1;
 }
@@ -163,29 +167,34 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     app::AddBotOptions(cli, o.bot, "perfect");
     app::AddEventLogOption(cli, o.events);
     app::AddScreenshotOptions(cli, o.screenshot);
-    auto* matches = cli.add_option("--matches", o.matches,
-                                   "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
-                        ->check(CLI::Range(1L, SimOptions::MAX_MATCHES));
+    auto* matches =
+        cli.add_option("--matches", o.matches,
+                       "Play seeds S ... S+N-1, each on a fresh in-memory store, and print a summary")
+            ->check(CLI::Range(1L, SimOptions::MAX_MATCHES));
     cli.add_option("--threads", o.threads, "Threads for --matches (0: one per hardware thread)")
         ->check(CLI::Range(0, SimOptions::MAX_THREADS))
         ->capture_default_str();
-    cli.add_flag("--tutorial", o.tutorial, "Let the stored first-play flag decide whether the tutorial opens");
+    cli.add_flag("--tutorial", o.tutorial,
+                 "Let the stored first-play flag decide whether the tutorial opens");
     cli.add_option("--frames", o.frames, "Stop after this many frames (1/60 s of game time each)")
         ->check(CLI::Range(0L, SimOptions::MAX_FRAMES));
     cli.add_option("--max-frames", o.maxFrames, "Frames after which a match counts as stuck")
         ->check(CLI::Range(1L, SimOptions::MAX_FRAMES));
-    auto* road = cli.add_flag("--road", o.road,
-                              "Play the whole road through the shell: title, lobby, the matches, back to the title");
-    auto* on = cli.add_option("--on", o.on,
-                              "Where a bare match plays: core (the match core alone, no views; idle bot only, ends "
-                              "at the result), app (the whole application) or auto (--matches on the core when the "
-                              "bot can play there, else the application)")
-                   ->check(CLI::IsMember({"auto", "core", "app"}))
-                   ->capture_default_str();
+    auto* road =
+        cli.add_flag("--road", o.road,
+                     "Play the whole road through the shell: title, lobby, the matches, back to the title");
+    auto* on =
+        cli.add_option("--on", o.on,
+                       "Where a bare match plays: core (the match core alone, no views; idle bot only, ends "
+                       "at the result), app (the whole application) or auto (--matches on the core when the "
+                       "bot can play there, else the application)")
+            ->check(CLI::IsMember({"auto", "core", "app"}))
+            ->capture_default_str();
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.roadOptions);
-    cli.add_flag("--analytics", o.analytics,
-                 "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
+    cli.add_flag(
+           "--analytics", o.analytics,
+           "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
         ->needs(road);
     road->excludes(matches);
     road->excludes(on);
@@ -201,10 +210,13 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
 
 int RunSim(const SimOptions& o) {
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
-    if (!o.server.url.empty()) std::fprintf(stderr, "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
+    if (!o.server.url.empty())
+        std::fprintf(stderr,
+                     "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
     app::PrintGameParamWarnings(o.match.params, "bingo-sim");
     if (o.on == "core" && !app::PlaysOnCore(o.bot.bot)) {
-        std::fprintf(stderr, "bingo-sim: the bot %s cannot play on the core alone yet (only idle); use --on app\n",
+        std::fprintf(stderr,
+                     "bingo-sim: the bot %s cannot play on the core alone yet (only idle); use --on app\n",
                      o.bot.bot.c_str());
         return 2;
     }

@@ -27,7 +27,7 @@ struct SimOptions {
     bool tutorial = false;
     std::optional<long> frames;
     long maxFrames = 0;
-    bool road = false;  // the whole road through the shell instead of one bare match
+    bool road = false;       // the whole road through the shell instead of one bare match
     bool analytics = false;  // the road's analytics events to the data folder
     // Where a bare match plays: "core" (the match core alone), "app" (the whole application) or
     // "auto" (a batch on the core when its bot can play there, a single match on the application).

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     AddReportOptions(cli, report);
     std::string showcase;
     std::string showcaseScene = "renderer";
-    cli.add_option("--showcase", showcase, "Render a fixed scene (see --showcase-scene) to this PNG file and exit")
+    cli.add_option("--showcase", showcase,
+                   "Render a fixed scene (see --showcase-scene) to this PNG file and exit")
         ->type_name("FILE")
         ->check(app::NON_EMPTY_PATH);
     cli.add_option("--showcase-scene", showcaseScene,
@@ -28,7 +29,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     std::string navigationShowcase;
     cli.add_option("--showcase-navigation", navigationShowcase,
-                   "Play the tree navigator, tab view and toast demo and write one PNG per step into this folder, then exit")
+                   "Play the tree navigator, tab view and toast demo and write one PNG per step into this "
+                   "folder, then exit")
         ->type_name("DIR")
         ->check(app::NON_EMPTY_PATH);
     cli.footer(app::HELP_FOOTER);

@@ -10,8 +10,13 @@ namespace {
 // Room for the window's title bar and frame, which the usable area does not leave out.
 constexpr double DEFAULT_FILL = 0.9;
 
-int WidthFor(int height) { return std::max(1, static_cast<int>(std::lround(height * GAME_ASPECT_WIDTH / double(GAME_ASPECT_HEIGHT)))); }
-int HeightFor(int width) { return std::max(1, static_cast<int>(std::lround(width * GAME_ASPECT_HEIGHT / double(GAME_ASPECT_WIDTH)))); }
+int WidthFor(int height) {
+    return std::max(1,
+                    static_cast<int>(std::lround(height * GAME_ASPECT_WIDTH / double(GAME_ASPECT_HEIGHT))));
+}
+int HeightFor(int width) {
+    return std::max(1, static_cast<int>(std::lround(width * GAME_ASPECT_HEIGHT / double(GAME_ASPECT_WIDTH))));
+}
 
 }  // namespace
 
@@ -20,7 +25,8 @@ WindowBox FitLetterbox(int windowWidth, int windowHeight) {
     windowHeight = std::max(1, windowHeight);
     WindowBox box;
     // Wider than 9:16: bars left and right; narrower: above and below.
-    if (static_cast<long>(windowWidth) * GAME_ASPECT_HEIGHT >= static_cast<long>(windowHeight) * GAME_ASPECT_WIDTH) {
+    if (static_cast<long>(windowWidth) * GAME_ASPECT_HEIGHT >=
+        static_cast<long>(windowHeight) * GAME_ASPECT_WIDTH) {
         box.height = windowHeight;
         box.width = std::min(windowWidth, WidthFor(windowHeight));
     } else {
@@ -34,9 +40,11 @@ WindowBox FitLetterbox(int windowWidth, int windowHeight) {
 
 WindowBox ScaleBox(const WindowBox& box, int windowWidth, int windowHeight, int pixelWidth, int pixelHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return box;
-    const double sx = static_cast<double>(pixelWidth) / windowWidth, sy = static_cast<double>(pixelHeight) / windowHeight;
+    const double sx = static_cast<double>(pixelWidth) / windowWidth,
+                 sy = static_cast<double>(pixelHeight) / windowHeight;
     auto scale = [](int v, double s) { return static_cast<int>(std::lround(v * s)); };
-    return {scale(box.x, sx), scale(box.y, sy), std::max(1, scale(box.width, sx)), std::max(1, scale(box.height, sy))};
+    return {scale(box.x, sx), scale(box.y, sy), std::max(1, scale(box.width, sx)),
+            std::max(1, scale(box.height, sy))};
 }
 
 platform::Vector2 WindowToGame(const WindowBox& box, float x, float y) {

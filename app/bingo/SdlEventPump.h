@@ -19,7 +19,7 @@ struct WindowChanges {
     bool focusGained = false;
     bool resized = false;
     bool exposed = false;  // the window's contents must be drawn again
-    int width = 0;   // the window's size in points after a resize
+    int width = 0;         // the window's size in points after a resize
     int height = 0;
     WindowBox game;  // after a resize: where the game's screen now is in the window
 };
@@ -29,7 +29,10 @@ public:
     static constexpr int MOUSE_POINTER = -1;
 
     SdlEventPump(platform::InputQueue& queue, int windowWidth, int windowHeight)
-        : _queue(queue), _width(windowWidth), _height(windowHeight), _game(FitLetterbox(windowWidth, windowHeight)) {}
+        : _queue(queue),
+          _width(windowWidth),
+          _height(windowHeight),
+          _game(FitLetterbox(windowWidth, windowHeight)) {}
 
     // Where the game's screen is in the window (points).
     const WindowBox& Game() const { return _game; }

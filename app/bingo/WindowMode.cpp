@@ -18,13 +18,13 @@
 #include "app/common/MatchSession.h"
 #include "app/common/RoadScreenshot.h"
 #include "app/common/RoadSession.h"
+#include "app/common/Screenshot.h"
 #include "game/shell/app/AppHelper.h"
 #include "game/shell/app/ShellApplication.h"
 #include "game/shell/lobby/LobbyTournaments.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/haptics/HapticsDevice.h"
-#include "app/common/Screenshot.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/UiRenderer.h"
@@ -61,7 +61,7 @@ app::SessionSetup Setup(const WindowOptions& o) {
     s.params = o.match.params;
     s.bot = o.bot.bot;
     s.botSeed = o.bot.botSeed.value_or(app::DefaultBotSeed(o.match.seed));
-    s.tutorialDone = false;  // a person plays: the stored first-play flag decides
+    s.tutorialDone = false;      // a person plays: the stored first-play flag decides
     s.overAtSubmission = false;  // the result panel stays until its button or its countdown
     return s;
 }
@@ -87,7 +87,8 @@ constexpr app::WindowBox UNKNOWN_DISPLAY{0, 0, 600, 1067};
 std::unique_ptr<platform::render::WindowRenderer> OpenWindow(const WindowOptions& o) {
     // Video stays up from the display query to the window's own start.
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, NO_WINDOW_HINT, SDL_GetError(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        std::fprintf(stderr, NO_WINDOW_HINT, SDL_GetError(), EnvOr("DISPLAY", "(unset)"),
+                     EnvOr("WAYLAND_DISPLAY", "(unset)"));
         return nullptr;
     }
     app::WindowBox usable = UNKNOWN_DISPLAY;
@@ -99,14 +100,16 @@ std::unique_ptr<platform::render::WindowRenderer> OpenWindow(const WindowOptions
         window = std::make_unique<platform::render::WindowRenderer>("Bingo", box.width, box.height);
     } catch (const std::exception& e) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        std::fprintf(stderr, NO_WINDOW_HINT, e.what(), EnvOr("DISPLAY", "(unset)"),
+                     EnvOr("WAYLAND_DISPLAY", "(unset)"));
         return nullptr;
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (std::string driver; DrawsNowhere(driver)) {
         window.reset();
         const std::string why = "SDL found no display and fell back to its \"" + driver + "\" driver";
-        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"), EnvOr("WAYLAND_DISPLAY", "(unset)"));
+        std::fprintf(stderr, NO_WINDOW_HINT, why.c_str(), EnvOr("DISPLAY", "(unset)"),
+                     EnvOr("WAYLAND_DISPLAY", "(unset)"));
         return nullptr;
     }
     // Centred in the usable area, so that no panel covers the top bar or the buttons.
@@ -181,7 +184,8 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
         std::fprintf(stderr, "bingo: no screenshot: %s\n", shot.error.c_str());
         return 1;
     }
-    std::printf("bingo: saved %s (%s, frame %ld)\n", o.screenshot.file.c_str(), o.road.screen.c_str(), shot.frame);
+    std::printf("bingo: saved %s (%s, frame %ld)\n", o.screenshot.file.c_str(), o.road.screen.c_str(),
+                shot.frame);
     return 0;
 }
 
@@ -190,7 +194,8 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
 int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
     // Refused before a window and a sound device open (the shell reads the same file again).
     if (o.road.tournament >= LobbyTournaments::LoadFolder(platform::AssetFolder::Root()).tournaments.size()) {
-        std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu (see --help)\n", o.road.tournament);
+        std::fprintf(stderr, "bingo: --tournament: the lobby has no tournament %zu (see --help)\n",
+                     o.road.tournament);
         return 2;
     }
     app::ResetRoadThread();
@@ -239,7 +244,8 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
                 break;
             }
             const int rate = Helper::AppHelper::TargetFrameRate();
-            next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60)));
+            next += std::chrono::duration_cast<Clock::duration>(
+                std::chrono::duration<double>(1.0 / (rate > 0 ? rate : 60)));
             const auto now = Clock::now();
             if (next > now)
                 std::this_thread::sleep_until(next);
@@ -303,19 +309,23 @@ int Play(const WindowOptions& o, const std::filesystem::path& folder) {
 }  // namespace
 
 void AddWindowOptions(CLI::App& cli, WindowOptions& o) {
-    cli.add_flag("--match", o.openMatch, "Open straight on a match instead of the title and the tournament lobby");
+    cli.add_flag("--match", o.openMatch,
+                 "Open straight on a match instead of the title and the tournament lobby");
     app::AddMatchOptions(cli, o.match);
     app::AddDataOptions(cli, o.data);
     app::AddBotOptions(cli, o.bot, "");
-    cli.get_option("--bot")->description("Let a bot play in the window: idle, perfect, human or monkey (default: you)");
+    cli.get_option("--bot")->description(
+        "Let a bot play in the window: idle, perfect, human or monkey (default: you)");
     app::AddEventLogOption(cli, o.events);
     app::AddScreenshotOptions(cli, o.screenshot);
     app::AddServerOption(cli, o.server);
     app::AddRoadOptions(cli, o.road);
     cli.get_option("--screen")->needs(cli.get_option("--screenshot"))->excludes(cli.get_option("--match"));
-    cli.add_option("--width", o.width, "Window width in points (default: 9:16 in most of the display's usable area)")
+    cli.add_option("--width", o.width,
+                   "Window width in points (default: 9:16 in most of the display's usable area)")
         ->check(CLI::Range(180, 4096));
-    cli.add_option("--height", o.height, "Window height in points (default: 9:16 in most of the display's usable area)")
+    cli.add_option("--height", o.height,
+                   "Window height in points (default: 9:16 in most of the display's usable area)")
         ->check(CLI::Range(320, 4096));
 }
 
@@ -339,6 +349,8 @@ int RunWindow(WindowOptions o) {
     if (!o.road.screen.empty()) return RoadScreenshot(o, choice.folder);
     if (!o.screenshot.file.empty()) return Screenshot(o, choice.folder);
     if (!o.openMatch) return PlayRoad(o, choice.folder);
-    if (!o.server.url.empty()) std::fprintf(stderr, "bingo: note: a bare match sends nothing to a server; --server is for the road\n");
+    if (!o.server.url.empty())
+        std::fprintf(stderr,
+                     "bingo: note: a bare match sends nothing to a server; --server is for the road\n");
     return Play(o, choice.folder);
 }

@@ -20,7 +20,7 @@ struct WindowOptions {
     std::string events;
     app::ServerOptions server;
     app::RoadOptions road;
-    int width = 0;   // 0: from the display's usable area, at 9:16 (or from the other side)
+    int width = 0;  // 0: from the display's usable area, at 9:16 (or from the other side)
     int height = 0;
 };
 

@@ -48,10 +48,14 @@ const CLI::Validator FINITE(
 
 // An empty name would quietly fall back to a default (a folder) or to nothing at all (a file).
 const CLI::Validator NON_EMPTY_PATH(
-    [](std::string& text) -> std::string { return text.empty() ? "an empty name; give a file or folder" : std::string(); },
+    [](std::string& text) -> std::string {
+        return text.empty() ? "an empty name; give a file or folder" : std::string();
+    },
     "");
 
-const CLI::Validator& SeedText() { return SEED_TEXT; }
+const CLI::Validator& SeedText() {
+    return SEED_TEXT;
+}
 
 std::optional<GameParam> ParseGameParam(const std::string& text) {
     const auto eq = text.find('=');
@@ -60,7 +64,8 @@ std::optional<GameParam> ParseGameParam(const std::string& text) {
 }
 
 void SetGameParam(GameParamList& params, GameParam param) {
-    auto it = std::find_if(params.begin(), params.end(), [&](const GameParam& p) { return p.first == param.first; });
+    auto it = std::find_if(params.begin(), params.end(),
+                           [&](const GameParam& p) { return p.first == param.first; });
     if (it != params.end()) {
         it->second = std::move(param.second);
         return;
@@ -78,7 +83,8 @@ uint64_t DefaultBotSeed(uint64_t matchSeed) {
 }
 
 void AddMatchOptions(CLI::App& app, MatchOptions& options) {
-    app.add_option("--seed", options.seed, "Match seed: fixes the cards, the luck cells, the theme and the balls")
+    app.add_option("--seed", options.seed,
+                   "Match seed: fixes the cards, the luck cells, the theme and the balls")
         ->check(SEED_TEXT)
         ->capture_default_str();
     app.add_option_function<std::vector<std::string>>(
@@ -104,7 +110,8 @@ void AddBotOptions(CLI::App& app, BotOptions& options, const std::string& defaul
     app.add_option("--bot", options.bot, "Who plays: idle, perfect, human or monkey")
         ->check(CLI::IsMember({"idle", "perfect", "human", "monkey"}))
         ->capture_default_str();
-    app.add_option("--bot-seed", options.botSeed, "Seed of the bot's own choices (default: derived from --seed)")
+    app.add_option("--bot-seed", options.botSeed,
+                   "Seed of the bot's own choices (default: derived from --seed)")
         ->check(SEED_TEXT);
 }
 
@@ -168,14 +175,17 @@ void AddServerOption(CLI::App& app, ServerOptions& options) {
 }
 
 void AddRoadOptions(CLI::App& app, RoadOptions& options) {
-    app.add_option("--screen", options.screen,
-                   "With --screenshot: the screen of the road to save (the bot drives there); "
-                   "match and pause are taken at --at; more-games is the title's popup of the maker's other games")
+    app.add_option(
+           "--screen", options.screen,
+           "With --screenshot: the screen of the road to save (the bot drives there); "
+           "match and pause are taken at --at; more-games is the title's popup of the maker's other games")
         ->check(CLI::IsMember({"title", "lobby", "match", "pause", "result", "more-games"}));
-    app.add_option("--road-matches", options.matches, "Matches the bot plays on the road before it leaves the lobby")
+    app.add_option("--road-matches", options.matches,
+                   "Matches the bot plays on the road before it leaves the lobby")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
-    app.add_option("--tournament", options.tournament, "The lobby entry the bot picks (0: Classic, 1: Expert)")
+    app.add_option("--tournament", options.tournament,
+                   "The lobby entry the bot picks (0: Classic, 1: Expert)")
         ->check(CLI::Range(0, 15))
         ->capture_default_str();
 }

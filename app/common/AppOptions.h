@@ -11,7 +11,7 @@
 namespace CLI {
 class App;
 class Validator;
-}
+}  // namespace CLI
 
 namespace app {
 
@@ -30,8 +30,8 @@ struct DataOptions {
 };
 
 struct BotOptions {
-    std::string bot;                 // a bot name; empty: the front end's default
-    std::optional<uint64_t> botSeed; // empty: derived from the match seed
+    std::string bot;                  // a bot name; empty: the front end's default
+    std::optional<uint64_t> botSeed;  // empty: derived from the match seed
 };
 
 struct ScreenshotOptions {

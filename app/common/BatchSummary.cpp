@@ -35,7 +35,9 @@ ordered_json ScoreJson(const FinalScore& s) {
     return j;
 }
 
-double Rate(double count, double seconds) { return seconds > 0 ? count / seconds : 0.0; }
+double Rate(double count, double seconds) {
+    return seconds > 0 ? count / seconds : 0.0;
+}
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #include "app/common/CommandLine.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <cstdio>
 
@@ -11,7 +11,8 @@
 
 namespace app {
 
-std::optional<int> ParseCommandLine(CLI::App& cli, int argc, const char* const* argv, const std::string& program) {
+std::optional<int> ParseCommandLine(CLI::App& cli, int argc, const char* const* argv,
+                                    const std::string& program) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -32,15 +33,18 @@ std::vector<std::string> GameParamWarnings(const GameParamList& params) {
         const std::string given = "--param " + name + "=" + value;
         if (name == TQ_GameParams::CARD_COUNT) {
             if (value != "1" && value != "2")
-                warnings.push_back(given + ": a card count is 1 or 2; the game plays one card (only \"2\" gives two)");
+                warnings.push_back(
+                    given + ": a card count is 1 or 2; the game plays one card (only \"2\" gives two)");
         } else if (name == TQ_GameParams::PLAY_TIME) {
             if (!TQ_GameParams::ParsePlayTime(value))
-                warnings.push_back(fmt::format("{}: a play time is whole seconds from 1 to {}; the match keeps {} s", given,
-                                               TQ_GameParams::MAX_SECONDS, TQ_DataManager::DEFAULT_PLAY_TIME));
+                warnings.push_back(
+                    fmt::format("{}: a play time is whole seconds from 1 to {}; the match keeps {} s", given,
+                                TQ_GameParams::MAX_SECONDS, TQ_DataManager::DEFAULT_PLAY_TIME));
         } else if (name == TQ_GameParams::BINGO_BALL_TIME) {
             if (!TQ_GameParams::ParseBingoBallTime(value))
-                warnings.push_back(fmt::format("{}: a ball time is seconds above 0 and at most {}; the match keeps {} s",
-                                               given, TQ_GameParams::MAX_SECONDS, TQ_DataManager::DEFAULT_BINGO_BALL_TIME));
+                warnings.push_back(
+                    fmt::format("{}: a ball time is seconds above 0 and at most {}; the match keeps {} s",
+                                given, TQ_GameParams::MAX_SECONDS, TQ_DataManager::DEFAULT_BINGO_BALL_TIME));
         } else {
             warnings.push_back(given + ": the game reads no parameter \"" + name +
                                "\" (it reads CardCount, PlayTime, BingoBallTime); passed on as given");

@@ -25,7 +25,8 @@ inline constexpr const char* HELP_FOOTER =
     "Exit status: 0 played, 1 a match failed, 2 refused options or no assets, 3 no window (bingo).";
 
 // Parses argv; none when the program should go on, else the status it should exit with.
-std::optional<int> ParseCommandLine(CLI::App& cli, int argc, const char* const* argv, const std::string& program);
+std::optional<int> ParseCommandLine(CLI::App& cli, int argc, const char* const* argv,
+                                    const std::string& program);
 
 // One line per parameter the game will not take as given: names it does not read, and values it
 // replaces with its default (the match is still played, as the platform's would be).

@@ -34,14 +34,24 @@ private:
 class CoreObserver final : public InGame_MatchObserver {
 public:
     explicit CoreObserver(InGame_MatchObserver* log) : _log(log) {}
-    void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& i) override { Pass(&InGame_MatchObserver::OnMatch, t, i); }
-    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override { Pass(&InGame_MatchObserver::OnState, t, s); }
-    void OnBall(const InGame_EventTime& t, int32_t n, bool r) override { Pass(&InGame_MatchObserver::OnBall, t, n, r); }
-    void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) override { Pass(&InGame_MatchObserver::OnMark, t, m); }
+    void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& i) override {
+        Pass(&InGame_MatchObserver::OnMatch, t, i);
+    }
+    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
+        Pass(&InGame_MatchObserver::OnState, t, s);
+    }
+    void OnBall(const InGame_EventTime& t, int32_t n, bool r) override {
+        Pass(&InGame_MatchObserver::OnBall, t, n, r);
+    }
+    void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) override {
+        Pass(&InGame_MatchObserver::OnMark, t, m);
+    }
     void OnWrongMark(const InGame_EventTime& t, const InGame_WrongEvent& w) override {
         Pass(&InGame_MatchObserver::OnWrongMark, t, w);
     }
-    void OnBingo(const InGame_EventTime& t, int32_t c, int32_t l, bool v) override { Pass(&InGame_MatchObserver::OnBingo, t, c, l, v); }
+    void OnBingo(const InGame_EventTime& t, int32_t c, int32_t l, bool v) override {
+        Pass(&InGame_MatchObserver::OnBingo, t, c, l, v);
+    }
     void OnBingoPoints(const InGame_EventTime& t, int32_t c, int32_t p, int32_t s) override {
         Pass(&InGame_MatchObserver::OnBingoPoints, t, c, p, s);
     }
@@ -49,7 +59,9 @@ public:
         Pass(&InGame_MatchObserver::OnWrongBingo, t, w);
     }
     void OnFever(const InGame_EventTime& t) override { Pass(&InGame_MatchObserver::OnFever, t); }
-    void OnTimeAdd(const InGame_EventTime& t, float s) override { Pass(&InGame_MatchObserver::OnTimeAdd, t, s); }
+    void OnTimeAdd(const InGame_EventTime& t, float s) override {
+        Pass(&InGame_MatchObserver::OnTimeAdd, t, s);
+    }
     void OnEnd(const InGame_EventTime& t, InGame_EndReason r, float remain) override {
         endReason = std::string(ToName(r));
         Pass(&InGame_MatchObserver::OnEnd, t, r, remain);
@@ -72,11 +84,14 @@ private:
 
 }  // namespace
 
-bool PlaysOnCore(const std::string& bot) { return bot == "idle"; }
+bool PlaysOnCore(const std::string& bot) {
+    return bot == "idle";
+}
 
 MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     const SessionSetup& session = setup.session;
-    if (!PlaysOnCore(session.bot)) throw std::invalid_argument("the bot " + session.bot + " cannot play on the core alone");
+    if (!PlaysOnCore(session.bot))
+        throw std::invalid_argument("the bot " + session.bot + " cannot play on the core alone");
     PrepareMatchThread(setup.dataFolder);
     platform::HeadlessLoop headless;
     TQ_DataManager& data = TQ_DataManager::Instance();
@@ -85,9 +100,9 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     data.ApplyGameParams(params);
     if (session.tutorialDone) TQ_DataManager::SetIsFirstTutorial(false);
     // The fifteen stream seeds come from the tournament's per-match source, as in a hosted match.
-    TQ_Util::SetSeedSource(
-        [source = platform::Pcg32::FromSeed(session.seed, platform::tournament::TournamentLobby::MATCH_RANDOM_SEQUENCE)](
-            int32_t min, int32_t max) mutable { return source.Range(min, max); });
+    TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(
+                                session.seed, platform::tournament::TournamentLobby::MATCH_RANDOM_SEQUENCE)](
+                               int32_t min, int32_t max) mutable { return source.Range(min, max); });
 
     InGame_MatchCore core;
     CoreCardHost host(core);

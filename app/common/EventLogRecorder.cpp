@@ -9,11 +9,16 @@ namespace app {
 
 MarkKind ToMarkKind(InGame_MarkKind kind) {
     switch (kind) {
-        case InGame_MarkKind::Normal: return MarkKind::Normal;
-        case InGame_MarkKind::Free: return MarkKind::Free;
-        case InGame_MarkKind::GoldenBall: return MarkKind::Golden;
-        case InGame_MarkKind::Joker: return MarkKind::Joker;
-        case InGame_MarkKind::Cannon: return MarkKind::Cannon;
+        case InGame_MarkKind::Normal:
+            return MarkKind::Normal;
+        case InGame_MarkKind::Free:
+            return MarkKind::Free;
+        case InGame_MarkKind::GoldenBall:
+            return MarkKind::Golden;
+        case InGame_MarkKind::Joker:
+            return MarkKind::Joker;
+        case InGame_MarkKind::Cannon:
+            return MarkKind::Cannon;
     }
     return MarkKind::Normal;
 }
@@ -41,7 +46,8 @@ void EventLogRecorder::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo
         std::array<int32_t, 25> numbers{};
         const InGame_BingoCard& card = _cards.bingoCards[static_cast<size_t>(c)];
         for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; ++i)
-            numbers[static_cast<size_t>(i)] = i == InGame_BingoCard::CENTRE_INDEX ? -1 : card.GetCell(i).GetNumber();
+            numbers[static_cast<size_t>(i)] =
+                i == InGame_BingoCard::CENTRE_INDEX ? -1 : card.GetCell(i).GetNumber();
         record.cards.push_back(numbers);
     }
     record.luck = info.luck;
@@ -64,7 +70,8 @@ void EventLogRecorder::OnBall(const InGame_EventTime& t, int32_t number, bool re
 }
 
 void EventLogRecorder::OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) {
-    const MarkRecord record{m.card, m.cell, m.number, ToMarkKind(m.kind), m.bonus, m.speedType, m.luck, m.points, m.score};
+    const MarkRecord record{m.card, m.cell,   m.number, ToMarkKind(m.kind), m.bonus, m.speedType,
+                            m.luck, m.points, m.score};
     Emit(t, [this, record](double at) { _writer.Mark(at, record); });
 }
 
@@ -76,7 +83,8 @@ void EventLogRecorder::OnBingo(const InGame_EventTime& t, int32_t card, int32_t 
     // The call has just appended its lines to the card's claimed list, in claim order.
     const auto& claimed = _cards.bingoCards[static_cast<size_t>(card)].bingoLinkedList;
     const auto count = static_cast<size_t>(std::max(0, lines));
-    std::vector<int32_t> ids(claimed.end() - static_cast<std::ptrdiff_t>(std::min(count, claimed.size())), claimed.end());
+    std::vector<int32_t> ids(claimed.end() - static_cast<std::ptrdiff_t>(std::min(count, claimed.size())),
+                             claimed.end());
     Emit(t, [this, card, ids, covered](double at) { _writer.Bingo(at, card, ids, covered); });
 }
 

@@ -22,11 +22,16 @@ ordered_json Head(double t, const char* ev) {
 
 std::string_view ToName(MarkKind kind) {
     switch (kind) {
-        case MarkKind::Normal: return "normal";
-        case MarkKind::Free: return "free";
-        case MarkKind::Golden: return "golden";
-        case MarkKind::Joker: return "joker";
-        case MarkKind::Cannon: return "cannon";
+        case MarkKind::Normal:
+            return "normal";
+        case MarkKind::Free:
+            return "free";
+        case MarkKind::Golden:
+            return "golden";
+        case MarkKind::Joker:
+            return "joker";
+        case MarkKind::Cannon:
+            return "cannon";
     }
     throw std::invalid_argument("unknown mark kind");
 }
@@ -92,7 +97,8 @@ void EventLogWriter::Mark(double t, const MarkRecord& m) {
     WriteLine(j.dump());
 }
 
-void EventLogWriter::WrongMark(double t, int32_t card, int32_t cell, int32_t n, int32_t points, int32_t score) {
+void EventLogWriter::WrongMark(double t, int32_t card, int32_t cell, int32_t n, int32_t points,
+                               int32_t score) {
     ordered_json j = Head(t, "wrong_mark");
     j["card"] = card;
     j["cell"] = cell;
@@ -126,7 +132,9 @@ void EventLogWriter::WrongBingo(double t, int32_t card, int32_t points, int32_t 
     WriteLine(j.dump());
 }
 
-void EventLogWriter::Fever(double t) { WriteLine(Head(t, "fever").dump()); }
+void EventLogWriter::Fever(double t) {
+    WriteLine(Head(t, "fever").dump());
+}
 
 void EventLogWriter::Submit(double t, int32_t attempt, bool ok) {
     ordered_json j = Head(t, "submit");
@@ -135,7 +143,9 @@ void EventLogWriter::Submit(double t, int32_t attempt, bool ok) {
     WriteLine(j.dump());
 }
 
-void EventLogWriter::Fallback(double t) { WriteLine(Head(t, "fallback").dump()); }
+void EventLogWriter::Fallback(double t) {
+    WriteLine(Head(t, "fallback").dump());
+}
 
 void EventLogWriter::TimeAdd(double t, int32_t seconds) {
     ordered_json j = Head(t, "time_add");

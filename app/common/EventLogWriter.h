@@ -19,10 +19,10 @@ std::string_view ToName(MarkKind kind);
 
 struct MatchRecord {
     uint64_t seed = 0;
-    GameParamList params;                     // as given
+    GameParamList params;                        // as given
     std::vector<std::array<int32_t, 25>> cards;  // active cards, list order, zero-based, -1 at the centre
-    std::vector<int32_t> luck;                // list indices of the luck cells
-    std::string theme;                        // the theme's name
+    std::vector<int32_t> luck;                   // list indices of the luck cells
+    std::string theme;                           // the theme's name
     int32_t detail = 0;
 };
 

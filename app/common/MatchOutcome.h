@@ -23,11 +23,11 @@ struct MatchCounts {
 
 struct MatchOutcome {
     uint64_t seed = 0;
-    bool ok = false;        // false: the match could not be played to its end (see error)
+    bool ok = false;  // false: the match could not be played to its end (see error)
     std::string error;
     std::string endReason;  // "timeover", "cleared" or "quit"
     FinalScore score;
-    long frames = 0;        // frames run until control went back to the platform
+    long frames = 0;  // frames run until control went back to the platform
     MatchCounts counts;
 };
 

@@ -9,18 +9,18 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "game/shell/feedback/LocalizeHelper.h"
+#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/pool/TQ_Table.h"
 #include "platform/input/InputModule.h"
-#include "platform/localization/Localization.h"
-#include "platform/scene/Resources.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/localization/Localization.h"
+#include "platform/pool/PoolManager.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/scene/Resources.h"
+#include "platform/scene/Scene.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
-#include "platform/pool/PoolManager.h"
-#include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace app {
@@ -56,7 +56,8 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
     }
 }
 
-MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup) : _loop(loop), _setup(std::move(setup)) {
+MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
+    : _loop(loop), _setup(std::move(setup)) {
     _ui = std::make_unique<platform::UiSystem>(loop);
     _input = std::make_unique<platform::InputModule>(loop, _queue);
     _finger = std::make_unique<platform::ScriptedInput>();
@@ -123,7 +124,8 @@ MatchOutcome MatchSession::Outcome() const {
     if (_result) o.score = *_result;
     o.counts = _counter.Counts();
     o.ok = IsOver() && _result.has_value();
-    if (!o.ok) o.error = _result ? "control never went back to the platform" : "the match never reached its result";
+    if (!o.ok)
+        o.error = _result ? "control never went back to the platform" : "the match never reached its result";
     return o;
 }
 
@@ -139,7 +141,8 @@ void MatchSession::OnFallback() {
 
 void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& info) {
     if (_setup.events && !_recorder)
-        _recorder = std::make_unique<EventLogRecorder>(*_setup.events, _setup.params, _host->Game().bingoCardInfo);
+        _recorder =
+            std::make_unique<EventLogRecorder>(*_setup.events, _setup.params, _host->Game().bingoCardInfo);
     if (_recorder) _recorder->OnMatch(t, info);
 }
 

@@ -4,10 +4,10 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "VorbelSDK.Runtime/Service/VorbelService.h"
-#include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "app/common/AppOptions.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
@@ -36,8 +36,6 @@
 #include "platform/audio/SoundCatalogue.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Time.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/ui/Graphic.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/input/InputModule.h"
@@ -50,6 +48,8 @@
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/tournament/TournamentLobby.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TemplateCatalog.h"
 #include "platform/ui/UiSystem.h"
@@ -142,9 +142,11 @@ RoadSession::RoadSession(platform::MainLoop& loop, RoadSetup setup) : _loop(loop
     platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(device)));
     VorbelGames::EasyBuildSettings::Install(std::move(build));
     if (_setup.analytics && _setup.dataFolder)
-        platform::AnalyticsClient::Install(platform::JsonLinesAnalyticsClient::InDataFolder(*_setup.dataFolder));
+        platform::AnalyticsClient::Install(
+            platform::JsonLinesAnalyticsClient::InDataFolder(*_setup.dataFolder));
     if (_setup.serverUrl) VorbelGames::ServerHelper::SetUrl(*_setup.serverUrl);
-    if (_setup.requestTimeoutSeconds > 0) VorbelGames::ServerHelper::SetRequestTimeoutSeconds(_setup.requestTimeoutSeconds);
+    if (_setup.requestTimeoutSeconds > 0)
+        VorbelGames::ServerHelper::SetRequestTimeoutSeconds(_setup.requestTimeoutSeconds);
 
     Tarnok::ShellOptions options;
     options.assetRoot = assets;
@@ -186,7 +188,8 @@ void RoadSession::AllowLocalServer() {
     if (connector == nullptr || !IsLoopbackUrl(connector->serverUrl)) return;
     if (platform::Reachability::InternetReachability() != platform::NetworkReachability::NotReachable) return;
     platform::Reachability::SetOverride(platform::NetworkReachability::ReachableViaLocalArea);
-    platform::PlatformLog::Info("[Road] no network interface is up; the server on this machine is reached directly");
+    platform::PlatformLog::Info(
+        "[Road] no network interface is up; the server on this machine is reached directly");
 }
 
 void RoadSession::Start() {
@@ -251,38 +254,47 @@ void RoadSession::ReadStage() {
     const std::string top = TopView();
     if (_stage != before || top != _topView) _settledFrames = 0;
     _topView = top;
-    if (NavigatorIdle()) ++_settledFrames;
-    else _settledFrames = 0;
-    if (TweensAtRest() && !RequestsPending()) ++_restFrames;
-    else _restFrames = 0;
+    if (NavigatorIdle())
+        ++_settledFrames;
+    else
+        _settledFrames = 0;
+    if (TweensAtRest() && !RequestsPending())
+        ++_restFrames;
+    else
+        _restFrames = 0;
     if (_stage == eRoadStage::Left && NavigatorIdle() && !RequestsPending()) _stage = eRoadStage::Done;
 }
 
 void RoadSession::CheckStop() {
     if (_atStop) return;
     switch (_setup.stop) {
-        case eRoadStop::None: return;
+        case eRoadStop::None:
+            return;
         // Pictures wait for the screen to settle: transitions and tweens done, requests answered (the
         // title's banner fills from downloads).
         case eRoadStop::Title:
-            _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES && _restFrames >= REST_FRAMES &&
-                      !RequestsPending();
+            _atStop = _stage == eRoadStage::Title && _settledFrames >= SETTLE_FRAMES &&
+                      _restFrames >= REST_FRAMES && !RequestsPending();
             return;
         case eRoadStop::MoreGames:
             _atStop = _moreGamesPressed && TopView() == MORE_GAMES_POPUP && _settledFrames >= SETTLE_FRAMES &&
                       _restFrames >= REST_FRAMES && !RequestsPending();
             return;
         case eRoadStop::Lobby:
-            _atStop = _stage == eRoadStage::Lobby && _settledFrames >= SETTLE_FRAMES && _restFrames >= REST_FRAMES;
+            _atStop =
+                _stage == eRoadStage::Lobby && _settledFrames >= SETTLE_FRAMES && _restFrames >= REST_FRAMES;
             return;
-        case eRoadStop::Match: _atStop = SincePlay() >= _setup.stopAt; return;
+        case eRoadStop::Match:
+            _atStop = SincePlay() >= _setup.stopAt;
+            return;
         case eRoadStop::Pause:
             _atStop = _pausePressed && TopView() == PAUSE_POPUP && _settledFrames >= SETTLE_FRAMES / 3 &&
                       _restFrames >= REST_FRAMES;
             return;
         case eRoadStop::Result:
             // The button grows in; the picture waits until it has.
-            if (_stage == eRoadStage::Match && _host->IsAtResult() && bots::HostBotView::FindSubmitButton(*_host) != nullptr)
+            if (_stage == eRoadStage::Match && _host->IsAtResult() &&
+                bots::HostBotView::FindSubmitButton(*_host) != nullptr)
                 ++_submitShownFrames;
             _atStop = _submitShownFrames >= SETTLE_FRAMES;
             return;
@@ -302,11 +314,12 @@ void RoadSession::Drive() {
     if (_loop.GetTime().frameCount < _quietUntilFrame || !NavigatorIdle()) return;
     if (_stage == eRoadStage::Title) {
         if (_setup.stop == eRoadStop::Title) return;
-        auto* title = Helper::NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage);
+        auto* title =
+            Helper::NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage);
         if (_setup.stop == eRoadStop::MoreGames) {
             // Opened once the server check has shown the button; held there for its picture.
-            if (title != nullptr && !_moreGamesPressed && _settledFrames >= SETTLE_FRAMES && !RequestsPending() &&
-                title->vorbelButton->GetNode().activeInHierarchy()) {
+            if (title != nullptr && !_moreGamesPressed && _settledFrames >= SETTLE_FRAMES &&
+                !RequestsPending() && title->vorbelButton->GetNode().activeInHierarchy()) {
                 TapNode(title->vorbelButton->GetNode());
                 _moreGamesPressed = true;
             }
@@ -349,7 +362,9 @@ void RoadSession::EndMatchOutcome() {
     if (o.ok || !o.error.empty()) return;
     o.frames = _loop.GetTime().frameCount;
     o.ok = _stage == eRoadStage::Lobby && _resultSeen;
-    if (!o.ok) o.error = _resultSeen ? "control never went back to the platform" : "the match never reached its result";
+    if (!o.ok)
+        o.error =
+            _resultSeen ? "control never went back to the platform" : "the match never reached its result";
 }
 
 // ---- Observer: what each match comes to ----
@@ -371,7 +386,9 @@ void RoadSession::OnState(const InGame_EventTime& t, TQ::eInGameStatus status) {
     if (status == TQ::eInGameStatus::Play && !_playGameTime) _playGameTime = t.gameTime;
 }
 
-void RoadSession::OnBall(const InGame_EventTime&, int32_t number, bool) { _view->OnBall(number); }
+void RoadSession::OnBall(const InGame_EventTime&, int32_t number, bool) {
+    _view->OnBall(number);
+}
 
 void RoadSession::OnEnd(const InGame_EventTime&, InGame_EndReason reason, float) {
     if (!_outcomes.empty()) _outcomes.back().endReason = std::string(ToName(reason));

@@ -29,7 +29,8 @@ std::optional<double> FirstPlayGameTime(const HeadlessMatchSetup& setup) {
 
 }  // namespace
 
-ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at, const std::filesystem::path& file) {
+ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at,
+                                     const std::filesystem::path& file) {
     ScreenshotResult result;
     platform::Screen::SetSize(WIDTH, HEIGHT);
     // Before the first Play the moment is known only once a run has found when Play comes.

@@ -16,6 +16,7 @@ struct ScreenshotResult {
 
 // Plays the match headless up to `at` game seconds since its first Play (negative: before it)
 // and saves that frame as PNG at the reference size 1080 x 1920.
-ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at, const std::filesystem::path& file);
+ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at,
+                                     const std::filesystem::path& file);
 
 }  // namespace app

@@ -26,18 +26,32 @@ void PlayMatches(benchmark::State& state, const char* bot, app::GameParamList pa
     state.counters["frames_per_match"] =
         benchmark::Counter(static_cast<double>(frames) / static_cast<double>(state.iterations()));
     // Seconds per frame, shown in the counter's own scaling (us for microseconds).
-    state.counters["time_per_frame"] =
-        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_frame"] = benchmark::Counter(
+        static_cast<double>(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void BM_PerfectMatch(benchmark::State& state) { PlayMatches(state, "perfect", {}); }
-void BM_PerfectMatchTwoCards(benchmark::State& state) { PlayMatches(state, "perfect", {{"CardCount", "2"}}); }
-void BM_IdleMatch(benchmark::State& state) { PlayMatches(state, "idle", {}); }
-void BM_HumanMatch(benchmark::State& state) { PlayMatches(state, "human", {}); }
-void BM_MonkeyMatch(benchmark::State& state) { PlayMatches(state, "monkey", {}); }
+void BM_PerfectMatch(benchmark::State& state) {
+    PlayMatches(state, "perfect", {});
+}
+void BM_PerfectMatchTwoCards(benchmark::State& state) {
+    PlayMatches(state, "perfect", {{"CardCount", "2"}});
+}
+void BM_IdleMatch(benchmark::State& state) {
+    PlayMatches(state, "idle", {});
+}
+void BM_HumanMatch(benchmark::State& state) {
+    PlayMatches(state, "human", {});
+}
+void BM_MonkeyMatch(benchmark::State& state) {
+    PlayMatches(state, "monkey", {});
+}
 // The match core alone (no views), as bingo-sim --matches plays the idle bot.
-void BM_IdleMatchOnCore(benchmark::State& state) { PlayMatches(state, "idle", {}, true); }
-void BM_IdleMatchOnCoreTwoCards(benchmark::State& state) { PlayMatches(state, "idle", {{"CardCount", "2"}}, true); }
+void BM_IdleMatchOnCore(benchmark::State& state) {
+    PlayMatches(state, "idle", {}, true);
+}
+void BM_IdleMatchOnCoreTwoCards(benchmark::State& state) {
+    PlayMatches(state, "idle", {{"CardCount", "2"}}, true);
+}
 
 }  // namespace
 

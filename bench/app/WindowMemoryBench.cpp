@@ -68,15 +68,18 @@ void BM_WindowRoadResidentMemory(benchmark::State& state) {
         long drawn = 0;
         const app::RoadOutcome run = app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {
             if (window.ui.DrawIfChanged(platform::Color::black())) ++drawn;
-            if (session.Outcomes().size() > perMatch.size() + 1 || session.IsDone()) perMatch.push_back(ResidentMb());
+            if (session.Outcomes().size() > perMatch.size() + 1 || session.IsDone())
+                perMatch.push_back(ResidentMb());
             return true;
         });
         if (!run.ok) state.SkipWithError(run.error.c_str());
         while (static_cast<int>(perMatch.size()) < matches) perMatch.push_back(ResidentMb());
         // Spread of the matches after the first, which draws every kind of screen for the first time.
         double lowest = perMatch.back(), highest = perMatch.back();
-        for (size_t i = 1; i < perMatch.size(); ++i) lowest = std::min(lowest, perMatch[i]), highest = std::max(highest, perMatch[i]);
-        for (size_t i = 0; i < perMatch.size(); ++i) std::fprintf(stderr, "after match %zu: %.1f MB\n", i + 1, perMatch[i]);
+        for (size_t i = 1; i < perMatch.size(); ++i)
+            lowest = std::min(lowest, perMatch[i]), highest = std::max(highest, perMatch[i]);
+        for (size_t i = 0; i < perMatch.size(); ++i)
+            std::fprintf(stderr, "after match %zu: %.1f MB\n", i + 1, perMatch[i]);
         state.counters["rss_after_first_MB"] = perMatch.front();
         state.counters["rss_after_last_MB"] = perMatch.back();
         state.counters["rss_spread_after_first_MB"] = highest - lowest;

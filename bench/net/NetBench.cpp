@@ -14,10 +14,11 @@ std::string CampaignAnswer(int apps) {
     std::string list = "[";
     for (int i = 0; i < apps; ++i) {
         if (i) list += ",";
-        list += R"({"name":"Game )" + std::to_string(i) +
-                R"(","desc":"A fine game","skillzID":"123","appleID":"456","bundleID":"com.vorbelgames.g)" +
-                std::to_string(i) +
-                R"(","iconUrl":"https://cdn.example/icons/g.png","iconChangeCount":2,"videoUrl":"https://cdn.example/v.mp4","isNew":true,"weight":10,"link":"https://example/l"})";
+        list +=
+            R"({"name":"Game )" + std::to_string(i) +
+            R"(","desc":"A fine game","skillzID":"123","appleID":"456","bundleID":"com.vorbelgames.g)" +
+            std::to_string(i) +
+            R"(","iconUrl":"https://cdn.example/icons/g.png","iconChangeCount":2,"videoUrl":"https://cdn.example/v.mp4","isNew":true,"weight":10,"link":"https://example/l"})";
     }
     list += "]";
     return R"({"data":{"videoApps":)" + list + R"(,"mainApps":)" + list + R"(,"skillzApps":)" + list +

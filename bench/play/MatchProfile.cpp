@@ -80,7 +80,8 @@ public:
     }
     void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& e) override {
         Stamp(t, 4);
-        for (int32_t v : {e.card, e.cell, e.number, static_cast<int32_t>(e.kind), e.bonus, e.speedType, e.points, e.score})
+        for (int32_t v : {e.card, e.cell, e.number, static_cast<int32_t>(e.kind), e.bonus, e.speedType,
+                          e.points, e.score})
             fp.Add(v);
     }
     void OnWrongMark(const InGame_EventTime& t, const InGame_WrongEvent& e) override {
@@ -135,8 +136,9 @@ void AddScreen(Fingerprint& fp, std::vector<platform::DrawItem>& items) {
     for (const platform::DrawItem& d : items) {
         fp.Add(d.node->InstanceId());
         fp.Add(d.sortingOrder);
-        for (float v : {d.localToWorld.a, d.localToWorld.b, d.localToWorld.c, d.localToWorld.d, d.localToWorld.tx,
-                        d.localToWorld.ty, d.rect.x, d.rect.y, d.rect.width, d.rect.height})
+        for (float v :
+             {d.localToWorld.a, d.localToWorld.b, d.localToWorld.c, d.localToWorld.d, d.localToWorld.tx,
+              d.localToWorld.ty, d.rect.x, d.rect.y, d.rect.width, d.rect.height})
             fp.Add(v);
         fp.Add(d.group.alpha);
         fp.Add(d.group.interactable);
@@ -157,7 +159,8 @@ void Press(MatchRig& rig) {
     if (!rig.Player().Idle() || rig.Host().GetStatus() != TQ::eInGameStatus::Play) return;
     for (int32_t c = 0; c < 2; ++c) {
         const InGame_BingoCard& card = rig.Host().Game().bingoCardInfo.bingoCards[static_cast<size_t>(c)];
-        if (card.IsActive() && card.GetLocalPositionX() == 0 && card.IsReadyBingoShown() && card.IsBingoButtonShown()) {
+        if (card.IsActive() && card.GetLocalPositionX() == 0 && card.IsReadyBingoShown() &&
+            card.IsBingoButtonShown()) {
             rig.Tap(*rig.Host().BingoButton(c));
             return;
         }
@@ -191,8 +194,10 @@ int main(int argc, char** argv) {
         else if (a == "--setup-only")
             setupOnly = true;
         else {
-            std::fprintf(stderr, "usage: %s [--matches N] [--cards 1|2] [--player] [--screen] [--setup-only] [--seed S]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--matches N] [--cards 1|2] [--player] [--screen] [--setup-only] [--seed S]\n",
+                argv[0]);
             return 2;
         }
     }

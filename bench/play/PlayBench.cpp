@@ -20,7 +20,8 @@ void Press(MatchRig& rig) {
     if (!rig.Player().Idle() || rig.Host().GetStatus() != TQ::eInGameStatus::Play) return;
     for (int32_t c = 0; c < 2; ++c) {
         const InGame_BingoCard& card = rig.Host().Game().bingoCardInfo.bingoCards[static_cast<size_t>(c)];
-        if (card.IsActive() && card.GetLocalPositionX() == 0 && card.IsReadyBingoShown() && card.IsBingoButtonShown()) {
+        if (card.IsActive() && card.GetLocalPositionX() == 0 && card.IsReadyBingoShown() &&
+            card.IsBingoButtonShown()) {
             rig.Tap(*rig.Host().BingoButton(c));
             return;
         }
@@ -46,8 +47,10 @@ void RunMatch(benchmark::State& state, bool player) {
         }
         benchmark::DoNotOptimize(TQ_DataManager::Instance().playScore.Get());
     }
-    state.counters["matches_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    state.counters["matches_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_s"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
 }
 
 // Only the start of a match and its teardown (no frames of play): subtracted from a whole match,
@@ -62,8 +65,12 @@ void BM_MatchSetup(benchmark::State& state) {
     }
 }
 
-void BM_IdleMatch(benchmark::State& state) { RunMatch(state, false); }
-void BM_PlayedMatch(benchmark::State& state) { RunMatch(state, true); }
+void BM_IdleMatch(benchmark::State& state) {
+    RunMatch(state, false);
+}
+void BM_PlayedMatch(benchmark::State& state) {
+    RunMatch(state, true);
+}
 
 }  // namespace
 

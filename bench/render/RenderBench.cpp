@@ -25,7 +25,8 @@ void BM_ShowcaseFrameWarm(benchmark::State& state) {
     NodePtr scene = BuildShowcaseScene();
     ui.RenderFrame();
     for (auto _ : state) ui.RenderFrame();
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = static_cast<double>(renderer.Stats().drawCalls);
     scene->DestroyImmediate();
     Screen::ResetForTests();

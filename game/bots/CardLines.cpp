@@ -49,7 +49,9 @@ uint32_t CardLines::OpenLines(const BotView& view, int32_t card, uint32_t extraM
     return CompleteLines(MarkedMask(view, card) | extraMarks) & ~view.ClaimedLines(card) & ALL_LINES;
 }
 
-int32_t CardLines::Count(uint32_t mask) { return std::popcount(mask); }
+int32_t CardLines::Count(uint32_t mask) {
+    return std::popcount(mask);
+}
 
 std::optional<int32_t> CardLines::BestCellToMark(const BotView& view, int32_t card) {
     const uint32_t marked = MarkedMask(view, card);

@@ -1,10 +1,10 @@
 #include "game/bots/HostBotView.h"
 
+#include <algorithm>
+#include <cmath>
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchHost.h"
 #include "game/rules/TQ_DataManager.h"
-#include <algorithm>
-#include <cmath>
 
 #include "platform/core/MainLoop.h"
 #include "platform/ui/Screen.h"
@@ -26,21 +26,27 @@ std::optional<Target> HostBotView::TargetOf(const platform::Node* node) {
     return Target{(lo + hi) / 2, {std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)}};
 }
 
-long HostBotView::Frame() const { return _time.frameCount; }
+long HostBotView::Frame() const {
+    return _time.frameCount;
+}
 
 double HostBotView::RealTime() const {
     return _time.unscaledTime - _startRealTime;
 }
 
-Vector2 HostBotView::ScreenSize() const { return platform::Screen::size(); }
+Vector2 HostBotView::ScreenSize() const {
+    return platform::Screen::size();
+}
 
 void HostBotView::OnBall(int32_t number) {
     _balls.push_back(number);
-    if (number >= 0 && number < static_cast<int32_t>(_called.size())) _called[static_cast<size_t>(number)] = true;
+    if (number >= 0 && number < static_cast<int32_t>(_called.size()))
+        _called[static_cast<size_t>(number)] = true;
 }
 
 bool HostBotView::IsCalled(int32_t number) const {
-    return number >= 0 && number < static_cast<int32_t>(_called.size()) && _called[static_cast<size_t>(number)];
+    return number >= 0 && number < static_cast<int32_t>(_called.size()) &&
+           _called[static_cast<size_t>(number)];
 }
 
 CellView HostBotView::Cell(int32_t card, int32_t listIndex) const {
@@ -52,7 +58,9 @@ std::optional<Target> HostBotView::CellTarget(int32_t card, int32_t listIndex) c
     return At(_cellTargets[static_cast<size_t>(card)][static_cast<size_t>(listIndex)]);
 }
 
-uint32_t HostBotView::ClaimedLines(int32_t card) const { return _claimed[static_cast<size_t>(card)]; }
+uint32_t HostBotView::ClaimedLines(int32_t card) const {
+    return _claimed[static_cast<size_t>(card)];
+}
 
 std::optional<Target> HostBotView::BingoButton(int32_t card) const {
     if (card != _inView) return std::nullopt;
@@ -83,11 +91,16 @@ std::optional<Vector2> HostBotView::CannonMarker() const {
 namespace {
 SelectionKind KindOf(InGame_ItemSelection selection) {
     switch (selection) {
-        case InGame_ItemSelection::None: return SelectionKind::None;
-        case InGame_ItemSelection::FreeMarking: return SelectionKind::FreeMarking;
-        case InGame_ItemSelection::GoldenBall: return SelectionKind::GoldenBall;
-        case InGame_ItemSelection::Joker: return SelectionKind::Joker;
-        case InGame_ItemSelection::Cannon: return SelectionKind::Cannon;
+        case InGame_ItemSelection::None:
+            return SelectionKind::None;
+        case InGame_ItemSelection::FreeMarking:
+            return SelectionKind::FreeMarking;
+        case InGame_ItemSelection::GoldenBall:
+            return SelectionKind::GoldenBall;
+        case InGame_ItemSelection::Joker:
+            return SelectionKind::Joker;
+        case InGame_ItemSelection::Cannon:
+            return SelectionKind::Cannon;
     }
     return SelectionKind::None;
 }
@@ -138,7 +151,8 @@ void HostBotView::Refresh() {
     const InGame_Ui& game = _host.Game();
     for (int32_t card = 0; card < 2; ++card) {
         uint32_t claimed = 0;
-        for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList) claimed |= 1u << line;
+        for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList)
+            claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
         Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
     }

@@ -51,7 +51,8 @@ bool HumanBot::HandleScreens(const BotView& view, BotActions& actions, double no
         button = view.SubmitButton();
     }
     if (!button) return view.IsTutorialOpen() || view.IsPauseOpen();
-    if (DueAfter(_screenAt, now, _habits.screenDelayMin, _habits.screenDelayMax)) TapNear(*button, actions, now);
+    if (DueAfter(_screenAt, now, _habits.screenDelayMin, _habits.screenDelayMax))
+        TapNear(*button, actions, now);
     return true;
 }
 
@@ -71,7 +72,8 @@ bool HumanBot::HandleSelection(const BotView& view, BotActions& actions, double 
             break;
         case SelectionKind::GoldenBall:
             if (!offered.empty())
-                TapNear(offered[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(offered.size())))].target,
+                TapNear(offered[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(offered.size())))]
+                            .target,
                         actions, now);
             break;
         case SelectionKind::Joker: {
@@ -86,7 +88,8 @@ bool HumanBot::HandleSelection(const BotView& view, BotActions& actions, double 
         case SelectionKind::Cannon:
             if (auto fire = view.CannonFireButton()) TapNear(*fire, actions, now);
             break;
-        case SelectionKind::None: break;
+        case SelectionKind::None:
+            break;
     }
     return true;
 }
@@ -119,7 +122,8 @@ bool HumanBot::Mark(const BotView& view, BotActions& actions, double now) {
             if (cell.number != n.number || cell.marked || !cell.inView) continue;
             if (_random.Chance(_habits.wrongTapChance)) {
                 const int32_t other = _random.Range(0, BotView::CELL_COUNT);
-                const auto wrong = view.Cell(card, other).marked ? std::nullopt : view.CellTarget(card, other);
+                const auto wrong =
+                    view.Cell(card, other).marked ? std::nullopt : view.CellTarget(card, other);
                 if (wrong) {
                     TapNear(*wrong, actions, now);
                     return true;

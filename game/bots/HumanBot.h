@@ -14,13 +14,13 @@ namespace bots {
 
 // Seconds, probabilities and frames that shape the player.
 struct HumanHabits {
-    double reactionMin = 0.35, reactionMax = 1.1;   // a new ball to the first tap on it
-    double tapGapMin = 0.12, tapGapMax = 0.32;      // one tap to the next
-    double missChance = 0.08;                       // a called ball goes unnoticed
-    double scanMin = 5.0, scanMax = 9.0;            // between two looks at the whole board
-    double scanFindChance = 0.6;                    // a look finds a missed number
-    double wrongTapChance = 0.03;                   // a tap goes to a wrong cell instead
-    double aimShare = 0.6;                          // taps land within this share of a half-size
+    double reactionMin = 0.35, reactionMax = 1.1;  // a new ball to the first tap on it
+    double tapGapMin = 0.12, tapGapMax = 0.32;     // one tap to the next
+    double missChance = 0.08;                      // a called ball goes unnoticed
+    double scanMin = 5.0, scanMax = 9.0;           // between two looks at the whole board
+    double scanFindChance = 0.6;                   // a look finds a missed number
+    double wrongTapChance = 0.03;                  // a tap goes to a wrong cell instead
+    double aimShare = 0.6;                         // taps land within this share of a half-size
     double bingoDelayMin = 0.3, bingoDelayMax = 1.2;
     double wrongBingoChance = 0.015;                // per noticed ball
     double itemDelayMin = 0.8, itemDelayMax = 2.5;  // a granted item to its use, and a selection

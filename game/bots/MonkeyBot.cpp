@@ -15,8 +15,9 @@ void MonkeyBot::Act(const BotView& view, BotActions& actions) {
     TapTarget(view.BingoButton(view.CardInView()), _rates.bingo, actions);
     TapTarget(view.CardSwitchButton(), _rates.cardSwitch, actions);
     const auto slots = view.ItemSlots();
-    if (!slots.empty()) TapTarget(slots[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(slots.size())))].target,
-                                  _rates.item, actions);
+    if (!slots.empty())
+        TapTarget(slots[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(slots.size())))].target,
+                  _rates.item, actions);
     const auto offered = view.OfferedBalls();
     if (!offered.empty())
         TapTarget(offered[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(offered.size())))].target,

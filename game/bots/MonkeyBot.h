@@ -12,14 +12,14 @@
 namespace bots {
 
 struct MonkeyRates {
-    double randomTap = 0.3;      // a tap anywhere on the screen
+    double randomTap = 0.3;  // a tap anywhere on the screen
     double bingo = 1.0 / 90;
     double cardSwitch = 1.0 / 150;
     double item = 1.0 / 60;
     double selection = 1.0 / 30;  // a ball on offer or the cannon's fire button
     double pause = 1.0 / 1200;
-    double resume = 1.0 / 45;     // while the pause shows
-    double pausedTapShare = 0.1;  // random taps while the pause shows, as a share of the usual
+    double resume = 1.0 / 45;        // while the pause shows
+    double pausedTapShare = 0.1;     // random taps while the pause shows, as a share of the usual
     double screenButton = 1.0 / 30;  // the tutorial's next page, submit
     double backKey = 1.0 / 900;
     int maxFingers = 3;

@@ -45,10 +45,12 @@ bool PerfectBot::HandleScreens(const BotView& view, BotActions& actions) {
 
 bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
     switch (view.Selection()) {
-        case SelectionKind::None: return false;
+        case SelectionKind::None:
+            return false;
         case SelectionKind::FreeMarking: {
             const int32_t card = view.CardInView();
-            if (auto cell = CardLines::BestCellToMark(view, card)) TapIf(view.CellTarget(card, *cell), actions);
+            if (auto cell = CardLines::BestCellToMark(view, card))
+                TapIf(view.CellTarget(card, *cell), actions);
             return true;
         }
         case SelectionKind::GoldenBall: {

@@ -13,7 +13,8 @@ namespace bots {
 class ScriptedBotActions final : public BotActions {
 public:
     // `time` gives the frame in which the bot acts (the loop's time state).
-    ScriptedBotActions(platform::ScriptedInput& input, const platform::TimeState& time) : _input(input), _time(time) {}
+    ScriptedBotActions(platform::ScriptedInput& input, const platform::TimeState& time)
+        : _input(input), _time(time) {}
 
     void Tap(Vector2 point, int holdFrames = 0) override;
     void BackKey() override { _input.BackKey(); }

@@ -3,12 +3,12 @@
 
 #include <limits>
 
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/core/InGame_MatchCoreListener.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "game/storage/TQ_PlayCounters.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Time.h"
 
@@ -28,10 +28,13 @@ void InGame_MatchCore::BeginGame() {
     _bingoPress = {};
 }
 
-void InGame_MatchCore::SeedStreams() { data->InitInstanceData(); }
+void InGame_MatchCore::SeedStreams() {
+    data->InitInstanceData();
+}
 
 int32_t InGame_MatchCore::DrawTheme() {
-    const int32_t index = TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE, Game_Enum::eRandomType::THEME_TYPE);
+    const int32_t index =
+        TQ_Util::RandomRange(0, Game_Constant::MAX_THEME_TYPE, Game_Enum::eRandomType::THEME_TYPE);
     data->inGameBgType = index;
     return index;
 }
@@ -103,14 +106,29 @@ void InGame_MatchCore::SetStatus(eInGameStatus status) {
     if (status == eInGameStatus::Play && _firstPlayTime < 0) _firstPlayTime = EventTime().gameTime;
     if (_observer != nullptr) _observer->OnState(EventTime(), status);
     switch (status) {
-        case eInGameStatus::Tutorial: EnterTutorial(); break;
-        case eInGameStatus::ShowNumbers: EnterShowNumbers(); break;
-        case eInGameStatus::Luck: EnterLuck(); break;
-        case eInGameStatus::Start: EnterStart(); break;
-        case eInGameStatus::Play: EnterPlay(); break;
-        case eInGameStatus::AllGeneratedBingoBall_Wait: break;
-        case eInGameStatus::GameOver: EnterGameOver(); break;
-        case eInGameStatus::Result: EnterResult(); break;
+        case eInGameStatus::Tutorial:
+            EnterTutorial();
+            break;
+        case eInGameStatus::ShowNumbers:
+            EnterShowNumbers();
+            break;
+        case eInGameStatus::Luck:
+            EnterLuck();
+            break;
+        case eInGameStatus::Start:
+            EnterStart();
+            break;
+        case eInGameStatus::Play:
+            EnterPlay();
+            break;
+        case eInGameStatus::AllGeneratedBingoBall_Wait:
+            break;
+        case eInGameStatus::GameOver:
+            EnterGameOver();
+            break;
+        case eInGameStatus::Result:
+            EnterResult();
+            break;
     }
 }
 
@@ -218,7 +236,8 @@ InGame_EventTime InGame_MatchCore::EventTime() const {
     // Inside a fixed step its own time, so that events of the play step fall on the step grid.
     const platform::TimeState& state = platform::Time::State();
     when.gameTime = state.inFixedStep ? state.fixedTime : state.time;
-    when.sincePlay = _firstPlayTime >= 0 ? when.gameTime - _firstPlayTime : std::numeric_limits<double>::quiet_NaN();
+    when.sincePlay =
+        _firstPlayTime >= 0 ? when.gameTime - _firstPlayTime : std::numeric_limits<double>::quiet_NaN();
     return when;
 }
 

@@ -85,13 +85,13 @@ void InGame_MatchCore::GenerateBingoNumber() {
     // A run of balls on no card makes a card number ever more likely: 8.474 % per ball of the run.
     data->randomDistributionCount += 1;
     const int32_t roll = TQ_Util::RandomRange(0, 100000, eRandomType::DISTRIBUTION_1);
-    const float threshold =
-        Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(data->randomDistributionCount.Get()) * 100000.0f;
+    const float threshold = Game_Constant::RANDOM_DISTRIBUTION_VALUE *
+                            static_cast<float>(data->randomDistributionCount.Get()) * 100000.0f;
     if (threshold > static_cast<float>(roll)) {
         const std::vector<int32_t>& numbers = cards.GetCardNumberListExceptBingoBall();
         if (!numbers.empty()) {
-            const int32_t pick =
-                numbers[static_cast<size_t>(TQ_Util::RandomRange(0, static_cast<int32_t>(numbers.size()), eRandomType::DISTRIBUTION_2))];
+            const int32_t pick = numbers[static_cast<size_t>(
+                TQ_Util::RandomRange(0, static_cast<int32_t>(numbers.size()), eRandomType::DISTRIBUTION_2))];
             data->randomDistributionCount = 0;
             CommitBall(pick, true);
             return;
@@ -108,7 +108,9 @@ void InGame_MatchCore::CommitBall(int32_t number, bool replaced) {
     SetNextBingoBallTime();
 }
 
-void InGame_MatchCore::AddFeverForUseItem() { AddFever(Game_Constant::ADD_FEVER_FOR_USE_ITEM); }
+void InGame_MatchCore::AddFeverForUseItem() {
+    AddFever(Game_Constant::ADD_FEVER_FOR_USE_ITEM);
+}
 
 void InGame_MatchCore::AddFever(float amount) {
     if (fever.isFever) return;

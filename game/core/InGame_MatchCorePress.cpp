@@ -62,7 +62,8 @@ void InGame_MatchCore::PressBingo(int32_t cardIndex) {
     _press = {};
     if (data->totalPenaltyScore < penaltyBefore) {
         if (_observer != nullptr)
-            _observer->OnWrongBingo(EventTime(), InGame_WrongEvent{cardIndex, -1, -1, press.lastAdd, data->playScore});
+            _observer->OnWrongBingo(EventTime(),
+                                    InGame_WrongEvent{cardIndex, -1, -1, press.lastAdd, data->playScore});
     } else {
         EmitBingoIfPending();
     }

@@ -23,14 +23,14 @@ struct InGame_EventTime {
 };
 
 struct InGame_MatchInfo {
-    uint64_t seed = 0;                            // the match seed the host started the match with
-    std::map<std::string, std::string> params;    // the tournament's game parameters as given
-    int32_t cards = 1;                            // cards in play
-    float playTime = 0;                           // seconds, as applied
-    float bingoBallTime = 0;                      // seconds, as applied
-    std::vector<int32_t> luck;                    // luck cell list indices, as drawn
-    int32_t theme = 0;                            // eThemeType value
-    int32_t detail = 0;                           // detail variant of the theme
+    uint64_t seed = 0;                          // the match seed the host started the match with
+    std::map<std::string, std::string> params;  // the tournament's game parameters as given
+    int32_t cards = 1;                          // cards in play
+    float playTime = 0;                         // seconds, as applied
+    float bingoBallTime = 0;                    // seconds, as applied
+    std::vector<int32_t> luck;                  // luck cell list indices, as drawn
+    int32_t theme = 0;                          // eThemeType value
+    int32_t detail = 0;                         // detail variant of the theme
 };
 
 // Kinds of marks: a normal mark of a called number, a free mark, and the item marks.
@@ -38,23 +38,23 @@ enum class InGame_MarkKind { Normal, Free, GoldenBall, Joker, Cannon };
 std::string_view ToName(InGame_MarkKind kind);  // "normal", "free", "golden_ball", "joker", "cannon"
 
 struct InGame_MarkEvent {
-    int32_t card = 0;         // card index
-    int32_t cell = 0;         // list index (letter x 5 + row)
-    int32_t number = 0;       // zero-based; -1 for a cell without a number
+    int32_t card = 0;    // card index
+    int32_t cell = 0;    // list index (letter x 5 + row)
+    int32_t number = 0;  // zero-based; -1 for a cell without a number
     InGame_MarkKind kind = InGame_MarkKind::Normal;
-    int32_t bonus = 0;        // speed bonus points
-    int32_t speedType = 0;    // 0 .. 4
-    bool luck = false;        // a luck cell
-    int32_t points = 0;       // what the mark added to the running score
-    int32_t score = 0;        // the running score afterwards
+    int32_t bonus = 0;      // speed bonus points
+    int32_t speedType = 0;  // 0 .. 4
+    bool luck = false;      // a luck cell
+    int32_t points = 0;     // what the mark added to the running score
+    int32_t score = 0;      // the running score afterwards
 };
 
 struct InGame_WrongEvent {
     int32_t card = 0;
-    int32_t cell = -1;        // the pressed cell; -1 for a bingo call
+    int32_t cell = -1;  // the pressed cell; -1 for a bingo call
     int32_t number = -1;
-    int32_t points = 0;       // negative
-    int32_t score = 0;        // the running score afterwards (never below 0)
+    int32_t points = 0;  // negative
+    int32_t score = 0;   // the running score afterwards (never below 0)
 };
 
 enum class InGame_EndReason { TimeOver, Cleared, Quit };
@@ -74,7 +74,8 @@ public:
     virtual void OnWrongMark(const InGame_EventTime&, const InGame_WrongEvent&) {}
     // A bingo call that claimed `lines` >= 1 lines; its points come later (OnBingoPoints).
     virtual void OnBingo(const InGame_EventTime&, int32_t /*card*/, int32_t /*lines*/, bool /*covered*/) {}
-    virtual void OnBingoPoints(const InGame_EventTime&, int32_t /*card*/, int32_t /*points*/, int32_t /*score*/) {}
+    virtual void OnBingoPoints(const InGame_EventTime&, int32_t /*card*/, int32_t /*points*/,
+                               int32_t /*score*/) {}
     virtual void OnWrongBingo(const InGame_EventTime&, const InGame_WrongEvent&) {}
     virtual void OnFever(const InGame_EventTime&) {}
     virtual void OnTimeAdd(const InGame_EventTime&, float /*seconds*/) {}

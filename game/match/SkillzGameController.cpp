@@ -45,7 +45,8 @@ SkillzGameController::~SkillzGameController() {
 }
 
 std::shared_ptr<SkillzSceneRouter> SkillzGameController::Router() const {
-    if (!_router) throw std::logic_error("SkillzGameController: the scene router was cleared (SetSceneRouter)");
+    if (!_router)
+        throw std::logic_error("SkillzGameController: the scene router was cleared (SetSceneRouter)");
     return _router;
 }
 
@@ -141,7 +142,8 @@ void SkillzGameController::StartEndReport(int32_t score, int32_t playTime) {
         return;
     }
     // The routine copies the description at once, so a later match start cannot change it.
-    Analytics::EndMatchRoutine(*_storedMatchDesc, score, playTime, _lifetime.Token(), ReportFailed("end")).Forget();
+    Analytics::EndMatchRoutine(*_storedMatchDesc, score, playTime, _lifetime.Token(), ReportFailed("end"))
+        .Forget();
 }
 
 Analytics::FailureHandler SkillzGameController::ReportFailed(std::string report) {

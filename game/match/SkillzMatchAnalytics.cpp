@@ -25,18 +25,21 @@ platform::HttpRequest Analytics::BuildBeginRequest(const SkillzMatchDesc& matchD
     return PutJson(BEGIN_API, MatchBeginRequestBody::From(matchDesc).ToJson(), matchDesc.isSandbox);
 }
 
-platform::HttpRequest Analytics::BuildEndRequest(const SkillzMatchDesc& match, int32_t score, int32_t playTime) {
+platform::HttpRequest Analytics::BuildEndRequest(const SkillzMatchDesc& match, int32_t score,
+                                                 int32_t playTime) {
     return PutJson(END_API, MatchEndRequestBody::From(match, score, playTime).ToJson(), match.isSandbox);
 }
 
-platform::Task<void> Analytics::BeginMatchRoutine(SkillzMatchDesc matchDesc, platform::CancellationToken token,
+platform::Task<void> Analytics::BeginMatchRoutine(SkillzMatchDesc matchDesc,
+                                                  platform::CancellationToken token,
                                                   FailureHandler onFailed) {
     co_await SendReport(BuildBeginRequest(matchDesc), "begin", std::move(token), std::move(onFailed));
 }
 
 platform::Task<void> Analytics::EndMatchRoutine(SkillzMatchDesc match, int32_t score, int32_t playTime,
                                                 platform::CancellationToken token, FailureHandler onFailed) {
-    co_await SendReport(BuildEndRequest(match, score, playTime), "end", std::move(token), std::move(onFailed));
+    co_await SendReport(BuildEndRequest(match, score, playTime), "end", std::move(token),
+                        std::move(onFailed));
 }
 
 namespace {
@@ -45,7 +48,8 @@ namespace {
 std::string WhyNotDelivered(const ServerReply& reply) {
     if (reply.response.isNetworkError) return reply.response.error;
     if (reply.response.isHttpError) return reply.response.error;
-    if (!reply.envelope.Parsed()) return "the answer is not the server's JSON (" + reply.envelope.parseError + ")";
+    if (!reply.envelope.Parsed())
+        return "the answer is not the server's JSON (" + reply.envelope.parseError + ")";
     if (!reply.envelope.error.empty()) return "the server answered: " + reply.envelope.error;
     return {};
 }
@@ -55,14 +59,16 @@ platform::Task<void> Analytics::SendReport(platform::HttpRequest request, std::s
                                            platform::CancellationToken token, FailureHandler onFailed) {
     if (platform::HttpClient::TryCurrent() == nullptr) {
         // A set-up fault rather than a network one: say so even with the leveled log switched off.
-        platform::PlatformLog::Warning("[" + std::string(CATEGORY) + "] No HTTP client on this thread; the match " +
-                                       std::string(report) + " report was not sent");
+        platform::PlatformLog::Warning("[" + std::string(CATEGORY) +
+                                       "] No HTTP client on this thread; the match " + std::string(report) +
+                                       " report was not sent");
         if (onFailed) onFailed("no HTTP client");
         co_return;
     }
     const std::string what(report);
     // A network error's text and a non-empty envelope error reach the platform log there.
-    ServerReply reply = co_await ServerRequest::SendAndLog(std::move(request), std::string(CATEGORY), std::move(token));
+    ServerReply reply =
+        co_await ServerRequest::SendAndLog(std::move(request), std::string(CATEGORY), std::move(token));
     const std::string why = WhyNotDelivered(reply);
     if (why.empty()) {
         Logging::Log::Debug(CATEGORY, "Match " + what + " reported");

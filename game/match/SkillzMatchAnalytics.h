@@ -24,7 +24,8 @@ public:
     // PUT of the record's UTF-8 JSON, unencoded, with the seven identification headers ("cp-env"
     // "s" for sandbox matches, "p" for production ones).
     static platform::HttpRequest BuildBeginRequest(const SkillzMatchDesc& matchDesc);
-    static platform::HttpRequest BuildEndRequest(const SkillzMatchDesc& match, int32_t score, int32_t playTime);
+    static platform::HttpRequest BuildEndRequest(const SkillzMatchDesc& match, int32_t score,
+                                                 int32_t playTime);
 
     // Called once when a report did not reach the server, with why: the transport's error text,
     // the answer's HTTP error status, an answer that is not the server's JSON, or the server's
@@ -33,10 +34,12 @@ public:
 
     // The request is built and sent at once, when the routine starts, so the description is read
     // only then; the rest runs when the answer comes. Cancelling `token` abandons the answer.
-    static platform::Task<void> BeginMatchRoutine(SkillzMatchDesc matchDesc, platform::CancellationToken token = {},
+    static platform::Task<void> BeginMatchRoutine(SkillzMatchDesc matchDesc,
+                                                  platform::CancellationToken token = {},
                                                   FailureHandler onFailed = {});
     static platform::Task<void> EndMatchRoutine(SkillzMatchDesc match, int32_t score, int32_t playTime,
-                                                platform::CancellationToken token = {}, FailureHandler onFailed = {});
+                                                platform::CancellationToken token = {},
+                                                FailureHandler onFailed = {});
 
 private:
     static platform::Task<void> SendReport(platform::HttpRequest request, std::string_view report,

@@ -18,7 +18,10 @@ Tournament Tournament::From(const SkillzMatchDesc& desc) {
 
 platform::JsonObjectWriter Tournament::ToJson() const {
     platform::JsonObjectWriter w;
-    w.AddString("type", type).AddBool("isCash", isCash).AddInt("entryPoint", entryPoint).AddFloat("entryCash", entryCash);
+    w.AddString("type", type)
+        .AddBool("isCash", isCash)
+        .AddInt("entryPoint", entryPoint)
+        .AddFloat("entryCash", entryCash);
     return w;
 }
 
@@ -28,7 +31,9 @@ MatchBeginRequestBody MatchBeginRequestBody::From(const SkillzMatchDesc& desc) {
 
 platform::JsonObjectWriter MatchBeginRequestBody::ToJson() const {
     platform::JsonObjectWriter w;
-    w.AddUInt64("matchID", matchID).AddObject("player", player.ToJson()).AddObject("tournament", tournament.ToJson());
+    w.AddUInt64("matchID", matchID)
+        .AddObject("player", player.ToJson())
+        .AddObject("tournament", tournament.ToJson());
     return w;
 }
 

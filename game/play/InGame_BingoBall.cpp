@@ -13,8 +13,9 @@
 #include "platform/ui/Text.h"
 
 const std::array<platform::Color, 5> InGame_BingoBall::colorNumber{
-    platform::Color::FromRgb(0x1565C0), platform::Color::FromRgb(0xC62828), platform::Color::FromRgb(0x37474F),
-    platform::Color::FromRgb(0x2E7D32), platform::Color::FromRgb(0xEF6C00)};
+    platform::Color::FromRgb(0x1565C0), platform::Color::FromRgb(0xC62828),
+    platform::Color::FromRgb(0x37474F), platform::Color::FromRgb(0x2E7D32),
+    platform::Color::FromRgb(0xEF6C00)};
 
 void InGame_BingoBall::SetBall(InGame_BingoBallInfo* feed, int32_t number, bool useTimer) {
     _feed = feed;
@@ -49,9 +50,9 @@ void InGame_BingoBall::NextAni() {
     using namespace InGame_ViewKit;
     switch (step) {
         case 0:
-            ScaleTo(node, {GROWN_SCALE, GROWN_SCALE, 1}, Game_Constant::BINGO_BALL_SHOW_ANI_TIME)->SetEase(platform::Ease::OutBack)->OnComplete([this] {
-                OnGrownIn();
-            });
+            ScaleTo(node, {GROWN_SCALE, GROWN_SCALE, 1}, Game_Constant::BINGO_BALL_SHOW_ANI_TIME)
+                ->SetEase(platform::Ease::OutBack)
+                ->OnComplete([this] { OnGrownIn(); });
             break;
         case 1:
             ScaleTo(node, {1, 1, 1}, STEP_TIME);
@@ -86,7 +87,9 @@ void InGame_BingoBall::SetWindMark(bool shown) {
     if (_parts.windMark != nullptr) _parts.windMark->SetActive(shown);
 }
 
-bool InGame_BingoBall::IsWindMarkShown() const { return _parts.windMark != nullptr && _parts.windMark->activeSelf(); }
+bool InGame_BingoBall::IsWindMarkShown() const {
+    return _parts.windMark != nullptr && _parts.windMark->activeSelf();
+}
 
 void InGame_BingoBall::SpawnSpeedTextInfo(int32_t speedBonusType) {
     if (_feed != nullptr && _parts.speedTextAnchor != nullptr)

@@ -27,7 +27,9 @@ void InGame_BingoBallInfo::Init(InGame_Ui& inGameUi) {
     SetFever(false);
 }
 
-InGame_Pool* InGame_BingoBallInfo::GetPool() const { return _inGameUi != nullptr ? _inGameUi->GetPool() : nullptr; }
+InGame_Pool* InGame_BingoBallInfo::GetPool() const {
+    return _inGameUi != nullptr ? _inGameUi->GetPool() : nullptr;
+}
 
 float InGame_BingoBallInfo::BallTime() const {
     return _inGameUi != nullptr && _inGameUi->data != nullptr ? _inGameUi->data->BINGO_BALL_TIME.Get()
@@ -36,7 +38,8 @@ float InGame_BingoBallInfo::BallTime() const {
 
 void InGame_BingoBallInfo::SetBingoBall(int32_t number) {
     InGame_Pool* pool = GetPool();
-    if (pool == nullptr || _parts.row == nullptr) throw std::logic_error("InGame_BingoBallInfo: no pool or row");
+    if (pool == nullptr || _parts.row == nullptr)
+        throw std::logic_error("InGame_BingoBallInfo: no pool or row");
     platform::NodePtr node = pool->Spawn(BALL_POOL_NAME, *_parts.row);
     if (!node) return;
     auto ball = node->GetComponentShared<InGame_BingoBall>();
@@ -57,7 +60,8 @@ void InGame_BingoBallInfo::OnBallGrownIn(InGame_BingoBall& ball) {
     if (_inGameUi != nullptr && _inGameUi->itemInfo != nullptr && _inGameUi->itemInfo->IsWindUsing())
         ball.SetWindMark(true);
     // A ball that already paid its bonus (marked while growing in) starts no timer: it pays once.
-    if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play || ball.HasPaidBonus()) return;
+    if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play || ball.HasPaidBonus())
+        return;
     InGame_BingoBallTimeBar* bar = ball.GetTimeBar();
     if (bar == nullptr) return;
     bar->StartTimer(BallTime());
@@ -166,11 +170,14 @@ SpeedBonus InGame_BingoBallInfo::GetSpeedBonus(int32_t number) {
         ball->SetPaidBonus();
     }
     Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
-    if (_inGameUi->itemInfo != nullptr) _inGameUi->itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
+    if (_inGameUi->itemInfo != nullptr)
+        _inGameUi->itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
     return speed;
 }
 
-bool InGame_BingoBallInfo::IsItemUsing() const { return _inGameUi != nullptr && _inGameUi->IsItemUsing(); }
+bool InGame_BingoBallInfo::IsItemUsing() const {
+    return _inGameUi != nullptr && _inGameUi->IsItemUsing();
+}
 
 void InGame_BingoBallInfo::FixedStep(float deltaTime) {
     const bool itemUsing = IsItemUsing();
@@ -206,6 +213,12 @@ InGame_BingoBall* InGame_BingoBallInfo::bingoBall() const {
 bool InGame_BingoBallInfo::IsFeverShown() const {
     return _parts.backgrounds[1] != nullptr && _parts.backgrounds[1]->activeSelf();
 }
-bool InGame_BingoBallInfo::IsContentsShown() const { return _parts.contents == nullptr || _parts.contents->alpha > 0; }
-bool InGame_BingoBallInfo::IsWindPanelShown() const { return _parts.windPanel != nullptr && _parts.windPanel->activeSelf(); }
-bool InGame_BingoBallInfo::IsLockPanelShown() const { return _parts.lockPanel != nullptr && _parts.lockPanel->activeSelf(); }
+bool InGame_BingoBallInfo::IsContentsShown() const {
+    return _parts.contents == nullptr || _parts.contents->alpha > 0;
+}
+bool InGame_BingoBallInfo::IsWindPanelShown() const {
+    return _parts.windPanel != nullptr && _parts.windPanel->activeSelf();
+}
+bool InGame_BingoBallInfo::IsLockPanelShown() const {
+    return _parts.lockPanel != nullptr && _parts.lockPanel->activeSelf();
+}

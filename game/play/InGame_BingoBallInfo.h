@@ -26,7 +26,7 @@ public:
     static constexpr const char* BALL_POOL_NAME = "BingoBall";
 
     struct Parts {
-        platform::Node* row = nullptr;  // the balls' parent; the newest sits at its origin
+        platform::Node* row = nullptr;                 // the balls' parent; the newest sits at its origin
         std::array<platform::Node*, 2> backgrounds{};  // 0 normal, 1 fever
         platform::Node* feverEffect = nullptr;
         platform::Node* windPanel = nullptr;

@@ -46,9 +46,13 @@ void InGame_BingoBallTimeBar::FixedStep(float deltaTime, bool blocked) {
     RefreshFill();
 }
 
-bool InGame_BingoBallTimeBar::IsShown() const { return GetNode().activeSelf(); }
+bool InGame_BingoBallTimeBar::IsShown() const {
+    return GetNode().activeSelf();
+}
 
-bool InGame_BingoBallTimeBar::IsLockShown() const { return _lockIcon != nullptr && _lockIcon->activeSelf(); }
+bool InGame_BingoBallTimeBar::IsLockShown() const {
+    return _lockIcon != nullptr && _lockIcon->activeSelf();
+}
 
 void InGame_BingoBallTimeBar::RefreshFill() {
     if (_fill != nullptr) _fill->fillAmount = maxRemainTime > 0 ? remainTime / maxRemainTime : 0.0f;

@@ -24,7 +24,8 @@ void InGame_BingoCardNumberView::Refresh(const InGame_BingoCardNumber& cell) {
     if (_parts.button != nullptr) _parts.button->SetInteractable(cell.IsPressEnabled());
     if (!cell.IsLuck() || !cell.IsLuckMarkShown()) _luckBackShown = false;
     if (_parts.luckBack != nullptr) _parts.luckBack->SetActive(_luckBackShown);
-    if (_parts.luckFront != nullptr && !cell.IsLuckMarkShown() && !cell.CheckMarked()) _parts.luckFront->SetActive(false);
+    if (_parts.luckFront != nullptr && !cell.IsLuckMarkShown() && !cell.CheckMarked())
+        _parts.luckFront->SetActive(false);
 }
 
 void InGame_BingoCardNumberView::PlayAppear() {
@@ -58,7 +59,9 @@ void InGame_BingoCardNumberView::PlayWrongTouch() {
     ShakeRotation(node, WRONG_TOUCH_TIME, 60, 40, 26, true);
 }
 
-void InGame_BingoCardNumberView::PlayLuckReveal() { PlayLuckFront(true); }
+void InGame_BingoCardNumberView::PlayLuckReveal() {
+    PlayLuckFront(true);
+}
 
 // The front effect grows; at the end of that phase the back luck mark shows (and stays), then the
 // front effect fades and hides.

@@ -16,11 +16,13 @@ void InGame_BingoCardView::Bind(InGame_Ui& inGameUi, int32_t index) {
         if (view == nullptr || view->GetParts().button == nullptr) continue;
         view->GetParts().button->onClick.AddListener([this, i] { _inGameUi->PressCell(_index, i); });
     }
-    if (_parts.btnBingo != nullptr) _parts.btnBingo->onClick.AddListener([this] { _inGameUi->PressBingo(_index); });
+    if (_parts.btnBingo != nullptr)
+        _parts.btnBingo->onClick.AddListener([this] { _inGameUi->PressBingo(_index); });
 }
 
 void InGame_BingoCardView::OnDestroy() {
-    if (InGame_BingoCard* card = GetCard(); card != nullptr && card->GetListener() == this) card->SetListener(nullptr);
+    if (InGame_BingoCard* card = GetCard(); card != nullptr && card->GetListener() == this)
+        card->SetListener(nullptr);
 }
 
 InGame_BingoCard* InGame_BingoCardView::GetCard() const {
@@ -72,7 +74,8 @@ void InGame_BingoCardView::OnCardChanged(const InGame_BingoCard& card) {
     node.Transform().anchoredPosition.x = _viewPosition.x + card.GetLocalPositionX();
     if (_parts.btnBingo != nullptr) _parts.btnBingo->GetNode().SetActive(card.IsBingoButtonShown());
     if (_parts.readyBingo != nullptr) _parts.readyBingo->SetActive(card.IsReadyBingoShown());
-    if (_parts.bingoButtonImage != nullptr) _parts.bingoButtonImage->SetActive(card.IsBingoButtonImageShown());
+    if (_parts.bingoButtonImage != nullptr)
+        _parts.bingoButtonImage->SetActive(card.IsBingoButtonImageShown());
     if (_parts.coverallAni != nullptr) _parts.coverallAni->SetActive(card.IsCoverallAniShown());
 }
 

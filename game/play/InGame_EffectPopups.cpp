@@ -16,7 +16,9 @@ std::string InGame_EffectPopups::AddScoreText(int32_t add) {
     return text;
 }
 
-std::string InGame_EffectPopups::AddScoreOopsText(int32_t add) { return add < 0 ? std::to_string(add) : std::string(); }
+std::string InGame_EffectPopups::AddScoreOopsText(int32_t add) {
+    return add < 0 ? std::to_string(add) : std::string();
+}
 
 std::vector<std::string> InGame_EffectPopups::BingoDigitSprites(int32_t lines) {
     std::vector<std::string> out;
@@ -45,21 +47,25 @@ void InGame_EffectPopups::RiseAndReturn(platform::Node& node, float rise) {
     }
     platform::WeakNode weak = node.shared_from_this();
     InGame_Pool* pool = _pool;
-    MoveTo(node, node.Transform().anchoredPosition + platform::Vector2{0, rise}, POPUP_TIME)->OnComplete([weak, pool] {
-        auto n = weak.lock();
-        if (n && !n->IsDestroyed() && n->activeSelf() && pool != nullptr) pool->Despawn(*n);
-    });
+    MoveTo(node, node.Transform().anchoredPosition + platform::Vector2{0, rise}, POPUP_TIME)
+        ->OnComplete([weak, pool] {
+            auto n = weak.lock();
+            if (n && !n->IsDestroyed() && n->activeSelf() && pool != nullptr) pool->Despawn(*n);
+        });
 }
 
 void InGame_EffectPopups::SpawnAddScore(int32_t add) {
     if (_parts.addScoreAnchor == nullptr) return;
     platform::Node* node = Spawn(ADD_SCORE, *_parts.addScoreAnchor);
     if (node == nullptr) return;
-    if (auto* text = node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
+    if (auto* text =
+            node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
         text->text = AddScoreText(add);
     if (platform::Node* oops = node->FindChild("Oops")) {
         oops->SetActive(add < 0);
-        if (auto* label = oops->FindDescendant("Caption") ? oops->FindDescendant("Caption")->GetComponent<platform::Text>() : nullptr)
+        if (auto* label = oops->FindDescendant("Caption")
+                              ? oops->FindDescendant("Caption")->GetComponent<platform::Text>()
+                              : nullptr)
             label->text = AddScoreOopsText(add);
     }
     RiseAndReturn(*node, 24);
@@ -101,7 +107,8 @@ void InGame_EffectPopups::SpawnAddTime(int32_t seconds) {
     if (_parts.addTimeAnchor == nullptr) return;
     platform::Node* node = Spawn(ADD_TIME, *_parts.addTimeAnchor);
     if (node == nullptr) return;
-    if (auto* text = node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
+    if (auto* text =
+            node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
         text->text = std::string("+").append(std::to_string(seconds));
     RiseAndReturn(*node, 60);
 }

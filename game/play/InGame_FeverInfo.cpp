@@ -20,8 +20,12 @@ void InGame_FeverBar::SetFeverLook(bool on) {
     }
 }
 
-float InGame_FeverBar::GetValue() const { return _parts.fill != nullptr ? _parts.fill->fillAmount : 0.0f; }
-bool InGame_FeverBar::IsEffectShown() const { return _parts.effect != nullptr && _parts.effect->activeSelf(); }
+float InGame_FeverBar::GetValue() const {
+    return _parts.fill != nullptr ? _parts.fill->fillAmount : 0.0f;
+}
+bool InGame_FeverBar::IsEffectShown() const {
+    return _parts.effect != nullptr && _parts.effect->activeSelf();
+}
 
 void InGame_FeverInfo::Init(InGame_Ui& inGameUi) {
     _inGameUi = &inGameUi;
@@ -70,7 +74,8 @@ void InGame_FeverInfo::Run(bool forward) {
         figure->Transform().localEulerAngles.y = forward ? 0.0f : 180.0f;
         figure->Transform().localScale.x = sign;  // the turn as the flat view shows it
     }
-    InGame_ViewKit::MoveXTo(*_parts.timerFigure, sign * TIMER_RUN_X, TIMER_RUN_TIME)->SetEase(platform::Ease::Linear);
+    InGame_ViewKit::MoveXTo(*_parts.timerFigure, sign * TIMER_RUN_X, TIMER_RUN_TIME)
+        ->SetEase(platform::Ease::Linear);
     InGame_ViewKit::MoveXTo(*_parts.rabbitFigure, sign * RABBIT_RUN_X, RABBIT_RUN_TIME)
         ->SetEase(platform::Ease::Linear)
         ->OnComplete([this, forward] {
@@ -79,7 +84,9 @@ void InGame_FeverInfo::Run(bool forward) {
         });
 }
 
-bool InGame_FeverInfo::IsFeverTextShown() const { return _parts.feverTextObj != nullptr && _parts.feverTextObj->activeSelf(); }
+bool InGame_FeverInfo::IsFeverTextShown() const {
+    return _parts.feverTextObj != nullptr && _parts.feverTextObj->activeSelf();
+}
 bool InGame_FeverInfo::AreCharactersShown() const {
     return _parts.rabbitFigure != nullptr && _parts.rabbitFigure->activeSelf();
 }

@@ -8,8 +8,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
-const std::array<platform::Color, 3> InGame_GeneratedNumber::colorNumber{
-    platform::Color::FromRgb(0x9E9EB8), platform::Color::FromRgb(0xFFFFFF), platform::Color::FromRgb(0x3A2A55)};
+const std::array<platform::Color, 3> InGame_GeneratedNumber::colorNumber{platform::Color::FromRgb(0x9E9EB8),
+                                                                         platform::Color::FromRgb(0xFFFFFF),
+                                                                         platform::Color::FromRgb(0x3A2A55)};
 
 void InGame_GeneratedNumber::SetUp(int32_t number) {
     _number = number;
@@ -19,8 +20,8 @@ void InGame_GeneratedNumber::SetUp(int32_t number) {
     GetNode().Transform().localScale = {1, 1, 1};
     if (_parts.newestMark != nullptr) _parts.newestMark->SetActive(false);
     if (_parts.calledMark != nullptr) _parts.calledMark->SetActive(false);
-    const std::string sprite =
-        "Ui/GeneratedNumbers/top_num_bg_" + Game_Enum::ToName(TQ_DataManager::GetBingoLetterFromNumber(number));
+    const std::string sprite = "Ui/GeneratedNumbers/top_num_bg_" +
+                               Game_Enum::ToName(TQ_DataManager::GetBingoLetterFromNumber(number));
     if (_parts.background != nullptr) _parts.background->sprite = sprite;
     // The called mark is the letter's background at full strength.
     if (_parts.calledMark != nullptr)
@@ -60,5 +61,9 @@ void InGame_GeneratedNumber::SetColor(int32_t index) {
     if (_parts.numberText != nullptr) _parts.numberText->color = colorNumber[static_cast<size_t>(index)];
 }
 
-bool InGame_GeneratedNumber::IsNewestMarkShown() const { return _parts.newestMark != nullptr && _parts.newestMark->activeSelf(); }
-bool InGame_GeneratedNumber::IsCalledMarkShown() const { return _parts.calledMark != nullptr && _parts.calledMark->activeSelf(); }
+bool InGame_GeneratedNumber::IsNewestMarkShown() const {
+    return _parts.newestMark != nullptr && _parts.newestMark->activeSelf();
+}
+bool InGame_GeneratedNumber::IsCalledMarkShown() const {
+    return _parts.calledMark != nullptr && _parts.calledMark->activeSelf();
+}

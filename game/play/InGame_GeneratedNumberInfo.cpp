@@ -14,11 +14,13 @@ void InGame_GeneratedNumberInfo::Init(InGame_Ui& inGameUi) {
     if (pool == nullptr) throw std::logic_error("InGame_GeneratedNumberInfo: no pool");
     for (int32_t n = 0; n < 75; ++n) {
         platform::Node* column = _parts.columns[static_cast<size_t>(n / 15)];
-        if (column == nullptr) throw std::logic_error("InGame_GeneratedNumberInfo: a letter column is missing");
+        if (column == nullptr)
+            throw std::logic_error("InGame_GeneratedNumberInfo: a letter column is missing");
         platform::NodePtr node = pool->Spawn(ENTRY_POOL_NAME, *column);
         if (!node) return;
         auto entry = node->GetComponentShared<InGame_GeneratedNumber>();
-        if (!entry) throw std::logic_error("InGame_GeneratedNumberInfo: the entry has no InGame_GeneratedNumber");
+        if (!entry)
+            throw std::logic_error("InGame_GeneratedNumberInfo: the entry has no InGame_GeneratedNumber");
         // Fifteen entries side by side under the letter.
         auto& t = node->Transform();
         t.anchorMin = t.anchorMax = {0, 0.5f};
@@ -57,4 +59,6 @@ InGame_GeneratedNumber* InGame_GeneratedNumberInfo::GetEntry(int32_t number) con
     return _entries[static_cast<size_t>(number)].get();
 }
 
-bool InGame_GeneratedNumberInfo::IsShown() const { return _parts.contents == nullptr || _parts.contents->alpha > 0; }
+bool InGame_GeneratedNumberInfo::IsShown() const {
+    return _parts.contents == nullptr || _parts.contents->alpha > 0;
+}

@@ -27,7 +27,8 @@ platform::NodePtr InGame_TemplatePool::Spawn(std::string_view name, platform::No
         if (node->IsDestroyed()) node.reset();
     }
     if (!node) {
-        node = platform::TemplateCatalog::TryInstantiate(std::string(TEMPLATE_PREFIX) + std::string(name), &parent);
+        node = platform::TemplateCatalog::TryInstantiate(std::string(TEMPLATE_PREFIX) + std::string(name),
+                                                         &parent);
         if (!node) {
             VorbelGames::Logging::Log::Error(LOG_CATEGORY, "No pool entry named " + std::string(name));
             return nullptr;
@@ -53,7 +54,8 @@ InGame_TemplatePool::Entry* InGame_TemplatePool::EntryOf(const platform::Node& n
 void InGame_TemplatePool::Despawn(platform::Node& node) {
     Entry* entry = EntryOf(node);
     if (entry == nullptr) {
-        VorbelGames::Logging::Log::Warning(LOG_CATEGORY, "Despawn of a node the pool did not spawn: " + node.GetPath());
+        VorbelGames::Logging::Log::Warning(LOG_CATEGORY,
+                                           "Despawn of a node the pool did not spawn: " + node.GetPath());
         return;
     }
     platform::NodePtr keep = node.shared_from_this();
@@ -67,8 +69,9 @@ void InGame_TemplatePool::Despawn(platform::Node& node) {
 size_t InGame_TemplatePool::SpawnedCount(std::string_view name) const {
     auto it = _entries.find(name);
     if (it == _entries.end()) return 0;
-    return static_cast<size_t>(std::count_if(it->second.spawned.begin(), it->second.spawned.end(),
-                                             [](const platform::WeakNode& w) { return platform::IsAlive(w); }));
+    return static_cast<size_t>(
+        std::count_if(it->second.spawned.begin(), it->second.spawned.end(),
+                      [](const platform::WeakNode& w) { return platform::IsAlive(w); }));
 }
 
 size_t InGame_TemplatePool::FreeCount(std::string_view name) const {

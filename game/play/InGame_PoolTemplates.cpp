@@ -32,7 +32,8 @@ NodePtr Root(const std::string& name, float width, float height) {
 
 NodePtr BuildBall() {
     NodePtr node = Root("BingoBall", 100, 100);
-    platform::Image& timer = AddImage(*node, "TimeBar", "Ui/Common/circle", 50, 50, 118, 118, Color::FromRgb(0x76FF03, 0.9f));
+    platform::Image& timer =
+        AddImage(*node, "TimeBar", "Ui/Common/circle", 50, 50, 118, 118, Color::FromRgb(0x76FF03, 0.9f));
     timer.type = platform::Image::Type::Filled;
     timer.fillMethod = platform::Image::FillMethod::Radial360;
     timer.fillOrigin = static_cast<int>(platform::Image::Origin360::Top);
@@ -57,12 +58,17 @@ NodePtr BuildBall() {
 }
 
 NodePtr BuildGeneratedNumber() {
-    const float w = InGame_GeneratedNumberInfo::ENTRY_WIDTH - 4, h = InGame_GeneratedNumberInfo::ENTRY_HEIGHT - 4;
+    const float w = InGame_GeneratedNumberInfo::ENTRY_WIDTH - 4,
+                h = InGame_GeneratedNumberInfo::ENTRY_HEIGHT - 4;
     NodePtr node = Root("GeneratedNumber", w, h);
     InGame_GeneratedNumber::Parts parts;
-    parts.newestMark = &AddImage(*node, "Newest", "Ui/Common/glow", w / 2, h / 2, w * 1.6f, h * 1.9f, Color::FromRgb(0xFFEB3B)).GetNode();
-    parts.background = &AddImage(*node, "Bg", "Ui/GeneratedNumbers/top_num_bg_B", w / 2, h / 2, w, h, Color{1, 1, 1, 0.35f});
-    parts.calledMark = &AddImage(*node, "Called", "Ui/GeneratedNumbers/top_num_bg_B", w / 2, h / 2, w, h).GetNode();
+    parts.newestMark = &AddImage(*node, "Newest", "Ui/Common/glow", w / 2, h / 2, w * 1.6f, h * 1.9f,
+                                 Color::FromRgb(0xFFEB3B))
+                            .GetNode();
+    parts.background =
+        &AddImage(*node, "Bg", "Ui/GeneratedNumbers/top_num_bg_B", w / 2, h / 2, w, h, Color{1, 1, 1, 0.35f});
+    parts.calledMark =
+        &AddImage(*node, "Called", "Ui/GeneratedNumbers/top_num_bg_B", w / 2, h / 2, w, h).GetNode();
     parts.numberText = &AddText(*node, "Number", "1", w / 2, h / 2, w, h, 24);
     node->AddComponent<InGame_GeneratedNumber>()->SetParts(parts);
     return node;
@@ -74,7 +80,8 @@ NodePtr BuildAddScore() {
     AddText(*node, "Text", "+0", 160, 45, 320, 90, 58, Color::FromRgb(0xFFE082));
     // A wrong mark: the face and, beside it, the points it cost.
     platform::Image& oops = AddImage(*node, "Oops", "Ui/Game/oops", 90, 45, 110, 110);
-    platform::Text& cost = AddText(oops.GetNode(), "Caption", "", 185, 55, 150, 80, 56, Color::FromRgb(0xFF8A80));
+    platform::Text& cost =
+        AddText(oops.GetNode(), "Caption", "", 185, 55, 150, 80, 56, Color::FromRgb(0xFF8A80));
     cost.horizontalOverflow = platform::HorizontalWrapMode::Overflow;
     return node;
 }
@@ -113,11 +120,13 @@ void InGame_PoolTemplates::Register() {
     // its one prefix.
     const std::string block = "Pool/Block/";
     platform::TemplateCatalog::Register(ui + InGame_BingoBallInfo::BALL_POOL_NAME, BuildBall);
-    platform::TemplateCatalog::Register(ui + InGame_GeneratedNumberInfo::ENTRY_POOL_NAME, BuildGeneratedNumber);
-    const std::pair<const char*, platform::TemplateFactory> popups[] = {{InGame_EffectPopups::ADD_SCORE, BuildAddScore},
-                                                                        {InGame_EffectPopups::ADD_BINGO, BuildAddBingo},
-                                                                        {InGame_EffectPopups::SPEED_TEXT, BuildSpeedText},
-                                                                        {InGame_EffectPopups::ADD_TIME, BuildAddTime}};
+    platform::TemplateCatalog::Register(ui + InGame_GeneratedNumberInfo::ENTRY_POOL_NAME,
+                                        BuildGeneratedNumber);
+    const std::pair<const char*, platform::TemplateFactory> popups[] = {
+        {InGame_EffectPopups::ADD_SCORE, BuildAddScore},
+        {InGame_EffectPopups::ADD_BINGO, BuildAddBingo},
+        {InGame_EffectPopups::SPEED_TEXT, BuildSpeedText},
+        {InGame_EffectPopups::ADD_TIME, BuildAddTime}};
     for (const auto& [name, factory] : popups) {
         platform::TemplateCatalog::Register(ui + name, factory);
         platform::TemplateCatalog::Register(block + name, factory);

@@ -35,4 +35,6 @@ void InGame_ResultSummary::SetResult(bool /*isClear*/) {
     if (_inGameUi->generatedNumberInfo != nullptr) _inGameUi->generatedNumberInfo->DespawnAll();
 }
 
-bool InGame_ResultSummary::IsShown() const { return _parts.panel != nullptr && _parts.panel->activeSelf(); }
+bool InGame_ResultSummary::IsShown() const {
+    return _parts.panel != nullptr && _parts.panel->activeSelf();
+}

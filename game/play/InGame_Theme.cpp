@@ -15,7 +15,8 @@ void InGame_Theme::SetTheme(int32_t index) {
     themeType = static_cast<Game_Enum::eThemeType>(index);
     // Hide the others first, then show the chosen one (which draws its detail).
     for (size_t i = 0; i < _parts.themeItems.size(); ++i)
-        if (_parts.themeItems[i] != nullptr && static_cast<int32_t>(i) != index) _parts.themeItems[i]->Show(*_inGameUi, false);
+        if (_parts.themeItems[i] != nullptr && static_cast<int32_t>(i) != index)
+            _parts.themeItems[i]->Show(*_inGameUi, false);
     if (InGame_ThemeItem* item = GetShownItem()) item->Show(*_inGameUi, true);
 }
 

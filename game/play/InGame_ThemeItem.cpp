@@ -4,8 +4,8 @@
 #include <string>
 
 #include "game/play/InGame_Ui.h"
-#include "game/rules/Game_Constant.h"
 #include "game/play/InGame_ViewKit.h"
+#include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_Util.h"
 
 using eThemeType = Game_Enum::eThemeType;
@@ -13,10 +13,14 @@ using TQ::eInGameStatus;
 
 std::string_view InGame_ThemeItem::ToName(eThemeDetailAni ani) {
     switch (ani) {
-        case eThemeDetailAni::show_from_left_aladin: return "show_from_left_aladin";
-        case eThemeDetailAni::hide_to_right_aladin: return "hide_to_right_aladin";
-        case eThemeDetailAni::show_from_right_aladin: return "show_from_right_aladin";
-        case eThemeDetailAni::hide_to_left_aladin: return "hide_to_left_aladin";
+        case eThemeDetailAni::show_from_left_aladin:
+            return "show_from_left_aladin";
+        case eThemeDetailAni::hide_to_right_aladin:
+            return "hide_to_right_aladin";
+        case eThemeDetailAni::show_from_right_aladin:
+            return "show_from_right_aladin";
+        case eThemeDetailAni::hide_to_left_aladin:
+            return "hide_to_left_aladin";
     }
     return "";
 }
@@ -65,10 +69,17 @@ bool InGame_ThemeItem::MayStartAladdinTween() const {
 void InGame_ThemeItem::StartLoop() {
     if (_inGameUi == nullptr) return;
     switch (_type) {
-        case eThemeType::Aladdin: AladdinStep(static_cast<int32_t>(eThemeDetailAni::show_from_left_aladin)); break;
-        case eThemeType::Redhood: RedhoodStep(); break;
-        case eThemeType::Wonderland: WonderlandStep(); break;
-        default: break;
+        case eThemeType::Aladdin:
+            AladdinStep(static_cast<int32_t>(eThemeDetailAni::show_from_left_aladin));
+            break;
+        case eThemeType::Redhood:
+            RedhoodStep();
+            break;
+        case eThemeType::Wonderland:
+            WonderlandStep();
+            break;
+        default:
+            break;
     }
 }
 
@@ -78,8 +89,10 @@ void InGame_ThemeItem::AladdinStep(int32_t ani) {
     if (_parts.aladdinParent == nullptr || _parts.aladdinFigure == nullptr) return;
     if (IsGameOver() || !MayStartAladdinTween()) return;
     const auto kind = static_cast<eThemeDetailAni>(ani);
-    const bool turned = kind == eThemeDetailAni::show_from_right_aladin || kind == eThemeDetailAni::hide_to_left_aladin;
-    const bool showing = kind == eThemeDetailAni::show_from_left_aladin || kind == eThemeDetailAni::show_from_right_aladin;
+    const bool turned =
+        kind == eThemeDetailAni::show_from_right_aladin || kind == eThemeDetailAni::hide_to_left_aladin;
+    const bool showing =
+        kind == eThemeDetailAni::show_from_left_aladin || kind == eThemeDetailAni::show_from_right_aladin;
     platform::Node& parent = *_parts.aladdinParent;
     parent.Transform().localEulerAngles.y = turned ? 180.0f : 0.0f;
     parent.Transform().localScale.x = turned ? -1.0f : 1.0f;
@@ -120,7 +133,8 @@ void InGame_ThemeItem::RedhoodStep() {
     if (_parts.redhoodTransform == nullptr || _parts.wolfTransform == nullptr || IsGameOver()) return;
     platform::Node& hood = *_parts.redhoodTransform;
     platform::Node& wolf = *_parts.wolfTransform;
-    const float w = static_cast<float>(TQ_Util::RandomRange(1, 10, Game_Enum::eRandomType::THEME_BG_ANI)) / 10.0f;
+    const float w =
+        static_cast<float>(TQ_Util::RandomRange(1, 10, Game_Enum::eRandomType::THEME_BG_ANI)) / 10.0f;
     const float a = GetRandomValueForeAni(10, 30);
     const float u = GetRandomValueForeAni(2, 5);
     FaceTo(hood, 0, 0);
@@ -143,7 +157,9 @@ void InGame_ThemeItem::WonderlandStep() {
     platform::Node& alice = *_parts.aliceTransform;
     FaceTo(alice, 0, 0);
     ++_loopTweens;
-    InGame_ViewKit::MoveXTo(alice, WONDERLAND_WALK_X, WONDERLAND_WALK_TIME)->SetDelay(TURN_TIME)->SetEase(platform::Ease::Linear);
+    InGame_ViewKit::MoveXTo(alice, WONDERLAND_WALK_X, WONDERLAND_WALK_TIME)
+        ->SetDelay(TURN_TIME)
+        ->SetEase(platform::Ease::Linear);
     _inGameUi->DelayGame(WONDERLAND_WALK_TIME + GetRandomValueForeAni(2, 5), [this] { WonderlandBack(); });
 }
 
@@ -152,6 +168,8 @@ void InGame_ThemeItem::WonderlandBack() {
     platform::Node& alice = *_parts.aliceTransform;
     FaceTo(alice, 180, 0);
     ++_loopTweens;
-    InGame_ViewKit::MoveXTo(alice, 0, WONDERLAND_WALK_TIME)->SetDelay(TURN_TIME)->SetEase(platform::Ease::Linear);
+    InGame_ViewKit::MoveXTo(alice, 0, WONDERLAND_WALK_TIME)
+        ->SetDelay(TURN_TIME)
+        ->SetEase(platform::Ease::Linear);
     _inGameUi->DelayGame(WONDERLAND_WALK_TIME + GetRandomValueForeAni(2, 5), [this] { WonderlandStep(); });
 }

@@ -47,7 +47,9 @@ class InGame_PopupOpener;
 class InGame_ResultView;
 class InGame_Theme;
 
-class InGame_Ui final : public platform::Component, public InGame_BingoCardHost, private InGame_MatchCoreListener {
+class InGame_Ui final : public platform::Component,
+                        public InGame_BingoCardHost,
+                        private InGame_MatchCoreListener {
     // First, so that the cards below can refer into it.
     InGame_MatchCore _core;
 

@@ -22,7 +22,9 @@ void InGame_Ui::OnScoreSet(int32_t score) {
     if (_parts.textScore != nullptr) _parts.textScore->text = TQ_Util::GetThousandCommaText(score);
 }
 
-void InGame_Ui::OnFeverGauge(float ratio) { feverInfo->ShowValue(ratio); }
+void InGame_Ui::OnFeverGauge(float ratio) {
+    feverInfo->ShowValue(ratio);
+}
 
 void InGame_Ui::OnFever(bool on) {
     feverInfo->ShowFever(on);

@@ -8,4 +8,6 @@ bool InGame_Ui::IsPauseButtonShown() const {
     return _parts.btnPause != nullptr && _parts.btnPause->GetNode().activeSelf();
 }
 
-bool InGame_Ui::IsContentShown() const { return _parts.content == nullptr || _parts.content->alpha > 0; }
+bool InGame_Ui::IsContentShown() const {
+    return _parts.content == nullptr || _parts.content->alpha > 0;
+}

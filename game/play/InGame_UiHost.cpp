@@ -1,5 +1,6 @@
 // What the cards ask of the controller: the speed bonus, the running score, delays, the items,
 // and the sounds, haptics and effects of a mark or a bingo call.
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_ItemController.h"
@@ -7,7 +8,6 @@
 #include "game/play/InGame_Ui.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "game/shell/feedback/MMVibrationHelper.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
 
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     const SpeedBonus speed = bingoBallInfo->GetSpeedBonus(number);
@@ -15,15 +15,25 @@ SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     return speed;
 }
 
-void InGame_Ui::AddPlayScore(int32_t add, int32_t /*speedBonusType*/) { _core.AddPlayScore(add); }
+void InGame_Ui::AddPlayScore(int32_t add, int32_t /*speedBonusType*/) {
+    _core.AddPlayScore(add);
+}
 
-void InGame_Ui::Delay(float seconds, std::function<void()> work) { _core.Delay(seconds, std::move(work)); }
+void InGame_Ui::Delay(float seconds, std::function<void()> work) {
+    _core.Delay(seconds, std::move(work));
+}
 
-bool InGame_Ui::IsCannonAiming() const { return itemInfo->IsCannonAiming(); }
+bool InGame_Ui::IsCannonAiming() const {
+    return itemInfo->IsCannonAiming();
+}
 
-int32_t InGame_Ui::GetFreeMarkingCount() const { return itemInfo->GetFreeMarkingCount(); }
+int32_t InGame_Ui::GetFreeMarkingCount() const {
+    return itemInfo->GetFreeMarkingCount();
+}
 
-void InGame_Ui::UseFreeMarking() { itemInfo->CheckUsingItem(); }
+void InGame_Ui::UseFreeMarking() {
+    itemInfo->CheckUsingItem();
+}
 
 void InGame_Ui::OnCorrectMark(int32_t number) {
     if (!itemInfo->IsWindUsing() || number != bingoBallInfo->GetNowNumber()) return;
@@ -37,11 +47,17 @@ void InGame_Ui::OnCorrectMark(int32_t number) {
     _core.GenerateBingoNumber();
 }
 
-void InGame_Ui::SetItemInteractableForAllMarked() { itemInfo->SetItemInteractableForAllMarked(); }
+void InGame_Ui::SetItemInteractableForAllMarked() {
+    itemInfo->SetItemInteractableForAllMarked();
+}
 
-void InGame_Ui::PlaySound(std::string_view name) { Helper::AudioHelper::PlayToStringName(name); }
+void InGame_Ui::PlaySound(std::string_view name) {
+    Helper::AudioHelper::PlayToStringName(name);
+}
 
-void InGame_Ui::StopSound(std::string_view name) { Helper::AudioHelper::StopToStringCombine(name); }
+void InGame_Ui::StopSound(std::string_view name) {
+    Helper::AudioHelper::StopToStringCombine(name);
+}
 
 void InGame_Ui::PlayHaptic(std::string_view name) {
     if (_vibrationHelper == nullptr) return;
@@ -58,7 +74,9 @@ void InGame_Ui::PlayHaptic(std::string_view name) {
     }
 }
 
-void InGame_Ui::PlayThemeShake() { theme->PlayShakeAni(); }
+void InGame_Ui::PlayThemeShake() {
+    theme->PlayShakeAni();
+}
 
 void InGame_Ui::ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) {
     int32_t index = -1;

@@ -3,13 +3,13 @@
 
 #include <fmt/format.h>
 
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_PopupOpener.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/shell/feedback/AudioHelper.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/ui/Text.h"
 
 using Helper::AudioHelper;
@@ -28,15 +28,21 @@ void InGame_Ui::RefreshTimeDisplay(float remain) {
     if (_parts.textTime != nullptr) _parts.textTime->text = FormatTime(remain);
 }
 
-void InGame_Ui::OnRemainTimeChanged(float remainSeconds) { RefreshTimeDisplay(remainSeconds); }
+void InGame_Ui::OnRemainTimeChanged(float remainSeconds) {
+    RefreshTimeDisplay(remainSeconds);
+}
 
 void InGame_Ui::OnRemainAlarm(int32_t secondsLeft) {
     PlayHaptic(secondsLeft > 3 ? "WarningRemainTime10" : "WarningRemainTimeCount");
 }
 
-std::string InGame_Ui::GetTimeText() const { return _parts.textTime != nullptr ? _parts.textTime->text : std::string(); }
+std::string InGame_Ui::GetTimeText() const {
+    return _parts.textTime != nullptr ? _parts.textTime->text : std::string();
+}
 
-bool InGame_Ui::IsFineTimeShown() const { return _parts.timeBgFine != nullptr && _parts.timeBgFine->activeSelf(); }
+bool InGame_Ui::IsFineTimeShown() const {
+    return _parts.timeBgFine != nullptr && _parts.timeBgFine->activeSelf();
+}
 
 void InGame_Ui::OnTimeWarning(bool on) {
     if (_parts.warningObj != nullptr) _parts.warningObj->SetActive(on);
@@ -92,4 +98,6 @@ void InGame_Ui::SetActiveFeverAni(bool active) {
     });
 }
 
-bool InGame_Ui::IsItemUsing() const { return itemInfo != nullptr && itemInfo->IsItemUsing(); }
+bool InGame_Ui::IsItemUsing() const {
+    return itemInfo != nullptr && itemInfo->IsItemUsing();
+}

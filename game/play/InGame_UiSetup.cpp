@@ -14,8 +14,8 @@
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Time.h"
 #include "platform/core/Random.h"
+#include "platform/core/Time.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -36,12 +36,15 @@ void InGame_Ui::SetParts(const Parts& parts) {
     feverInfo = parts.feverInfo;
     theme = parts.theme;
     if (popupResult == nullptr) popupResult = parts.resultView;
-    if (bingoBallInfo == nullptr || generatedNumberInfo == nullptr || feverInfo == nullptr || theme == nullptr)
+    if (bingoBallInfo == nullptr || generatedNumberInfo == nullptr || feverInfo == nullptr ||
+        theme == nullptr)
         throw std::logic_error("InGame_Ui: the view lacks the feed, the board, the fever or the theme");
     for (size_t i = 0; i < parts.cardViews.size(); ++i)
         if (parts.cardViews[i] != nullptr) parts.cardViews[i]->Bind(*this, static_cast<int32_t>(i));
-    if (parts.btnCardChange != nullptr) parts.btnCardChange->onClick.AddListener([this] { OnBtnCardChange(); });
-    if (parts.btnBallToggle != nullptr) parts.btnBallToggle->onClick.AddListener([this] { OnBtnBallToggle(); });
+    if (parts.btnCardChange != nullptr)
+        parts.btnCardChange->onClick.AddListener([this] { OnBtnCardChange(); });
+    if (parts.btnBallToggle != nullptr)
+        parts.btnBallToggle->onClick.AddListener([this] { OnBtnBallToggle(); });
     if (parts.btnPause != nullptr) parts.btnPause->onClick.AddListener([this] { OnBtnPause(); });
 }
 
@@ -53,7 +56,8 @@ void InGame_Ui::SetItemController(std::shared_ptr<InGame_ItemController> items) 
 // The set-up interleaves the core's draws with the views that show them; the order is that of the
 // streams' draws (the theme's detail, drawn by the theme view, follows the theme on its stream).
 void InGame_Ui::Init(GamePageController* page) {
-    if (bingoBallInfo == nullptr) throw std::logic_error("InGame_Ui: Init before the view was wired (SetParts)");
+    if (bingoBallInfo == nullptr)
+        throw std::logic_error("InGame_Ui: Init before the view was wired (SetParts)");
     // 1. The owner and the match data; anything still delayed from an earlier game is dropped.
     gamePageController = page;
     _core.BeginGame();
@@ -112,12 +116,15 @@ void InGame_Ui::InitViewState() {
         _parts.luckBanner->Transform().localScale.y = 0;
         _parts.luckBanner->SetActive(false);
     }
-    for (platform::Node* node : {_parts.startAni, _parts.timeOverAni, _parts.feverAni, _parts.devPanel, _parts.blackCover})
+    for (platform::Node* node :
+         {_parts.startAni, _parts.timeOverAni, _parts.feverAni, _parts.devPanel, _parts.blackCover})
         if (node != nullptr) node->SetActive(false);
     if (_parts.btnPause != nullptr) _parts.btnPause->GetNode().SetActive(false);
 }
 
-void InGame_Ui::InitTheme() { theme->SetTheme(_core.DrawTheme()); }
+void InGame_Ui::InitTheme() {
+    theme->SetTheme(_core.DrawTheme());
+}
 
 void InGame_Ui::ApplyBallToggle() {
     bingoBallInfo->SetActiveContents(isActiveBingoBall);
@@ -150,7 +157,9 @@ void InGame_Ui::OnEnable() {
         _fixedUpdate = loop->OnFixedUpdate([this] { FixedUpdate(); });
 }
 
-void InGame_Ui::OnDisable() { _fixedUpdate.Dispose(); }
+void InGame_Ui::OnDisable() {
+    _fixedUpdate.Dispose();
+}
 
 void InGame_Ui::FixedUpdate() {
     const float dt = platform::Time::deltaTime();

@@ -56,7 +56,9 @@ void InGame_Ui::OnLuckReveal() {
     bingoCardInfo.ShowLuck();
 }
 
-void InGame_Ui::OnLuckEnd() { SetLuckBannerHeight(0, LUCK_BANNER_TWEEN_TIME); }
+void InGame_Ui::OnLuckEnd() {
+    SetLuckBannerHeight(0, LUCK_BANNER_TWEEN_TIME);
+}
 
 void InGame_Ui::OnStart() {
     AudioHelper::Play(Fx::start);

@@ -41,22 +41,32 @@ void BuildTopBar(Node& content, InGame_Ui::Parts& parts) {
     parts.textScore = &AddText(content, "Text_Score", "0", 540, 94, 560, 76, 64);
     Node& time = Place(Child(content, "Time"), 900, 78, 270, 108);
     parts.timePulse = &time;
-    parts.warningObj = &AddImage(time, "Warning", "Ui/Common/glow", 135, 54, 380, 200, Color::FromRgb(0xFF1744, 0.85f)).GetNode();
-    parts.timeBgNormal = &AddImage(time, "TimeBg", "Ui/Common/panel", 135, 54, 270, 108, Color::FromRgb(0x4A3A8A)).GetNode();
-    parts.timeBgFine = &AddImage(time, "TimeBgFine", "Ui/Common/panel", 135, 54, 270, 108, Color::FromRgb(0xD32F2F)).GetNode();
+    parts.warningObj =
+        &AddImage(time, "Warning", "Ui/Common/glow", 135, 54, 380, 200, Color::FromRgb(0xFF1744, 0.85f))
+             .GetNode();
+    parts.timeBgNormal =
+        &AddImage(time, "TimeBg", "Ui/Common/panel", 135, 54, 270, 108, Color::FromRgb(0x4A3A8A)).GetNode();
+    parts.timeBgFine =
+        &AddImage(time, "TimeBgFine", "Ui/Common/panel", 135, 54, 270, 108, Color::FromRgb(0xD32F2F))
+             .GetNode();
     parts.textTime = &AddText(time, "Text_Time", "1:30", 135, 54, 270, 108, 60);
 }
 
 void BuildCardArea(Node& content, InGame_Ui::Parts& parts) {
     Node& cards = Place(Child(content, "Cards"), 540, 1235, 1000, 1330);
     for (int i = 0; i < 2; ++i) parts.cardViews[static_cast<size_t>(i)] = &InGame_UiView::BuildCard(cards, i);
-    platform::Button& change = AddButton(content, "Btn_CardChange", "Ui/Common/btn_purple", 975, 1720, 170, 130, [] {});
+    platform::Button& change =
+        AddButton(content, "Btn_CardChange", "Ui/Common/btn_purple", 975, 1720, 170, 130, [] {});
     parts.btnCardChange = &change;
-    parts.cardChangeImageUp = &AddImage(change.GetNode(), "ToCard2", "Ui/Common/icon_arrow_right", 85, 50, 60, 60).GetNode();
-    parts.cardChangeImageDown = &AddImage(change.GetNode(), "ToCard1", "Ui/Common/icon_arrow_left", 85, 50, 60, 60).GetNode();
+    parts.cardChangeImageUp =
+        &AddImage(change.GetNode(), "ToCard2", "Ui/Common/icon_arrow_right", 85, 50, 60, 60).GetNode();
+    parts.cardChangeImageDown =
+        &AddImage(change.GetNode(), "ToCard1", "Ui/Common/icon_arrow_left", 85, 50, 60, 60).GetNode();
     // The arrow shown points at the other card; its caption says which one is in view.
-    AddText(*parts.cardChangeImageUp, "Label", Helper::LocalizeHelper::FromUI("Play_Card1Of2"), 30, 80, 170, 34, 24);
-    AddText(*parts.cardChangeImageDown, "Label", Helper::LocalizeHelper::FromUI("Play_Card2Of2"), 30, 80, 170, 34, 24);
+    AddText(*parts.cardChangeImageUp, "Label", Helper::LocalizeHelper::FromUI("Play_Card1Of2"), 30, 80, 170,
+            34, 24);
+    AddText(*parts.cardChangeImageDown, "Label", Helper::LocalizeHelper::FromUI("Play_Card2Of2"), 30, 80, 170,
+            34, 24);
 }
 
 void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Parts& effects) {
@@ -82,14 +92,15 @@ InGame_ResultSummary& BuildResult(Node& root) {
     InGame_ResultSummary::Parts parts;
     parts.panel = &panel;
     const char* labels[] = {"Marking", "Speed", "Luck", "Bingo", "Cover-all time", "Penalty"};
-    platform::Text** texts[] = {&parts.textMarkingScore, &parts.textSpeedScore,        &parts.textLuckScore,
-                                &parts.textBingoScore,   &parts.textCoverallTimeScore, &parts.textPenaltyScore};
+    platform::Text** texts[] = {&parts.textMarkingScore,      &parts.textSpeedScore,
+                                &parts.textLuckScore,         &parts.textBingoScore,
+                                &parts.textCoverallTimeScore, &parts.textPenaltyScore};
     for (int i = 0; i < 6; ++i) {
         const float y = 230 + 110 * static_cast<float>(i);
         AddText(panel, std::string("Label_") + labels[i], labels[i], 260, y, 380, 80, 44, Color::white(),
                 platform::TextAnchor::MiddleLeft);
-        *texts[i] = &AddText(panel, std::string("Text_") + labels[i], "0", 700, y, 340, 80, 48, Color::white(),
-                             platform::TextAnchor::MiddleRight);
+        *texts[i] = &AddText(panel, std::string("Text_") + labels[i], "0", 700, y, 340, 80, 48,
+                             Color::white(), platform::TextAnchor::MiddleRight);
     }
     AddText(panel, "Label_Total", Helper::LocalizeHelper::FromUI("Play_Total"), 460, 930, 600, 70, 48, GOLD);
     parts.textTotalScore = &AddText(panel, "Text_Total", "0", 460, 1030, 800, 120, 96);
@@ -112,7 +123,8 @@ InGame_Ui& InGame_UiView::Build(Node& parent) {
     Node& feedPanel = Place(Child(content, "FeedPanel"), 540, 302, 1044, 256);
     parts.bingoBallInfo = &BuildFeed(feedPanel);
     parts.generatedNumberInfo = &BuildBoard(feedPanel);
-    parts.btnBallToggle = &AddButton(feedPanel, "Btn_BallToggle", "Ui/Common/btn_purple", 58, 128, 92, 92, [] {});
+    parts.btnBallToggle =
+        &AddButton(feedPanel, "Btn_BallToggle", "Ui/Common/btn_purple", 58, 128, 92, 92, [] {});
     AddImage(parts.btnBallToggle->GetNode(), "Icon", "Ui/Common/icon_arrow_right", 46, 46, 48, 48);
     parts.feverInfo = &BuildFever(content, feedPanel);
     Place(Child(content, ITEM_AREA_NAME), 540, 540, 1044, 76);

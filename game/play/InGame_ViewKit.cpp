@@ -29,7 +29,9 @@ Node& PlaceCentred(Node& node, float x, float y, float width, float height) {
     return node;
 }
 
-Node& Child(Node& parent, const std::string& name) { return *parent.CreateChild(name); }
+Node& Child(Node& parent, const std::string& name) {
+    return *parent.CreateChild(name);
+}
 
 platform::Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, float x, float y,
                           float width, float height, Color color) {
@@ -56,8 +58,8 @@ platform::Text& AddText(Node& parent, const std::string& name, const std::string
     return *label;
 }
 
-platform::Button& AddButton(Node& parent, const std::string& name, const std::string& sprite, float x, float y,
-                            float width, float height, std::function<void()> onClick) {
+platform::Button& AddButton(Node& parent, const std::string& name, const std::string& sprite, float x,
+                            float y, float width, float height, std::function<void()> onClick) {
     platform::Image& image = AddImage(parent, name, sprite, x, y, width, height);
     image.raycastTarget = true;
     auto* button = image.GetNode().AddComponent<platform::Button>();
@@ -80,7 +82,9 @@ platform::Text& AddCaption(Node& parent, const std::string& text, int fontSize, 
     return *label;
 }
 
-std::weak_ptr<void> TokenOf(Node& node) { return std::weak_ptr<void>(node.shared_from_this()); }
+std::weak_ptr<void> TokenOf(Node& node) {
+    return std::weak_ptr<void>(node.shared_from_this());
+}
 
 namespace {
 // Tweens read and write the transform through a weak handle, so a callback never touches a node
@@ -178,6 +182,8 @@ std::shared_ptr<platform::Tweener> ShakePosition(Node& node, float seconds, floa
     return tween;
 }
 
-void KillTweens(Node& node) { platform::Tween::KillTarget(TokenOf(node)); }
+void KillTweens(Node& node) {
+    platform::Tween::KillTarget(TokenOf(node));
+}
 
 }  // namespace InGame_ViewKit

@@ -24,16 +24,17 @@ platform::Node& Place(platform::Node& node, float x, float y, float width, float
 platform::Node& PlaceCentred(platform::Node& node, float x, float y, float width, float height);
 platform::Node& Child(platform::Node& parent, const std::string& name);
 
-platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite,
-                          float x, float y, float width, float height, platform::Color color = platform::Color::white());
-platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x, float y,
-                        float width, float height, int fontSize,
+platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
+                          float y, float width, float height,
+                          platform::Color color = platform::Color::white());
+platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x,
+                        float y, float width, float height, int fontSize,
                         platform::Color color = platform::Color::white(),
                         platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter,
                         platform::FontStyle style = platform::FontStyle::Bold);
 // A button over an image; `onClick` runs on every click.
-platform::Button& AddButton(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
-                            float y, float width, float height, std::function<void()> onClick);
+platform::Button& AddButton(platform::Node& parent, const std::string& name, const std::string& sprite,
+                            float x, float y, float width, float height, std::function<void()> onClick);
 // The image's lettering: a bold label filling the parent.
 platform::Text& AddCaption(platform::Node& parent, const std::string& text, int fontSize,
                            platform::Color color = platform::Color::white());
@@ -49,9 +50,10 @@ std::shared_ptr<platform::Tweener> MoveTo(platform::Node& node, platform::Vector
 std::shared_ptr<platform::Tweener> RotateYTo(platform::Node& node, float degrees, float seconds);
 std::shared_ptr<platform::Tweener> FadeTo(platform::CanvasGroup& group, float alpha, float seconds);
 // A rotation shake about z (degrees), back to the start at the end.
-std::shared_ptr<platform::Tweener> ShakeRotation(platform::Node& node, float seconds, float strength, int vibrato,
-                                                 float randomness, bool fadeOut);
-std::shared_ptr<platform::Tweener> ShakePosition(platform::Node& node, float seconds, float strength, int vibrato);
+std::shared_ptr<platform::Tweener> ShakeRotation(platform::Node& node, float seconds, float strength,
+                                                 int vibrato, float randomness, bool fadeOut);
+std::shared_ptr<platform::Tweener> ShakePosition(platform::Node& node, float seconds, float strength,
+                                                 int vibrato);
 // Kills every tween of the node.
 void KillTweens(platform::Node& node);
 

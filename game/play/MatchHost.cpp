@@ -25,7 +25,8 @@
 using platform::tournament::SkillzCrossPlatform;
 using platform::tournament::TournamentLobby;
 
-MatchHost::MatchHost(platform::MainLoop& loop, platform::Node* screenRoot) : _loop(loop), _screenRoot(screenRoot) {}
+MatchHost::MatchHost(platform::MainLoop& loop, platform::Node* screenRoot)
+    : _loop(loop), _screenRoot(screenRoot) {}
 
 MatchHost::~MatchHost() = default;
 
@@ -99,9 +100,13 @@ GamePageController& MatchHost::Page() const {
     return *page;
 }
 
-TQ::eInGameStatus MatchHost::GetStatus() const { return Game().GetStatus(); }
+TQ::eInGameStatus MatchHost::GetStatus() const {
+    return Game().GetStatus();
+}
 
-bool MatchHost::IsAtResult() const { return HasGame() && Game().GetStatus() == TQ::eInGameStatus::Result; }
+bool MatchHost::IsAtResult() const {
+    return HasGame() && Game().GetStatus() == TQ::eInGameStatus::Result;
+}
 
 std::vector<MatchCellView> MatchHost::Cells() const {
     std::vector<MatchCellView> out;
@@ -151,7 +156,8 @@ int32_t MatchHost::NewestBall() const {
 platform::Node* MatchHost::BingoButton(int32_t card) const {
     if (card < 0 || card >= InGame_BingoCardInfo::CARD_COUNT) return nullptr;
     InGame_BingoCardView* view = Game().GetParts().cardViews[static_cast<size_t>(card)];
-    return view != nullptr && view->GetParts().btnBingo != nullptr ? &view->GetParts().btnBingo->GetNode() : nullptr;
+    return view != nullptr && view->GetParts().btnBingo != nullptr ? &view->GetParts().btnBingo->GetNode()
+                                                                   : nullptr;
 }
 
 platform::Node* MatchHost::PauseButton() const {
@@ -166,17 +172,29 @@ platform::Node* MatchHost::BallToggleButton() const {
     return Game().GetParts().btnBallToggle != nullptr ? &Game().GetParts().btnBallToggle->GetNode() : nullptr;
 }
 
-std::vector<platform::Node*> MatchHost::ItemSlots() const { return Game().itemInfo->GetSlotNodes(); }
+std::vector<platform::Node*> MatchHost::ItemSlots() const {
+    return Game().itemInfo->GetSlotNodes();
+}
 
-std::vector<Game_Enum::eItemType> MatchHost::ItemSlotTypes() const { return Game().itemInfo->GetSlotTypes(); }
+std::vector<Game_Enum::eItemType> MatchHost::ItemSlotTypes() const {
+    return Game().itemInfo->GetSlotTypes();
+}
 
-InGame_ItemSelection MatchHost::ItemSelection() const { return Game().itemInfo->GetSelection(); }
+InGame_ItemSelection MatchHost::ItemSelection() const {
+    return Game().itemInfo->GetSelection();
+}
 
-std::vector<InGame_OfferedBall> MatchHost::OfferedItemBalls() const { return Game().itemInfo->GetOfferedBalls(); }
+std::vector<InGame_OfferedBall> MatchHost::OfferedItemBalls() const {
+    return Game().itemInfo->GetOfferedBalls();
+}
 
-platform::Node* MatchHost::CannonFireButton() const { return Game().itemInfo->GetCannonFireButton(); }
+platform::Node* MatchHost::CannonFireButton() const {
+    return Game().itemInfo->GetCannonFireButton();
+}
 
-platform::Node* MatchHost::CannonMarker() const { return Game().itemInfo->GetCannonMarker(); }
+platform::Node* MatchHost::CannonMarker() const {
+    return Game().itemInfo->GetCannonMarker();
+}
 
 namespace {
 platform::Node* FindActiveBelow(platform::Node& node, std::string_view name) {
@@ -196,4 +214,6 @@ platform::Node* MatchHost::FindActive(std::string_view name) const {
     return _screenRoot != nullptr ? FindActiveBelow(*_screenRoot, name) : nullptr;
 }
 
-platform::Vector2 MatchHost::ScreenPointOf(const platform::Node& node) { return platform::ScriptedInput::ScreenCenterOf(node); }
+platform::Vector2 MatchHost::ScreenPointOf(const platform::Node& node) {
+    return platform::ScriptedInput::ScreenCenterOf(node);
+}

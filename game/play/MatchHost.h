@@ -50,18 +50,18 @@ struct MatchOptions {
 
 struct MatchCellView {
     int32_t card = 0;
-    int32_t index = 0;        // list index, letter x 5 + row
-    int32_t number = -1;      // zero-based; -1 for the free centre
+    int32_t index = 0;    // list index, letter x 5 + row
+    int32_t number = -1;  // zero-based; -1 for the free centre
     bool marked = false;
     bool luck = false;
-    bool claimable = false;   // called and not marked: a press marks it
-    bool inView = false;      // its card is the one on screen
+    bool claimable = false;  // called and not marked: a press marks it
+    bool inView = false;     // its card is the one on screen
     platform::Node* node = nullptr;
 };
 
 struct MatchBallView {
     int32_t number = 0;
-    float remainTime = 0;     // its timer
+    float remainTime = 0;  // its timer
     bool timerRunning = false;
     platform::Node* node = nullptr;
 };

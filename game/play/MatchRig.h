@@ -2,7 +2,8 @@
 // Everything one headless match needs on this thread: a headless loop, the UI system with its
 // event system, the input queue and module with a scripted player, fresh per-thread services
 // (navigator, scenes, pools, match data, tournament lobby, in-memory preferences and settings) and
-// the match host. The navigator's own root canvas holds the views. Tests, bots and the headless front end build one per match (one per thread).
+// the match host. The navigator's own root canvas holds the views. Tests, bots and the headless front end
+// build one per match (one per thread).
 #include <functional>
 #include <memory>
 
@@ -30,7 +31,9 @@ public:
     void Start(const MatchOptions& options);
     void Step(long frames = 1) { _loop.Step(frames); }
     // Steps until `done` or `maxFrames`; true when done.
-    bool RunUntil(const std::function<bool()>& done, long maxFrames) { return _loop.RunUntil(done, maxFrames); }
+    bool RunUntil(const std::function<bool()>& done, long maxFrames) {
+        return _loop.RunUntil(done, maxFrames);
+    }
     bool RunToResult(long maxFrames = 60L * 60 * 10);
     // Taps the node where a finger would (the tap lands on the next frame, lifts one later).
     void Tap(const platform::Node& node) { _player.TapNode(node); }

@@ -47,7 +47,8 @@ void AnalyticsClient::Initialize() {
         return;
     }
     _initialized = true;
-    Emit("initialize", JsonObjectWriter().AddInt64("ts", Now()).AddString("category", "initialize").ToString());
+    Emit("initialize",
+         JsonObjectWriter().AddInt64("ts", Now()).AddString("category", "initialize").ToString());
 }
 
 bool AnalyticsClient::NewDesignEvent(std::string_view eventId) {
@@ -58,7 +59,10 @@ bool AnalyticsClient::NewDesignEvent(std::string_view eventId) {
 
 bool AnalyticsClient::NewDesignEvent(std::string_view eventId, double value) {
     JsonObjectWriter line;
-    line.AddInt64("ts", Now()).AddString("category", "design").AddString("eventId", eventId).AddDouble("value", value);
+    line.AddInt64("ts", Now())
+        .AddString("category", "design")
+        .AddString("eventId", eventId)
+        .AddDouble("value", value);
     return Emit("design event " + std::string(eventId), line.ToString());
 }
 
@@ -86,26 +90,32 @@ bool AnalyticsClient::Emit(std::string_view what, const std::string& line) {
     return false;
 }
 
-void AnalyticsClient::Install(std::shared_ptr<AnalyticsClient> client) { Slot() = std::move(client); }
+void AnalyticsClient::Install(std::shared_ptr<AnalyticsClient> client) {
+    Slot() = std::move(client);
+}
 
-AnalyticsClient* AnalyticsClient::Current() { return Slot().get(); }
+AnalyticsClient* AnalyticsClient::Current() {
+    return Slot().get();
+}
 
-void AnalyticsClient::ResetForTests() { Slot().reset(); }
+void AnalyticsClient::ResetForTests() {
+    Slot().reset();
+}
 
 JsonLinesAnalyticsClient::JsonLinesAnalyticsClient(std::filesystem::path file, TimeSource time)
     : AnalyticsClient(std::move(time)), _file(std::move(file)) {
     _fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (_fd < 0)
-        PlatformLog::Error(std::string(LOG_PREFIX) + "cannot open " + _file.string() + " (" + std::strerror(errno) +
-                           "); events are dropped");
+        PlatformLog::Error(std::string(LOG_PREFIX) + "cannot open " + _file.string() + " (" +
+                           std::strerror(errno) + "); events are dropped");
 }
 
 JsonLinesAnalyticsClient::~JsonLinesAnalyticsClient() {
     if (_fd >= 0) ::close(_fd);
 }
 
-std::shared_ptr<JsonLinesAnalyticsClient> JsonLinesAnalyticsClient::InDataFolder(const std::filesystem::path& folder,
-                                                                                 TimeSource time) {
+std::shared_ptr<JsonLinesAnalyticsClient> JsonLinesAnalyticsClient::InDataFolder(
+    const std::filesystem::path& folder, TimeSource time) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return std::make_shared<JsonLinesAnalyticsClient>(folder / FILE_NAME, std::move(time));

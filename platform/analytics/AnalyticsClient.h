@@ -68,7 +68,7 @@ public:
     explicit JsonLinesAnalyticsClient(std::filesystem::path file, TimeSource time = {});
     ~JsonLinesAnalyticsClient() override;
     static std::shared_ptr<JsonLinesAnalyticsClient> InDataFolder(const std::filesystem::path& folder,
-                                                                 TimeSource time = {});
+                                                                  TimeSource time = {});
 
     const std::filesystem::path& File() const { return _file; }
     bool IsOpen() const { return _fd >= 0; }

@@ -27,7 +27,9 @@ bool IsInside(const std::filesystem::path& path, const std::filesystem::path& fo
     return true;
 }
 
-std::string Quoted(const std::filesystem::path& folder) { return "\"" + folder.string() + "\""; }
+std::string Quoted(const std::filesystem::path& folder) {
+    return "\"" + folder.string() + "\"";
+}
 
 }  // namespace
 
@@ -64,9 +66,11 @@ AssetSearch AssetFolder::Search(const AssetPlaces& places) {
     }
     const std::filesystem::path programFolder = places.executable.parent_path();
     if (IsInside(places.executable, places.buildTree) && accept(places.buildAssets)) return search;
-    if (!programFolder.empty() && accept((programFolder / places.installAssets).lexically_normal())) return search;
+    if (!programFolder.empty() && accept((programFolder / places.installAssets).lexically_normal()))
+        return search;
     search.error = "no game assets: looked in ";
-    for (size_t i = 0; i < search.tried.size(); ++i) search.error += (i > 0 ? ", " : "") + Quoted(search.tried[i]);
+    for (size_t i = 0; i < search.tried.size(); ++i)
+        search.error += (i > 0 ? ", " : "") + Quoted(search.tried[i]);
     if (search.tried.empty()) search.error += "no folder (the program's own place is unknown)";
     search.error += std::string("; set ") + VARIABLE + " to the folder that holds " + MARKER;
     return search;
@@ -83,8 +87,12 @@ std::filesystem::path AssetFolder::Root() {
     return found.folder.value_or(std::filesystem::path());
 }
 
-void AssetFolder::Pin(std::filesystem::path folder) { t_pinned = std::move(folder); }
+void AssetFolder::Pin(std::filesystem::path folder) {
+    t_pinned = std::move(folder);
+}
 
-void AssetFolder::Unpin() { t_pinned.reset(); }
+void AssetFolder::Unpin() {
+    t_pinned.reset();
+}
 
 }  // namespace platform

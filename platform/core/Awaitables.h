@@ -81,7 +81,9 @@ public:
         return _cancelled;
     }
     void await_suspend(std::coroutine_handle<> h) {
-        Suspend(h, [this](Scheduler& s, auto resume, auto abandon) { return s.Delay(_seconds, _kind, resume, abandon); });
+        Suspend(h, [this](Scheduler& s, auto resume, auto abandon) {
+            return s.Delay(_seconds, _kind, resume, abandon);
+        });
     }
 
 private:
@@ -110,7 +112,9 @@ public:
         return _cancelled || _done();
     }
     void await_suspend(std::coroutine_handle<> h) {
-        Suspend(h, [this](Scheduler& s, auto resume, auto abandon) { return s.WaitUntil(_done, resume, abandon); });
+        Suspend(h, [this](Scheduler& s, auto resume, auto abandon) {
+            return s.WaitUntil(_done, resume, abandon);
+        });
     }
 
 private:
@@ -127,7 +131,9 @@ inline DelayAwaiter DelayRealtime(double seconds, CancellationToken token = {}) 
 inline DelayAwaiter Delay(double seconds, TimeKind kind, CancellationToken token = {}) {
     return DelayAwaiter(seconds, kind, std::move(token));
 }
-inline NextFrameAwaiter NextFrame(CancellationToken token = {}) { return NextFrameAwaiter(std::move(token)); }
+inline NextFrameAwaiter NextFrame(CancellationToken token = {}) {
+    return NextFrameAwaiter(std::move(token));
+}
 inline WaitUntilAwaiter WaitUntil(std::function<bool()> done, CancellationToken token = {}) {
     return WaitUntilAwaiter(std::move(done), std::move(token));
 }

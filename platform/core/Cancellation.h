@@ -55,7 +55,8 @@ public:
         _state->callbacks.emplace_back(id, std::move(fn));
         std::weak_ptr<detail::CancelState> weak = _state;
         return Subscription([weak, id] {
-            if (auto s = weak.lock()) std::erase_if(s->callbacks, [id](const auto& e) { return e.first == id; });
+            if (auto s = weak.lock())
+                std::erase_if(s->callbacks, [id](const auto& e) { return e.first == id; });
         });
     }
 

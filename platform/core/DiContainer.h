@@ -35,8 +35,9 @@ public:
     template <typename T>
     T& Resolve(const std::string& id = "") const {
         auto p = TryResolve<T>(id);
-        if (!p) throw std::runtime_error(std::string("DiContainer: no binding for ") + typeid(T).name() +
-                                         (id.empty() ? "" : " with id " + id));
+        if (!p)
+            throw std::runtime_error(std::string("DiContainer: no binding for ") + typeid(T).name() +
+                                     (id.empty() ? "" : " with id " + id));
         return *p;
     }
     template <typename T>
@@ -66,7 +67,9 @@ private:
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
-        size_t operator()(const Key& k) const { return k.type.hash_code() ^ (std::hash<std::string>{}(k.id) << 1); }
+        size_t operator()(const Key& k) const {
+            return k.type.hash_code() ^ (std::hash<std::string>{}(k.id) << 1);
+        }
     };
     DiContainer* _parent;
     std::unordered_map<Key, std::any, KeyHash> _bindings;

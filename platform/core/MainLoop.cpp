@@ -9,9 +9,12 @@ thread_local MainLoop* tCurrent = nullptr;
 thread_local TimeState tFallbackTime;
 }  // namespace
 
-TimeState& Time::State() { return tCurrent ? tCurrent->GetTime() : tFallbackTime; }
+TimeState& Time::State() {
+    return tCurrent ? tCurrent->GetTime() : tFallbackTime;
+}
 
-MainLoop::MainLoop(Clock& clock) : _clock(clock), _scheduler(_time), _lastClock(clock.Now()), _previous(tCurrent) {
+MainLoop::MainLoop(Clock& clock)
+    : _clock(clock), _scheduler(_time), _lastClock(clock.Now()), _previous(tCurrent) {
     tCurrent = this;
 }
 
@@ -26,7 +29,9 @@ MainLoop& MainLoop::Current() {
     return *tCurrent;
 }
 
-MainLoop* MainLoop::TryCurrent() { return tCurrent; }
+MainLoop* MainLoop::TryCurrent() {
+    return tCurrent;
+}
 
 Subscription MainLoop::Add(FramePhase phase, std::function<void()> fn) {
     return _phases[static_cast<int>(phase)].Add(std::move(fn));

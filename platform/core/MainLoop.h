@@ -29,7 +29,9 @@ public:
     void Tick();
 
     Subscription OnUpdate(std::function<void()> fn) { return Add(FramePhase::Update, std::move(fn)); }
-    Subscription OnFixedUpdate(std::function<void()> fn) { return Add(FramePhase::FixedUpdate, std::move(fn)); }
+    Subscription OnFixedUpdate(std::function<void()> fn) {
+        return Add(FramePhase::FixedUpdate, std::move(fn));
+    }
     Subscription OnLateUpdate(std::function<void()> fn) { return Add(FramePhase::LateUpdate, std::move(fn)); }
     Subscription Add(FramePhase phase, std::function<void()> fn);
 

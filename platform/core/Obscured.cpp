@@ -5,7 +5,8 @@ namespace platform::obscured_detail {
 uint32_t NextKey() {
     // splitmix32 over a per-thread counter seeded from an address: keys differ per value and run,
     // and nothing here touches the game's seeded streams.
-    thread_local uint32_t state = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&state) >> 4) ^ 0x9E3779B9u;
+    thread_local uint32_t state =
+        static_cast<uint32_t>(reinterpret_cast<uintptr_t>(&state) >> 4) ^ 0x9E3779B9u;
     uint32_t z = (state += 0x9E3779B9u);
     z = (z ^ (z >> 16)) * 0x85EBCA6Bu;
     z = (z ^ (z >> 13)) * 0xC2B2AE35u;

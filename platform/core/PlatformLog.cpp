@@ -35,9 +35,13 @@ void PlatformLog::Write(LogType type, std::string_view line) {
     for (auto& [id, fn] : listeners) fn(type, line);
 }
 
-LogSink PlatformLog::SetSink(LogSink sink) { return std::exchange(State().sink, std::move(sink)); }
+LogSink PlatformLog::SetSink(LogSink sink) {
+    return std::exchange(State().sink, std::move(sink));
+}
 
-void PlatformLog::ResetSink() { State().sink = WriteToStderr; }
+void PlatformLog::ResetSink() {
+    State().sink = WriteToStderr;
+}
 
 int PlatformLog::AddListener(LogSink listener) {
     LogState& s = State();

@@ -23,7 +23,8 @@ bool WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file, const std::string& text) {
+std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file,
+                                                        const std::string& text) {
     std::filesystem::path temp = file;
     temp += "." + std::to_string(::getpid()) + ".tmp";
     ::unlink(temp.c_str());

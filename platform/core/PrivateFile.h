@@ -9,6 +9,7 @@
 namespace platform {
 
 // Empty on success, else the system's error text.
-std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file, const std::string& text);
+std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file,
+                                                        const std::string& text);
 
 }  // namespace platform

@@ -7,7 +7,9 @@ Pcg32& Random::Generator() {
     return generator;
 }
 
-void Random::InitState(uint64_t seed) { Generator().Seed(seed, SEQUENCE); }
+void Random::InitState(uint64_t seed) {
+    Generator().Seed(seed, SEQUENCE);
+}
 
 int Random::Range(int min, int max) {
     if (min == max) return min;
@@ -25,6 +27,8 @@ float Random::Range(float min, float max) {
     return min * (1.0f - t) + max * t;
 }
 
-float Random::value() { return Generator().NextFloatInclusive(); }
+float Random::value() {
+    return Generator().NextFloatInclusive();
+}
 
 }  // namespace platform

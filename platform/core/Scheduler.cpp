@@ -14,7 +14,8 @@ TimerId Scheduler::Add(Call call) {
     return id;
 }
 
-TimerId Scheduler::Delay(double seconds, TimeKind kind, std::function<void()> fn, std::function<void()> onAbandon) {
+TimerId Scheduler::Delay(double seconds, TimeKind kind, std::function<void()> fn,
+                         std::function<void()> onAbandon) {
     TimerId id = Add({std::move(fn), std::move(onAbandon), {}});
     double at = _time.Now(kind) + (seconds > 0 ? seconds : 0);
     (kind == TimeKind::Game ? _gameHeap : _realHeap).push({at, id});
@@ -27,13 +28,16 @@ TimerId Scheduler::Post(std::function<void()> fn, std::function<void()> onAbando
     return id;
 }
 
-TimerId Scheduler::WaitUntil(std::function<bool()> done, std::function<void()> fn, std::function<void()> onAbandon) {
+TimerId Scheduler::WaitUntil(std::function<bool()> done, std::function<void()> fn,
+                             std::function<void()> onAbandon) {
     TimerId id = Add({std::move(fn), std::move(onAbandon), std::move(done)});
     _conditions.push_back(id);
     return id;
 }
 
-bool Scheduler::Cancel(TimerId id) { return _calls.erase(id) > 0; }
+bool Scheduler::Cancel(TimerId id) {
+    return _calls.erase(id) > 0;
+}
 
 void Scheduler::RunCall(TimerId id) {
     auto it = _calls.find(id);

@@ -22,11 +22,13 @@ public:
 
     // Calls fn once `seconds` of game or real time have passed. `onAbandon`, when given, runs instead
     // if the scheduler shuts down first (suspended coroutines use it to unwind as cancelled).
-    TimerId Delay(double seconds, TimeKind kind, std::function<void()> fn, std::function<void()> onAbandon = {});
+    TimerId Delay(double seconds, TimeKind kind, std::function<void()> fn,
+                  std::function<void()> onAbandon = {});
     // Calls fn on the scheduler phase of the next frame.
     TimerId Post(std::function<void()> fn, std::function<void()> onAbandon = {});
     // Polls `done` every frame from the next one; calls fn once it returns true.
-    TimerId WaitUntil(std::function<bool()> done, std::function<void()> fn, std::function<void()> onAbandon = {});
+    TimerId WaitUntil(std::function<bool()> done, std::function<void()> fn,
+                      std::function<void()> onAbandon = {});
     // Forgets a pending call; false when it already ran or was never there.
     bool Cancel(TimerId id);
 

@@ -29,7 +29,8 @@ public:
     Observable() = default;
     explicit Observable(SubscribeFn fn) : _subscribe(std::make_shared<SubscribeFn>(std::move(fn))) {}
 
-    Subscription Subscribe(std::function<void(const T&)> onNext, std::function<void()> onCompleted = {}) const {
+    Subscription Subscribe(std::function<void(const T&)> onNext,
+                           std::function<void()> onCompleted = {}) const {
         if (!_subscribe) return {};
         return (*_subscribe)(Observer<T>{std::move(onNext), std::move(onCompleted)});
     }
@@ -38,8 +39,13 @@ public:
     Observable<T> Where(std::function<bool(const T&)> pred) const {
         auto src = *this;
         return Observable<T>([src, pred](Observer<T> o) {
-            return src.Subscribe([o, pred](const T& v) { if (pred(v)) o.onNext(v); },
-                                 [o] { if (o.onCompleted) o.onCompleted(); });
+            return src.Subscribe(
+                [o, pred](const T& v) {
+                    if (pred(v)) o.onNext(v);
+                },
+                [o] {
+                    if (o.onCompleted) o.onCompleted();
+                });
         });
     }
 
@@ -49,7 +55,9 @@ public:
         auto src = *this;
         return Observable<U>([src, f](Observer<U> o) {
             return src.Subscribe([o, f](const T& v) { o.onNext(f(v)); },
-                                 [o] { if (o.onCompleted) o.onCompleted(); });
+                                 [o] {
+                                     if (o.onCompleted) o.onCompleted();
+                                 });
         });
     }
 
@@ -95,10 +103,17 @@ public:
         auto src = *this;
         return Observable<T>([src, count](Observer<T> o) {
             auto left = std::make_shared<int>(count);
-            return src.Subscribe([o, left](const T& v) {
-                if (*left > 0) { --*left; return; }
-                o.onNext(v);
-            }, [o] { if (o.onCompleted) o.onCompleted(); });
+            return src.Subscribe(
+                [o, left](const T& v) {
+                    if (*left > 0) {
+                        --*left;
+                        return;
+                    }
+                    o.onNext(v);
+                },
+                [o] {
+                    if (o.onCompleted) o.onCompleted();
+                });
         });
     }
 
@@ -106,11 +121,15 @@ public:
         auto src = *this;
         return Observable<T>([src](Observer<T> o) {
             auto last = std::make_shared<std::optional<T>>();
-            return src.Subscribe([o, last](const T& v) {
-                if (*last && **last == v) return;
-                *last = v;
-                o.onNext(v);
-            }, [o] { if (o.onCompleted) o.onCompleted(); });
+            return src.Subscribe(
+                [o, last](const T& v) {
+                    if (*last && **last == v) return;
+                    *last = v;
+                    o.onNext(v);
+                },
+                [o] {
+                    if (o.onCompleted) o.onCompleted();
+                });
         });
     }
 
@@ -130,14 +149,16 @@ public:
                 s->stop.Release();
             });
             if (state->done) return Subscription();
-            state->upstream = src.Subscribe([o, weak](const T& v) {
-                if (auto s = weak.lock(); s && !s->done) o.onNext(v);
-            }, [o, weak] {
-                if (auto s = weak.lock(); s && !s->done) {
-                    s->done = true;
-                    if (o.onCompleted) o.onCompleted();
-                }
-            });
+            state->upstream = src.Subscribe(
+                [o, weak](const T& v) {
+                    if (auto s = weak.lock(); s && !s->done) o.onNext(v);
+                },
+                [o, weak] {
+                    if (auto s = weak.lock(); s && !s->done) {
+                        s->done = true;
+                        if (o.onCompleted) o.onCompleted();
+                    }
+                });
             return Subscription([state] {
                 state->done = true;
                 state->upstream.Dispose();

@@ -116,8 +116,10 @@ public:
     void await_suspend(std::coroutine_handle<> awaiting) noexcept { _h.promise().continuation = awaiting; }
     decltype(auto) await_resume() {
         if (!_h) {
-            if constexpr (std::is_void_v<T>) return;
-            else throw std::logic_error("await of an empty Task");
+            if constexpr (std::is_void_v<T>)
+                return;
+            else
+                throw std::logic_error("await of an empty Task");
         }
         return GetResult();
     }
@@ -148,7 +150,9 @@ inline Task<void> Promise<void>::get_return_object() noexcept {
 }
 }  // namespace detail
 
-inline Task<void> CompletedTask() { co_return; }
+inline Task<void> CompletedTask() {
+    co_return;
+}
 
 template <typename T>
 Task<T> FromResult(T value) {

@@ -73,16 +73,13 @@ public:
     bool IsCompleted() const { return _s->Done(); }
 
     template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool TrySetResult(U value) {
+    requires(!std::is_void_v<U>) bool TrySetResult(U value) {
         if (_s->Done()) return false;
         _s->value.emplace(std::move(value));
         _s->ResumeAll();
         return true;
     }
-    bool TrySetResult()
-        requires(std::is_void_v<T>)
-    {
+    bool TrySetResult() requires(std::is_void_v<T>) {
         if (_s->Done()) return false;
         _s->value.emplace();
         _s->ResumeAll();

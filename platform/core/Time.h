@@ -6,12 +6,12 @@ enum class TimeKind { Game, Real };
 
 struct TimeState {
     double timeScale = 1.0;
-    double time = 0.0;               // game time since start
-    double unscaledTime = 0.0;       // real time since start
-    double deltaTime = 0.0;          // game time of this frame
-    double unscaledDeltaTime = 0.0;  // real time of this frame
-    double fixedDeltaTime = 0.02;    // game time of one fixed step (a project setting)
-    double fixedTime = 0.0;          // game time at the current fixed step
+    double time = 0.0;                    // game time since start
+    double unscaledTime = 0.0;            // real time since start
+    double deltaTime = 0.0;               // game time of this frame
+    double unscaledDeltaTime = 0.0;       // real time of this frame
+    double fixedDeltaTime = 0.02;         // game time of one fixed step (a project setting)
+    double fixedTime = 0.0;               // game time at the current fixed step
     double maximumDeltaTime = 1.0 / 3.0;  // a frame never advances game time by more; the rest is dropped
     long frameCount = 0;
     bool inFixedStep = false;

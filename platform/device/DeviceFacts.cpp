@@ -30,7 +30,8 @@ DeviceFacts::DeviceFacts(DeviceSetup setup) : _setup(std::move(setup)) {
         throw std::invalid_argument("DeviceFacts: the application identifier must not be empty");
     if (!_setup.environment) _setup.environment = ProcessEnvironment();
     if (!_setup.urlOpener) {
-        const bool display = IsSet(_setup.environment, "DISPLAY") || IsSet(_setup.environment, "WAYLAND_DISPLAY");
+        const bool display =
+            IsSet(_setup.environment, "DISPLAY") || IsSet(_setup.environment, "WAYLAND_DISPLAY");
         _setup.urlOpener = display ? std::shared_ptr<UrlOpener>(std::make_shared<XdgUrlOpener>())
                                    : std::shared_ptr<UrlOpener>(std::make_shared<RecordingUrlOpener>());
     }
@@ -53,8 +54,9 @@ std::string DeviceFacts::ResolveDeviceIdentifier() {
     }
     if (!base) {
         base = MachineIdentity::NewRandomId();
-        PlatformLog::Warning(std::string(LOG_PREFIX) +
-                             "no machine identifier and nowhere to keep one; the device identifier of this run is random");
+        PlatformLog::Warning(
+            std::string(LOG_PREFIX) +
+            "no machine identifier and nowhere to keep one; the device identifier of this run is random");
     }
     return MachineIdentity::AppSpecificId(_setup.application.identifier, *base);
 }
@@ -66,8 +68,9 @@ bool DeviceFacts::RequestAdvertisingIdentifierAsync(AdvertisingIdentifierCallbac
 
 bool DeviceFacts::OpenURL(const std::string& url) {
     if (!UrlOpener::IsOpenableUrl(url)) {
-        PlatformLog::Warning(std::string(LOG_PREFIX) + "refused to open a link that is not a plain http or https address: " +
-                             UrlOpener::ForLog(url));
+        PlatformLog::Warning(
+            std::string(LOG_PREFIX) +
+            "refused to open a link that is not a plain http or https address: " + UrlOpener::ForLog(url));
         return false;
     }
     return _setup.urlOpener->Open(url);
@@ -88,7 +91,8 @@ std::filesystem::path DeviceFacts::TemporaryCachePath() {
     std::error_code ec;
     const bool created = std::filesystem::create_directories(folder, ec);
     if (ec) {
-        PlatformLog::Warning(std::string(LOG_PREFIX) + "cannot create the cache folder " + folder.string() + ": " + ec.message());
+        PlatformLog::Warning(std::string(LOG_PREFIX) + "cannot create the cache folder " + folder.string() +
+                             ": " + ec.message());
         return folder;  // not remembered, so a later call tries again
     }
     if (created) ::chmod(folder.c_str(), S_IRWXU);  // a folder that was there already keeps its mode
@@ -101,7 +105,9 @@ void Device::Install(std::shared_ptr<DeviceFacts> facts) {
     Slot() = std::move(facts);
 }
 
-bool Device::IsInstalled() { return Slot() != nullptr; }
+bool Device::IsInstalled() {
+    return Slot() != nullptr;
+}
 
 DeviceFacts& Device::Current() {
     if (!Slot()) throw std::logic_error("Device: no device facts installed on this thread (Device::Install)");
@@ -113,6 +119,8 @@ std::shared_ptr<DeviceFacts> Device::CurrentShared() {
     return Slot();
 }
 
-void Device::ResetForTests() { Slot().reset(); }
+void Device::ResetForTests() {
+    Slot().reset();
+}
 
 }  // namespace platform

@@ -53,9 +53,11 @@ std::optional<std::string> ProcField(const std::string& text, std::string_view n
 std::optional<std::string> OsReleaseField(const std::string& text, std::string_view key) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 || line[key.size()] != '=') continue;
+        if (line.size() <= key.size() || line.compare(0, key.size(), key) != 0 || line[key.size()] != '=')
+            continue;
         std::string value = Trim(std::string_view(line).substr(key.size() + 1));
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.substr(1, value.size() - 2);
         return value;
     }
@@ -80,17 +82,19 @@ void ReadMemory(const std::filesystem::path& root, HardwareInfo& info) {
 void ReadGraphicsMemory(const std::filesystem::path& root, HardwareInfo& info) {
     std::error_code ec;
     const std::filesystem::path drm = root / "sys/class/drm";
-    for (auto it = std::filesystem::directory_iterator(drm, ec); !ec && it != std::filesystem::directory_iterator();
-         it.increment(ec)) {
+    for (auto it = std::filesystem::directory_iterator(drm, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         const auto text = ReadText(it->path() / "device/mem_info_vram_total");
         if (!text) continue;
-        if (auto bytes = ParseInt(Trim(*text))) info.graphicsMemoryMB = std::max(info.graphicsMemoryMB, ToMegabytes(*bytes));
+        if (auto bytes = ParseInt(Trim(*text)))
+            info.graphicsMemoryMB = std::max(info.graphicsMemoryMB, ToMegabytes(*bytes));
     }
 }
 
 void ReadProcessor(const std::filesystem::path& root, HardwareInfo& info) {
     if (auto text = ReadText(root / "proc/cpuinfo")) {
-        if (auto model = ProcField(*text, "model name"); model && !model->empty()) info.processorType = *model;
+        if (auto model = ProcField(*text, "model name"); model && !model->empty())
+            info.processorType = *model;
     }
     info.processorCount = static_cast<int32_t>(std::thread::hardware_concurrency());
 }

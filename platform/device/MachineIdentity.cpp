@@ -42,7 +42,8 @@ std::string Lower(std::string text) {
 
 bool MachineIdentity::IsValidMachineId(std::string_view text) {
     if (text.size() != 2 * ID_BYTES) return false;
-    const bool hex = std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    const bool hex = std::all_of(text.begin(), text.end(),
+                                 [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
     return hex && text.find_first_not_of('0') != std::string_view::npos;
 }
 
@@ -59,7 +60,9 @@ std::string MachineIdentity::AppSpecificId(std::string_view applicationId, std::
     return ToHex(Pbkdf2::HmacSha1(machineId, label, 1, ID_BYTES));
 }
 
-std::string MachineIdentity::NewRandomId() { return ToHex(SecureRandom::Generate(ID_BYTES)); }
+std::string MachineIdentity::NewRandomId() {
+    return ToHex(SecureRandom::Generate(ID_BYTES));
+}
 
 std::optional<std::string> MachineIdentity::LoadOrCreateFallbackId(const std::filesystem::path& folder) {
     const std::filesystem::path file = folder / FALLBACK_FILE_NAME;
@@ -68,7 +71,8 @@ std::optional<std::string> MachineIdentity::LoadOrCreateFallbackId(const std::fi
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (std::optional<std::string> text = ReadTrimmed(file)) {
             if (IsValidMachineId(*text)) return Lower(*text);
-            PlatformLog::Warning(std::string(LOG_PREFIX) + file.string() + " is malformed; making a new identifier");
+            PlatformLog::Warning(std::string(LOG_PREFIX) + file.string() +
+                                 " is malformed; making a new identifier");
             std::filesystem::remove(file, ec);
         }
         const std::string id = NewRandomId();

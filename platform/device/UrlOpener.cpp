@@ -47,10 +47,14 @@ public:
         ::posix_spawn_file_actions_addclosefrom_np(&_actions, STDERR_FILENO + 1);
 #endif
     }
-    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&_actions); }
+    ~SpawnActions() {
+        ::posix_spawn_file_actions_destroy(&_actions);
+    }
     SpawnActions(const SpawnActions&) = delete;
     SpawnActions& operator=(const SpawnActions&) = delete;
-    const posix_spawn_file_actions_t* Get() const { return &_actions; }
+    const posix_spawn_file_actions_t* Get() const {
+        return &_actions;
+    }
 
 private:
     posix_spawn_file_actions_t _actions{};
@@ -61,10 +65,14 @@ private:
 bool UrlOpener::IsOpenableUrl(std::string_view url) {
     if (url.size() > MAX_URL_BYTES) return false;
     size_t authority = 0;
-    if (StartsWithIgnoringCase(url, "https://")) authority = 8;
-    else if (StartsWithIgnoringCase(url, "http://")) authority = 7;
-    else return false;
-    if (authority == url.size() || url[authority] == '/' || url[authority] == '?' || url[authority] == '#') return false;
+    if (StartsWithIgnoringCase(url, "https://"))
+        authority = 8;
+    else if (StartsWithIgnoringCase(url, "http://"))
+        authority = 7;
+    else
+        return false;
+    if (authority == url.size() || url[authority] == '/' || url[authority] == '?' || url[authority] == '#')
+        return false;
     for (char c : url) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte <= 0x20 || byte == 0x7F) return false;
@@ -90,7 +98,8 @@ bool XdgUrlOpener::Open(const std::string& url) {
     pid_t pid = 0;
     const int error = ::posix_spawnp(&pid, _program.c_str(), actions.Get(), nullptr, argv, environ);
     if (error != 0) {
-        PlatformLog::Warning("Device: cannot start " + _program + " to open " + ForLog(url) + ": " + std::strerror(error));
+        PlatformLog::Warning("Device: cannot start " + _program + " to open " + ForLog(url) + ": " +
+                             std::strerror(error));
         return false;
     }
     ReapInBackground(pid);

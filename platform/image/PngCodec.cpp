@@ -11,7 +11,8 @@ namespace {
 constexpr std::array<uint8_t, 8> SIGNATURE = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 
 bool HasSignature(std::span<const uint8_t> bytes) {
-    return bytes.size() >= SIGNATURE.size() && std::memcmp(bytes.data(), SIGNATURE.data(), SIGNATURE.size()) == 0;
+    return bytes.size() >= SIGNATURE.size() &&
+           std::memcmp(bytes.data(), SIGNATURE.data(), SIGNATURE.size()) == 0;
 }
 
 int ReadBigEndian16(std::span<const uint8_t> bytes, size_t offset) {
@@ -57,7 +58,8 @@ PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxDimension) {
 }
 
 std::string EncodePng(const RgbaImage& source) {
-    if (source.Empty() || source.rgba.size() != static_cast<size_t>(source.width) * static_cast<size_t>(source.height) * 4)
+    if (source.Empty() ||
+        source.rgba.size() != static_cast<size_t>(source.width) * static_cast<size_t>(source.height) * 4)
         return {};
     png_image image;
     std::memset(&image, 0, sizeof image);

@@ -20,7 +20,9 @@ struct JsonValue::Doc {
 
 namespace {
 
-const Node* AsNode(const void* p) { return static_cast<const Node*>(p); }
+const Node* AsNode(const void* p) {
+    return static_cast<const Node*>(p);
+}
 
 // The issue's identity with every array index replaced by "*": the entries of one array that are
 // wrong in the same way fold into one issue.
@@ -59,15 +61,23 @@ std::string Grouped(size_t n) {
 JsonType TypeOf(const Node* n) {
     if (!n) return JsonType::Absent;
     switch (n->type()) {
-        case Node::value_t::null: return JsonType::Null;
-        case Node::value_t::boolean: return JsonType::Bool;
+        case Node::value_t::null:
+            return JsonType::Null;
+        case Node::value_t::boolean:
+            return JsonType::Bool;
         case Node::value_t::number_integer:
-        case Node::value_t::number_unsigned: return JsonType::Integer;
-        case Node::value_t::number_float: return JsonType::Float;
-        case Node::value_t::string: return JsonType::String;
-        case Node::value_t::array: return JsonType::Array;
-        case Node::value_t::object: return JsonType::Object;
-        default: return JsonType::Absent;  // discarded / binary never come from parsing text
+        case Node::value_t::number_unsigned:
+            return JsonType::Integer;
+        case Node::value_t::number_float:
+            return JsonType::Float;
+        case Node::value_t::string:
+            return JsonType::String;
+        case Node::value_t::array:
+            return JsonType::Array;
+        case Node::value_t::object:
+            return JsonType::Object;
+        default:
+            return JsonType::Absent;  // discarded / binary never come from parsing text
     }
 }
 
@@ -104,14 +114,22 @@ std::optional<T> IntegralAs(const Node& n) {
 
 const char* ToString(JsonType type) {
     switch (type) {
-        case JsonType::Absent: return "missing";
-        case JsonType::Null: return "null";
-        case JsonType::Bool: return "boolean";
-        case JsonType::Integer: return "integer";
-        case JsonType::Float: return "number";
-        case JsonType::String: return "string";
-        case JsonType::Array: return "array";
-        case JsonType::Object: return "object";
+        case JsonType::Absent:
+            return "missing";
+        case JsonType::Null:
+            return "null";
+        case JsonType::Bool:
+            return "boolean";
+        case JsonType::Integer:
+            return "integer";
+        case JsonType::Float:
+            return "number";
+        case JsonType::String:
+            return "string";
+        case JsonType::Array:
+            return "array";
+        case JsonType::Object:
+            return "object";
     }
     return "?";
 }
@@ -129,13 +147,16 @@ std::string JsonIssue::ToString() const {
     return text;
 }
 
-JsonType JsonValue::Type() const { return TypeOf(AsNode(_node)); }
+JsonType JsonValue::Type() const {
+    return TypeOf(AsNode(_node));
+}
 
 std::string JsonValue::MemberPath(std::string_view key) const {
     return _path.empty() ? std::string(key) : _path + "." + std::string(key);
 }
 
-void JsonValue::Report(JsonIssue::Kind kind, std::string path, std::string_view expected, std::string found) const {
+void JsonValue::Report(JsonIssue::Kind kind, std::string path, std::string_view expected,
+                       std::string found) const {
     if (!_doc) return;
     ++_doc->occurrences;
     JsonIssue issue{kind, std::move(path), std::string(expected), std::move(found), 1};
@@ -287,7 +308,8 @@ std::optional<std::string> JsonValue::AsString() const {
 bool JsonValue::Expect(JsonType type) const {
     const JsonType actual = Type();
     if (actual == type) return true;
-    if (actual != JsonType::Absent) Report(JsonIssue::Kind::WrongType, _path, ToString(type), ToString(actual));
+    if (actual != JsonType::Absent)
+        Report(JsonIssue::Kind::WrongType, _path, ToString(type), ToString(actual));
     return false;
 }
 
@@ -296,7 +318,8 @@ std::vector<JsonValue> JsonValue::Elements() const {
     std::vector<JsonValue> out;
     if (!n || !n->is_array()) return out;
     out.reserve(n->size());
-    for (size_t i = 0; i < n->size(); ++i) out.push_back(Child(&(*n)[i], _path + "[" + std::to_string(i) + "]"));
+    for (size_t i = 0; i < n->size(); ++i)
+        out.push_back(Child(&(*n)[i], _path + "[" + std::to_string(i) + "]"));
     return out;
 }
 
@@ -327,7 +350,9 @@ const std::vector<JsonIssue>& JsonValue::Issues() const {
     return _doc ? _doc->issues : none;
 }
 
-size_t JsonValue::IssueCount() const { return _doc ? _doc->occurrences : 0; }
+size_t JsonValue::IssueCount() const {
+    return _doc ? _doc->occurrences : 0;
+}
 
 bool JsonValue::HasWrongTypes() const {
     for (const auto& i : Issues())
@@ -340,26 +365,35 @@ int Json::NestingDepth(std::string_view text) {
     bool inString = false, escaped = false;
     for (char c : text) {
         if (inString) {
-            if (escaped) escaped = false;
-            else if (c == '\\') escaped = true;
-            else if (c == '"') inString = false;
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
             continue;
         }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') deepest = std::max(deepest, ++depth);
-        else if ((c == ']' || c == '}') && depth > 0) --depth;
+        if (c == '"')
+            inString = true;
+        else if (c == '[' || c == '{')
+            deepest = std::max(deepest, ++depth);
+        else if ((c == ']' || c == '}') && depth > 0)
+            --depth;
     }
     return deepest;
 }
 
 JsonParseResult Json::Parse(std::string_view text, size_t maxBytes) {
     if (text.size() > maxBytes)
-        return {{}, "JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
-                        std::to_string(maxBytes)};
+        return {{},
+                "JSON text of " + std::to_string(text.size()) + " bytes exceeds the limit of " +
+                    std::to_string(maxBytes)};
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return {{}, "JSON text is empty"};
     // The parser itself is iterative, but walking or printing a very deep tree would not be.
     if (int depth = NestingDepth(text); depth > MAX_DEPTH)
-        return {{}, "JSON nesting of " + std::to_string(depth) + " exceeds the limit of " + std::to_string(MAX_DEPTH)};
+        return {{},
+                "JSON nesting of " + std::to_string(depth) + " exceeds the limit of " +
+                    std::to_string(MAX_DEPTH)};
     auto doc = std::make_shared<JsonValue::Doc>();
     try {
         doc->root = Node::parse(text.begin(), text.end());

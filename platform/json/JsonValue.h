@@ -90,7 +90,9 @@ private:
     friend class Json;
     JsonValue(std::shared_ptr<Doc> doc, const void* node, std::string path)
         : _doc(std::move(doc)), _node(node), _path(std::move(path)) {}
-    JsonValue Child(const void* node, std::string path) const { return JsonValue(_doc, node, std::move(path)); }
+    JsonValue Child(const void* node, std::string path) const {
+        return JsonValue(_doc, node, std::move(path));
+    }
     std::string MemberPath(std::string_view key) const;
     // The member, or null after reporting it missing (or this value not being an object).
     const void* Find(std::string_view key, std::string_view expected) const;

@@ -29,15 +29,20 @@ Node FloatNode(float value) {
     return std::strtod(buf, nullptr);
 }
 
-Node DoubleNode(double value) { return std::isfinite(value) ? Node(value) : Node(nullptr); }
+Node DoubleNode(double value) {
+    return std::isfinite(value) ? Node(value) : Node(nullptr);
+}
 
-std::string Dump(const Node& n) { return n.dump(-1, ' ', false, Node::error_handler_t::replace); }
+std::string Dump(const Node& n) {
+    return n.dump(-1, ' ', false, Node::error_handler_t::replace);
+}
 
 }  // namespace
 
 JsonObjectWriter::JsonObjectWriter() : _impl(std::make_unique<Impl>()) {}
 JsonObjectWriter::~JsonObjectWriter() = default;
-JsonObjectWriter::JsonObjectWriter(const JsonObjectWriter& other) : _impl(std::make_unique<Impl>(*other._impl)) {}
+JsonObjectWriter::JsonObjectWriter(const JsonObjectWriter& other)
+    : _impl(std::make_unique<Impl>(*other._impl)) {}
 JsonObjectWriter& JsonObjectWriter::operator=(const JsonObjectWriter& other) {
     if (this != &other) _impl = std::make_unique<Impl>(*other._impl);
     return *this;
@@ -85,11 +90,14 @@ JsonObjectWriter& JsonObjectWriter::AddArray(std::string_view key, const JsonArr
     _impl->node[std::string(key)] = value._impl->node;
     return *this;
 }
-std::string JsonObjectWriter::ToString() const { return Dump(_impl->node); }
+std::string JsonObjectWriter::ToString() const {
+    return Dump(_impl->node);
+}
 
 JsonArrayWriter::JsonArrayWriter() : _impl(std::make_unique<Impl>()) {}
 JsonArrayWriter::~JsonArrayWriter() = default;
-JsonArrayWriter::JsonArrayWriter(const JsonArrayWriter& other) : _impl(std::make_unique<Impl>(*other._impl)) {}
+JsonArrayWriter::JsonArrayWriter(const JsonArrayWriter& other)
+    : _impl(std::make_unique<Impl>(*other._impl)) {}
 JsonArrayWriter& JsonArrayWriter::operator=(const JsonArrayWriter& other) {
     if (this != &other) _impl = std::make_unique<Impl>(*other._impl);
     return *this;
@@ -125,6 +133,8 @@ JsonArrayWriter& JsonArrayWriter::PushObject(const JsonObjectWriter& value) {
     _impl->node.push_back(value._impl->node);
     return *this;
 }
-std::string JsonArrayWriter::ToString() const { return Dump(_impl->node); }
+std::string JsonArrayWriter::ToString() const {
+    return Dump(_impl->node);
+}
 
 }  // namespace platform

@@ -111,7 +111,9 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
     return true;
 }
 
-bool Localization::HasLanguage(std::string_view language) { return FindTable(language) != nullptr; }
+bool Localization::HasLanguage(std::string_view language) {
+    return FindTable(language) != nullptr;
+}
 
 std::string Localization::CurrentLanguage() {
     return State().current;

@@ -26,7 +26,8 @@ void EnsureCurlGlobalInit() {
 }
 
 std::string TrimLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' ')) line.remove_suffix(1);
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n' || line.back() == ' '))
+        line.remove_suffix(1);
     return std::string(line);
 }
 
@@ -90,7 +91,8 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxResponseBytes));
         if (request.timeoutSeconds > 0)
-            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000.0 + 0.5));
+            curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS,
+                             static_cast<long>(request.timeoutSeconds * 1000.0 + 0.5));
 
         switch (request.method) {
             case HttpMethod::Get:
@@ -101,7 +103,8 @@ struct HttpClient::Transfer {
                 [[fallthrough]];
             case HttpMethod::Post:
                 curl_easy_setopt(easy, CURLOPT_POST, 1L);
-                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(requestBody.size()));
+                curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE,
+                                 static_cast<curl_off_t>(requestBody.size()));
                 curl_easy_setopt(easy, CURLOPT_POSTFIELDS, requestBody.data());
                 break;
         }
@@ -203,7 +206,8 @@ HttpClient::HttpClient(MainLoop& loop) : _impl(std::make_shared<Impl>(loop)), _p
     Impl* impl = _impl.get();
     _impl->poll = loop.Add(FramePhase::Input, [impl] { impl->Poll(); });
     // A condition that never holds: its only job is to hear of the scheduler's shutdown.
-    _impl->shutdownWatch = loop.GetScheduler().WaitUntil([] { return false; }, [] {}, [impl] { impl->AbandonAll(); });
+    _impl->shutdownWatch =
+        loop.GetScheduler().WaitUntil([] { return false; }, [] {}, [impl] { impl->AbandonAll(); });
     tCurrent = this;
 }
 
@@ -232,11 +236,16 @@ HttpClient& HttpClient::Current() {
     return *tCurrent;
 }
 
-HttpClient* HttpClient::TryCurrent() { return tCurrent; }
+HttpClient* HttpClient::TryCurrent() {
+    return tCurrent;
+}
 
-size_t HttpClient::ActiveCount() const { return _impl->transfers.size(); }
+size_t HttpClient::ActiveCount() const {
+    return _impl->transfers.size();
+}
 
-HttpClient::RequestId HttpClient::Start(HttpRequest request, Completion onComplete, std::function<void()> onAbandon) {
+HttpClient::RequestId HttpClient::Start(HttpRequest request, Completion onComplete,
+                                        std::function<void()> onAbandon) {
     if (!_impl->CanStart()) return 0;
     auto t = std::make_unique<Transfer>();
     t->id = _impl->nextId++;
@@ -248,7 +257,8 @@ HttpClient::RequestId HttpClient::Start(HttpRequest request, Completion onComple
     t->onAbandon = std::move(onAbandon);
     t->Configure(request);
     CURLMcode mc = curl_multi_add_handle(_impl->multi, t->easy);
-    if (mc != CURLM_OK) throw std::runtime_error(std::string("curl_multi_add_handle: ") + curl_multi_strerror(mc));
+    if (mc != CURLM_OK)
+        throw std::runtime_error(std::string("curl_multi_add_handle: ") + curl_multi_strerror(mc));
     RequestId id = t->id;
     _impl->transfers.emplace(id, std::move(t));
     return id;
@@ -258,7 +268,9 @@ HttpClient::RequestId HttpClient::Send(HttpRequest request, Completion onComplet
     return Start(std::move(request), std::move(onComplete), {});
 }
 
-bool HttpClient::Abort(RequestId id) { return _impl->Detach(id) != nullptr; }
+bool HttpClient::Abort(RequestId id) {
+    return _impl->Detach(id) != nullptr;
+}
 
 Task<HttpResponse> HttpClient::SendAsync(HttpRequest request, CancellationToken token) {
     token.ThrowIfCancellationRequested();

@@ -29,9 +29,12 @@ bool IsCarrierName(std::string_view name) {
 
 const char* ToString(NetworkReachability reachability) {
     switch (reachability) {
-        case NetworkReachability::NotReachable: return "NotReachable";
-        case NetworkReachability::ReachableViaCarrier: return "ReachableViaCarrier";
-        case NetworkReachability::ReachableViaLocalArea: return "ReachableViaLocalArea";
+        case NetworkReachability::NotReachable:
+            return "NotReachable";
+        case NetworkReachability::ReachableViaCarrier:
+            return "ReachableViaCarrier";
+        case NetworkReachability::ReachableViaLocalArea:
+            return "ReachableViaLocalArea";
     }
     return "?";
 }
@@ -41,9 +44,13 @@ NetworkReachability Reachability::InternetReachability() {
     return Classify(ListInterfaces());
 }
 
-void Reachability::SetOverride(std::optional<NetworkReachability> value) { OverrideSlot() = value; }
+void Reachability::SetOverride(std::optional<NetworkReachability> value) {
+    OverrideSlot() = value;
+}
 
-std::optional<NetworkReachability> Reachability::Override() { return OverrideSlot(); }
+std::optional<NetworkReachability> Reachability::Override() {
+    return OverrideSlot();
+}
 
 NetworkReachability Reachability::Classify(const std::vector<NetworkInterfaceInfo>& interfaces) {
     bool carrier = false;

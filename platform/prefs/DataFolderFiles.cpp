@@ -27,7 +27,9 @@ private:
     int _fd;
 };
 
-std::string Errno(int error) { return std::strerror(error); }
+std::string Errno(int error) {
+    return std::strerror(error);
+}
 
 // Restricts an open plain file to its owner; the descriptor, not the name, so no link is followed.
 std::optional<std::string> Restrict(int fd, bool& changed) {
@@ -44,11 +46,16 @@ std::optional<std::string> Restrict(int fd, bool& changed) {
 
 std::string DataFileCheck::Describe() const {
     switch (kind) {
-        case eDataFileKind::Missing: return "is missing";
-        case eDataFileKind::Regular: return "is a file";
-        case eDataFileKind::SymbolicLink: return "is a symbolic link, which is not followed";
-        case eDataFileKind::NotARegularFile: return "is not a regular file";
-        case eDataFileKind::Unreachable: return "cannot be reached (" + error + ")";
+        case eDataFileKind::Missing:
+            return "is missing";
+        case eDataFileKind::Regular:
+            return "is a file";
+        case eDataFileKind::SymbolicLink:
+            return "is a symbolic link, which is not followed";
+        case eDataFileKind::NotARegularFile:
+            return "is not a regular file";
+        case eDataFileKind::Unreachable:
+            return "cannot be reached (" + error + ")";
     }
     return "?";
 }

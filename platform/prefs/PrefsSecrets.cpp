@@ -6,8 +6,8 @@
 
 #include "platform/core/PlatformLog.h"
 #include "platform/core/PrivateFile.h"
-#include "platform/prefs/DataFolderFiles.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/prefs/DataFolderFiles.h"
 
 namespace platform {
 namespace {

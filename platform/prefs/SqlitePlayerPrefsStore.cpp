@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -63,7 +63,9 @@ OpenError ErrorOf(sqlite3* db, int code) {
     return {code, std::move(message)};
 }
 
-OpenError Failure(int code, std::string message) { return {code, std::move(message)}; }
+OpenError Failure(int code, std::string message) {
+    return {code, std::move(message)};
+}
 
 OpenError Exec(sqlite3* db, const char* sql) {
     const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
@@ -126,7 +128,9 @@ OpenError Prepare(sqlite3* db, PrefsTable::Entries& entries) {
     return LoadRows(db, entries);
 }
 
-std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) { return p += suffix; }
+std::filesystem::path WithSuffix(std::filesystem::path p, const char* suffix) {
+    return p += suffix;
+}
 
 // SQLite never follows a link to the database with this flag, and opens its journals without
 // following links anyway; the checks before make the refusal a clear message.
@@ -172,14 +176,16 @@ OpenError TryOpen(const std::filesystem::path& file, int busyTimeoutMs, sqlite3*
 // SQLite's text for a file it cannot open names the symptom ("unable to open database file"); the
 // folder tells the cause.
 void AddFolderDiagnosis(const std::filesystem::path& file, OpenError& error) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
     if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-        error.message += fmt::format("; the folder {} is not writable: {}", folder.string(), std::strerror(errno));
+        error.message +=
+            fmt::format("; the folder {} is not writable: {}", folder.string(), std::strerror(errno));
         return;
     }
     struct statvfs space {};
-    if (error.message.find(std::strerror(ENOSPC)) == std::string::npos && ::statvfs(folder.c_str(), &space) == 0 &&
-        space.f_bavail == 0)
+    if (error.message.find(std::strerror(ENOSPC)) == std::string::npos &&
+        ::statvfs(folder.c_str(), &space) == 0 && space.f_bavail == 0)
         error.message += "; no space is left on its device";
 }
 
@@ -200,10 +206,14 @@ bool NeedsReconnect(int code) {
 std::string FileUri(const std::filesystem::path& file) {
     std::string uri = "file:";
     for (const char c : file.string()) {
-        if (c == '%') uri += "%25";
-        else if (c == '?') uri += "%3f";
-        else if (c == '#') uri += "%23";
-        else uri += c;
+        if (c == '%')
+            uri += "%25";
+        else if (c == '?')
+            uri += "%3f";
+        else if (c == '#')
+            uri += "%23";
+        else
+            uri += c;
     }
     return uri;
 }
@@ -216,10 +226,12 @@ bool ReadSnapshot(const std::filesystem::path& file, PrefsTable::Entries& entrie
     if (CheckDataFile(file).kind != eDataFileKind::Regular) return false;
     std::error_code ec;
     const std::filesystem::path wal = WithSuffix(file, "-wal");
-    const bool walPending = CheckDataFile(wal).kind == eDataFileKind::Regular && std::filesystem::file_size(wal, ec) > 0;
+    const bool walPending =
+        CheckDataFile(wal).kind == eDataFileKind::Regular && std::filesystem::file_size(wal, ec) > 0;
     const std::string uri = FileUri(file) + (walPending ? "?mode=ro" : "?immutable=1");
     sqlite3* db = nullptr;
-    const int code = sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
+    const int code = sqlite3_open_v2(uri.c_str(), &db,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     bool ok = code == SQLITE_OK;
     if (ok) {
         sqlite3_busy_timeout(db, 0);
@@ -269,11 +281,12 @@ std::unique_ptr<SqlitePlayerPrefsStore> SqlitePlayerPrefsStore::Open(const std::
     const SqliteFailure error = store->Connect(entries);
     if (error) {
         const bool read = ReadSnapshot(file, entries);
-        PlatformLog::Error(fmt::format(
-            "PlayerPrefs: cannot open {} for saving ({}); the file is left as it is, {}, and saving is retried",
-            file.string(), error.message,
-            read ? fmt::format("its {} stored values are kept in memory", entries.size())
-                 : std::string("the game plays on with values in memory")));
+        PlatformLog::Error(
+            fmt::format("PlayerPrefs: cannot open {} for saving ({}); the file is left as it is, {}, and "
+                        "saving is retried",
+                        file.string(), error.message,
+                        read ? fmt::format("its {} stored values are kept in memory", entries.size())
+                             : std::string("the game plays on with values in memory")));
         store->_lastFailure = error;
     }
     store->_table.Load(std::move(entries));
@@ -379,7 +392,8 @@ SqliteFailure SqlitePlayerPrefsStore::Commit() {
 void SqlitePlayerPrefsStore::ScheduleRetry() {
     MainLoop* loop = MainLoop::TryCurrent();
     if (_retryTimer != 0 || loop == nullptr || loop->GetScheduler().IsShuttingDown()) return;
-    const double wait = std::min(LONGEST_RETRY_SECONDS, FIRST_RETRY_SECONDS * std::exp2(std::min(_failuresInARow - 1, 16)));
+    const double wait =
+        std::min(LONGEST_RETRY_SECONDS, FIRST_RETRY_SECONDS * std::exp2(std::min(_failuresInARow - 1, 16)));
     _retryLoop = loop;
     _retryTimer = loop->GetScheduler().Delay(
         wait, TimeKind::Real,

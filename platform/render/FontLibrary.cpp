@@ -45,12 +45,13 @@ std::filesystem::path AssetFont() {
 
 std::optional<FontFiles> FontLibrary::FindNanumGothic() {
     FontFiles files;
-    files.regular = FirstExisting({AssetFont(), "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
-                                   "/usr/share/fonts/nanum/NanumGothic.ttf",
-                                   "/usr/local/share/fonts/NanumGothic.ttf"});
+    files.regular =
+        FirstExisting({AssetFont(), "/usr/share/fonts/truetype/nanum/NanumGothic.ttf",
+                       "/usr/share/fonts/nanum/NanumGothic.ttf", "/usr/local/share/fonts/NanumGothic.ttf"});
     if (files.regular.empty()) files.regular = FcMatch("NanumGothic");
     if (files.regular.empty()) {
-        PlatformLog::Error("[FontLibrary] NanumGothic not found (install fonts-nanum); texts will not be drawn");
+        PlatformLog::Error(
+            "[FontLibrary] NanumGothic not found (install fonts-nanum); texts will not be drawn");
         return std::nullopt;
     }
     const auto sibling = files.regular.parent_path() / "NanumGothicBold.ttf";
@@ -85,14 +86,16 @@ TTF_Font* FontLibrary::Face(FontFace style, int pixelSize) {
     }
     // Tweened labels pass through many sizes; each open face keeps its own glyph caches.
     if (_faces.size() >= MAX_OPEN_FACES) {
-        auto oldest = std::min_element(_faces.begin(), _faces.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(_faces.begin(), _faces.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         TTF_CloseFont(oldest->second.font);
         _faces.erase(oldest);
     }
     const auto& path = IsBold(style) ? _files->bold : _files->regular;
     TTF_Font* face = TTF_OpenFont(path.string().c_str(), pixelSize);
-    if (face == nullptr) throw std::runtime_error("Could not open font " + path.string() + ": " + TTF_GetError());
+    if (face == nullptr)
+        throw std::runtime_error("Could not open font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
     TTF_SetFontKerning(face, 1);
     if (IsItalic(style)) TTF_SetFontStyle(face, TTF_STYLE_ITALIC);
@@ -121,7 +124,8 @@ PixelImage FontLibrary::RenderLine(std::string_view utf8, int pixelSize, FontFac
     PixelImage image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
         std::copy(row, row + rgba->w, image.Data() + static_cast<std::size_t>(y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);

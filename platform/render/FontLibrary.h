@@ -16,8 +16,12 @@ namespace platform::render {
 // Nanum has no italic faces: the italic ones are slanted by the rasteriser.
 enum class FontFace { Regular, Bold, Italic, BoldItalic };
 
-inline bool IsBold(FontFace f) { return f == FontFace::Bold || f == FontFace::BoldItalic; }
-inline bool IsItalic(FontFace f) { return f == FontFace::Italic || f == FontFace::BoldItalic; }
+inline bool IsBold(FontFace f) {
+    return f == FontFace::Bold || f == FontFace::BoldItalic;
+}
+inline bool IsItalic(FontFace f) {
+    return f == FontFace::Italic || f == FontFace::BoldItalic;
+}
 
 struct FontFiles {
     std::filesystem::path regular;

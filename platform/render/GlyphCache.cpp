@@ -19,7 +19,8 @@ PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
     };
     for (int y = 0; y < surface->h; ++y) {
         for (int x = 0; x < surface->w; ++x) {
-            if (alpha(x, y) != 0) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (alpha(x, y) != 0)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     }
     if (x1 < 0) return {};
@@ -35,7 +36,9 @@ PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
 }  // namespace
 
 // About eight glyphs a row: a label's digits or a short text fit one page; more pages follow.
-int GlyphCache::PageSizeFor(int pixelSize) { return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixelSize) * 8u)), 128, 2048); }
+int GlyphCache::PageSizeFor(int pixelSize) {
+    return std::clamp(static_cast<int>(std::bit_ceil(static_cast<unsigned>(pixelSize) * 8u)), 128, 2048);
+}
 
 GlyphCache::GlyphCache(FontLibrary& fonts, Renderer& renderer, long pixelBudget)
     : _fonts(fonts), _renderer(renderer), _budget(pixelBudget) {}
@@ -76,7 +79,8 @@ const Glyph* GlyphCache::Get(FontFace style, int pixelSize, char32_t codepoint) 
     if (_fonts.Face(style, pixelSize) == nullptr) return nullptr;
     Face& face = FaceFor(style, pixelSize);
     auto it = face.glyphs.find(codepoint);
-    if (it == face.glyphs.end()) it = face.glyphs.emplace(codepoint, Render(face, style, pixelSize, codepoint)).first;
+    if (it == face.glyphs.end())
+        it = face.glyphs.emplace(codepoint, Render(face, style, pixelSize, codepoint)).first;
     return &it->second;
 }
 
@@ -84,9 +88,11 @@ Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t cod
     TTF_Font* ttf = _fonts.Face(style, pixelSize);
     Glyph glyph;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) return glyph;
+    if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0)
+        return glyph;
     glyph.advance = static_cast<float>(advance);
-    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
+    SDL_Surface* rendered =
+        TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return glyph;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
@@ -138,7 +144,8 @@ float GlyphCache::Kerning(FontFace style, int pixelSize, char32_t previous, char
 float GlyphCache::Advance(FontFace style, int pixelSize, char32_t codepoint) {
     TTF_Font* ttf = _fonts.Face(style, std::clamp(pixelSize, 1, FontLibrary::MAX_PIXEL_SIZE));
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-    if (ttf == nullptr || TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) {
+    if (ttf == nullptr ||
+        TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0) {
         return 0;
     }
     return static_cast<float>(advance);

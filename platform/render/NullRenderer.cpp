@@ -14,7 +14,8 @@ TextureId NullRenderer::CreateTexture(const PixelImage& image) {
 
 void NullRenderer::UpdateTexture(TextureId texture, const PixelImage& image) {
     auto it = _sizes.find(texture);
-    if (it == _sizes.end()) throw std::invalid_argument("NullRenderer: unknown texture " + std::to_string(texture));
+    if (it == _sizes.end())
+        throw std::invalid_argument("NullRenderer: unknown texture " + std::to_string(texture));
     if (it->second != std::pair{image.Width(), image.Height()}) {
         throw std::invalid_argument("NullRenderer: texture update with a different size");
     }
@@ -31,7 +32,8 @@ void NullRenderer::BeginFrame(Color) {
     _stats.triangles = 0;
 }
 
-void NullRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void NullRenderer::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                 std::span<const int> indices) {
     if (texture != NO_TEXTURE && !_sizes.contains(texture)) {
         throw std::invalid_argument("NullRenderer: draw with unknown texture " + std::to_string(texture));
     }

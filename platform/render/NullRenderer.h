@@ -16,7 +16,8 @@ public:
     void UpdateTexture(TextureId texture, const PixelImage& image) override;
     void DestroyTexture(TextureId texture) override;
     void BeginFrame(Color clear) override;
-    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) override;
+    void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                       std::span<const int> indices) override;
     void EndFrame() override {}
     std::optional<PixelImage> ReadPixels() override { return std::nullopt; }
 

@@ -5,9 +5,9 @@
 
 #include <cstring>
 #include <fstream>
+#include <stdexcept>
 #include <utility>
 #include <vector>
-#include <stdexcept>
 
 #include "platform/core/PlatformLog.h"
 
@@ -17,7 +17,8 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : _width(width), _he
     if (width <= 0 || height <= 0) throw std::invalid_argument("OffscreenRenderer: size must be positive");
     // A screen has no alpha: without one in the surface, SDL's blending keeps every pixel opaque.
     _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888);
-    if (_surface == nullptr) throw std::runtime_error(std::string("SDL_CreateRGBSurface failed: ") + SDL_GetError());
+    if (_surface == nullptr)
+        throw std::runtime_error(std::string("SDL_CreateRGBSurface failed: ") + SDL_GetError());
     Attach(SDL_CreateSoftwareRenderer(_surface));
 }
 
@@ -26,7 +27,9 @@ OffscreenRenderer::~OffscreenRenderer() {
     SDL_FreeSurface(_surface);
 }
 
-void OffscreenRenderer::EndFrame() { SDL_RenderPresent(Sdl()); }
+void OffscreenRenderer::EndFrame() {
+    SDL_RenderPresent(Sdl());
+}
 
 std::optional<PixelImage> OffscreenRenderer::ReadPixels() {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -37,9 +40,10 @@ std::optional<PixelImage> OffscreenRenderer::ReadPixels() {
     PixelImage image(_width, _height);
     SDL_LockSurface(rgba);
     for (int y = 0; y < _height; ++y) {
-        std::memcpy(image.Data() + static_cast<std::size_t>(y) * _width,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(_width) * 4);
+        std::memcpy(
+            image.Data() + static_cast<std::size_t>(y) * _width,
+            static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
+            static_cast<std::size_t>(_width) * 4);
     }
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
@@ -55,8 +59,9 @@ bool OffscreenRenderer::SavePng(const std::filesystem::path& file) {
 }
 
 bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.Data()), image.Width(),
-                                                              image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.Data()), image.Width(), image.Height(),
+                                           32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         PlatformLog::Error(std::string("[Renderer] Could not wrap an image for PNG: ") + SDL_GetError());
         return false;
@@ -70,7 +75,8 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
 namespace {
 
 uint32_t BigEndian32(std::span<const uint8_t> bytes, size_t at) {
-    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    return uint32_t{bytes[at]} << 24 | uint32_t{bytes[at + 1]} << 16 | uint32_t{bytes[at + 2]} << 8 |
+           bytes[at + 3];
 }
 
 // The picture size from the PNG signature and header chunk, read before anything is decoded, once
@@ -100,7 +106,8 @@ std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
     PixelImage image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y) {
-        const auto* row = reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        const auto* row =
+            reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
         std::copy(row, row + rgba->w, image.Data() + static_cast<std::size_t>(y) * rgba->w);
     }
     SDL_UnlockSurface(rgba);
@@ -112,8 +119,8 @@ std::optional<PixelImage> FromSurface(SDL_Surface* loaded) {
 
 std::optional<PixelImage> DecodePng(std::span<const uint8_t> bytes, const std::string& what) {
     if (bytes.size() > MAX_PNG_FILE_BYTES) {
-        PlatformLog::Warning("[Renderer] Could not read " + what + ": over " + std::to_string(MAX_PNG_FILE_BYTES) +
-                             " bytes");
+        PlatformLog::Warning("[Renderer] Could not read " + what + ": over " +
+                             std::to_string(MAX_PNG_FILE_BYTES) + " bytes");
         return std::nullopt;
     }
     const auto size = PngSize(bytes);
@@ -121,11 +128,11 @@ std::optional<PixelImage> DecodePng(std::span<const uint8_t> bytes, const std::s
         PlatformLog::Warning("[Renderer] Could not read " + what + ": not a whole PNG");
         return std::nullopt;
     }
-    if (size->first == 0 || size->second == 0 ||
-        uint64_t{size->first} * size->second > MAX_DECODED_PIXELS) {
-        PlatformLog::Warning("[Renderer] Could not read " + what + ": a picture of " + std::to_string(size->first) +
-                             " x " + std::to_string(size->second) + " pixels is over the limit of " +
-                             std::to_string(MAX_DECODED_PIXELS) + " pixels");
+    if (size->first == 0 || size->second == 0 || uint64_t{size->first} * size->second > MAX_DECODED_PIXELS) {
+        PlatformLog::Warning("[Renderer] Could not read " + what + ": a picture of " +
+                             std::to_string(size->first) + " x " + std::to_string(size->second) +
+                             " pixels is over the limit of " + std::to_string(MAX_DECODED_PIXELS) +
+                             " pixels");
         return std::nullopt;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -142,8 +149,9 @@ std::optional<PixelImage> LoadPng(const std::filesystem::path& file) {
     std::error_code ec;
     const auto bytes = std::filesystem::file_size(file, ec);
     if (ec || bytes > MAX_PNG_FILE_BYTES) {
-        PlatformLog::Warning("[Renderer] Could not read " + file.string() + ": " +
-                             (ec ? ec.message() : "the file is over " + std::to_string(MAX_PNG_FILE_BYTES) + " bytes"));
+        PlatformLog::Warning(
+            "[Renderer] Could not read " + file.string() + ": " +
+            (ec ? ec.message() : "the file is over " + std::to_string(MAX_PNG_FILE_BYTES) + " bytes"));
         return std::nullopt;
     }
     std::ifstream in(file, std::ios::binary);

@@ -8,15 +8,16 @@ namespace platform::render {
 
 PixelImage::PixelImage(int width, int height, Rgba8 fill) : _width(width), _height(height) {
     if (width < 0 || height < 0) {
-        throw std::invalid_argument("PixelImage: negative size " + std::to_string(width) + "x" + std::to_string(height));
+        throw std::invalid_argument("PixelImage: negative size " + std::to_string(width) + "x" +
+                                    std::to_string(height));
     }
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
 std::size_t PixelImage::Index(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) {
-        throw std::out_of_range("PixelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside " +
-                                std::to_string(_width) + "x" + std::to_string(_height));
+        throw std::out_of_range("PixelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                                ") outside " + std::to_string(_width) + "x" + std::to_string(_height));
     }
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
 }

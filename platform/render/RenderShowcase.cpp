@@ -6,8 +6,8 @@
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteArt.h"
 #include "platform/render/UiRenderer.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Screen.h"
@@ -26,7 +26,8 @@ Node& Place(Node& node, float x, float y, float w, float h) {
     return node;
 }
 
-Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w, float h) {
+Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w,
+                float h) {
     Node& node = Place(*parent.CreateChild(name), x, y, w, h);
     Image* image = node.AddComponent<Image>();
     image->sprite = sprite;
@@ -34,7 +35,8 @@ Image& AddImage(Node& parent, const std::string& name, const std::string& sprite
 }
 
 Text& AddText(Node& parent, const std::string& text, float x, float y, float w, float h, int size,
-              TextAnchor anchor = TextAnchor::MiddleCenter, Color color = Color::white(), FontStyle style = FontStyle::Normal) {
+              TextAnchor anchor = TextAnchor::MiddleCenter, Color color = Color::white(),
+              FontStyle style = FontStyle::Normal) {
     Node& node = Place(*parent.CreateChild("Text"), x, y, w, h);
     Text* label = node.AddComponent<Text>();
     label->text = text;
@@ -47,8 +49,8 @@ Text& AddText(Node& parent, const std::string& text, float x, float y, float w, 
 
 void Header(Node& root) {
     AddImage(root, "Logo", "Ui/Title/logo", 540, 138, 500, 256);
-    AddText(root, "Bingo Tournament · 빙고 토너먼트", 540, 296, 1000, 64, 46, TextAnchor::MiddleCenter, Color::white(),
-            FontStyle::Bold);
+    AddText(root, "Bingo Tournament · 빙고 토너먼트", 540, 296, 1000, 64, 46, TextAnchor::MiddleCenter,
+            Color::white(), FontStyle::Bold);
     Text& intro = AddText(root,
                           "Daub the <color=#FFD54F>called numbers</color> fast and call <b>BINGO</b>!\n"
                           "<color=#80DEEA>불린 숫자</color>를 빨리 눌러 빙고를 완성하세요.",
@@ -60,11 +62,14 @@ void Balls(Node& root) {
     static constexpr int NUMBERS[] = {7, 23, 38, 52, 71};
     for (int letter = 0; letter < 5; ++letter) {
         const float x = 150 + 195 * static_cast<float>(letter);
-        Image& ball = AddImage(root, "Ball", std::string("Ui/BingoBalls/") + art::LETTERS[letter] + "Ball", x, 505, 150, 150);
+        Image& ball = AddImage(root, "Ball", std::string("Ui/BingoBalls/") + art::LETTERS[letter] + "Ball", x,
+                               505, 150, 150);
         Node& node = ball.GetNode();
         const Color ink = letter == 2 ? Color::FromRgb(0x37474F) : art::LetterColor(letter);
-        AddText(node, art::LETTERS[letter], 75, 50, 80, 40, 26, TextAnchor::MiddleCenter, Color::FromRgb(0x37474F), FontStyle::Bold);
-        AddText(node, std::to_string(NUMBERS[letter]), 75, 86, 100, 60, 46, TextAnchor::MiddleCenter, ink, FontStyle::Bold);
+        AddText(node, art::LETTERS[letter], 75, 50, 80, 40, 26, TextAnchor::MiddleCenter,
+                Color::FromRgb(0x37474F), FontStyle::Bold);
+        AddText(node, std::to_string(NUMBERS[letter]), 75, 86, 100, 60, 46, TextAnchor::MiddleCenter, ink,
+                FontStyle::Bold);
     }
     // The newest ball carries its timer: a radial fill running down.
     Image& timer = AddImage(root, "BallTimer", "Ui/Common/circle", 930, 505, 176, 176);
@@ -79,18 +84,23 @@ void Balls(Node& root) {
 void Card(Node& root) {
     Image& bg = AddImage(root, "Card", "Ui/BingoNumbersCard/card_bg", 540, 1065, 700, 760);
     Node& card = bg.GetNode();
-    static constexpr int NUMBERS[5][5] = {{7, 2, 14, 9, 11},     {23, 17, 29, 20, 16}, {38, 33, 0, 41, 31},
-                                          {52, 47, 59, 46, 55}, {71, 64, 62, 75, 68}};
+    static constexpr int NUMBERS[5][5] = {{7, 2, 14, 9, 11},
+                                          {23, 17, 29, 20, 16},
+                                          {38, 33, 0, 41, 31},
+                                          {52, 47, 59, 46, 55},
+                                          {71, 64, 62, 75, 68}};
     const float cell = 118, left = 114, top = 180;
     for (int letter = 0; letter < 5; ++letter) {
         const float x = left + cell * static_cast<float>(letter);
-        AddImage(card, "Header", std::string("Ui/BingoNumbersCard/header_") + art::LETTERS[letter], x, 88, 96, 96);
+        AddImage(card, "Header", std::string("Ui/BingoNumbersCard/header_") + art::LETTERS[letter], x, 88, 96,
+                 96);
         for (int row = 0; row < 5; ++row) {
             const float y = top + cell * static_cast<float>(row);
             const bool bingoRow = row == 3;
             const bool centre = letter == 2 && row == 2;
             const std::string bgSprite =
-                bingoRow ? "Ui/BingoNumbersCard/bingo" : std::string("Ui/BingoNumbersCard/list_bg_") + art::LETTERS[letter];
+                bingoRow ? "Ui/BingoNumbersCard/bingo"
+                         : std::string("Ui/BingoNumbersCard/list_bg_") + art::LETTERS[letter];
             Image& cellImage = AddImage(card, "Cell", bgSprite, x, y, 110, 110);
             Node& node = cellImage.GetNode();
             if (centre || bingoRow) {
@@ -98,7 +108,8 @@ void Card(Node& root) {
                 continue;
             }
             const bool marked = (letter + row) % 4 == 0;
-            if ((letter * 5 + row) % 7 == 3) AddImage(node, "Luck", "Ui/BingoNumbersCard/luck", 86, 24, 36, 36);
+            if ((letter * 5 + row) % 7 == 3)
+                AddImage(node, "Luck", "Ui/BingoNumbersCard/luck", 86, 24, 36, 36);
             if (marked) AddImage(node, "Marked", "Ui/BingoNumbersCard/marked", 55, 55, 92, 92);
             AddText(node, std::to_string(NUMBERS[letter][row]), 55, 57, 100, 60, 46, TextAnchor::MiddleCenter,
                     marked ? Color::white() : Color::FromRgb(0x2B1B3D), FontStyle::Bold);
@@ -113,7 +124,8 @@ void Gauges(Node& root) {
     item.type = Image::Type::Filled;
     item.fillMethod = Image::FillMethod::Horizontal;
     item.fillAmount = 0.5f;
-    AddText(root, "피버", 118, 1544, 150, 40, 30, TextAnchor::MiddleLeft, Color::FromRgb(0xFFD54F), FontStyle::Bold);
+    AddText(root, "피버", 118, 1544, 150, 40, 30, TextAnchor::MiddleLeft, Color::FromRgb(0xFFD54F),
+            FontStyle::Bold);
     AddImage(root, "FeverTrack", "Ui/Common/gauge_bg", 560, 1544, 760, 44);
     Image& fever = AddImage(root, "FeverFill", "Ui/Game/gauge_fever_fill", 560, 1544, 760, 44);
     fever.type = Image::Type::Filled;
@@ -128,10 +140,12 @@ void Gauges(Node& root) {
 }
 
 void Items(Node& root) {
-    static constexpr const char* ITEMS[] = {"Item_AddTime", "Item_FreeMarking", "Item_GoldenBall", "Item_Wind",
-                                            "Item_Joker",   "Item_Cannon",      "Item_LockBingoBallTime"};
+    static constexpr const char* ITEMS[] = {
+        "Item_AddTime", "Item_FreeMarking", "Item_GoldenBall",       "Item_Wind",
+        "Item_Joker",   "Item_Cannon",      "Item_LockBingoBallTime"};
     for (int k = 0; k < 7; ++k) {
-        AddImage(root, "Item", std::string("Ui/Item/") + ITEMS[k], 135 + 135 * static_cast<float>(k), 1650, 124, 124);
+        AddImage(root, "Item", std::string("Ui/Item/") + ITEMS[k], 135 + 135 * static_cast<float>(k), 1650,
+                 124, 124);
     }
 }
 
@@ -139,7 +153,8 @@ void Buttons(Node& root) {
     AddImage(root, "BingoButton", "Ui/Game/btn_bingo", 330, 1808, 420, 150).GetNode().AddComponent<Button>();
     Image& start = AddImage(root, "StartButton", "Ui/Common/btn_green", 800, 1808, 380, 130);
     start.GetNode().AddComponent<Button>();
-    AddText(start.GetNode(), "시작 START", 190, 60, 360, 90, 50, TextAnchor::MiddleCenter, Color::white(), FontStyle::Bold);
+    AddText(start.GetNode(), "시작 START", 190, 60, 360, 90, 50, TextAnchor::MiddleCenter, Color::white(),
+            FontStyle::Bold);
     // Rotation and scale: a tilted speed text; alpha: a half-faded group.
     Image& awesome = AddImage(root, "Awesome", "Ui/Game/text_04_awesome", 790, 636, 330, 82);
     awesome.GetNode().Transform().localEulerAngles = {0, 0, 12};

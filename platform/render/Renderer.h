@@ -23,8 +23,8 @@ struct Vertex {
 
 struct RenderStats {
     long frames = 0;
-    long drawCalls = 0;      // since the frame began
-    long triangles = 0;      // since the frame began
+    long drawCalls = 0;  // since the frame began
+    long triangles = 0;  // since the frame began
     long texturesAlive = 0;
 };
 
@@ -42,7 +42,8 @@ public:
 
     virtual void BeginFrame(Color clear) = 0;
     // `indices` may be empty: then every three vertices make a triangle.
-    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) = 0;
+    virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                               std::span<const int> indices) = 0;
     // Presents the frame (window) or finishes it (offscreen).
     virtual void EndFrame() = 0;
 

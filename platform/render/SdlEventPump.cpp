@@ -13,17 +13,22 @@ namespace {
 
 int ButtonId(Uint8 button) {
     switch (button) {
-        case SDL_BUTTON_LEFT: return SdlEventPump::MOUSE_LEFT;
-        case SDL_BUTTON_RIGHT: return SdlEventPump::MOUSE_RIGHT;
-        case SDL_BUTTON_MIDDLE: return SdlEventPump::MOUSE_MIDDLE;
-        default: return 0;
+        case SDL_BUTTON_LEFT:
+            return SdlEventPump::MOUSE_LEFT;
+        case SDL_BUTTON_RIGHT:
+            return SdlEventPump::MOUSE_RIGHT;
+        case SDL_BUTTON_MIDDLE:
+            return SdlEventPump::MOUSE_MIDDLE;
+        default:
+            return 0;
     }
 }
 
 }  // namespace
 
 SdlEventPump::SdlEventPump(MainLoop& loop, WindowRenderer& window) : _loop(loop) {
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL events: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL events: ") + SDL_GetError());
     _sizes = [&window] {
         int w = 0, h = 0;
         SDL_GetWindowSize(window.Window(), &w, &h);
@@ -34,7 +39,8 @@ SdlEventPump::SdlEventPump(MainLoop& loop, WindowRenderer& window) : _loop(loop)
 }
 
 SdlEventPump::SdlEventPump(MainLoop& loop, int windowWidth, int windowHeight) : _loop(loop) {
-    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) throw std::runtime_error(std::string("SDL events: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throw std::runtime_error(std::string("SDL events: ") + SDL_GetError());
     const Vector2 size{static_cast<float>(windowWidth), static_cast<float>(windowHeight)};
     _sizes = [size] { return Sizes{size, size}; };
     RefreshScreen();
@@ -65,7 +71,8 @@ int SdlEventPump::TouchId(long long finger, bool allocate) {
     if (!allocate) return -100;
     // The lowest free id, as touch indices on phones are.
     int id = 0;
-    while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.second == id; })) ++id;
+    while (std::any_of(_touches.begin(), _touches.end(), [id](const auto& t) { return t.second == id; }))
+        ++id;
     _touches[finger] = id;
     return id;
 }
@@ -100,14 +107,20 @@ void SdlEventPump::Translate(const SDL_Event& e, InputQueue& queue) {
             // Touches arrive once as fingers; SDL's mouse copies of them are left out.
             if (e.button.which == SDL_TOUCH_MOUSEID || ButtonId(e.button.button) == 0) return;
             const Vector2 at = FromWindow(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-            if (e.type == SDL_MOUSEBUTTONDOWN) press(ButtonId(e.button.button), at); else release(ButtonId(e.button.button), at);
+            if (e.type == SDL_MOUSEBUTTONDOWN)
+                press(ButtonId(e.button.button), at);
+            else
+                release(ButtonId(e.button.button), at);
             return;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return;
-            queue.PushPointerMove(MOUSE_LEFT, FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            queue.PushPointerMove(MOUSE_LEFT,
+                                  FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
-        case SDL_FINGERDOWN: press(TouchId(e.tfinger.fingerId, true), FromTouch(e.tfinger.x, e.tfinger.y)); return;
+        case SDL_FINGERDOWN:
+            press(TouchId(e.tfinger.fingerId, true), FromTouch(e.tfinger.x, e.tfinger.y));
+            return;
         case SDL_FINGERMOTION: {
             const int id = TouchId(e.tfinger.fingerId, false);
             if (id >= 0) queue.PushPointerMove(id, FromTouch(e.tfinger.x, e.tfinger.y));
@@ -120,20 +133,37 @@ void SdlEventPump::Translate(const SDL_Event& e, InputQueue& queue) {
             return;
         }
         case SDL_KEYDOWN:
-            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)) queue.PushBackKey();
+            if (e.key.repeat == 0 && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                queue.PushBackKey();
             return;
-        case SDL_QUIT: _loop.RequestQuit(); return;
-        case SDL_APP_WILLENTERBACKGROUND: SetFocus(false, queue); return;
-        case SDL_APP_DIDENTERFOREGROUND: SetFocus(true, queue); return;
+        case SDL_QUIT:
+            _loop.RequestQuit();
+            return;
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetFocus(false, queue);
+            return;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetFocus(true, queue);
+            return;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_CLOSE: _loop.RequestQuit(); return;
-                case SDL_WINDOWEVENT_FOCUS_LOST: SetFocus(false, queue); return;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocus(true, queue); return;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: RefreshScreen(); return;
-                default: return;
+                case SDL_WINDOWEVENT_CLOSE:
+                    _loop.RequestQuit();
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    SetFocus(false, queue);
+                    return;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    SetFocus(true, queue);
+                    return;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    RefreshScreen();
+                    return;
+                default:
+                    return;
             }
-        default: return;
+        default:
+            return;
     }
 }
 

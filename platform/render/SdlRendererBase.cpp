@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +13,9 @@
 namespace platform::render {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 
 // SDL 2.26's software triangle filler overflows on triangles much over 800 x 800 pixels (it
 // crashes), so larger triangles are halved along their longest edge until they are small. The
@@ -69,7 +71,9 @@ const Vertex* CornerAt(const std::array<const Vertex*, 4>& corners, int n, Vecto
     return nullptr;
 }
 
-bool NearWhole(float v) { return std::abs(v - std::round(v)) < 1e-3f; }
+bool NearWhole(float v) {
+    return std::abs(v - std::round(v)) < 1e-3f;
+}
 
 SDL_Vertex ToSdl(const Vertex& v) {
     return SDL_Vertex{SDL_FPoint{v.position.x, v.position.y},
@@ -101,7 +105,8 @@ std::optional<RectCopy> AsRect(const Vertex* const (&t)[6], int texW, int texH) 
     // Each triangle has three corners, and the two share exactly one diagonal.
     std::vector<Vector2> shared;
     for (int a = 0; a < 3; ++a) {
-        if (t[a]->position == t[(a + 1) % 3]->position || t[3 + a]->position == t[3 + (a + 1) % 3]->position) return std::nullopt;
+        if (t[a]->position == t[(a + 1) % 3]->position || t[3 + a]->position == t[3 + (a + 1) % 3]->position)
+            return std::nullopt;
         for (int b = 3; b < 6; ++b)
             if (t[a]->position == t[b]->position) shared.push_back(t[a]->position);
     }
@@ -117,12 +122,15 @@ std::optional<RectCopy> AsRect(const Vertex* const (&t)[6], int texW, int texH) 
         if (!(c->color == c00->color)) return std::nullopt;
     SDL_Rect src{0, 0, 0, 0};
     if (texW > 0) {
-        if (c00->uv.x != c01->uv.x || c10->uv.x != c11->uv.x || c00->uv.y != c10->uv.y || c01->uv.y != c11->uv.y) return std::nullopt;
+        if (c00->uv.x != c01->uv.x || c10->uv.x != c11->uv.x || c00->uv.y != c10->uv.y ||
+            c01->uv.y != c11->uv.y)
+            return std::nullopt;
         const float u0 = c00->uv.x * static_cast<float>(texW), u1 = c10->uv.x * static_cast<float>(texW);
         const float v0 = c00->uv.y * static_cast<float>(texH), v1 = c01->uv.y * static_cast<float>(texH);
-        if (!(u0 < u1) || !(v0 < v1) || !NearWhole(u0) || !NearWhole(u1) || !NearWhole(v0) || !NearWhole(v1)) return std::nullopt;
-        src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)), static_cast<int>(std::lround(u1 - u0)),
-               static_cast<int>(std::lround(v1 - v0))};
+        if (!(u0 < u1) || !(v0 < v1) || !NearWhole(u0) || !NearWhole(u1) || !NearWhole(v0) || !NearWhole(v1))
+            return std::nullopt;
+        src = {static_cast<int>(std::lround(u0)), static_cast<int>(std::lround(v0)),
+               static_cast<int>(std::lround(u1 - u0)), static_cast<int>(std::lround(v1 - v0))};
     }
     return RectCopy{{x0, y0, x1 - x0, y1 - y0}, src, ToSdl(*c00).color};
 }
@@ -145,17 +153,21 @@ void FlushGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<Ver
     converted.resize(batch.size());
     std::transform(batch.begin(), batch.end(), converted.begin(), ToSdl);
     batch.clear();
-    if (SDL_RenderGeometry(renderer, texture, converted.data(), static_cast<int>(converted.size()), nullptr, 0) != 0) {
+    if (SDL_RenderGeometry(renderer, texture, converted.data(), static_cast<int>(converted.size()), nullptr,
+                           0) != 0) {
         throw std::runtime_error(std::string("SDL_RenderGeometry failed: ") + SDL_GetError());
     }
 }
 
 }  // namespace
 
-SdlRendererBase::~SdlRendererBase() { Detach(); }
+SdlRendererBase::~SdlRendererBase() {
+    Detach();
+}
 
 void SdlRendererBase::Attach(SDL_Renderer* renderer) {
-    if (renderer == nullptr) throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
+    if (renderer == nullptr)
+        throw std::runtime_error(std::string("SDL renderer could not be created: ") + SDL_GetError());
     _renderer = renderer;
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -170,7 +182,8 @@ void SdlRendererBase::Detach() {
 
 SDL_Texture* SdlRendererBase::Find(TextureId texture) const {
     auto it = _textures.find(texture);
-    if (it == _textures.end()) throw std::invalid_argument("Renderer: unknown texture " + std::to_string(texture));
+    if (it == _textures.end())
+        throw std::invalid_argument("Renderer: unknown texture " + std::to_string(texture));
     return it->second;
 }
 
@@ -179,7 +192,8 @@ TextureId SdlRendererBase::CreateTexture(const PixelImage& source) {
     const PixelImage image = Replicated(source);
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                              image.Width(), image.Height());
-    if (texture == nullptr) throw std::runtime_error(std::string("SDL_CreateTexture failed: ") + SDL_GetError());
+    if (texture == nullptr)
+        throw std::runtime_error(std::string("SDL_CreateTexture failed: ") + SDL_GetError());
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_UpdateTexture(texture, nullptr, image.Data(), image.Pitch());
     const TextureId id = _next++;
@@ -215,7 +229,8 @@ void SdlRendererBase::BeginFrame(Color clear) {
     SDL_RenderClear(_renderer);
 }
 
-void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
     if (vertices.empty()) return;
     SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
     int texW = 0, texH = 0;

@@ -11,7 +11,8 @@ PixelImage Trim(const PixelImage& mask) {
     int x0 = mask.Width(), y0 = mask.Height(), x1 = -1, y1 = -1;
     for (int y = 0; y < mask.Height(); ++y) {
         for (int x = 0; x < mask.Width(); ++x) {
-            if (mask.At(x, y).a > 8) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+            if (mask.At(x, y).a > 8)
+                x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
     }
     if (x1 < 0) return {};
@@ -39,13 +40,15 @@ Shape Arc(Vector2 centre, float radius, float halfWidth, float fromDegrees, floa
     const float reach = radius + halfWidth * 2 + 2;
     const int steps = std::max(2, static_cast<int>(std::abs(toDegrees - fromDegrees) / 20.0f) + 1);
     for (int i = 0; i <= steps; ++i) {
-        const float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
-                        3.14159265f / 180.0f;
+        const float a =
+            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
+            3.14159265f / 180.0f;
         // Outer points reach past the ring so the wedge's straight chords stay outside it.
         const float r = reach * 1.1f;
         wedge.push_back({centre.x + std::cos(a) * r, centre.y + std::sin(a) * r});
     }
-    return shapes::Intersect(shapes::Outline(shapes::Circle(centre, radius), halfWidth), shapes::Polygon(wedge));
+    return shapes::Intersect(shapes::Outline(shapes::Circle(centre, radius), halfWidth),
+                             shapes::Polygon(wedge));
 }
 
 void DropShadow(SpritePainter& p, const Shape& shape, float blur, float opacity, Vector2 offset) {
@@ -54,8 +57,8 @@ void DropShadow(SpritePainter& p, const Shape& shape, float blur, float opacity,
 
 void Highlight(SpritePainter& p, Vector2 centre, Vector2 radii, float opacity) {
     p.Fill(shapes::Ellipse(centre, radii),
-           Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y}, WithAlpha(Color::white(), 0.9f),
-                         WithAlpha(Color::white(), 0.0f)),
+           Paint::Linear({centre.x, centre.y - radii.y}, {centre.x, centre.y + radii.y},
+                         WithAlpha(Color::white(), 0.9f), WithAlpha(Color::white(), 0.0f)),
            std::max(1.0f, radii.y * 0.3f), opacity);
 }
 
@@ -73,9 +76,11 @@ void Badge(SpritePainter& p, const Frame& f, Color base) {
     const Vector2 c = f.P(0.5f, 0.5f);
     const Shape rim = shapes::Circle(c, f.L(0.46f));
     DropShadow(p, rim, f.L(0.05f), 0.45f, {0, f.L(0.025f)});
-    p.Fill(rim, Paint::Linear(f.P(0.5f, 0.04f), f.P(0.5f, 0.96f), Color::FromRgb(0xFFF6D8), Color::FromRgb(0xE0A73A)));
+    p.Fill(rim, Paint::Linear(f.P(0.5f, 0.04f), f.P(0.5f, 0.96f), Color::FromRgb(0xFFF6D8),
+                              Color::FromRgb(0xE0A73A)));
     const Shape face = shapes::Circle(c, f.L(0.405f));
-    p.Fill(face, Paint::Radial(f.P(0.4f, 0.3f), f.L(0.62f), {{0, Shade(base, 0.45f)}, {0.5f, base}, {1, Shade(base, -0.45f)}}));
+    p.Fill(face, Paint::Radial(f.P(0.4f, 0.3f), f.L(0.62f),
+                               {{0, Shade(base, 0.45f)}, {0.5f, base}, {1, Shade(base, -0.45f)}}));
     p.Fill(shapes::Outline(face, f.L(0.008f)), Shade(base, -0.6f), 1, 0.6f);
 }
 
@@ -87,13 +92,15 @@ void ButtonBody(SpritePainter& p, Rect box, float radius, Color base) {
     const Rect top{box.x, box.y, box.width, box.height - lip};
     const Shape face = shapes::RoundedRect(top, radius);
     p.Fill(face, Paint::Linear({0, top.y}, {0, top.y + top.height}, Shade(base, 0.35f), Shade(base, -0.08f)));
-    const Rect shine{top.x + radius * 0.35f, top.y + top.height * 0.08f, top.width - radius * 0.7f, top.height * 0.42f};
+    const Rect shine{top.x + radius * 0.35f, top.y + top.height * 0.08f, top.width - radius * 0.7f,
+                     top.height * 0.42f};
     p.Fill(shapes::RoundedRect(shine, shine.height / 2),
            Paint::Linear({0, shine.y}, {0, shine.y + shine.height}, WithAlpha(Color::white(), 0.55f),
                          WithAlpha(Color::white(), 0.05f)));
 }
 
-void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box, const LetteringStyle& style) {
+void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box,
+               const LetteringStyle& style) {
     if (fonts == nullptr || !fonts->HasFonts() || text.empty()) return;
     const int border = std::max(1, static_cast<int>(std::lround(box.height * style.outlineWidth)));
     const float b = static_cast<float>(border);
@@ -115,8 +122,8 @@ void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Re
         const PixelImage outline = DilateAlpha(mask, border);
         const Vector2 o{at.x - static_cast<float>(border), at.y - static_cast<float>(border)};
         if (style.shadow > 0) {
-            p.FillMask(outline, {o.x, o.y + static_cast<float>(border) * 0.7f}, Paint::Solid({0.05f, 0.02f, 0.12f, 1}),
-                       style.shadow);
+            p.FillMask(outline, {o.x, o.y + static_cast<float>(border) * 0.7f},
+                       Paint::Solid({0.05f, 0.02f, 0.12f, 1}), style.shadow);
         }
         p.FillMask(outline, o, Paint::Solid(style.outline));
     }
@@ -124,7 +131,8 @@ void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Re
     if (style.gloss) {
         p.FillMask(mask, at,
                    Paint::Linear({0, at.y}, {0, at.y + h * 0.5f},
-                                 {{0, WithAlpha(Color::white(), 0.5f)}, {0.99f, WithAlpha(Color::white(), 0.1f)},
+                                 {{0, WithAlpha(Color::white(), 0.5f)},
+                                  {0.99f, WithAlpha(Color::white(), 0.1f)},
                                   {1, WithAlpha(Color::white(), 0)}}));
     }
 }

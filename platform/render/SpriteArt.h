@@ -42,6 +42,7 @@ struct LetteringStyle {
     bool gloss = true;
 };
 // Text fitted into `box` and centred; nothing without fonts.
-void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box, const LetteringStyle& style);
+void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box,
+               const LetteringStyle& style);
 
 }  // namespace platform::render::art

@@ -1,17 +1,23 @@
 #include "platform/render/SpritePainter.h"
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 namespace platform::render {
 namespace {
 
-float Dot(Vector2 a, Vector2 b) { return a.x * b.x + a.y * b.y; }
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float Dot(Vector2 a, Vector2 b) {
+    return a.x * b.x + a.y * b.y;
+}
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 
-Rect Inflated(Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect Inflated(Rect r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 Rect Enclosing(Rect a, Rect b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -33,7 +39,9 @@ Rect BoundsOf(const std::vector<Vector2>& points) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
+Color Premultiply(Color c) {
+    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
+}
 
 }  // namespace
 
@@ -78,7 +86,7 @@ Shape Polygon(std::vector<Vector2> points) {
                     const float t = Clamp01(Dot(w, e) / Dot(e, e));
                     const Vector2 b = w - e * t;
                     best = std::min(best, Dot(b, b));
-                    const bool c1 = p.y >= pts[i].y, c2 = p.y < pts[j].y, c3 = e.x * w.y > e.y * w.x;
+                    const bool c1 = p.y >= pts[i].y, c2 = p.y<pts[j].y, c3 = e.x * w.y> e.y * w.x;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) inside = !inside;
                 }
                 return (inside ? -1.0f : 1.0f) * std::sqrt(best);
@@ -115,7 +123,8 @@ Shape Outline(Shape shape, float halfWidth) {
 }
 
 Shape Grow(Shape shape, float amount) {
-    return {[d = shape.distance, amount](Vector2 p) { return d(p) - amount; }, Inflated(shape.bounds, amount)};
+    return {[d = shape.distance, amount](Vector2 p) { return d(p) - amount; },
+            Inflated(shape.bounds, amount)};
 }
 
 Shape Offset(Shape shape, Vector2 by) {
@@ -193,7 +202,9 @@ Color Shade(Color c, float amount) {
     return {c.r * (1 + amount), c.g * (1 + amount), c.b * (1 + amount), c.a};
 }
 
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 SpritePainter::SpritePainter(int width, int height)
     : _width(width), _height(height), _premultiplied(static_cast<std::size_t>(width) * height * 4, 0.0f) {
@@ -269,7 +280,8 @@ void WindowMax(const std::vector<std::uint8_t>& in, int k, std::vector<std::uint
     ahead.resize(in.size());
     behind.resize(in.size());
     for (int i = 0; i < n; ++i) ahead[i] = i % k == 0 ? in[i] : std::max(ahead[i - 1], in[i]);
-    for (int i = n - 1; i >= 0; --i) behind[i] = (i % k == k - 1 || i == n - 1) ? in[i] : std::max(behind[i + 1], in[i]);
+    for (int i = n - 1; i >= 0; --i)
+        behind[i] = (i % k == k - 1 || i == n - 1) ? in[i] : std::max(behind[i + 1], in[i]);
     out.resize(static_cast<std::size_t>(std::max(0, n - k + 1)));
     for (int x = 0; x + k <= n; ++x) out[x] = std::max(behind[x], ahead[x + k - 1]);
 }
@@ -289,11 +301,13 @@ PixelImage DilateAlpha(const PixelImage& mask, int radius) {
         // Source row padded so that output x sees source x - radius - w .. x - radius + w.
         row.assign(static_cast<std::size_t>(outW + 2 * w), 0);
         for (int sy = 0; sy < mask.Height(); ++sy) {
-            for (int sx = 0; sx < mask.Width(); ++sx) row[static_cast<std::size_t>(sx + radius + w)] = mask.At(sx, sy).a;
+            for (int sx = 0; sx < mask.Width(); ++sx)
+                row[static_cast<std::size_t>(sx + radius + w)] = mask.At(sx, sy).a;
             WindowMax(row, 2 * w + 1, ahead, behind, runMax);
             // The source row reaches the output rows dy above and below its own.
             for (const int y : {sy + radius - dy, sy + radius + dy}) {
-                std::uint8_t* out = best.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW);
+                std::uint8_t* out =
+                    best.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW);
                 for (int x = 0; x < outW; ++x) out[x] = std::max(out[x], runMax[static_cast<std::size_t>(x)]);
                 if (dy == 0) break;
             }
@@ -301,7 +315,8 @@ PixelImage DilateAlpha(const PixelImage& mask, int radius) {
     }
     PixelImage out(outW, outH);
     for (int y = 0; y < outH; ++y) {
-        for (int x = 0; x < outW; ++x) out.Set(x, y, {255, 255, 255, best[static_cast<std::size_t>(y) * outW + x]});
+        for (int x = 0; x < outW; ++x)
+            out.Set(x, y, {255, 255, 255, best[static_cast<std::size_t>(y) * outW + x]});
     }
     return out;
 }

@@ -45,7 +45,9 @@ class Paint {
 public:
     static Paint Solid(Color color);
     static Paint Linear(Vector2 from, Vector2 to, std::vector<GradientStop> stops);
-    static Paint Linear(Vector2 from, Vector2 to, Color a, Color b) { return Linear(from, to, {{0, a}, {1, b}}); }
+    static Paint Linear(Vector2 from, Vector2 to, Color a, Color b) {
+        return Linear(from, to, {{0, a}, {1, b}});
+    }
     static Paint Radial(Vector2 centre, float radius, std::vector<GradientStop> stops);
     static Paint Radial(Vector2 centre, float radius, Color inner, Color outer) {
         return Radial(centre, radius, {{0, inner}, {1, outer}});

@@ -33,7 +33,8 @@ void CardCell(SpritePainter& p, const SpritePaintContext& c, int letter) {
     const Rect box{m * 0.03f, m * 0.03f, w - m * 0.06f, h - m * 0.07f};
     const Shape cell = shapes::RoundedRect(box, m * 0.16f);
     DropShadow(p, cell, m * 0.03f, 0.35f, {0, m * 0.025f});
-    p.Fill(cell, Paint::Linear({0, box.y}, {0, box.y + box.height}, Color::FromRgb(0xFFFFFF), Shade(tint, 0.82f)));
+    p.Fill(cell,
+           Paint::Linear({0, box.y}, {0, box.y + box.height}, Color::FromRgb(0xFFFFFF), Shade(tint, 0.82f)));
     p.Fill(shapes::Outline(cell, m * 0.014f), Shade(tint, 0.25f), 1, 0.9f);
     const Rect shine{box.x + m * 0.1f, box.y + m * 0.05f, box.width - m * 0.2f, box.height * 0.3f};
     p.Fill(shapes::RoundedRect(shine, shine.height / 2),
@@ -70,16 +71,20 @@ void Star(SpritePainter& p, const SpritePaintContext& c) {
     DropShadow(p, star, f.L(0.04f), 0.4f, {0, f.L(0.025f)});
     p.Fill(shapes::Grow(star, f.L(0.025f)), Color::FromRgb(0xB55A00));
     p.Fill(star, Paint::Linear(f.P(0.5f, 0.08f), f.P(0.5f, 0.95f),
-                               {{0, Color::FromRgb(0xFFF59D)}, {0.45f, Color::FromRgb(0xFFC107)}, {1, Color::FromRgb(0xFF8F00)}}));
-    p.Fill(shapes::Star(f.P(0.5f, 0.5f), f.L(0.26f), f.L(0.11f)), WithAlpha(Color::white(), 0.35f), f.L(0.04f));
+                               {{0, Color::FromRgb(0xFFF59D)},
+                                {0.45f, Color::FromRgb(0xFFC107)},
+                                {1, Color::FromRgb(0xFF8F00)}}));
+    p.Fill(shapes::Star(f.P(0.5f, 0.5f), f.L(0.26f), f.L(0.11f)), WithAlpha(Color::white(), 0.35f),
+           f.L(0.04f));
 }
 
 void Daub(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     const Vector2 centre = f.P(0.5f, 0.5f);
     const Color ink = Color::FromRgb(0xE91E63);
-    p.Fill(shapes::Circle(centre, f.L(0.45f)), Paint::Radial(f.P(0.42f, 0.4f), f.L(0.55f), {{0, WithAlpha(Shade(ink, 0.3f), 0.75f)},
-                                                                                          {1, WithAlpha(ink, 0.85f)}}));
+    p.Fill(shapes::Circle(centre, f.L(0.45f)),
+           Paint::Radial(f.P(0.42f, 0.4f), f.L(0.55f),
+                         {{0, WithAlpha(Shade(ink, 0.3f), 0.75f)}, {1, WithAlpha(ink, 0.85f)}}));
     p.Fill(shapes::Outline(shapes::Circle(centre, f.L(0.43f)), f.L(0.02f)), Shade(ink, -0.35f), 1, 0.8f);
     Highlight(p, f.P(0.4f, 0.25f), {f.L(0.18f), f.L(0.07f)}, 0.45f);
 }
@@ -91,16 +96,20 @@ void BingoLook(SpritePainter& p, const SpritePaintContext& c) {
     const Shape cell = shapes::RoundedRect(box, m * 0.16f);
     p.Fill(shapes::Grow(cell, m * 0.01f), Color::FromRgb(0xFFD54F), m * 0.06f, 0.8f);
     p.Fill(cell, Paint::Linear({0, box.y}, {0, box.y + box.height},
-                               {{0, Color::FromRgb(0xFFF8E1)}, {0.5f, Color::FromRgb(0xFFCA28)}, {1, Color::FromRgb(0xFF9800)}}));
+                               {{0, Color::FromRgb(0xFFF8E1)},
+                                {0.5f, Color::FromRgb(0xFFCA28)},
+                                {1, Color::FromRgb(0xFF9800)}}));
     p.Fill(shapes::Outline(cell, m * 0.018f), Color::FromRgb(0xC66900));
-    p.Fill(shapes::Star({w / 2, h * 0.52f}, m * 0.36f, m * 0.16f), WithAlpha(Color::white(), 0.45f), m * 0.02f);
+    p.Fill(shapes::Star({w / 2, h * 0.52f}, m * 0.36f, m * 0.16f), WithAlpha(Color::white(), 0.45f),
+           m * 0.02f);
 }
 
 void Clover(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     const Color leaf = Color::FromRgb(0x2E9E3F);
     const Vector2 centre = f.P(0.5f, 0.46f);
-    Shape clover = shapes::Union(shapes::Capsule(centre, f.P(0.64f, 0.92f), f.L(0.035f)), shapes::Circle(centre, f.L(0.08f)));
+    Shape clover = shapes::Union(shapes::Capsule(centre, f.P(0.64f, 0.92f), f.L(0.035f)),
+                                 shapes::Circle(centre, f.L(0.08f)));
     for (int k = 0; k < 4; ++k) {
         const float a = (45.0f + 90.0f * static_cast<float>(k)) * 3.14159265f / 180.0f;
         const Vector2 dir{std::cos(a), std::sin(a)};
@@ -119,7 +128,8 @@ void Clover(SpritePainter& p, const SpritePaintContext& c) {
         // The seams between the leaves.
         const float a = 90.0f * static_cast<float>(k) * 3.14159265f / 180.0f;
         const Vector2 dir{std::cos(a), std::sin(a)};
-        p.Fill(shapes::Capsule(centre + dir * f.L(0.04f), centre + dir * f.L(0.2f), f.L(0.012f)), Shade(leaf, -0.5f), 1, 0.8f);
+        p.Fill(shapes::Capsule(centre + dir * f.L(0.04f), centre + dir * f.L(0.2f), f.L(0.012f)),
+               Shade(leaf, -0.5f), 1, 0.8f);
     }
     Highlight(p, f.P(0.4f, 0.26f), {f.L(0.1f), f.L(0.04f)}, 0.5f);
 }
@@ -136,7 +146,8 @@ void LuckGlow(SpritePainter& p, const SpritePaintContext& c) {
                f.L(0.03f));
     }
     p.Fill(shapes::Circle(centre, f.L(0.3f)),
-           Paint::Radial(centre, f.L(0.3f), WithAlpha(Color::white(), 0.95f), WithAlpha(Color::FromRgb(0xFFEB3B), 0)),
+           Paint::Radial(centre, f.L(0.3f), WithAlpha(Color::white(), 0.95f),
+                         WithAlpha(Color::FromRgb(0xFFEB3B), 0)),
            f.L(0.1f));
 }
 
@@ -145,9 +156,10 @@ void CardBackground(SpritePainter& p, const SpritePaintContext& c) {
     const Rect box{10 * u, 8 * u, w - 20 * u, h - 22 * u};
     const Shape card = shapes::RoundedRect(box, 36 * u);
     DropShadow(p, card, 18 * u, 0.5f, {0, 10 * u});
-    p.Fill(shapes::Grow(card, 6 * u), Paint::Linear({0, box.y}, {0, box.y + box.height}, Color::FromRgb(0xFFE082),
-                                                    Color::FromRgb(0xF57C00)));
-    p.Fill(card, Paint::Linear({0, box.y}, {0, box.y + box.height}, Color::FromRgb(0x7E57C2), Color::FromRgb(0x3B1F8C)));
+    p.Fill(shapes::Grow(card, 6 * u), Paint::Linear({0, box.y}, {0, box.y + box.height},
+                                                    Color::FromRgb(0xFFE082), Color::FromRgb(0xF57C00)));
+    p.Fill(card, Paint::Linear({0, box.y}, {0, box.y + box.height}, Color::FromRgb(0x7E57C2),
+                               Color::FromRgb(0x3B1F8C)));
     const Rect inner{box.x + 14 * u, box.y + 14 * u, box.width - 28 * u, box.height - 28 * u};
     p.Fill(shapes::RoundedRect(inner, 24 * u), WithAlpha(Color::FromRgb(0x1A0B4A), 0.35f), 6 * u);
 }
@@ -157,14 +169,20 @@ void CardBackground(SpritePainter& p, const SpritePaintContext& c) {
 void RegisterBallAndCardSprites(SpriteRegistry& registry) {
     for (int letter = 0; letter < 5; ++letter) {
         const std::string name = LETTERS[letter];
-        registry.Register("Ui/BingoBalls/" + name + "Ball",
-                          {{150, 150}, [letter](SpritePainter& p, const SpritePaintContext& c) { Ball(p, c, letter); }});
+        registry.Register(
+            "Ui/BingoBalls/" + name + "Ball",
+            {{150, 150}, [letter](SpritePainter& p, const SpritePaintContext& c) { Ball(p, c, letter); }});
         registry.Register("Ui/BingoNumbersCard/list_bg_" + name,
-                          {{120, 120}, [letter](SpritePainter& p, const SpritePaintContext& c) { CardCell(p, c, letter); }});
-        registry.Register("Ui/GeneratedNumbers/top_num_bg_" + name,
-                          {{56, 56}, [letter](SpritePainter& p, const SpritePaintContext& c) { BoardChip(p, c, letter); }});
+                          {{120, 120}, [letter](SpritePainter& p, const SpritePaintContext& c) {
+                               CardCell(p, c, letter);
+                           }});
+        registry.Register(
+            "Ui/GeneratedNumbers/top_num_bg_" + name,
+            {{56, 56}, [letter](SpritePainter& p, const SpritePaintContext& c) { BoardChip(p, c, letter); }});
         registry.Register("Ui/BingoNumbersCard/header_" + name,
-                          {{110, 110}, [letter](SpritePainter& p, const SpritePaintContext& c) { CardHeader(p, c, letter); }});
+                          {{110, 110}, [letter](SpritePainter& p, const SpritePaintContext& c) {
+                               CardHeader(p, c, letter);
+                           }});
     }
     registry.Register("Ui/BingoNumbersCard/star", {{100, 100}, Star});
     registry.Register("Ui/BingoNumbersCard/marked", {{110, 110}, Daub});

@@ -13,11 +13,14 @@ using namespace art;
 constexpr float PI = 3.14159265f;
 const Color INK = Color::FromRgb(0x2B1B3D);
 
-Rect Whole(const SpritePaintContext& c) { return {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)}; }
+Rect Whole(const SpritePaintContext& c) {
+    return {0, 0, static_cast<float>(c.width), static_cast<float>(c.height)};
+}
 
 void Panel(SpritePainter& p, const SpritePaintContext& c, Color top, Color bottom, Color border) {
     const float u = c.unit;
-    const Rect box{12 * u, 8 * u, static_cast<float>(c.width) - 24 * u, static_cast<float>(c.height) - 24 * u};
+    const Rect box{12 * u, 8 * u, static_cast<float>(c.width) - 24 * u,
+                   static_cast<float>(c.height) - 24 * u};
     const Shape panel = shapes::RoundedRect(box, 40 * u);
     DropShadow(p, panel, 20 * u, 0.45f, {0, 10 * u});
     p.Fill(shapes::Grow(panel, 5 * u), border);
@@ -55,22 +58,28 @@ void GaugeFill(SpritePainter& p, const SpritePaintContext& c, Color from, Color 
     const Vector2 shineFrom = across ? Vector2{0, bar.y} : Vector2{bar.x, 0};
     const Vector2 shineTo = across ? Vector2{0, bar.y + bar.height} : Vector2{bar.x + bar.width, 0};
     p.Fill(fill, Paint::Linear(shineFrom, shineTo,
-                               {{0, WithAlpha(Color::white(), 0.55f)}, {0.45f, WithAlpha(Color::white(), 0.1f)},
-                                {0.5f, WithAlpha(Color::black(), 0)}, {1, WithAlpha(Color::black(), 0.25f)}}));
+                               {{0, WithAlpha(Color::white(), 0.55f)},
+                                {0.45f, WithAlpha(Color::white(), 0.1f)},
+                                {0.5f, WithAlpha(Color::black(), 0)},
+                                {1, WithAlpha(Color::black(), 0.25f)}}));
 }
 
 void Circle(SpritePainter& p, const SpritePaintContext& c) {
     const Rect w = Whole(c);
-    p.Fill(shapes::Ellipse({w.width / 2, w.height / 2}, {w.width / 2 - 0.5f, w.height / 2 - 0.5f}), Color::white());
+    p.Fill(shapes::Ellipse({w.width / 2, w.height / 2}, {w.width / 2 - 0.5f, w.height / 2 - 0.5f}),
+           Color::white());
 }
 
-void Rounded(SpritePainter& p, const SpritePaintContext& c) { p.Fill(shapes::RoundedRect(Whole(c), 24 * c.unit), Color::white()); }
+void Rounded(SpritePainter& p, const SpritePaintContext& c) {
+    p.Fill(shapes::RoundedRect(Whole(c), 24 * c.unit), Color::white());
+}
 
 void Glow(SpritePainter& p, const SpritePaintContext& c) {
     const Rect w = Whole(c);
     const float r = std::min(w.width, w.height) / 2;
     p.Fill(shapes::Circle({w.width / 2, w.height / 2}, r),
-           Paint::Radial({w.width / 2, w.height / 2}, r, WithAlpha(Color::white(), 1), WithAlpha(Color::white(), 0)));
+           Paint::Radial({w.width / 2, w.height / 2}, r, WithAlpha(Color::white(), 1),
+                         WithAlpha(Color::white(), 0)));
 }
 
 void IconPause(SpritePainter& p, const SpritePaintContext& c) {
@@ -100,7 +109,8 @@ void IconGear(SpritePainter& p, const SpritePaintContext& c) {
     for (int k = 0; k < 8; ++k) {
         const float a = static_cast<float>(k) * 45.0f * PI / 180.0f;
         const Vector2 d{std::cos(a), std::sin(a)};
-        gear = shapes::Union(gear, shapes::Capsule(f.P(0.5f, 0.5f), f.P(0.5f, 0.5f) + d * f.L(0.38f), f.L(0.07f)));
+        gear = shapes::Union(gear,
+                             shapes::Capsule(f.P(0.5f, 0.5f), f.P(0.5f, 0.5f) + d * f.L(0.38f), f.L(0.07f)));
     }
     p.Fill(shapes::Subtract(gear, shapes::Circle(f.P(0.5f, 0.5f), f.L(0.13f))), Color::white());
 }
@@ -113,7 +123,8 @@ void LockIcon(SpritePainter& p, const SpritePaintContext& c) {
     const Rect body = f.R(0.16f, 0.46f, 0.68f, 0.46f);
     p.Fill(shapes::Grow(shapes::RoundedRect(body, f.L(0.08f)), f.L(0.04f)), INK);
     p.Fill(shapes::RoundedRect(body, f.L(0.08f)),
-           Paint::Linear({0, body.y}, {0, body.y + body.height}, Color::FromRgb(0xFFE082), Color::FromRgb(0xF9A825)));
+           Paint::Linear({0, body.y}, {0, body.y + body.height}, Color::FromRgb(0xFFE082),
+                         Color::FromRgb(0xF9A825)));
     p.Fill(shapes::Circle(f.P(0.5f, 0.64f), f.L(0.06f)), INK);
     p.Fill(shapes::Capsule(f.P(0.5f, 0.64f), f.P(0.5f, 0.78f), f.L(0.03f)), INK);
 }
@@ -134,8 +145,8 @@ void OopsFace(SpritePainter& p, const SpritePaintContext& c) {
     const Vector2 centre = f.P(0.5f, 0.5f);
     DropShadow(p, shapes::Circle(centre, f.L(0.45f)), f.L(0.04f), 0.4f, {0, f.L(0.02f)});
     p.Fill(shapes::Circle(centre, f.L(0.45f)), INK);
-    p.Fill(shapes::Circle(centre, f.L(0.42f)), Paint::Radial(f.P(0.4f, 0.35f), f.L(0.6f), Color::FromRgb(0xCE93D8),
-                                                              Color::FromRgb(0x7B1FA2)));
+    p.Fill(shapes::Circle(centre, f.L(0.42f)),
+           Paint::Radial(f.P(0.4f, 0.35f), f.L(0.6f), Color::FromRgb(0xCE93D8), Color::FromRgb(0x7B1FA2)));
     p.Fill(shapes::Circle(f.P(0.36f, 0.42f), f.L(0.06f)), INK);
     p.Fill(shapes::Circle(f.P(0.64f, 0.42f), f.L(0.06f)), INK);
     p.Fill(Arc(f.P(0.5f, 0.8f), f.L(0.17f), f.L(0.035f), 225, 315), INK);
@@ -170,12 +181,13 @@ void MiniCard(SpritePainter& p, const Frame& f, Rect area, int markedLine) {
     const float cell = area.width / 5;
     for (int col = 0; col < 5; ++col) {
         for (int row = 0; row < 5; ++row) {
-            const Rect r{area.x + cell * static_cast<float>(col) + cell * 0.06f, area.y + cell * static_cast<float>(row) + cell * 0.06f,
-                         cell * 0.88f, cell * 0.88f};
+            const Rect r{area.x + cell * static_cast<float>(col) + cell * 0.06f,
+                         area.y + cell * static_cast<float>(row) + cell * 0.06f, cell * 0.88f, cell * 0.88f};
             p.Fill(shapes::RoundedRect(r, cell * 0.18f), Shade(LetterColor(col), 0.8f));
             if (row == markedLine || (col == 2 && row == 2)) {
-                p.Fill(shapes::Star({r.x + r.width / 2, r.y + r.height / 2}, r.width * 0.42f, r.width * 0.19f),
-                       Color::FromRgb(0xFFB300));
+                p.Fill(
+                    shapes::Star({r.x + r.width / 2, r.y + r.height / 2}, r.width * 0.42f, r.width * 0.19f),
+                    Color::FromRgb(0xFFB300));
             }
         }
     }
@@ -185,8 +197,9 @@ void MiniCard(SpritePainter& p, const Frame& f, Rect area, int markedLine) {
 void TutorialPicture(SpritePainter& p, const SpritePaintContext& c, int step) {
     const Frame f = Frame::Fit(c);
     const Rect board = f.R(0.04f, 0.04f, 0.92f, 0.92f);
-    p.Fill(shapes::RoundedRect(board, f.L(0.06f)), Paint::Linear({0, board.y}, {0, board.y + board.height},
-                                                                 Color::FromRgb(0x7E57C2), Color::FromRgb(0x4527A0)));
+    p.Fill(shapes::RoundedRect(board, f.L(0.06f)),
+           Paint::Linear({0, board.y}, {0, board.y + board.height}, Color::FromRgb(0x7E57C2),
+                         Color::FromRgb(0x4527A0)));
     if (step == 0) {
         MiniCard(p, f, f.R(0.12f, 0.3f, 0.62f, 0.62f), -1);
         GlossyBall(p, f.P(0.78f, 0.22f), f.L(0.13f), LetterColor(3));
@@ -194,7 +207,8 @@ void TutorialPicture(SpritePainter& p, const SpritePaintContext& c, int step) {
     } else if (step == 1) {
         MiniCard(p, f, f.R(0.12f, 0.12f, 0.76f, 0.76f), -1);
         p.Fill(shapes::Circle(f.P(0.35f, 0.35f), f.L(0.07f)), WithAlpha(Color::FromRgb(0xE91E63), 0.85f));
-        const std::vector<Vector2> finger{f.P(0.38f, 0.4f), f.P(0.5f, 0.62f), f.P(0.62f, 0.9f), f.P(0.8f, 0.78f), f.P(0.6f, 0.52f)};
+        const std::vector<Vector2> finger{f.P(0.38f, 0.4f), f.P(0.5f, 0.62f), f.P(0.62f, 0.9f),
+                                          f.P(0.8f, 0.78f), f.P(0.6f, 0.52f)};
         p.Fill(shapes::Grow(shapes::Polygon(finger), f.L(0.04f)), INK);
         p.Fill(shapes::Grow(shapes::Polygon(finger), f.L(0.025f)), Color::FromRgb(0xFFE0C2));
     } else if (step == 2) {
@@ -204,10 +218,13 @@ void TutorialPicture(SpritePainter& p, const SpritePaintContext& c, int step) {
     } else {
         // A trophy.
         const Vector2 cup = f.P(0.5f, 0.4f);
-        p.Fill(Arc(cup + Vector2{-f.L(0.22f), 0}, f.L(0.09f), f.L(0.025f), 90, 270), Color::FromRgb(0xFFC107));
+        p.Fill(Arc(cup + Vector2{-f.L(0.22f), 0}, f.L(0.09f), f.L(0.025f), 90, 270),
+               Color::FromRgb(0xFFC107));
         p.Fill(Arc(cup + Vector2{f.L(0.22f), 0}, f.L(0.09f), f.L(0.025f), -90, 90), Color::FromRgb(0xFFC107));
-        const std::vector<Vector2> bowl{f.P(0.28f, 0.25f), f.P(0.72f, 0.25f), f.P(0.62f, 0.56f), f.P(0.38f, 0.56f)};
-        p.Fill(shapes::Polygon(bowl), Paint::Linear(f.P(0.3f, 0), f.P(0.7f, 0), Color::FromRgb(0xFFF59D), Color::FromRgb(0xFF8F00)));
+        const std::vector<Vector2> bowl{f.P(0.28f, 0.25f), f.P(0.72f, 0.25f), f.P(0.62f, 0.56f),
+                                        f.P(0.38f, 0.56f)};
+        p.Fill(shapes::Polygon(bowl),
+               Paint::Linear(f.P(0.3f, 0), f.P(0.7f, 0), Color::FromRgb(0xFFF59D), Color::FromRgb(0xFF8F00)));
         p.Fill(shapes::RoundedRect(f.R(0.45f, 0.55f, 0.1f, 0.15f), 0), Color::FromRgb(0xF9A825));
         p.Fill(shapes::RoundedRect(f.R(0.32f, 0.7f, 0.36f, 0.1f), f.L(0.02f)), Color::FromRgb(0x8D6E63));
         p.Fill(shapes::Star(f.P(0.5f, 0.38f), f.L(0.08f), f.L(0.035f)), Color::white());
@@ -218,34 +235,45 @@ void TutorialPicture(SpritePainter& p, const SpritePaintContext& c, int step) {
 
 void RegisterCommonSprites(SpriteRegistry& registry) {
     registry.Register("Ui/Common/panel", {{600, 500}, [](SpritePainter& p, const SpritePaintContext& c) {
-                                              Panel(p, c, Color::FromRgb(0xFFFFFF), Color::FromRgb(0xEDE7F6), Color::FromRgb(0xB39DDB));
+                                              Panel(p, c, Color::FromRgb(0xFFFFFF), Color::FromRgb(0xEDE7F6),
+                                                    Color::FromRgb(0xB39DDB));
                                           }});
     registry.Register("Ui/Common/panel_dark", {{600, 500}, [](SpritePainter& p, const SpritePaintContext& c) {
-                                                   Panel(p, c, Color::FromRgb(0x3A2470), Color::FromRgb(0x1E1240), Color::FromRgb(0xFFD54F));
+                                                   Panel(p, c, Color::FromRgb(0x3A2470),
+                                                         Color::FromRgb(0x1E1240), Color::FromRgb(0xFFD54F));
                                                }});
-    const std::pair<const char*, unsigned> buttons[] = {{"green", 0x3DBE4C}, {"blue", 0x2F8CF0}, {"red", 0xE8413A},
-                                                        {"yellow", 0xFFB81C}, {"purple", 0x8E4FD6}, {"gray", 0x8C97A8}};
+    const std::pair<const char*, unsigned> buttons[] = {{"green", 0x3DBE4C},  {"blue", 0x2F8CF0},
+                                                        {"red", 0xE8413A},    {"yellow", 0xFFB81C},
+                                                        {"purple", 0x8E4FD6}, {"gray", 0x8C97A8}};
     for (const auto& [name, rgb] : buttons) {
         const Color base = Color::FromRgb(rgb);
-        registry.Register(std::string("Ui/Common/btn_") + name,
-                          {{300, 110}, [base](SpritePainter& p, const SpritePaintContext& c) { Button(p, c, base); }});
+        registry.Register(
+            std::string("Ui/Common/btn_") + name,
+            {{300, 110}, [base](SpritePainter& p, const SpritePaintContext& c) { Button(p, c, base); }});
     }
     registry.Register("Ui/Common/gauge_bg", {{600, 40}, GaugeTrack});
-    const std::tuple<const char*, unsigned, unsigned> fills[] = {{"Ui/Game/gauge_item_fill", 0x4DD0E1, 0x2962FF},
-                                                                 {"Ui/Game/gauge_fever_fill", 0xFFEB3B, 0xFF3D00},
-                                                                 {"Ui/Game/ball_timer_fill", 0xB2FF59, 0x2E7D32},
-                                                                 {"Ui/Game/time_fill", 0x80D8FF, 0x7C4DFF}};
+    const std::tuple<const char*, unsigned, unsigned> fills[] = {
+        {"Ui/Game/gauge_item_fill", 0x4DD0E1, 0x2962FF},
+        {"Ui/Game/gauge_fever_fill", 0xFFEB3B, 0xFF3D00},
+        {"Ui/Game/ball_timer_fill", 0xB2FF59, 0x2E7D32},
+        {"Ui/Game/time_fill", 0x80D8FF, 0x7C4DFF}};
     for (const auto& [path, from, to] : fills) {
         const Color a = Color::FromRgb(from), b = Color::FromRgb(to);
-        registry.Register(path, {{600, 40}, [a, b](SpritePainter& p, const SpritePaintContext& c) { GaugeFill(p, c, a, b); }});
+        registry.Register(path, {{600, 40}, [a, b](SpritePainter& p, const SpritePaintContext& c) {
+                                     GaugeFill(p, c, a, b);
+                                 }});
     }
     registry.Register("Ui/Common/circle", {{100, 100}, Circle});
     registry.Register("Ui/Common/rounded", {{100, 100}, Rounded});
     registry.Register("Ui/Common/glow", {{200, 200}, Glow});
     registry.Register("Ui/Common/icon_pause", {{80, 80}, IconPause});
     registry.Register("Ui/Common/icon_close", {{80, 80}, IconClose});
-    registry.Register("Ui/Common/icon_arrow_left", {{80, 80}, [](SpritePainter& p, const SpritePaintContext& c) { IconArrow(p, c, false); }});
-    registry.Register("Ui/Common/icon_arrow_right", {{80, 80}, [](SpritePainter& p, const SpritePaintContext& c) { IconArrow(p, c, true); }});
+    registry.Register(
+        "Ui/Common/icon_arrow_left",
+        {{80, 80}, [](SpritePainter& p, const SpritePaintContext& c) { IconArrow(p, c, false); }});
+    registry.Register(
+        "Ui/Common/icon_arrow_right",
+        {{80, 80}, [](SpritePainter& p, const SpritePaintContext& c) { IconArrow(p, c, true); }});
     registry.Register("Ui/Common/icon_settings", {{80, 80}, IconGear});
     registry.Register("Ui/Game/lock_icon", {{64, 64}, LockIcon});
     registry.Register("Ui/Game/wind_mark", {{160, 160}, WindMark});
@@ -254,11 +282,14 @@ void RegisterCommonSprites(SpriteRegistry& registry) {
                                          Background(p, c, Color::FromRgb(0x3B1D8F), Color::FromRgb(0x12093A));
                                      }});
     registry.Register("Ui/Title/bg", {{1080, 1920}, [](SpritePainter& p, const SpritePaintContext& c) {
-                                          Background(p, c, Color::FromRgb(0x2A62D8), Color::FromRgb(0x5B1A9E));
+                                          Background(p, c, Color::FromRgb(0x2A62D8),
+                                                     Color::FromRgb(0x5B1A9E));
                                       }});
     for (int step : {0, 1, 2, 5}) {
         registry.Register("Ui/Tutorial/tutorial_img_" + std::to_string(step),
-                          {{560, 560}, [step](SpritePainter& p, const SpritePaintContext& c) { TutorialPicture(p, c, step); }});
+                          {{560, 560}, [step](SpritePainter& p, const SpritePaintContext& c) {
+                               TutorialPicture(p, c, step);
+                           }});
     }
 }
 

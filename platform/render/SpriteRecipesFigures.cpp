@@ -19,8 +19,9 @@ void Eyes(SpritePainter& p, const Frame& f, float y, float apart, float size) {
 void Redhood(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     const Color red = Color::FromRgb(0xE53935);
-    const Shape cape = shapes::Union(shapes::Circle(f.P(0.5f, 0.36f), f.L(0.27f)),
-                                     shapes::Polygon({f.P(0.26f, 0.4f), f.P(0.74f, 0.4f), f.P(0.88f, 0.95f), f.P(0.12f, 0.95f)}));
+    const Shape cape = shapes::Union(
+        shapes::Circle(f.P(0.5f, 0.36f), f.L(0.27f)),
+        shapes::Polygon({f.P(0.26f, 0.4f), f.P(0.74f, 0.4f), f.P(0.88f, 0.95f), f.P(0.12f, 0.95f)}));
     DropShadow(p, cape, f.L(0.04f), 0.35f, {0, f.L(0.02f)});
     p.Fill(cape, Paint::Linear(f.P(0, 0.1f), f.P(0, 0.95f), Shade(red, 0.2f), Shade(red, -0.25f)));
     p.Fill(shapes::Outline(cape, f.L(0.015f)), Shade(red, -0.55f));
@@ -49,12 +50,15 @@ void Wolf(SpritePainter& p, const SpritePaintContext& c) {
 void Carpet(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     const Color magenta = Color::FromRgb(0xD81B60);
-    const Shape body = shapes::Polygon({f.P(0.16f, 0.42f), f.P(0.94f, 0.36f), f.P(0.84f, 0.66f), f.P(0.06f, 0.72f)});
+    const Shape body =
+        shapes::Polygon({f.P(0.16f, 0.42f), f.P(0.94f, 0.36f), f.P(0.84f, 0.66f), f.P(0.06f, 0.72f)});
     DropShadow(p, body, f.L(0.05f), 0.35f, {0, f.L(0.05f)});
     p.Fill(body, Paint::Linear(f.P(0, 0.36f), f.P(0, 0.72f), Shade(magenta, 0.25f), Shade(magenta, -0.2f)));
     p.Fill(shapes::Outline(body, f.L(0.025f)), Color::FromRgb(0xFFC107));
-    p.Fill(shapes::Polygon({f.P(0.4f, 0.5f), f.P(0.5f, 0.44f), f.P(0.6f, 0.5f), f.P(0.5f, 0.58f)}), Color::FromRgb(0xFFC107));
-    for (const Vector2 corner : {f.P(0.16f, 0.42f), f.P(0.94f, 0.36f), f.P(0.84f, 0.66f), f.P(0.06f, 0.72f)}) {
+    p.Fill(shapes::Polygon({f.P(0.4f, 0.5f), f.P(0.5f, 0.44f), f.P(0.6f, 0.5f), f.P(0.5f, 0.58f)}),
+           Color::FromRgb(0xFFC107));
+    for (const Vector2 corner :
+         {f.P(0.16f, 0.42f), f.P(0.94f, 0.36f), f.P(0.84f, 0.66f), f.P(0.06f, 0.72f)}) {
         p.Fill(shapes::Circle(corner, f.L(0.04f)), Color::FromRgb(0xFFD54F));
     }
 }
@@ -63,12 +67,14 @@ void Alice(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     const Color blue = Color::FromRgb(0x42A5F5);
     const Color hair = Color::FromRgb(0xFFD54F);
-    const Shape dress = shapes::Polygon({f.P(0.36f, 0.52f), f.P(0.64f, 0.52f), f.P(0.86f, 0.96f), f.P(0.14f, 0.96f)});
+    const Shape dress =
+        shapes::Polygon({f.P(0.36f, 0.52f), f.P(0.64f, 0.52f), f.P(0.86f, 0.96f), f.P(0.14f, 0.96f)});
     const Shape whole = shapes::Union(dress, shapes::Circle(f.P(0.5f, 0.3f), f.L(0.24f)));
     DropShadow(p, whole, f.L(0.04f), 0.35f, {0, f.L(0.02f)});
     p.Fill(shapes::Circle(f.P(0.5f, 0.3f), f.L(0.24f)), hair);
     p.Fill(dress, Paint::Linear(f.P(0, 0.52f), f.P(0, 0.96f), Shade(blue, 0.2f), Shade(blue, -0.25f)));
-    p.Fill(shapes::Polygon({f.P(0.42f, 0.6f), f.P(0.58f, 0.6f), f.P(0.66f, 0.92f), f.P(0.34f, 0.92f)}), Color::white());
+    p.Fill(shapes::Polygon({f.P(0.42f, 0.6f), f.P(0.58f, 0.6f), f.P(0.66f, 0.92f), f.P(0.34f, 0.92f)}),
+           Color::white());
     p.Fill(shapes::Circle(f.P(0.5f, 0.33f), f.L(0.16f)), SKIN);
     p.Fill(shapes::Capsule(f.P(0.3f, 0.2f), f.P(0.7f, 0.2f), f.L(0.035f)), INK);
     Eyes(p, f, 0.34f, 0.06f, 0.022f);

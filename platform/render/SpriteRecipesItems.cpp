@@ -13,7 +13,8 @@ constexpr float PI = 3.14159265f;
 const Color INK = Color::FromRgb(0x2B1B3D);
 
 Vector2 Polar(Vector2 centre, float radius, float degrees) {
-    return {centre.x + radius * std::cos(degrees * PI / 180.0f), centre.y + radius * std::sin(degrees * PI / 180.0f)};
+    return {centre.x + radius * std::cos(degrees * PI / 180.0f),
+            centre.y + radius * std::sin(degrees * PI / 180.0f)};
 }
 
 LetteringStyle Label(Color top, Color bottom) {
@@ -26,13 +27,15 @@ LetteringStyle Label(Color top, Color bottom) {
 }
 
 void Stopwatch(SpritePainter& p, const Frame& f, Vector2 c, float r) {
-    p.Fill(shapes::RoundedRect({c.x - f.L(0.05f), c.y - r - f.L(0.1f), f.L(0.1f), f.L(0.09f)}, f.L(0.02f)), INK);
+    p.Fill(shapes::RoundedRect({c.x - f.L(0.05f), c.y - r - f.L(0.1f), f.L(0.1f), f.L(0.09f)}, f.L(0.02f)),
+           INK);
     p.Fill(shapes::Capsule(Polar(c, r + f.L(0.02f), -45), Polar(c, r + f.L(0.07f), -45), f.L(0.025f)), INK);
     p.Fill(shapes::Circle(c, r + f.L(0.03f)), INK);
-    p.Fill(shapes::Circle(c, r), Paint::Linear({0, c.y - r}, {0, c.y + r}, Color::white(), Color::FromRgb(0xD7DDE8)));
+    p.Fill(shapes::Circle(c, r),
+           Paint::Linear({0, c.y - r}, {0, c.y + r}, Color::white(), Color::FromRgb(0xD7DDE8)));
     for (int k = 0; k < 12; ++k) {
-        p.Fill(shapes::Capsule(Polar(c, r * 0.78f, static_cast<float>(k) * 30), Polar(c, r * 0.88f, static_cast<float>(k) * 30),
-                               f.L(0.008f)),
+        p.Fill(shapes::Capsule(Polar(c, r * 0.78f, static_cast<float>(k) * 30),
+                               Polar(c, r * 0.88f, static_cast<float>(k) * 30), f.L(0.008f)),
                INK, 1, 0.7f);
     }
     p.Fill(shapes::Capsule(c, Polar(c, r * 0.6f, -90), f.L(0.022f)), INK);
@@ -44,7 +47,8 @@ void AddTime(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     Badge(p, f, Color::FromRgb(0x43A047));
     Stopwatch(p, f, f.P(0.45f, 0.52f), f.L(0.22f));
-    Lettering(p, c.fonts, "+5", f.R(0.52f, 0.55f, 0.34f, 0.26f), Label(Color::FromRgb(0xFFF59D), Color::FromRgb(0xFFB300)));
+    Lettering(p, c.fonts, "+5", f.R(0.52f, 0.55f, 0.34f, 0.26f),
+              Label(Color::FromRgb(0xFFF59D), Color::FromRgb(0xFFB300)));
 }
 
 void FreeMarking(SpritePainter& p, const SpritePaintContext& c) {
@@ -52,13 +56,16 @@ void FreeMarking(SpritePainter& p, const SpritePaintContext& c) {
     Badge(p, f, Color::FromRgb(0xD81B60));
     // A dauber: the bottle, its cap, and the dot it leaves.
     p.Fill(shapes::Circle(f.P(0.36f, 0.68f), f.L(0.12f)), WithAlpha(Color::FromRgb(0xFFEB3B), 0.9f));
-    const std::vector<Vector2> bottle{f.P(0.42f, 0.62f), f.P(0.5f, 0.7f), f.P(0.76f, 0.44f), f.P(0.68f, 0.36f)};
+    const std::vector<Vector2> bottle{f.P(0.42f, 0.62f), f.P(0.5f, 0.7f), f.P(0.76f, 0.44f),
+                                      f.P(0.68f, 0.36f)};
     p.Fill(shapes::Grow(shapes::Polygon(bottle), f.L(0.05f)), INK);
-    p.Fill(shapes::Grow(shapes::Polygon(bottle), f.L(0.03f)),
-           Paint::Linear(f.P(0.4f, 0.4f), f.P(0.7f, 0.7f), Color::FromRgb(0xFFF176), Color::FromRgb(0xFBC02D)));
+    p.Fill(
+        shapes::Grow(shapes::Polygon(bottle), f.L(0.03f)),
+        Paint::Linear(f.P(0.4f, 0.4f), f.P(0.7f, 0.7f), Color::FromRgb(0xFFF176), Color::FromRgb(0xFBC02D)));
     p.Fill(shapes::Capsule(f.P(0.73f, 0.39f), f.P(0.8f, 0.32f), f.L(0.075f)), INK);
     p.Fill(shapes::Capsule(f.P(0.73f, 0.39f), f.P(0.8f, 0.32f), f.L(0.055f)), Color::FromRgb(0x8E24AA));
-    Lettering(p, c.fonts, "FREE", f.R(0.17f, 0.15f, 0.5f, 0.2f), Label(Color::white(), Color::FromRgb(0xFFE0F0)));
+    Lettering(p, c.fonts, "FREE", f.R(0.17f, 0.15f, 0.5f, 0.2f),
+              Label(Color::white(), Color::FromRgb(0xFFE0F0)));
 }
 
 void GoldenBall(SpritePainter& p, const SpritePaintContext& c) {
@@ -66,7 +73,8 @@ void GoldenBall(SpritePainter& p, const SpritePaintContext& c) {
     Badge(p, f, Color::FromRgb(0x283593));
     GlossyBall(p, f.P(0.5f, 0.5f), f.L(0.27f), Color::FromRgb(0xFFB300));
     p.Fill(shapes::Star(f.P(0.5f, 0.52f), f.L(0.15f), f.L(0.065f)), Color::FromRgb(0xFFF8E1));
-    p.Fill(shapes::Outline(shapes::Star(f.P(0.5f, 0.52f), f.L(0.15f), f.L(0.065f)), f.L(0.006f)), Color::FromRgb(0xC67C00));
+    p.Fill(shapes::Outline(shapes::Star(f.P(0.5f, 0.52f), f.L(0.15f), f.L(0.065f)), f.L(0.006f)),
+           Color::FromRgb(0xC67C00));
     Highlight(p, f.P(0.42f, 0.33f), {f.L(0.1f), f.L(0.045f)}, 0.8f);
     for (Vector2 s : {f.P(0.22f, 0.28f), f.P(0.78f, 0.3f), f.P(0.75f, 0.74f)}) {
         p.Fill(shapes::Star(s, f.L(0.05f), f.L(0.015f), 4), Color::FromRgb(0xFFF59D));
@@ -107,17 +115,20 @@ void Joker(SpritePainter& p, const SpritePaintContext& c) {
     for (int k = 0; k < 3; ++k) {
         const std::vector<Vector2> cone{f.P(bases[k][0], 0.64f), tips[k], f.P(bases[k][1], 0.64f)};
         p.Fill(shapes::Grow(shapes::Polygon(cone), f.L(0.02f)), INK);
-        p.Fill(shapes::Polygon(cone), Paint::Linear(tips[k], f.P(0.5f, 0.64f), Shade(colours[k], 0.3f), Shade(colours[k], -0.2f)));
+        p.Fill(shapes::Polygon(cone),
+               Paint::Linear(tips[k], f.P(0.5f, 0.64f), Shade(colours[k], 0.3f), Shade(colours[k], -0.2f)));
     }
     for (const Vector2& tip : tips) {
         p.Fill(shapes::Circle(tip, f.L(0.06f)), INK);
-        p.Fill(shapes::Circle(tip, f.L(0.045f)), Paint::Radial(tip - Vector2{f.L(0.015f), f.L(0.015f)}, f.L(0.06f),
-                                                              Color::FromRgb(0xFFFDE7), Color::FromRgb(0xFFB300)));
+        p.Fill(shapes::Circle(tip, f.L(0.045f)),
+               Paint::Radial(tip - Vector2{f.L(0.015f), f.L(0.015f)}, f.L(0.06f), Color::FromRgb(0xFFFDE7),
+                             Color::FromRgb(0xFFB300)));
     }
     const Rect band = f.R(0.22f, 0.6f, 0.56f, 0.14f);
     p.Fill(shapes::Grow(shapes::RoundedRect(band, f.L(0.05f)), f.L(0.02f)), INK);
-    p.Fill(shapes::RoundedRect(band, f.L(0.05f)), Paint::Linear({0, band.y}, {0, band.y + band.height},
-                                                                Color::FromRgb(0xFFF59D), Color::FromRgb(0xF9A825)));
+    p.Fill(shapes::RoundedRect(band, f.L(0.05f)),
+           Paint::Linear({0, band.y}, {0, band.y + band.height}, Color::FromRgb(0xFFF59D),
+                         Color::FromRgb(0xF9A825)));
     for (int k = 0; k < 3; ++k) {
         p.Fill(shapes::Star(f.P(0.34f + 0.16f * static_cast<float>(k), 0.67f), f.L(0.035f), f.L(0.015f)),
                Color::FromRgb(0x8E24AA));
@@ -127,17 +138,21 @@ void Joker(SpritePainter& p, const SpritePaintContext& c) {
 void Cannon(SpritePainter& p, const SpritePaintContext& c) {
     const Frame f = Frame::Fit(c);
     Badge(p, f, Color::FromRgb(0xC62828));
-    const std::vector<Vector2> barrel{f.P(0.22f, 0.62f), f.P(0.66f, 0.26f), f.P(0.76f, 0.38f), f.P(0.34f, 0.74f)};
+    const std::vector<Vector2> barrel{f.P(0.22f, 0.62f), f.P(0.66f, 0.26f), f.P(0.76f, 0.38f),
+                                      f.P(0.34f, 0.74f)};
     p.Fill(shapes::Grow(shapes::Polygon(barrel), f.L(0.03f)), INK);
     p.Fill(shapes::Grow(shapes::Polygon(barrel), f.L(0.01f)),
-           Paint::Linear(f.P(0.6f, 0.25f), f.P(0.7f, 0.45f), Color::FromRgb(0x90A4AE), Color::FromRgb(0x37474F)));
+           Paint::Linear(f.P(0.6f, 0.25f), f.P(0.7f, 0.45f), Color::FromRgb(0x90A4AE),
+                         Color::FromRgb(0x37474F)));
     p.Fill(shapes::Capsule(f.P(0.64f, 0.24f), f.P(0.79f, 0.4f), f.L(0.05f)), INK);
     p.Fill(shapes::Capsule(f.P(0.65f, 0.26f), f.P(0.77f, 0.39f), f.L(0.03f)), Color::FromRgb(0x78909C));
     const Vector2 wheel = f.P(0.36f, 0.68f);
     p.Fill(shapes::Circle(wheel, f.L(0.16f)), INK);
-    p.Fill(shapes::Circle(wheel, f.L(0.13f)), Paint::Radial(wheel, f.L(0.14f), Color::FromRgb(0xBCAAA4), Color::FromRgb(0x6D4C41)));
+    p.Fill(shapes::Circle(wheel, f.L(0.13f)),
+           Paint::Radial(wheel, f.L(0.14f), Color::FromRgb(0xBCAAA4), Color::FromRgb(0x6D4C41)));
     for (int k = 0; k < 6; ++k) {
-        p.Fill(shapes::Capsule(wheel, Polar(wheel, f.L(0.11f), static_cast<float>(k) * 60 + 15), f.L(0.015f)), INK, 1, 0.8f);
+        p.Fill(shapes::Capsule(wheel, Polar(wheel, f.L(0.11f), static_cast<float>(k) * 60 + 15), f.L(0.015f)),
+               INK, 1, 0.8f);
     }
     p.Fill(shapes::Circle(wheel, f.L(0.035f)), Color::FromRgb(0xFFCA28));
     p.Fill(shapes::Star(f.P(0.82f, 0.22f), f.L(0.09f), f.L(0.035f), 6, 15), Color::FromRgb(0xFFEB3B));
@@ -155,8 +170,9 @@ void LockTime(SpritePainter& p, const SpritePaintContext& c) {
     p.Fill(shapes::Capsule(f.P(0.64f, 0.42f), f.P(0.64f, 0.52f), f.L(0.03f)), Color::FromRgb(0xCFD8DC));
     const Rect body = f.R(0.27f, 0.48f, 0.46f, 0.32f);
     p.Fill(shapes::Grow(shapes::RoundedRect(body, f.L(0.06f)), f.L(0.025f)), INK);
-    p.Fill(shapes::RoundedRect(body, f.L(0.06f)), Paint::Linear({0, body.y}, {0, body.y + body.height},
-                                                                Color::FromRgb(0xFFE082), Color::FromRgb(0xF9A825)));
+    p.Fill(shapes::RoundedRect(body, f.L(0.06f)),
+           Paint::Linear({0, body.y}, {0, body.y + body.height}, Color::FromRgb(0xFFE082),
+                         Color::FromRgb(0xF9A825)));
     Stopwatch(p, f, f.P(0.5f, 0.645f), f.L(0.09f));
 }
 

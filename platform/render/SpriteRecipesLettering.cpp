@@ -57,28 +57,32 @@ void Ribbon(SpritePainter& p, const SpritePaintContext& c, const std::string& te
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? 0.0f : w;
         const float in = side == 0 ? w * 0.12f : w * 0.88f;
-        const std::vector<Vector2> tail{{x, h * 0.3f}, {in, h * 0.3f}, {in, h * 0.95f}, {x, h * 0.95f},
+        const std::vector<Vector2> tail{{x, h * 0.3f},
+                                        {in, h * 0.3f},
+                                        {in, h * 0.95f},
+                                        {x, h * 0.95f},
                                         {side == 0 ? w * 0.05f : w * 0.95f, h * 0.62f}};
         p.Fill(shapes::Polygon(tail), Shade(base, -0.35f));
     }
     const Rect band{w * 0.07f, h * 0.08f, w * 0.86f, h * 0.72f};
     DropShadow(p, shapes::RoundedRect(band, h * 0.12f), h * 0.06f, 0.4f, {0, h * 0.05f});
-    p.Fill(shapes::RoundedRect(band, h * 0.12f), Paint::Linear({0, band.y}, {0, band.y + band.height},
-                                                               Shade(base, 0.25f), Shade(base, -0.15f)));
+    p.Fill(shapes::RoundedRect(band, h * 0.12f),
+           Paint::Linear({0, band.y}, {0, band.y + band.height}, Shade(base, 0.25f), Shade(base, -0.15f)));
     p.Fill(shapes::Outline(shapes::RoundedRect(band, h * 0.12f), h * 0.015f), Shade(base, -0.5f));
     LetteringStyle style = Style(0xFFFFFF, 0xFFE9B0, 0x5A0A1A);
     style.outlineWidth = 0.09f;
-    Lettering(p, c.fonts, text, {band.x + band.width * 0.06f, band.y + band.height * 0.12f, band.width * 0.88f,
-                                 band.height * 0.76f},
-              style);
+    Lettering(
+        p, c.fonts, text,
+        {band.x + band.width * 0.06f, band.y + band.height * 0.12f, band.width * 0.88f, band.height * 0.76f},
+        style);
 }
 
 void BingoButton(SpritePainter& p, const SpritePaintContext& c) {
     const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
     const Rect box{w * 0.03f, h * 0.04f, w * 0.94f, h * 0.9f};
     ButtonBody(p, box, box.height * 0.45f, Color::FromRgb(0xFF6A1A));
-    Lettering(p, c.fonts, "BINGO!", {box.x + box.width * 0.12f, box.y + box.height * 0.12f, box.width * 0.76f,
-                                     box.height * 0.62f},
+    Lettering(p, c.fonts, "BINGO!",
+              {box.x + box.width * 0.12f, box.y + box.height * 0.12f, box.width * 0.76f, box.height * 0.62f},
               Style(0xFFFFFF, 0xFFF0A0, 0x6B1A00));
 }
 
@@ -90,8 +94,10 @@ void Logo(SpritePainter& p, const SpritePaintContext& c) {
         GlossyBall(p, {x, y}, h * 0.13f, LetterColor(k));
         Highlight(p, {x - h * 0.03f, y - h * 0.06f}, {h * 0.06f, h * 0.025f}, 0.8f);
     }
-    Lettering(p, c.fonts, "BINGO", {w * 0.04f, h * 0.34f, w * 0.92f, h * 0.5f}, Style(0xFFFBE0, 0xFFB000, 0x4A1466));
-    Lettering(p, c.fonts, "TOURNAMENT", {w * 0.2f, h * 0.82f, w * 0.6f, h * 0.16f}, Style(0xFFFFFF, 0xD7C4FF, 0x2A0E4A));
+    Lettering(p, c.fonts, "BINGO", {w * 0.04f, h * 0.34f, w * 0.92f, h * 0.5f},
+              Style(0xFFFBE0, 0xFFB000, 0x4A1466));
+    Lettering(p, c.fonts, "TOURNAMENT", {w * 0.2f, h * 0.82f, w * 0.6f, h * 0.16f},
+              Style(0xFFFFFF, 0xD7C4FF, 0x2A0E4A));
 }
 
 }  // namespace
@@ -99,19 +105,22 @@ void Logo(SpritePainter& p, const SpritePaintContext& c) {
 void RegisterLetteringSprites(SpriteRegistry& registry) {
     for (const Word& word : WORDS) {
         registry.Register(word.path, {word.size, [word](SpritePainter& p, const SpritePaintContext& c) {
-                                          Lettering(p, c.fonts, word.text, Inset(c, 0.08f), Style(word.top, word.bottom, word.outline));
+                                          Lettering(p, c.fonts, word.text, Inset(c, 0.08f),
+                                                    Style(word.top, word.bottom, word.outline));
                                       }});
     }
     for (int digit = 0; digit < 10; ++digit) {
         registry.Register("Ui/Game/bingo_num_" + std::to_string(digit),
                           {{90, 130}, [digit](SpritePainter& p, const SpritePaintContext& c) {
-                               Lettering(p, c.fonts, std::to_string(digit), Inset(c, 0.06f), Style(0xFFFDE0, 0xFFA000, 0x5A1E00));
+                               Lettering(p, c.fonts, std::to_string(digit), Inset(c, 0.06f),
+                                         Style(0xFFFDE0, 0xFFA000, 0x5A1E00));
                            }});
     }
     for (int step = 0; step < 6; ++step) {
         const std::string title = TUTORIAL_TITLES[step];
-        registry.Register("Ui/Tutorial/tutorial_title_" + std::to_string(step),
-                          {{640, 130}, [title](SpritePainter& p, const SpritePaintContext& c) { Ribbon(p, c, title); }});
+        registry.Register(
+            "Ui/Tutorial/tutorial_title_" + std::to_string(step),
+            {{640, 130}, [title](SpritePainter& p, const SpritePaintContext& c) { Ribbon(p, c, title); }});
     }
     registry.Register("Ui/Game/btn_bingo", {{360, 140}, BingoButton});
     registry.Register("Ui/Title/logo", {{820, 420}, Logo});

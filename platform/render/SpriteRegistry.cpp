@@ -35,9 +35,13 @@ SpriteRegistry::SpriteRegistry(FontLibrary* fonts, std::filesystem::path assetRo
     RegisterGameSprites(*this);
 }
 
-std::filesystem::path SpriteRegistry::FindAssetRoot() { return AssetFolder::Root(); }
+std::filesystem::path SpriteRegistry::FindAssetRoot() {
+    return AssetFolder::Root();
+}
 
-void SpriteRegistry::Register(const std::string& path, SpriteRecipe recipe) { _recipes[path] = std::move(recipe); }
+void SpriteRegistry::Register(const std::string& path, SpriteRecipe recipe) {
+    _recipes[path] = std::move(recipe);
+}
 
 const PixelImage* SpriteRegistry::Png(const std::string& path) {
     auto it = _pngs.find(path);
@@ -55,7 +59,8 @@ const PixelImage* SpriteRegistry::Png(const std::string& path) {
 
 void SpriteRegistry::WarnOnce(const std::string& path) {
     if (_warned.insert(path).second) {
-        PlatformLog::Warning(std::string("[") + LOG_CATEGORY + "] Unknown sprite \"" + path + "\": drawn as a placeholder");
+        PlatformLog::Warning(std::string("[") + LOG_CATEGORY + "] Unknown sprite \"" + path +
+                             "\": drawn as a placeholder");
     }
 }
 
@@ -72,8 +77,10 @@ Vector2 SpriteRegistry::NaturalSize(const std::string& path) {
             const PixelImage* png = Png(path);
             return {static_cast<float>(png->Width()), static_cast<float>(png->Height())};
         }
-        case SpriteSource::Recipe: return _recipes.at(path).naturalSize;
-        case SpriteSource::Placeholder: break;
+        case SpriteSource::Recipe:
+            return _recipes.at(path).naturalSize;
+        case SpriteSource::Placeholder:
+            break;
     }
     return PLACEHOLDER_SIZE;
 }

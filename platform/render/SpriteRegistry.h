@@ -19,9 +19,9 @@ namespace platform::render {
 class FontLibrary;
 
 struct SpritePaintContext {
-    int width = 0;             // pixels of the image being painted
+    int width = 0;  // pixels of the image being painted
     int height = 0;
-    float unit = 1;            // pixels per unit of the sprite's natural size
+    float unit = 1;                // pixels per unit of the sprite's natural size
     FontLibrary* fonts = nullptr;  // for sprites with lettering; may be null
 };
 

@@ -21,7 +21,8 @@ SpriteTextureCache::~SpriteTextureCache() {
 SpriteTexture SpriteTextureCache::Get(const std::string& path, int width, int height, float unit) {
     const bool png = _registry.SourceOf(path) == SpriteSource::Png;
     // The unit matters to stretched recipes only through its rounding to a hundredth.
-    const Key key = png ? Key{path, 0, 0, 0} : Key{path, width, height, static_cast<int>(std::lround(unit * 100))};
+    const Key key =
+        png ? Key{path, 0, 0, 0} : Key{path, width, height, static_cast<int>(std::lround(unit * 100))};
     if (auto it = _entries.find(key); it != _entries.end()) {
         it->second.lastFrame = _frame;
         _recent.splice(_recent.begin(), _recent, it->second.order);

@@ -18,7 +18,9 @@ struct Line {
     float ascent = 0, height = 0;
 };
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
 
 std::vector<Item> Shape(GlyphCache& cache, const std::vector<LayoutRun>& runs, bool measureOnly) {
     std::vector<Item> items;
@@ -32,7 +34,8 @@ std::vector<Item> Shape(GlyphCache& cache, const std::vector<LayoutRun>& runs, b
                 continue;
             }
             const char32_t shown = c == U'\t' ? U' ' : c;
-            const bool sameFace = previousRun && previousRun->face == run.face && previousRun->pixelSize == run.pixelSize;
+            const bool sameFace =
+                previousRun && previousRun->face == run.face && previousRun->pixelSize == run.pixelSize;
             const float kern = sameFace ? cache.Kerning(run.face, run.pixelSize, previous, shown) : 0.0f;
             if (measureOnly) {
                 items.push_back({c, &run, nullptr, kern, cache.Advance(run.face, run.pixelSize, shown)});
@@ -52,7 +55,8 @@ float Width(const std::vector<Item>& items, const Line& line) {
     std::size_t end = line.end;
     while (end > line.begin && IsBlank(items[end - 1].codepoint)) --end;  // trailing blanks do not count
     float w = 0;
-    for (std::size_t i = line.begin; i < end; ++i) w += (i > line.begin ? items[i].kern : 0.0f) + items[i].advance;
+    for (std::size_t i = line.begin; i < end; ++i)
+        w += (i > line.begin ? items[i].kern : 0.0f) + items[i].advance;
     return w;
 }
 
@@ -79,7 +83,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextLayoutPar
             const std::size_t cut = lastBlank != SIZE_MAX ? lastBlank + 1 : i;
             close(cut, cut);
             width = 0;
-            for (std::size_t k = cut; k < i; ++k) width += (k > cut ? items[k].kern : 0.0f) + items[k].advance;
+            for (std::size_t k = cut; k < i; ++k)
+                width += (k > cut ? items[k].kern : 0.0f) + items[k].advance;
         }
         if (IsBlank(item.codepoint)) lastBlank = i;
         width += (i > line.begin ? item.kern : 0.0f) + item.advance;
@@ -89,7 +94,8 @@ std::vector<Line> BreakLines(const std::vector<Item>& items, const TextLayoutPar
 }
 
 // Each line as tall as its tallest run; an empty line takes the run its break came from.
-void MeasureLines(GlyphCache& cache, const std::vector<Item>& items, std::vector<Line>& lines, float spacing) {
+void MeasureLines(GlyphCache& cache, const std::vector<Item>& items, std::vector<Line>& lines,
+                  float spacing) {
     for (Line& line : lines) {
         const std::size_t last = std::min(line.begin, items.size() - 1);
         std::size_t from = line.begin, to = line.end;
@@ -120,7 +126,8 @@ TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& run
     if (p.truncate) {
         float used = 0;
         std::size_t fit = 0;
-        while (fit < lines.size() && used + lines[fit].height <= p.boxHeight + 0.5f) used += lines[fit++].height;
+        while (fit < lines.size() && used + lines[fit].height <= p.boxHeight + 0.5f)
+            used += lines[fit++].height;
         lines.resize(fit);
     }
     float shown = 0;
@@ -139,10 +146,12 @@ TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& run
             if (i > line.begin) pen += item.kern;
             if (item.glyph->texture != NO_TEXTURE) {
                 // A glyph's offset is from its own face's line top, its ascent above the baseline.
-                const float faceAscent = static_cast<float>(cache.Metrics(item.run->face, item.run->pixelSize).ascent);
-                result.glyphs.push_back({item.glyph,
-                                         {pen + item.glyph->offset.x, baseline - faceAscent + item.glyph->offset.y},
-                                         item.run->color});
+                const float faceAscent =
+                    static_cast<float>(cache.Metrics(item.run->face, item.run->pixelSize).ascent);
+                result.glyphs.push_back(
+                    {item.glyph,
+                     {pen + item.glyph->offset.x, baseline - faceAscent + item.glyph->offset.y},
+                     item.run->color});
             }
             pen += item.advance;
         }

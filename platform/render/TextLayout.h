@@ -43,7 +43,7 @@ struct TextLayoutResult {
 };
 
 // With `measureOnly` nothing is rendered: only the sizes come back (for best fit).
-TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& runs, const TextLayoutParams& params,
-                            bool measureOnly = false);
+TextLayoutResult LayoutText(GlyphCache& cache, const std::vector<LayoutRun>& runs,
+                            const TextLayoutParams& params, bool measureOnly = false);
 
 }  // namespace platform::render

@@ -17,7 +17,9 @@
 namespace platform::render {
 namespace {
 
-bool IsAxisAligned(const Affine2D& m) { return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d > 0; }
+bool IsAxisAligned(const Affine2D& m) {
+    return std::abs(m.b) < 1e-6f && std::abs(m.c) < 1e-6f && m.a > 0 && m.d > 0;
+}
 
 FontFace FaceOf(bool bold, bool italic) {
     if (bold) return italic ? FontFace::BoldItalic : FontFace::Bold;
@@ -34,8 +36,9 @@ void Align(TextAnchor anchor, TextLayoutParams& p) {
 std::vector<LayoutRun> LayoutRuns(const std::vector<Text::Run>& runs, float pixelsPerUnit) {
     std::vector<LayoutRun> out;
     for (const auto& run : runs) {
-        const int px = std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * pixelsPerUnit)), 1,
-                                  FontLibrary::MAX_PIXEL_SIZE);
+        const int px =
+            std::clamp(static_cast<int>(std::lround(static_cast<float>(run.fontSize) * pixelsPerUnit)), 1,
+                       FontLibrary::MAX_PIXEL_SIZE);
         out.push_back({DecodeUtf8(run.text), run.color, px, FaceOf(run.bold, run.italic)});
     }
     return out;
@@ -43,7 +46,9 @@ std::vector<LayoutRun> LayoutRuns(const std::vector<Text::Run>& runs, float pixe
 
 PixelImage FromTexture2D(const Texture2D& texture) {
     PixelImage image(texture.width, texture.height);
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     for (int y = 0; y < texture.height; ++y) {
         for (int x = 0; x < texture.width; ++x) {
             const Color c = texture.GetPixel(x, texture.height - 1 - y);  // its rows start at the bottom
@@ -72,10 +77,12 @@ void UiRenderer::FrameRecord::Clear() {
 
 bool UiRenderer::FrameRecord::SameAs(const FrameRecord& other) const {
     auto sameBytes = [](const auto& a, const auto& b) {
-        return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
+        return a.size() == b.size() &&
+               (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(a[0])) == 0);
     };
-    return width == other.width && height == other.height && clear == other.clear && batches == other.batches &&
-           sameBytes(indices, other.indices) && sameBytes(vertices, other.vertices);
+    return width == other.width && height == other.height && clear == other.clear &&
+           batches == other.batches && sameBytes(indices, other.indices) &&
+           sameBytes(vertices, other.vertices);
 }
 
 void UiRenderer::RenderFrame(Color clear) {
@@ -142,7 +149,8 @@ Vector2 UiRenderer::PixelScale(const DrawItem& item) const {
     const Vector2 world{std::sqrt(m.a * m.a + m.b * m.b), std::sqrt(m.c * m.c + m.d * m.d)};
     const Vector2 base{canvas * _screenToOutput.x, canvas * _screenToOutput.y};
     if (base.x <= 0 || base.y <= 0) return {0, 0};
-    return {base.x * SnapScale(world.x * _screenToOutput.x / base.x), base.y * SnapScale(world.y * _screenToOutput.y / base.y)};
+    return {base.x * SnapScale(world.x * _screenToOutput.x / base.x),
+            base.y * SnapScale(world.y * _screenToOutput.y / base.y)};
 }
 
 void UiRenderer::DrawItemNow(const DrawItem& item) {
@@ -155,8 +163,10 @@ void UiRenderer::DrawItemNow(const DrawItem& item) {
     } else {
         TextureId texture = NO_TEXTURE;
         bool drawable = true;
-        if (auto* image = dynamic_cast<const Image*>(&graphic)) drawable = ImageTexture(item, *image, texture);
-        if (auto* raw = dynamic_cast<const RawImage*>(&graphic)) drawable = RawImageTexture(item, *raw, texture);
+        if (auto* image = dynamic_cast<const Image*>(&graphic))
+            drawable = ImageTexture(item, *image, texture);
+        if (auto* raw = dynamic_cast<const RawImage*>(&graphic))
+            drawable = RawImageTexture(item, *raw, texture);
         if (!drawable) return;
         graphic.BuildMesh(_vh);
         textures.assign(1, texture);
@@ -197,7 +207,8 @@ bool UiRenderer::RawImageTexture(const DrawItem& item, const RawImage& raw, Text
     return true;
 }
 
-void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& vh, std::vector<TextureId>& textures) {
+void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& vh,
+                          std::vector<TextureId>& textures) {
     vh.Clear();
     textures.clear();
     if (!_glyphs || text.text.empty()) return;
@@ -220,8 +231,13 @@ void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& 
         int lo = std::max(1, text.resizeTextMinSize), hi = std::max(lo, text.resizeTextMaxSize);
         while (lo < hi) {
             const int mid = (lo + hi + 1) / 2;
-            const auto m = LayoutText(*_glyphs, layoutRuns(static_cast<float>(mid) / static_cast<float>(text.fontSize)), params, true);
-            if (m.width <= params.boxWidth + 0.5f && m.height <= params.boxHeight + 0.5f) lo = mid; else hi = mid - 1;
+            const auto m =
+                LayoutText(*_glyphs, layoutRuns(static_cast<float>(mid) / static_cast<float>(text.fontSize)),
+                           params, true);
+            if (m.width <= params.boxWidth + 0.5f && m.height <= params.boxHeight + 0.5f)
+                lo = mid;
+            else
+                hi = mid - 1;
         }
         factor = static_cast<float>(lo) / static_cast<float>(text.fontSize);
     }
@@ -235,13 +251,15 @@ void UiRenderer::TextMesh(const DrawItem& item, const Text& text, VertexHelper& 
         const Rect& uv = g.glyph->uv;
         // Layout uvs run down the atlas; mesh uvs run up, as for sprites.
         vh.AddQuad({{x0, y0}, g.color, {uv.x, 1 - (uv.y + uv.height)}}, {{x0, y1}, g.color, {uv.x, 1 - uv.y}},
-                   {{x1, y1}, g.color, {uv.x + uv.width, 1 - uv.y}}, {{x1, y0}, g.color, {uv.x + uv.width, 1 - (uv.y + uv.height)}});
+                   {{x1, y1}, g.color, {uv.x + uv.width, 1 - uv.y}},
+                   {{x1, y0}, g.color, {uv.x + uv.width, 1 - (uv.y + uv.height)}});
         textures.insert(textures.end(), 4, g.glyph->texture);
     }
     text.ApplyMeshModifiers(vh);
 }
 
-void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std::vector<TextureId>& textures) {
+void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh,
+                        const std::vector<TextureId>& textures) {
     if (vh.vertices.empty() || vh.indices.empty() || textures.empty()) return;
     const Affine2D& m = item.localToWorld;
     const Color tint = item.graphic->canvasRendererColor() * Color{1, 1, 1, item.group.alpha};
@@ -258,9 +276,10 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std:
     for (std::size_t i = 0; i < vh.vertices.size(); ++i) {
         const UIVertex& v = vh.vertices[i];
         const Vector2 world = m.Apply(v.position);
-        _frame.vertices.push_back({{world.x * _screenToOutput.x + shift.x, (_screenHeight - world.y) * _screenToOutput.y + shift.y},
-                                  v.color * tint,
-                                  {v.uv.x, 1 - v.uv.y}});
+        _frame.vertices.push_back(
+            {{world.x * _screenToOutput.x + shift.x, (_screenHeight - world.y) * _screenToOutput.y + shift.y},
+             v.color * tint,
+             {v.uv.x, 1 - v.uv.y}});
         // Effects that copy the mesh (shadows, outlines) repeat the vertices in blocks.
         _mesh.textures.push_back(n == 1 ? textures[0] : textures[i % n]);
     }
@@ -271,7 +290,8 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std:
         std::size_t end = start;
         const std::size_t first = _frame.indices.size();
         while (end + 2 < vh.indices.size() && _mesh.textures[vh.indices[end]] == texture) {
-            for (int k = 0; k < 3; ++k) _frame.indices.push_back(static_cast<int>(base + vh.indices[end + k]));
+            for (int k = 0; k < 3; ++k)
+                _frame.indices.push_back(static_cast<int>(base + vh.indices[end + k]));
             end += 3;
         }
         _frame.batches.push_back({texture, first, _frame.indices.size() - first});
@@ -280,11 +300,13 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh, const std:
 }
 
 Subscription InstallSpriteMetrics(SpriteRegistry& registry) {
-    auto previous = SpriteMetricsProvider::Set([&registry](const std::string& path) -> std::optional<SpriteMetrics> {
-        if (registry.SourceOf(path) == SpriteSource::Placeholder) return std::nullopt;
-        return SpriteMetrics{registry.NaturalSize(path), {0, 0, 0, 0}};
-    });
-    return Subscription([previous = std::move(previous)]() mutable { SpriteMetricsProvider::Set(std::move(previous)); });
+    auto previous =
+        SpriteMetricsProvider::Set([&registry](const std::string& path) -> std::optional<SpriteMetrics> {
+            if (registry.SourceOf(path) == SpriteSource::Placeholder) return std::nullopt;
+            return SpriteMetrics{registry.NaturalSize(path), {0, 0, 0, 0}};
+        });
+    return Subscription(
+        [previous = std::move(previous)]() mutable { SpriteMetricsProvider::Set(std::move(previous)); });
 }
 
 }  // namespace platform::render

@@ -18,7 +18,8 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height) 
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error(std::string("SDL window could not be created: ") + SDL_GetError());
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (renderer == nullptr) {
         PlatformLog::Warning(std::string("[Renderer] No accelerated renderer (") + SDL_GetError() +
                              "), drawing in software");
@@ -75,9 +76,13 @@ void WindowRenderer::BeginFrame(Color clear) {
     SdlRendererBase::BeginFrame(clear);
 }
 
-std::uint32_t WindowRenderer::WindowId() const { return SDL_GetWindowID(_window); }
+std::uint32_t WindowRenderer::WindowId() const {
+    return SDL_GetWindowID(_window);
+}
 
-void WindowRenderer::EndFrame() { SDL_RenderPresent(Sdl()); }
+void WindowRenderer::EndFrame() {
+    SDL_RenderPresent(Sdl());
+}
 
 std::optional<PixelImage> WindowRenderer::ReadPixels() {
     int w = 0, h = 0;
@@ -85,7 +90,8 @@ std::optional<PixelImage> WindowRenderer::ReadPixels() {
     PixelImage image(w, h);
     // SDL reads within the viewport; the whole window is wanted.
     SDL_RenderSetViewport(Sdl(), nullptr);
-    const int read = SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
+    const int read =
+        SDL_RenderReadPixels(Sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, image.Data(), image.Pitch());
     ApplyContentArea();
     if (read != 0) {
         PlatformLog::Error(std::string("[Renderer] Could not read the window's pixels: ") + SDL_GetError());

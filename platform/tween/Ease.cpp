@@ -52,35 +52,57 @@ double Power(double t, int n, int kind) {  // kind: 0 in, 1 out, 2 in-out
 
 double Interior(Ease ease, double t, double s, double period) {
     switch (ease) {
-        case Ease::Linear: return t;
-        case Ease::InSine: return 1 - std::cos(t * HALF_PI);
-        case Ease::OutSine: return std::sin(t * HALF_PI);
-        case Ease::InOutSine: return -0.5 * (std::cos(PI * t) - 1);
-        case Ease::InQuad: return Power(t, 2, 0);
-        case Ease::OutQuad: return Power(t, 2, 1);
-        case Ease::InOutQuad: return Power(t, 2, 2);
-        case Ease::InCubic: return Power(t, 3, 0);
-        case Ease::OutCubic: return Power(t, 3, 1);
-        case Ease::InOutCubic: return Power(t, 3, 2);
-        case Ease::InQuart: return Power(t, 4, 0);
-        case Ease::OutQuart: return Power(t, 4, 1);
-        case Ease::InOutQuart: return Power(t, 4, 2);
-        case Ease::InQuint: return Power(t, 5, 0);
-        case Ease::OutQuint: return Power(t, 5, 1);
-        case Ease::InOutQuint: return Power(t, 5, 2);
-        case Ease::InExpo: return std::pow(2, 10 * (t - 1));
-        case Ease::OutExpo: return 1 - std::pow(2, -10 * t);
+        case Ease::Linear:
+            return t;
+        case Ease::InSine:
+            return 1 - std::cos(t * HALF_PI);
+        case Ease::OutSine:
+            return std::sin(t * HALF_PI);
+        case Ease::InOutSine:
+            return -0.5 * (std::cos(PI * t) - 1);
+        case Ease::InQuad:
+            return Power(t, 2, 0);
+        case Ease::OutQuad:
+            return Power(t, 2, 1);
+        case Ease::InOutQuad:
+            return Power(t, 2, 2);
+        case Ease::InCubic:
+            return Power(t, 3, 0);
+        case Ease::OutCubic:
+            return Power(t, 3, 1);
+        case Ease::InOutCubic:
+            return Power(t, 3, 2);
+        case Ease::InQuart:
+            return Power(t, 4, 0);
+        case Ease::OutQuart:
+            return Power(t, 4, 1);
+        case Ease::InOutQuart:
+            return Power(t, 4, 2);
+        case Ease::InQuint:
+            return Power(t, 5, 0);
+        case Ease::OutQuint:
+            return Power(t, 5, 1);
+        case Ease::InOutQuint:
+            return Power(t, 5, 2);
+        case Ease::InExpo:
+            return std::pow(2, 10 * (t - 1));
+        case Ease::OutExpo:
+            return 1 - std::pow(2, -10 * t);
         case Ease::InOutExpo:
             return t < 0.5 ? 0.5 * std::pow(2, 10 * (t * 2 - 1)) : 0.5 * (2 - std::pow(2, -10 * (t * 2 - 1)));
-        case Ease::InCirc: return 1 - std::sqrt(1 - t * t);
-        case Ease::OutCirc: return std::sqrt(1 - (t - 1) * (t - 1));
+        case Ease::InCirc:
+            return 1 - std::sqrt(1 - t * t);
+        case Ease::OutCirc:
+            return std::sqrt(1 - (t - 1) * (t - 1));
         case Ease::InOutCirc:
             return t < 0.5 ? 0.5 * (1 - std::sqrt(1 - 4 * t * t))
                            : 0.5 * (std::sqrt(1 - (2 * t - 2) * (2 * t - 2)) + 1);
         case Ease::InElastic:
         case Ease::OutElastic:
-        case Ease::InOutElastic: return Elastic(ease, t, s, period);
-        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::InOutElastic:
+            return Elastic(ease, t, s, period);
+        case Ease::InBack:
+            return t * t * ((s + 1) * t - s);
         case Ease::OutBack: {
             double u = t - 1;
             return u * u * ((s + 1) * u + s) + 1;
@@ -92,9 +114,12 @@ double Interior(Ease ease, double t, double s, double period) {
             u -= 2;
             return 0.5 * (u * u * ((k + 1) * u + k) + 2);
         }
-        case Ease::InBounce: return 1 - OutBounce(1 - t);
-        case Ease::OutBounce: return OutBounce(t);
-        case Ease::InOutBounce: return t < 0.5 ? (1 - OutBounce(1 - 2 * t)) * 0.5 : OutBounce(2 * t - 1) * 0.5 + 0.5;
+        case Ease::InBounce:
+            return 1 - OutBounce(1 - t);
+        case Ease::OutBounce:
+            return OutBounce(t);
+        case Ease::InOutBounce:
+            return t < 0.5 ? (1 - OutBounce(1 - 2 * t)) * 0.5 : OutBounce(2 * t - 1) * 0.5 + 0.5;
     }
     return t;
 }
@@ -119,10 +144,10 @@ double Easing::Evaluate(const EaseSettings& settings, double t) {
 
 const char* Easing::Name(Ease ease) {
     static const char* const names[] = {
-        "Linear",    "InSine",     "OutSine",      "InOutSine",  "InQuad",    "OutQuad",     "InOutQuad",
-        "InCubic",   "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",  "InOutQuart",  "InQuint",
-        "OutQuint",  "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo", "InCirc",      "OutCirc",
-        "InOutCirc", "InElastic",  "OutElastic",   "InOutElastic", "InBack",  "OutBack",     "InOutBack",
+        "Linear",    "InSine",     "OutSine",    "InOutSine",    "InQuad",    "OutQuad",    "InOutQuad",
+        "InCubic",   "OutCubic",   "InOutCubic", "InQuart",      "OutQuart",  "InOutQuart", "InQuint",
+        "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",      "InOutExpo", "InCirc",     "OutCirc",
+        "InOutCirc", "InElastic",  "OutElastic", "InOutElastic", "InBack",    "OutBack",    "InOutBack",
         "InBounce",  "OutBounce",  "InOutBounce"};
     return names[static_cast<int>(ease)];
 }

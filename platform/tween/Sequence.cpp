@@ -52,7 +52,8 @@ Sequence::Ptr Sequence::InsertAt(double position, const TweenPtr& tween) {
     if (tween->_nested) throw std::logic_error("Insert: the tween is already inside a sequence");
     if (!tween->_active) throw std::logic_error("Insert: the tween has been killed");
     if (tween->_started) throw std::logic_error("Insert: the tween has already started");
-    if (tween->_loops < 0 && tween->_duration > 0) throw std::logic_error("Insert: a tween with infinite loops cannot be nested");
+    if (tween->_loops < 0 && tween->_duration > 0)
+        throw std::logic_error("Insert: a tween with infinite loops cannot be nested");
     Item item;
     item.start = position + tween->_delay;
     item.length = tween->FullDuration();
@@ -68,9 +69,13 @@ Sequence::Ptr Sequence::InsertAt(double position, const TweenPtr& tween) {
     return Me();
 }
 
-Sequence::Ptr Sequence::Append(const TweenPtr& tween) { return InsertAt(_duration, tween); }
+Sequence::Ptr Sequence::Append(const TweenPtr& tween) {
+    return InsertAt(_duration, tween);
+}
 
-Sequence::Ptr Sequence::Join(const TweenPtr& tween) { return InsertAt(_lastInsertStart, tween); }
+Sequence::Ptr Sequence::Join(const TweenPtr& tween) {
+    return InsertAt(_lastInsertStart, tween);
+}
 
 Sequence::Ptr Sequence::AppendInterval(float seconds) {
     RequireOpen("AppendInterval");
@@ -100,7 +105,9 @@ Sequence::Ptr Sequence::InsertCallbackAt(double position, TweenCallback callback
     return Me();
 }
 
-Sequence::Ptr Sequence::AppendCallback(TweenCallback callback) { return InsertCallbackAt(_duration, std::move(callback)); }
+Sequence::Ptr Sequence::AppendCallback(TweenCallback callback) {
+    return InsertCallbackAt(_duration, std::move(callback));
+}
 
 void Sequence::OnKilled() {
     for (auto& i : _items)

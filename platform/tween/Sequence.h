@@ -32,11 +32,11 @@ private:
     Sequence();
 
     struct Item {
-        TweenPtr tween;         // or else a callback
+        TweenPtr tween;  // or else a callback
         TweenCallback callback;
         double start = 0;
         double length = 0;
-        bool passed = false;    // callbacks: playback is past it
+        bool passed = false;  // callbacks: playback is past it
     };
 
     Ptr InsertAt(double position, const TweenPtr& tween);

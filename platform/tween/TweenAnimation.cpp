@@ -23,7 +23,11 @@ void TweenAnimation::CreateTween() {
     Tween& t = *_tween;
     // The settings go through the chain of the concrete type.
     auto apply = [&](auto& chain) {
-        chain.SetTarget(_lifetime)->SetId(id)->SetDelay(delay)->SetLoops(loops, loopType)->SetAutoKill(autoKill);
+        chain.SetTarget(_lifetime)
+            ->SetId(id)
+            ->SetDelay(delay)
+            ->SetLoops(loops, loopType)
+            ->SetAutoKill(autoKill);
         chain.SetUpdate(isIndependentUpdate);
         if (easeCurve)
             chain.SetEase(easeCurve);

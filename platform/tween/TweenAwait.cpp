@@ -16,6 +16,8 @@ Task<void> AwaitTween(TweenPtr tween, CancellationToken token) {
 }
 }  // namespace
 
-Task<void> Tween::AwaitCompletion(CancellationToken token) { return AwaitTween(shared_from_this(), std::move(token)); }
+Task<void> Tween::AwaitCompletion(CancellationToken token) {
+    return AwaitTween(shared_from_this(), std::move(token));
+}
 
 }  // namespace platform

@@ -84,11 +84,15 @@ void Tween::AssignTarget(std::weak_ptr<void> target) {
 }
 
 void Tween::RequireRoot(const char* operation) const {
-    if (_nested) throw std::logic_error(std::string(operation) + ": a tween inside a sequence is controlled by its sequence");
+    if (_nested)
+        throw std::logic_error(std::string(operation) +
+                               ": a tween inside a sequence is controlled by its sequence");
 }
 
 void Tween::RequireNotNested(const char* setting) const {
-    if (_nested) throw std::logic_error(std::string(setting) + ": a tween inside a sequence takes its timing from the sequence");
+    if (_nested)
+        throw std::logic_error(std::string(setting) +
+                               ": a tween inside a sequence takes its timing from the sequence");
 }
 
 void Tween::LoseTarget() {

@@ -40,7 +40,7 @@ class TweenManager;
 
 template <typename T>
 concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> ||
-                     std::is_same_v<T, Color>;
+    std::is_same_v<T, Color>;
 template <typename T>
 concept ShakeValue = std::is_same_v<T, float> || std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3>;
 
@@ -86,7 +86,8 @@ public:
     template <ShakeValue T>
     static std::shared_ptr<Tweener> Shake(std::type_identity_t<std::function<T()>> getter,
                                           std::type_identity_t<std::function<void(T)>> setter, float duration,
-                                          T strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+                                          T strength, int vibrato = 10, float randomness = 90,
+                                          bool fadeOut = true);
     static std::shared_ptr<Sequence> NewSequence();
     // Calls fn after `delay` seconds (real time unless told otherwise).
     static TweenPtr DelayedCall(float delay, TweenCallback fn, bool ignoreTimeScale = true);
@@ -163,7 +164,8 @@ protected:
     virtual bool OnStartup() = 0;
     // Shows the tween at `to` (a fraction 0..1 of loop `loop`), having come from `from`. Only the
     // last segment of a frame is final; a sequence also needs the passes over whole loops.
-    virtual void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks, bool forward) = 0;
+    virtual void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks,
+                        bool forward) = 0;
     virtual void OnKilled() {}
 
     double FullDuration() const;

@@ -36,7 +36,9 @@ TweenManager::LoopLink::~LoopLink() {
     manager.reset();
 }
 
-TweenManager& TweenManager::Current() { return For(MainLoop::Current()); }
+TweenManager& TweenManager::Current() {
+    return For(MainLoop::Current());
+}
 
 TweenManager& TweenManager::For(MainLoop& loop) {
     auto& list = tRegistry.managers;
@@ -64,7 +66,9 @@ TweenManager::~TweenManager() {
     _phase.Dispose();
 }
 
-void TweenManager::Add(TweenPtr tween) { _tweens.push_back(std::move(tween)); }
+void TweenManager::Add(TweenPtr tween) {
+    _tweens.push_back(std::move(tween));
+}
 
 void TweenManager::Update() {
     const TimeState& time = _loop.GetTime();
@@ -86,8 +90,8 @@ void TweenManager::Sweep() {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(
-        std::count_if(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) { return t->_active && !t->_nested; }));
+    return static_cast<size_t>(std::count_if(_tweens.begin(), _tweens.end(),
+                                             [](const TweenPtr& t) { return t->_active && !t->_nested; }));
 }
 
 std::vector<TweenPtr> TweenManager::ById(std::string_view id) const {
@@ -167,7 +171,9 @@ bool Tween::IsTweening(const std::weak_ptr<void>& target) {
         if (t->IsPlaying()) return true;
     return false;
 }
-std::vector<TweenPtr> Tween::TweensById(std::string_view id) { return TweenManager::Current().ById(id); }
+std::vector<TweenPtr> Tween::TweensById(std::string_view id) {
+    return TweenManager::Current().ById(id);
+}
 std::vector<TweenPtr> Tween::TweensByTarget(const std::weak_ptr<void>& target) {
     return TweenManager::Current().ByTarget(target);
 }

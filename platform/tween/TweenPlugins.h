@@ -14,22 +14,50 @@
 namespace platform::tween_detail {
 
 // Value arithmetic for every tweenable type.
-inline float Add(float a, float b) { return a + b; }
-inline Vector2 Add(Vector2 a, Vector2 b) { return a + b; }
-inline Vector3 Add(Vector3 a, Vector3 b) { return a + b; }
-inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-inline float Sub(float a, float b) { return a - b; }
-inline Vector2 Sub(Vector2 a, Vector2 b) { return a - b; }
-inline Vector3 Sub(Vector3 a, Vector3 b) { return a - b; }
-inline Color Sub(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
-inline float Mul(float a, double s) { return static_cast<float>(a * s); }
-inline Vector2 Mul(Vector2 a, double s) { return {Mul(a.x, s), Mul(a.y, s)}; }
-inline Vector3 Mul(Vector3 a, double s) { return {Mul(a.x, s), Mul(a.y, s), Mul(a.z, s)}; }
-inline Color Mul(Color a, double s) { return {Mul(a.r, s), Mul(a.g, s), Mul(a.b, s), Mul(a.a, s)}; }
+inline float Add(float a, float b) {
+    return a + b;
+}
+inline Vector2 Add(Vector2 a, Vector2 b) {
+    return a + b;
+}
+inline Vector3 Add(Vector3 a, Vector3 b) {
+    return a + b;
+}
+inline Color Add(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+inline float Sub(float a, float b) {
+    return a - b;
+}
+inline Vector2 Sub(Vector2 a, Vector2 b) {
+    return a - b;
+}
+inline Vector3 Sub(Vector3 a, Vector3 b) {
+    return a - b;
+}
+inline Color Sub(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
+inline float Mul(float a, double s) {
+    return static_cast<float>(a * s);
+}
+inline Vector2 Mul(Vector2 a, double s) {
+    return {Mul(a.x, s), Mul(a.y, s)};
+}
+inline Vector3 Mul(Vector3 a, double s) {
+    return {Mul(a.x, s), Mul(a.y, s), Mul(a.z, s)};
+}
+inline Color Mul(Color a, double s) {
+    return {Mul(a.r, s), Mul(a.g, s), Mul(a.b, s), Mul(a.a, s)};
+}
 
 // a·(1−t) + b·t: exactly a at 0 and exactly b at 1, so tweens land on their values.
-inline float LerpExact(float a, float b, double t) { return static_cast<float>(a * (1 - t) + b * t); }
-inline Vector2 LerpExact(Vector2 a, Vector2 b, double t) { return {LerpExact(a.x, b.x, t), LerpExact(a.y, b.y, t)}; }
+inline float LerpExact(float a, float b, double t) {
+    return static_cast<float>(a * (1 - t) + b * t);
+}
+inline Vector2 LerpExact(Vector2 a, Vector2 b, double t) {
+    return {LerpExact(a.x, b.x, t), LerpExact(a.y, b.y, t)};
+}
 inline Vector3 LerpExact(Vector3 a, Vector3 b, double t) {
     return {LerpExact(a.x, b.x, t), LerpExact(a.y, b.y, t), LerpExact(a.z, b.z, t)};
 }
@@ -54,10 +82,15 @@ class ValuePlugin final : public Plugin {
 public:
     // With a getter the start is read at startup; without one it is given.
     ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T start, T end, bool hasStart)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _start(start), _end(end), _endInput(end),
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _start(start),
+          _end(end),
+          _endInput(end),
           _hasStart(hasStart) {
         if (!_setter) throw std::invalid_argument("Tween: a value tween needs a setter");
-        if (!_hasStart && !_getter) throw std::invalid_argument("Tween: a value tween needs a getter or a start value");
+        if (!_hasStart && !_getter)
+            throw std::invalid_argument("Tween: a value tween needs a getter or a start value");
     }
     void Startup() override {
         if (_hasStart) return;
@@ -105,10 +138,13 @@ inline int OscillationsFor(int vibrato, double duration) {
 template <typename T>
 class PunchPlugin final : public Plugin {
 public:
-    PunchPlugin(std::function<T()> getter, std::function<void(T)> setter, T punch, double duration, int vibrato,
-                double elasticity)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _punch(punch),
-          _halfCycles(OscillationsFor(vibrato, duration)), _elasticity(std::clamp(elasticity, 0.0, 1.0)) {
+    PunchPlugin(std::function<T()> getter, std::function<void(T)> setter, T punch, double duration,
+                int vibrato, double elasticity)
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _punch(punch),
+          _halfCycles(OscillationsFor(vibrato, duration)),
+          _elasticity(std::clamp(elasticity, 0.0, 1.0)) {
         if (!_getter || !_setter) throw std::invalid_argument("Tween: a punch needs a getter and a setter");
     }
     void Startup() override { _start = _getter(); }
@@ -132,10 +168,13 @@ private:
 template <typename T>
 class ShakePlugin final : public Plugin {
 public:
-    ShakePlugin(std::function<T()> getter, std::function<void(T)> setter, T strength, double duration, int vibrato,
-                double randomness, bool fadeOut)
-        : _getter(std::move(getter)), _setter(std::move(setter)), _strength(strength),
-          _segments(OscillationsFor(vibrato, duration)), _randomness(std::clamp(randomness, 0.0, 180.0)),
+    ShakePlugin(std::function<T()> getter, std::function<void(T)> setter, T strength, double duration,
+                int vibrato, double randomness, bool fadeOut)
+        : _getter(std::move(getter)),
+          _setter(std::move(setter)),
+          _strength(strength),
+          _segments(OscillationsFor(vibrato, duration)),
+          _randomness(std::clamp(randomness, 0.0, 180.0)),
           _fadeOut(fadeOut) {
         if (!_getter || !_setter) throw std::invalid_argument("Tween: a shake needs a getter and a setter");
     }

@@ -28,36 +28,37 @@ private:
 
 template <TweenValue T>
 std::shared_ptr<Tweener> Tween::To(std::type_identity_t<std::function<T()>> getter,
-                                   std::type_identity_t<std::function<void(T)>> setter, T endValue, float duration) {
-    return Tweener::Register(
-        std::make_unique<tween_detail::ValuePlugin<T>>(std::move(getter), std::move(setter), T{}, endValue, false),
-        duration);
+                                   std::type_identity_t<std::function<void(T)>> setter, T endValue,
+                                   float duration) {
+    return Tweener::Register(std::make_unique<tween_detail::ValuePlugin<T>>(
+                                 std::move(getter), std::move(setter), T{}, endValue, false),
+                             duration);
 }
 
 template <TweenValue T>
-std::shared_ptr<Tweener> Tween::FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue, T endValue,
-                                       float duration) {
-    return Tweener::Register(
-        std::make_unique<tween_detail::ValuePlugin<T>>(nullptr, std::move(setter), startValue, endValue, true),
-        duration);
+std::shared_ptr<Tweener> Tween::FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue,
+                                       T endValue, float duration) {
+    return Tweener::Register(std::make_unique<tween_detail::ValuePlugin<T>>(nullptr, std::move(setter),
+                                                                            startValue, endValue, true),
+                             duration);
 }
 
 template <ShakeValue T>
 std::shared_ptr<Tweener> Tween::Punch(std::type_identity_t<std::function<T()>> getter,
-                                      std::type_identity_t<std::function<void(T)>> setter, T punch, float duration,
-                                      int vibrato, float elasticity) {
+                                      std::type_identity_t<std::function<void(T)>> setter, T punch,
+                                      float duration, int vibrato, float elasticity) {
     return Tweener::Register(std::make_unique<tween_detail::PunchPlugin<T>>(
-                                       std::move(getter), std::move(setter), punch, duration, vibrato, elasticity),
-                                   duration);
+                                 std::move(getter), std::move(setter), punch, duration, vibrato, elasticity),
+                             duration);
 }
 
 template <ShakeValue T>
 std::shared_ptr<Tweener> Tween::Shake(std::type_identity_t<std::function<T()>> getter,
-                                      std::type_identity_t<std::function<void(T)>> setter, float duration, T strength,
-                                      int vibrato, float randomness, bool fadeOut) {
+                                      std::type_identity_t<std::function<void(T)>> setter, float duration,
+                                      T strength, int vibrato, float randomness, bool fadeOut) {
     return Tweener::Register(
-        std::make_unique<tween_detail::ShakePlugin<T>>(std::move(getter), std::move(setter), strength, duration,
-                                                       vibrato, randomness, fadeOut),
+        std::make_unique<tween_detail::ShakePlugin<T>>(std::move(getter), std::move(setter), strength,
+                                                       duration, vibrato, randomness, fadeOut),
         duration);
 }
 

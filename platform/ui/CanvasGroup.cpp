@@ -14,21 +14,24 @@ GroupState CombineNode(GroupState state, const Node& node) {
     const auto& components = node.Components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         const Component& c = **it;
-        if (c.IsKind(Component::kCanvasGroup) && c.enabled()) state = state.Combine(static_cast<const CanvasGroup&>(c));
+        if (c.IsKind(Component::kCanvasGroup) && c.enabled())
+            state = state.Combine(static_cast<const CanvasGroup&>(c));
     }
     return state;
 }
 
 bool IgnoresParents(const Node& node) {
     for (const auto& c : node.Components())
-        if (c->IsKind(Component::kCanvasGroup) && c->enabled() && static_cast<const CanvasGroup&>(*c).ignoreParentGroups)
+        if (c->IsKind(Component::kCanvasGroup) && c->enabled() &&
+            static_cast<const CanvasGroup&>(*c).ignoreParentGroups)
             return true;
     return false;
 }
 
 GroupState ResolveFrom(const Node& node) {
     if (!node.HasCanvasGroup()) return node.Parent() ? ResolveFrom(*node.Parent()) : GroupState{};
-    const GroupState above = !IgnoresParents(node) && node.Parent() ? ResolveFrom(*node.Parent()) : GroupState{};
+    const GroupState above =
+        !IgnoresParents(node) && node.Parent() ? ResolveFrom(*node.Parent()) : GroupState{};
     return CombineNode(above, node);
 }
 

@@ -23,7 +23,9 @@ public:
         InteractionFlag& operator=(const InteractionFlag& other) { return *this = other._value; }
         operator bool() const { return _value; }  // NOLINT: reads as a bool
         friend bool operator==(const InteractionFlag& a, bool b) { return a._value == b; }
-        friend bool operator==(const InteractionFlag& a, const InteractionFlag& b) { return a._value == b._value; }
+        friend bool operator==(const InteractionFlag& a, const InteractionFlag& b) {
+            return a._value == b._value;
+        }
 
     private:
         bool _value;

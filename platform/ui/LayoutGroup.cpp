@@ -55,12 +55,12 @@ void LayoutGroup::RebuildAll() {
     std::vector<std::pair<size_t, LayoutGroup*>> order;
     order.reserve(t_groups.items.size());
     for (LayoutGroup* g : t_groups.items) order.emplace_back(Depth(g->GetNode()), g);
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     // A layout may enable, disable or destroy groups; once one has left, skip those gone.
     const uint64_t removals = t_groupRemovals;
     for (const auto& [depth, g] : order) {
-        if (t_groupRemovals != removals && !t_groups.Contains(g))
-            continue;
+        if (t_groupRemovals != removals && !t_groups.Contains(g)) continue;
         g->SetLayout();
     }
 }

@@ -126,8 +126,9 @@ Affine2D RectTransform::LocalToWorldMatrix() const {
     }
     Affine2D m;
     for (size_t i = 0; i <= top; ++i) {
-        const Affine2D local = i == top && canvas ? canvas->RootLocalToWorld()
-                                                  : chain[i].Transform().PlaceIn(parentRects[i]).localToParent;
+        const Affine2D local = i == top && canvas
+                                   ? canvas->RootLocalToWorld()
+                                   : chain[i].Transform().PlaceIn(parentRects[i]).localToParent;
         m = local * m;
     }
     return m;

@@ -14,7 +14,7 @@ namespace {
 thread_local ThreadList<Selectable> t_selectables;
 // Bumped whenever a selectable leaves the list, so a walk over a copy knows when to check membership.
 thread_local uint64_t t_selectablesRemovals = 0;
-}
+}  // namespace
 
 Color ColorBlock::ColorFor(SelectionState state) const {
     switch (state) {
@@ -163,9 +163,7 @@ void Selectable::RefreshAllStates() {
     const auto all = t_selectables.items;
     const uint64_t removals = t_selectablesRemovals;
     for (Selectable* s : all) {
-        if (t_selectablesRemovals != removals &&
-            !t_selectables.Contains(s))
-            continue;
+        if (t_selectablesRemovals != removals && !t_selectables.Contains(s)) continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }
 }

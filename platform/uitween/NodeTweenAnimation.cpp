@@ -66,7 +66,8 @@ NodeTweenAnimation::Recipe NodeTweenAnimation::Fade(float endAlpha) {
     return [endAlpha](Node& n, float d) -> TweenPtr {
         if (auto* group = n.GetComponent<CanvasGroup>()) return DOFade(*group, endAlpha, d);
         if (auto* graphic = n.GetComponent<Graphic>()) return DOFade(*graphic, endAlpha, d);
-        throw std::logic_error("NodeTweenAnimation::Fade: " + n.GetPath() + " has no canvas group or graphic");
+        throw std::logic_error("NodeTweenAnimation::Fade: " + n.GetPath() +
+                               " has no canvas group or graphic");
     };
 }
 

@@ -42,7 +42,8 @@ public:
     static Recipe FillAmount(float endValue);
     static Recipe PunchScale(Vector3 punch, int vibrato = 10, float elasticity = 1);
     static Recipe PunchAnchorPos(Vector2 punch, int vibrato = 10, float elasticity = 1);
-    static Recipe ShakeAnchorPos(Vector2 strength, int vibrato = 10, float randomness = 90, bool fadeOut = true);
+    static Recipe ShakeAnchorPos(Vector2 strength, int vibrato = 10, float randomness = 90,
+                                 bool fadeOut = true);
 
 protected:
     void Awake() override;

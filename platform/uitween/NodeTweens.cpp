@@ -77,15 +77,18 @@ TweenerPtr DOScale(Node& node, float endValue, float duration) {
             n->Transform().localScale.y = v.y;
         }
     };
-    return Tween::To<Vector2>(get, set, Vector2{endValue, endValue}, duration)->SetTarget(TweenTargetOf(node));
+    return Tween::To<Vector2>(get, set, Vector2{endValue, endValue}, duration)
+        ->SetTarget(TweenTargetOf(node));
 }
 
 TweenerPtr DOScaleX(Node& node, float endValue, float duration) {
-    return TransformTween(node, endValue, duration, [](RectTransform& t) -> float& { return t.localScale.x; });
+    return TransformTween(node, endValue, duration,
+                          [](RectTransform& t) -> float& { return t.localScale.x; });
 }
 
 TweenerPtr DOScaleY(Node& node, float endValue, float duration) {
-    return TransformTween(node, endValue, duration, [](RectTransform& t) -> float& { return t.localScale.y; });
+    return TransformTween(node, endValue, duration,
+                          [](RectTransform& t) -> float& { return t.localScale.y; });
 }
 
 TweenerPtr DOAnchorPos(Node& node, Vector2 endValue, float duration) {
@@ -93,11 +96,13 @@ TweenerPtr DOAnchorPos(Node& node, Vector2 endValue, float duration) {
 }
 
 TweenerPtr DOAnchorPosX(Node& node, float endValue, float duration) {
-    return TransformTween(node, endValue, duration, [](RectTransform& t) -> float& { return t.anchoredPosition.x; });
+    return TransformTween(node, endValue, duration,
+                          [](RectTransform& t) -> float& { return t.anchoredPosition.x; });
 }
 
 TweenerPtr DOAnchorPosY(Node& node, float endValue, float duration) {
-    return TransformTween(node, endValue, duration, [](RectTransform& t) -> float& { return t.anchoredPosition.y; });
+    return TransformTween(node, endValue, duration,
+                          [](RectTransform& t) -> float& { return t.anchoredPosition.y; });
 }
 
 TweenerPtr DOSizeDelta(Node& node, Vector2 endValue, float duration) {
@@ -122,31 +127,32 @@ TweenerPtr DORotate(Node& node, Vector3 endEulerAngles, float duration) {
 }
 
 TweenerPtr DOPunchScale(Node& node, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Tween::Punch<Vector3>(Getter<Vector3>(node, Scale), Setter<Vector3>(node, Scale), punch, duration, vibrato,
-                                 elasticity)
-        ->SetTarget(TweenTargetOf(node));
-}
-
-TweenerPtr DOPunchAnchorPos(Node& node, Vector2 punch, float duration, int vibrato, float elasticity) {
-    return Tween::Punch<Vector2>(Getter<Vector2>(node, Anchored), Setter<Vector2>(node, Anchored), punch, duration,
+    return Tween::Punch<Vector3>(Getter<Vector3>(node, Scale), Setter<Vector3>(node, Scale), punch, duration,
                                  vibrato, elasticity)
         ->SetTarget(TweenTargetOf(node));
 }
 
+TweenerPtr DOPunchAnchorPos(Node& node, Vector2 punch, float duration, int vibrato, float elasticity) {
+    return Tween::Punch<Vector2>(Getter<Vector2>(node, Anchored), Setter<Vector2>(node, Anchored), punch,
+                                 duration, vibrato, elasticity)
+        ->SetTarget(TweenTargetOf(node));
+}
+
 TweenerPtr DOPunchRotation(Node& node, Vector3 punch, float duration, int vibrato, float elasticity) {
-    return Tween::Punch<Vector3>(Getter<Vector3>(node, Euler), Setter<Vector3>(node, Euler), punch, duration, vibrato,
-                                 elasticity)
+    return Tween::Punch<Vector3>(Getter<Vector3>(node, Euler), Setter<Vector3>(node, Euler), punch, duration,
+                                 vibrato, elasticity)
         ->SetTarget(TweenTargetOf(node));
 }
 
 TweenerPtr DOShakeAnchorPos(Node& node, float duration, Vector2 strength, int vibrato, float randomness,
                             bool fadeOut) {
-    return Tween::Shake<Vector2>(Getter<Vector2>(node, Anchored), Setter<Vector2>(node, Anchored), duration, strength,
-                                 vibrato, randomness, fadeOut)
+    return Tween::Shake<Vector2>(Getter<Vector2>(node, Anchored), Setter<Vector2>(node, Anchored), duration,
+                                 strength, vibrato, randomness, fadeOut)
         ->SetTarget(TweenTargetOf(node));
 }
 
-TweenerPtr DOShakeAnchorPos(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenerPtr DOShakeAnchorPos(Node& node, float duration, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
     return DOShakeAnchorPos(node, duration, Vector2{strength, strength}, vibrato, randomness, fadeOut);
 }
 
@@ -164,17 +170,20 @@ TweenerPtr DOShakePosition(Node& node, float duration, Vector3 strength, int vib
         ->SetTarget(TweenTargetOf(node));
 }
 
-TweenerPtr DOShakePosition(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenerPtr DOShakePosition(Node& node, float duration, float strength, int vibrato, float randomness,
+                           bool fadeOut) {
     return DOShakePosition(node, duration, Vector3{strength, strength, 0}, vibrato, randomness, fadeOut);
 }
 
-TweenerPtr DOShakeRotation(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
-    return Tween::Shake<float>(Getter<float>(node, EulerZ), Setter<float>(node, EulerZ), duration, strength, vibrato,
-                               randomness, fadeOut)
+TweenerPtr DOShakeRotation(Node& node, float duration, float strength, int vibrato, float randomness,
+                           bool fadeOut) {
+    return Tween::Shake<float>(Getter<float>(node, EulerZ), Setter<float>(node, EulerZ), duration, strength,
+                               vibrato, randomness, fadeOut)
         ->SetTarget(TweenTargetOf(node));
 }
 
-TweenerPtr DOShakeScale(Node& node, float duration, float strength, int vibrato, float randomness, bool fadeOut) {
+TweenerPtr DOShakeScale(Node& node, float duration, float strength, int vibrato, float randomness,
+                        bool fadeOut) {
     return Tween::Shake<Vector3>(Getter<Vector3>(node, Scale), Setter<Vector3>(node, Scale), duration,
                                  Vector3{strength, strength, 0}, vibrato, randomness, fadeOut)
         ->SetTarget(TweenTargetOf(node));

@@ -37,21 +37,22 @@ TweenerPtr DORotate(Node& node, Vector3 endEulerAngles, float duration);
 
 // --- punches and shakes (they end exactly where they started) ---
 TweenerPtr DOPunchScale(Node& node, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenerPtr DOPunchAnchorPos(Node& node, Vector2 punch, float duration, int vibrato = 10, float elasticity = 1);
+TweenerPtr DOPunchAnchorPos(Node& node, Vector2 punch, float duration, int vibrato = 10,
+                            float elasticity = 1);
 TweenerPtr DOPunchRotation(Node& node, Vector3 punch, float duration, int vibrato = 10, float elasticity = 1);
-TweenerPtr DOShakeAnchorPos(Node& node, float duration, Vector2 strength, int vibrato = 10, float randomness = 90,
-                            bool fadeOut = true);
+TweenerPtr DOShakeAnchorPos(Node& node, float duration, Vector2 strength, int vibrato = 10,
+                            float randomness = 90, bool fadeOut = true);
 TweenerPtr DOShakeAnchorPos(Node& node, float duration, float strength = 100, int vibrato = 10,
                             float randomness = 90, bool fadeOut = true);
 // Shakes the local position in the x-y plane.
-TweenerPtr DOShakePosition(Node& node, float duration, Vector3 strength, int vibrato = 10, float randomness = 90,
-                           bool fadeOut = true);
-TweenerPtr DOShakePosition(Node& node, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
-                           bool fadeOut = true);
-TweenerPtr DOShakeRotation(Node& node, float duration, float strength = 90, int vibrato = 10, float randomness = 90,
-                           bool fadeOut = true);
-TweenerPtr DOShakeScale(Node& node, float duration, float strength = 1, int vibrato = 10, float randomness = 90,
-                        bool fadeOut = true);
+TweenerPtr DOShakePosition(Node& node, float duration, Vector3 strength, int vibrato = 10,
+                           float randomness = 90, bool fadeOut = true);
+TweenerPtr DOShakePosition(Node& node, float duration, float strength = 1, int vibrato = 10,
+                           float randomness = 90, bool fadeOut = true);
+TweenerPtr DOShakeRotation(Node& node, float duration, float strength = 90, int vibrato = 10,
+                           float randomness = 90, bool fadeOut = true);
+TweenerPtr DOShakeScale(Node& node, float duration, float strength = 1, int vibrato = 10,
+                        float randomness = 90, bool fadeOut = true);
 
 // --- components ---
 TweenerPtr DOFade(CanvasGroup& group, float endAlpha, float duration);

@@ -69,8 +69,10 @@ struct FfmpegDecoder::Impl {
         const auto size = static_cast<int64_t>(self->bytes.size());
         if (whence & AVSEEK_SIZE) return size;
         int64_t target = offset;
-        if ((whence & 3) == SEEK_CUR) target = self->position + offset;
-        else if ((whence & 3) == SEEK_END) target = size + offset;
+        if ((whence & 3) == SEEK_CUR)
+            target = self->position + offset;
+        else if ((whence & 3) == SEEK_END)
+            target = size + offset;
         if (target < 0 || target > size) return -1;
         self->position = target;
         return target;
@@ -91,8 +93,8 @@ struct FfmpegDecoder::Impl {
         stream = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
         if (stream < 0 || !decoder) return Fail(error, "no video stream");
         const AVStream* s = format->streams[stream];
-        if (s->codecpar->width <= 0 || s->codecpar->height <= 0 || s->codecpar->width > MAX_SOURCE_DIMENSION ||
-            s->codecpar->height > MAX_SOURCE_DIMENSION)
+        if (s->codecpar->width <= 0 || s->codecpar->height <= 0 ||
+            s->codecpar->width > MAX_SOURCE_DIMENSION || s->codecpar->height > MAX_SOURCE_DIMENSION)
             return Fail(error, "picture size out of bounds");
         codec = avcodec_alloc_context3(decoder);
         if (!codec || avcodec_parameters_to_context(codec, s->codecpar) < 0) return Fail(error, "no decoder");
@@ -116,8 +118,9 @@ struct FfmpegDecoder::Impl {
         if (frame->width <= 0 || frame->height <= 0 || frame->width > MAX_SOURCE_DIMENSION ||
             frame->height > MAX_SOURCE_DIMENSION)
             return Fail(error, "picture size out of bounds");
-        scaler = sws_getCachedContext(scaler, frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
-                                      width, height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = sws_getCachedContext(scaler, frame->width, frame->height,
+                                      static_cast<AVPixelFormat>(frame->format), width, height,
+                                      AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return Fail(error, "cannot scale the picture");
         out.width = width;
         out.height = height;
@@ -190,9 +193,13 @@ FfmpegDecoder::Step FfmpegDecoder::Next(RgbaImage& out) {
     return _impl->Next(out, _error);
 }
 
-bool FfmpegDecoder::Rewind() { return _impl && _impl->Rewind(); }
+bool FfmpegDecoder::Rewind() {
+    return _impl && _impl->Rewind();
+}
 
-double FfmpegDecoder::FrameDuration() const { return _impl ? _impl->frameDuration : 1.0 / 25; }
+double FfmpegDecoder::FrameDuration() const {
+    return _impl ? _impl->frameDuration : 1.0 / 25;
+}
 
 VideoDecodeResult DecodeVideoFrames(std::span<const uint8_t> bytes, int width, int height, int maxFrames) {
     VideoDecodeResult result;

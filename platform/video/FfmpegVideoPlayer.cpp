@@ -2,7 +2,9 @@
 
 namespace platform {
 
-std::unique_ptr<VideoPlayer> CreateFfmpegVideoPlayer() { return std::make_unique<FfmpegVideoPlayer>(); }
+std::unique_ptr<VideoPlayer> CreateFfmpegVideoPlayer() {
+    return std::make_unique<FfmpegVideoPlayer>();
+}
 
 bool FfmpegVideoPlayer::Prepare(std::span<const uint8_t> bytes, int width, int height) {
     _prepared = _playing = false;

@@ -39,10 +39,14 @@ std::unique_ptr<VideoPlayer> VideoPlayers::Create() {
     return CreateFfmpegVideoPlayer();
 }
 
-void VideoPlayers::SetFactory(Factory factory) { tFactory = std::move(factory); }
+void VideoPlayers::SetFactory(Factory factory) {
+    tFactory = std::move(factory);
+}
 void VideoPlayers::UseNullPlayers() {
     tFactory = [] { return std::make_unique<NullVideoPlayer>(); };
 }
-void VideoPlayers::ResetForTests() { tFactory = nullptr; }
+void VideoPlayers::ResetForTests() {
+    tFactory = nullptr;
+}
 
 }  // namespace platform

@@ -53,8 +53,8 @@ protected:
     // A resource folder holding the shipped tables, with `table` replaced by `text`.
     void UseTablesWith(const std::string& table, const std::string& text) {
         folder = std::filesystem::temp_directory_path() /
-                 ("bingo-masterdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("bingo-masterdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(folder / "MasterData");
         for (const char* name : {"Advertisement", "Growth", "LevelUp"})
             std::filesystem::copy_file(ShippedFolder() / "MasterData" / (std::string(name) + ".tsv"),
@@ -62,7 +62,9 @@ protected:
         std::ofstream(folder / "MasterData" / (table + ".tsv"), std::ios::binary | std::ios::trunc) << text;
         platform::Resources::SetAssetRoot(folder);
     }
-    static std::filesystem::path ShippedFolder() { return std::filesystem::path(BINGO_SOURCE_DIR) / "assets"; }
+    static std::filesystem::path ShippedFolder() {
+        return std::filesystem::path(BINGO_SOURCE_DIR) / "assets";
+    }
 
     std::vector<std::string> warnings;
     std::vector<std::string> events;
@@ -145,7 +147,8 @@ TEST_F(MasterDataTest, BlankLinesAreLeftOutWithTheCountWarning) {
     const auto levels = LevelupManager::Parse(std::string(kLevelHeader) + "1\t1\t0\t1\n\n2\t2\t100\t1|2\n",
                                               "MasterData/LevelUp");
     EXPECT_EQ(levels.items.size(), 2u);
-    EXPECT_EQ(warnings, std::vector<std::string>{"[Path: MasterData/LevelUp, Row: 2] 필드 수량 불일치 1 != 4"});
+    EXPECT_EQ(warnings,
+              std::vector<std::string>{"[Path: MasterData/LevelUp, Row: 2] 필드 수량 불일치 1 != 4"});
 }
 
 TEST_F(MasterDataTest, LoadsTheShippedTables) {
@@ -197,17 +200,19 @@ TEST_F(MasterDataTest, AMissingTableIsEmptyWithAWarning) {
     TsvTableData::Load();
     EXPECT_TRUE(TsvTableData::IsLoaded());
     EXPECT_EQ(LevelUp::Manager().Count(), 0u);
-    EXPECT_EQ(warnings, std::vector<std::string>{"[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : MasterData/LevelUp"});
+    EXPECT_EQ(warnings, std::vector<std::string>{
+                            "[BaseManager] MasterData의 Data 파일이 존재하지 않는다. : MasterData/LevelUp"});
 }
 
 TEST_F(MasterDataTest, LevelFromExperience) {
     const auto levels =
-        LevelupManager::Parse(std::string(kLevelHeader) + "1\t1\t0\t1\n2\t2\t100\t1\n3\t3\t200\t1\n", "t").items;
+        LevelupManager::Parse(std::string(kLevelHeader) + "1\t1\t0\t1\n2\t2\t100\t1\n3\t3\t200\t1\n", "t")
+            .items;
     const struct {
         int32_t exp;
         int32_t level;
         float rate;
-    } cases[] = {{0, 1, 0.0f},    {50, 1, 0.5f},   {99, 1, 0.99f},  {100, 2, 0.0f},
+    } cases[] = {{0, 1, 0.0f},     {50, 1, 0.5f},  {99, 1, 0.99f}, {100, 2, 0.0f},
                  {299, 2, 0.995f}, {300, 3, 1.0f}, {5000, 3, 1.0f}};
     for (const auto& c : cases) {
         EXPECT_EQ(TableExtension::GetLevelByExp(levels, c.exp), c.level) << c.exp;

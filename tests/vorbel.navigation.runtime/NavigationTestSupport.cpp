@@ -19,7 +19,9 @@ Lines& HookLog() {
     return lines;
 }
 
-void Record(const std::string& line) { HookLog().push_back(line); }
+void Record(const std::string& line) {
+    HookLog().push_back(line);
+}
 
 // --- scenes ---
 
@@ -28,25 +30,29 @@ Task<void> TestSceneController::InitializeAsync(ParametersPtr) {
     co_await platform::NextFrame();
 }
 
-void TestSceneController::FinishTransition() { Record(GetNode().Name() + ".FinishTransition"); }
+void TestSceneController::FinishTransition() {
+    Record(GetNode().Name() + ".FinishTransition");
+}
 
-void RegisterSceneWithRoot(const std::string& sceneName, std::string rootPage, TransitionType rootTransition) {
-    platform::SceneManager::RegisterScene(sceneName, [sceneName, rootPage, rootTransition](platform::Scene& scene) {
-        Record("Scene.Build(" + sceneName + ")");
-        scene.AddRootNode(platform::Node::Create("Decoration"));
-        auto root = platform::Node::Create(sceneName);
-        auto* controller = root->AddComponent<TestSceneController>();
-        if (!rootPage.empty()) {
-            controller->rootView = [rootPage, rootTransition] {
-                return Configuration::Builder()
-                    .SetName(rootPage, true)
-                    .SetLayer(ContentLayer::Page)
-                    .SetTransitionType(rootTransition)
-                    .Build();
-            };
-        }
-        scene.AddRootNode(root);
-    });
+void RegisterSceneWithRoot(const std::string& sceneName, std::string rootPage,
+                           TransitionType rootTransition) {
+    platform::SceneManager::RegisterScene(sceneName,
+                                          [sceneName, rootPage, rootTransition](platform::Scene& scene) {
+                                              Record("Scene.Build(" + sceneName + ")");
+                                              scene.AddRootNode(platform::Node::Create("Decoration"));
+                                              auto root = platform::Node::Create(sceneName);
+                                              auto* controller = root->AddComponent<TestSceneController>();
+                                              if (!rootPage.empty()) {
+                                                  controller->rootView = [rootPage, rootTransition] {
+                                                      return Configuration::Builder()
+                                                          .SetName(rootPage, true)
+                                                          .SetLayer(ContentLayer::Page)
+                                                          .SetTransitionType(rootTransition)
+                                                          .Build();
+                                                  };
+                                              }
+                                              scene.AddRootNode(root);
+                                          });
 }
 
 // --- fixture ---
@@ -62,7 +68,8 @@ Task<ViewController*> SpawnFromCatalog(std::string name, platform::Node* parent)
 void NavigationFixture::SetUp() {
     HookLog().clear();
     VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
-    platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { _logLines.emplace_back(line); });
+    platform::PlatformLog::SetSink(
+        [this](platform::LogType, std::string_view line) { _logLines.emplace_back(line); });
     _previousHandler = platform::TaskRuntime::SetUnobservedExceptionHandler([this](std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
@@ -75,7 +82,9 @@ void NavigationFixture::SetUp() {
         return size_t{0};
     });
     _nav = &SingleNavigation::CreateDefault();
-    _nav->SpawnAsync = [](std::string name, platform::Node* parent) { return SpawnFromCatalog(std::move(name), parent); };
+    _nav->SpawnAsync = [](std::string name, platform::Node* parent) {
+        return SpawnFromCatalog(std::move(name), parent);
+    };
     _nav->Despawn = [](platform::Node& view) { view.Destroy(); };
 }
 
@@ -107,7 +116,8 @@ void NavigationFixture::PopNow(bool restoreLast, TransitionType type) {
     task.GetResult();
 }
 
-void NavigationFixture::ChangeSceneNow(const std::string& scene, TransitionType type, ParametersPtr parameters) {
+void NavigationFixture::ChangeSceneNow(const std::string& scene, TransitionType type,
+                                       ParametersPtr parameters) {
     Configuration::Builder builder;
     builder.SetName(scene, true).SetTransitionType(type);
     if (parameters) builder.SetParameters(std::move(parameters));
@@ -125,7 +135,8 @@ Lines NavigationFixture::TakeHooks() {
 Lines NavigationFixture::WarningsAndErrors() const {
     Lines out;
     for (const auto& line : _logLines)
-        if (line.rfind("[V]", 0) != 0 && line.rfind("[D]", 0) != 0 && line.rfind("[I]", 0) != 0) out.push_back(line);
+        if (line.rfind("[V]", 0) != 0 && line.rfind("[D]", 0) != 0 && line.rfind("[I]", 0) != 0)
+            out.push_back(line);
     return out;
 }
 

@@ -107,7 +107,9 @@ public:
     std::function<std::optional<Configuration>()> rootView;
     platform::Task<void> InitializeAsync(ParametersPtr) override;
     void FinishTransition() override;
-    std::optional<Configuration> GetRootViewConfiguration() override { return rootView ? rootView() : std::nullopt; }
+    std::optional<Configuration> GetRootViewConfiguration() override {
+        return rootView ? rootView() : std::nullopt;
+    }
 };
 
 // Registers a scene whose root objects are a plain node and one carrying a TestSceneController that
@@ -151,7 +153,8 @@ protected:
     void ChangeSceneNow(const std::string& scene, TransitionType type = TransitionType::None,
                         ParametersPtr parameters = nullptr);
     static Configuration MakeConfig(const std::string& name, ContentLayer layer = ContentLayer::Page,
-                                    TransitionType type = TransitionType::None, ParametersPtr parameters = nullptr);
+                                    TransitionType type = TransitionType::None,
+                                    ParametersPtr parameters = nullptr);
     Lines TakeHooks();
     Lines WarningsAndErrors() const;
 

@@ -21,11 +21,13 @@ TEST_F(ParametersTest, MissingValuesGiveTheDefaultAndWarnWhenAsked) {
     EXPECT_EQ(p.GetValueOrDefault<int>("level", 5), 5);
     EXPECT_EQ(p.GetValueOrDefault<std::string>("name", "x", false), "x");
     EXPECT_EQ(p.GetValueOrDefault<int>("count", 9), 3);
-    EXPECT_EQ(_logLines, (Lines{
-                             "[W] [Parameters] Did not find expected value 'absent' in dictionary!",
-                             "[W] [Parameters] Did not find expected value 'is_from_title' in dictionary. Set default value(True)!",
-                             "[W] [Parameters] Did not find expected value 'level' in dictionary. Set default value(5)!",
-                         }));
+    EXPECT_EQ(_logLines,
+              (Lines{
+                  "[W] [Parameters] Did not find expected value 'absent' in dictionary!",
+                  "[W] [Parameters] Did not find expected value 'is_from_title' in dictionary. Set default "
+                  "value(True)!",
+                  "[W] [Parameters] Did not find expected value 'level' in dictionary. Set default value(5)!",
+              }));
 }
 
 TEST_F(ParametersTest, AValueOfAnotherTypeIsAnInvalidConversion) {
@@ -52,7 +54,8 @@ TEST_F(ParametersTest, PoolHandsOutClearedBagsAndRefusesADoubleRelease) {
     ParametersPool::Release(b);
     ParametersPool::Release(a);  // already back, with another bag above it
     ParametersPool::Release(nullptr);
-    EXPECT_EQ(WarningsAndErrors(), (Lines{"Internal error. Trying to destroy object that is already released to pool."}));
+    EXPECT_EQ(WarningsAndErrors(),
+              (Lines{"Internal error. Trying to destroy object that is already released to pool."}));
     EXPECT_EQ(ParametersPool::CountInactive(), 2u);
     EXPECT_EQ(ParametersPool::CountAll(), 2u);
     ParametersPtr first = ParametersPool::Get();
@@ -77,8 +80,11 @@ TEST_F(ParametersTest, BuilderDefaultsAndNames) {
     ASSERT_NE(plain.GetParameters(), nullptr);
     EXPECT_EQ(plain.GetParameters()->Count(), 0u);
 
-    Configuration renamed =
-        Configuration::Builder().SetName("Alert", true).SetTemplateName("system_alert").SetAutoSorting(false).Build();
+    Configuration renamed = Configuration::Builder()
+                                .SetName("Alert", true)
+                                .SetTemplateName("system_alert")
+                                .SetAutoSorting(false)
+                                .Build();
     EXPECT_EQ(renamed.Name(), "Alert");
     EXPECT_EQ(renamed.TemplateName(), "system_alert");
     EXPECT_FALSE(renamed.AutoSorting());
@@ -152,7 +158,8 @@ TEST_F(PoolReturnTest, AKeyOnBothTheSceneAndTheRootBagIsADuplicateFailure) {
     });
     ParametersPtr sceneBag = ParametersPool::Get();
     sceneBag->Add("k", 2);
-    auto change = Nav().ChangeSceneAsync(Configuration::Builder().SetName("Clash", true).SetParameters(sceneBag).Build());
+    auto change = Nav().ChangeSceneAsync(
+        Configuration::Builder().SetName("Clash", true).SetParameters(sceneBag).Build());
     ASSERT_TRUE(Run(change));
     EXPECT_THROW(change.GetResult(), ArgumentException);
     EXPECT_EQ(Nav().TransitionLockCount(), 0);

@@ -41,7 +41,8 @@ TEST_F(LockTest, SecondPushWaitsWithTheBusyWarningAndRunsAfterTheFirstHasFinishe
     ASSERT_TRUE(Run(second));
     ASSERT_TRUE(first.IsCompleted());
     const Lines hooks = TakeHooks();
-    EXPECT_LT(IndexOf(hooks, "A.TransitionComplete"), IndexOf(hooks, "B.Awake")) << ::testing::PrintToString(hooks);
+    EXPECT_LT(IndexOf(hooks, "A.TransitionComplete"), IndexOf(hooks, "B.Awake"))
+        << ::testing::PrintToString(hooks);
     EXPECT_EQ(Nav().ViewStackNames(), (Lines{"Root", "A", "B"}));
     EXPECT_FALSE(Nav().IsBusy());
     EXPECT_EQ(Nav().BusyCause(), "");
@@ -190,8 +191,10 @@ TEST_F(LockTest, RefusedRequestsAndTheirTexts) {
         const char* message;
     };
     const std::vector<Case> cases{
-        {"system pop without dialog", [&] { return Nav().PopSystemAsync(); }, "Pop 실패 : Pop할 뷰가 존재하지 않는다."},
-        {"pop to unknown", [&] { return Nav().PopToAsync("Nope", true, TransitionType::None); }, "Pop 실패 : Push된 뷰-기록이 없다."},
+        {"system pop without dialog", [&] { return Nav().PopSystemAsync(); },
+         "Pop 실패 : Pop할 뷰가 존재하지 않는다."},
+        {"pop to unknown", [&] { return Nav().PopToAsync("Nope", true, TransitionType::None); },
+         "Pop 실패 : Push된 뷰-기록이 없다."},
         {"go back root at root",
          [&]() -> platform::Task<void> { co_await Nav().GoBackRoot<PageController>(TransitionType::None); },
          "이미 루트 페이지에 있다."},
@@ -211,7 +214,8 @@ TEST_F(LockTest, RefusedRequestsAndTheirTexts) {
 }
 
 TEST_F(LockTest, FailedPushReleasesTheBusyMarkAndTheFadeSoTheNextRequestRuns) {
-    auto broken = Nav().PushAsync<TestPage>(MakeConfig("NoSuchTemplate", ContentLayer::Page, TransitionType::Fade));
+    auto broken =
+        Nav().PushAsync<TestPage>(MakeConfig("NoSuchTemplate", ContentLayer::Page, TransitionType::Fade));
     ASSERT_TRUE(Run(broken));
     EXPECT_THROW(broken.GetResult(), std::out_of_range);
     EXPECT_FALSE(Nav().IsBusy());
@@ -259,7 +263,8 @@ TEST_F(LockTest, SceneChangeFadesInThenReleasesLoadsAndSpawnsOnALaterFrame) {
         frames.push_back({platform::Time::frameCount(), FadeAlpha(), HookLog().size()});
     });
     Configuration::Builder builder;
-    auto change = Nav().ChangeSceneAsync(builder.SetName("Game", true).SetTransitionType(TransitionType::Fade).Build());
+    auto change =
+        Nav().ChangeSceneAsync(builder.SetName("Game", true).SetTransitionType(TransitionType::Fade).Build());
     const long start = platform::Time::frameCount();
     ASSERT_TRUE(Run(change));
     probe.Dispose();

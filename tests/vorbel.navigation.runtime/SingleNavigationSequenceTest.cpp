@@ -16,10 +16,14 @@ protected:
         RegisterSceneWithRoot("Blank", "");
     }
     void Events() {
-        _events.push_back(Nav().Push.Subscribe([this](const std::string& n, ViewController*) { Record("Event.Push(" + n + ")"); }));
-        _events.push_back(Nav().Pushed.Subscribe([this](const std::string& n, ViewController*) { Record("Event.Pushed(" + n + ")"); }));
-        _events.push_back(Nav().Showed.Subscribe([this](const std::string& n, ViewController*) { Record("Event.Showed(" + n + ")"); }));
-        _events.push_back(Nav().Popped.Subscribe([this](const std::string& n) { Record("Event.Popped(" + n + ")"); }));
+        _events.push_back(Nav().Push.Subscribe(
+            [this](const std::string& n, ViewController*) { Record("Event.Push(" + n + ")"); }));
+        _events.push_back(Nav().Pushed.Subscribe(
+            [this](const std::string& n, ViewController*) { Record("Event.Pushed(" + n + ")"); }));
+        _events.push_back(Nav().Showed.Subscribe(
+            [this](const std::string& n, ViewController*) { Record("Event.Showed(" + n + ")"); }));
+        _events.push_back(
+            Nav().Popped.Subscribe([this](const std::string& n) { Record("Event.Popped(" + n + ")"); }));
     }
     std::vector<platform::Subscription> _events;
 };

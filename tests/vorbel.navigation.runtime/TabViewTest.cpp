@@ -53,19 +53,23 @@ protected:
     void SetUp() override {
         TreeFixture::SetUp();
         RegisterView<TestPage>("Home");
-        RegisterView<TestPage>("Tabs", [](Node& page) { BuildTabs(page, TabViewStyle::MultipleSheet, 3, 2); });
-        RegisterView<TestPage>("OneSheet", [](Node& page) { BuildTabs(page, TabViewStyle::OneSheet, 1, -1); });
+        RegisterView<TestPage>("Tabs",
+                               [](Node& page) { BuildTabs(page, TabViewStyle::MultipleSheet, 3, 2); });
+        RegisterView<TestPage>("OneSheet",
+                               [](Node& page) { BuildTabs(page, TabViewStyle::OneSheet, 1, -1); });
         RegisterSceneWithRoot("Lobby", "Home");
         ChangeSceneNow("Lobby");
     }
     TabViewController& Open(const std::string& page, int tabIndex) {
         auto parameters = ParametersPool::Get();
         if (tabIndex >= 0) parameters->Set<int>(TabViewController::TAB_INDEX, tabIndex);
-        auto task = Nav().PushBranchAsync<TestPage>(Configuration::Builder().SetName(page, true).SetParameters(parameters).Build(), false);
+        auto task = Nav().PushBranchAsync<TestPage>(
+            Configuration::Builder().SetName(page, true).SetParameters(parameters).Build(), false);
         EXPECT_TRUE(Run(task));
         _tabs = task.GetResult()->GetNode().FindDescendant("TabView")->GetComponent<TabViewController>();
         _changed.clear();
-        _subscription = _tabs->OnChangedSheet.Subscribe([this](int index, TabSheetController*) { _changed.push_back(index); });
+        _subscription = _tabs->OnChangedSheet.Subscribe(
+            [this](int index, TabSheetController*) { _changed.push_back(index); });
         return *_tabs;
     }
     std::vector<bool> TogglesOn() const {
@@ -80,7 +84,8 @@ protected:
     }
     std::vector<float> SheetAlphas() const {
         std::vector<float> alphas;
-        for (auto* s : _tabs->sheetControllers) alphas.push_back(s->GetComponent<platform::CanvasGroup>()->alpha);
+        for (auto* s : _tabs->sheetControllers)
+            alphas.push_back(s->GetComponent<platform::CanvasGroup>()->alpha);
         return alphas;
     }
     Lines SheetHooks() {
@@ -103,7 +108,8 @@ TEST_F(TabViewTest, PushPicksTheTabOfTheParametersAndRunsItsHandlerEvenWhenItIsA
     EXPECT_EQ(SheetAlphas(), (std::vector<float>{0, 0, 1}));
     const Lines hooks = SheetHooks();
     EXPECT_NE(std::find(hooks.begin(), hooks.end(), "Sheet2.ChangedTab(2)"), hooks.end());
-    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Sheet2.Show"), 1) << "shown once, by the tab view's show";
+    EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Sheet2.Show"), 1)
+        << "shown once, by the tab view's show";
     EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "Sheet0.Show"), 0);
 }
 
@@ -132,16 +138,29 @@ TEST_F(TabViewTest, TogglesAndSheetsStayInStep) {
     };
     const std::vector<Row> rows = {
         {"pushed on the start tab", [](auto&) {}, {true, false, false}, {1, 0, 0}, {}},
-        {"the player taps tab 1", [](auto& t) { t.tabToggles[1]->OnSubmit(); }, {false, true, false}, {0, 1, 0}, {1}},
+        {"the player taps tab 1",
+         [](auto& t) { t.tabToggles[1]->OnSubmit(); },
+         {false, true, false},
+         {0, 1, 0},
+         {1}},
         {"tapping the tab that is on keeps it on and tells it again",
-         [](auto& t) { t.tabToggles[1]->OnSubmit(); }, {false, true, false}, {0, 1, 0}, {1}},
-        {"code switches tab 2 on", [](auto& t) { t.tabToggles[2]->SetIsOn(true); }, {false, false, true}, {0, 0, 1}, {2}},
+         [](auto& t) { t.tabToggles[1]->OnSubmit(); },
+         {false, true, false},
+         {0, 1, 0},
+         {1}},
+        {"code switches tab 2 on",
+         [](auto& t) { t.tabToggles[2]->SetIsOn(true); },
+         {false, false, true},
+         {0, 0, 1},
+         {2}},
         {"a tab made not interactable ignores taps",
          [](auto& t) {
              t.SetInteractable({false, true, true});
              t.tabToggles[0]->OnSubmit();
          },
-         {false, false, true}, {0, 0, 1}, {}},
+         {false, false, true},
+         {0, 0, 1},
+         {}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.action);
@@ -151,7 +170,8 @@ TEST_F(TabViewTest, TogglesAndSheetsStayInStep) {
         EXPECT_EQ(TogglesOn(), row.on);
         EXPECT_EQ(SheetAlphas(), row.alphas);
         EXPECT_EQ(_changed, row.changed);
-        EXPECT_EQ(_tabs->FindActiveOnTabCanvas(), static_cast<int>(std::find(row.on.begin(), row.on.end(), true) - row.on.begin()));
+        EXPECT_EQ(_tabs->FindActiveOnTabCanvas(),
+                  static_cast<int>(std::find(row.on.begin(), row.on.end(), true) - row.on.begin()));
     }
     // Leaving the page hides every sheet at once and lets the group switch off.
     auto pop = Nav().PopAsync(true, TransitionType::None);

@@ -54,8 +54,8 @@ TEST_F(ToastTest, ATermOfZeroKeepsTheToastUpForTwoSecondsOfGameTime) {
         Look look;
     };
     // The fade takes the effector's 0.2 s each way; the wait between is disableTerm (2 s).
-    const std::vector<Row> rows = {{0.1, Look::FadingIn}, {0.3, Look::Up},       {2.1, Look::Up},
-                                   {2.3, Look::FadingOut}, {2.5, Look::Gone}};
+    const std::vector<Row> rows = {
+        {0.1, Look::FadingIn}, {0.3, Look::Up}, {2.1, Look::Up}, {2.3, Look::FadingOut}, {2.5, Look::Gone}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.at);
         RunTo(row.at);

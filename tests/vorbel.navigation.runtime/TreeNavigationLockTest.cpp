@@ -18,7 +18,11 @@ using platform::Task;
 const char* const WORKING = "다른 작업중이다.";
 
 Configuration PageConfig(const std::string& name, TransitionType type = TransitionType::None) {
-    return Configuration::Builder().SetName(name, true).SetLayer(ContentLayer::Page).SetTransitionType(type).Build();
+    return Configuration::Builder()
+        .SetName(name, true)
+        .SetLayer(ContentLayer::Page)
+        .SetTransitionType(type)
+        .Build();
 }
 Configuration PopupConfig(const std::string& name) {
     return Configuration::Builder().SetName(name, true).SetLayer(ContentLayer::Popup).Build();
@@ -27,18 +31,33 @@ Configuration PopupConfig(const std::string& name) {
 Task<void> Branch(TreeNavigation& nav, std::string name, bool pop = false) {
     co_await nav.PushBranchAsync<ViewController>(PageConfig(name), pop);
 }
-Task<void> RootBranch(TreeNavigation& nav, std::string name) { co_await nav.PushRootAsync<ViewController>(PageConfig(name)); }
-Task<void> Leaf(TreeNavigation& nav, std::string name) { co_await nav.PushLeafAsync<ViewController>(PopupConfig(name)); }
-Task<void> PageLeaf(TreeNavigation& nav, std::string name) { co_await nav.PushLeafAsync<ViewController>(PageConfig(name)); }
+Task<void> RootBranch(TreeNavigation& nav, std::string name) {
+    co_await nav.PushRootAsync<ViewController>(PageConfig(name));
+}
+Task<void> Leaf(TreeNavigation& nav, std::string name) {
+    co_await nav.PushLeafAsync<ViewController>(PopupConfig(name));
+}
+Task<void> PageLeaf(TreeNavigation& nav, std::string name) {
+    co_await nav.PushLeafAsync<ViewController>(PageConfig(name));
+}
 Task<void> PageTransitionBranch(TreeNavigation& nav, std::string name) {
     co_await nav.PushBranchAsync<ViewController>(PageConfig(name, TransitionType::Page), false);
 }
-Task<void> Change(TreeNavigation& nav, std::string name) { co_await nav.ChangeBranch<ViewController>(PageConfig(name)); }
-Task<void> Pop(TreeNavigation& nav) { co_await nav.PopAsync(true, TransitionType::None); }
-Task<void> PopTo(TreeNavigation& nav, std::string name) { co_await nav.PopToAsync(name, true, TransitionType::None); }
-Task<void> Root(TreeNavigation& nav) { co_await nav.GoBackRoot<ViewController>(TransitionType::None); }
+Task<void> Change(TreeNavigation& nav, std::string name) {
+    co_await nav.ChangeBranch<ViewController>(PageConfig(name));
+}
+Task<void> Pop(TreeNavigation& nav) {
+    co_await nav.PopAsync(true, TransitionType::None);
+}
+Task<void> PopTo(TreeNavigation& nav, std::string name) {
+    co_await nav.PopToAsync(name, true, TransitionType::None);
+}
+Task<void> Root(TreeNavigation& nav) {
+    co_await nav.GoBackRoot<ViewController>(TransitionType::None);
+}
 Task<void> Scene(TreeNavigation& nav, ParametersPtr parameters) {
-    co_await nav.ChangeSceneAsync(Configuration::Builder().SetName("Lobby", true).SetParameters(parameters).Build());
+    co_await nav.ChangeSceneAsync(
+        Configuration::Builder().SetName("Lobby", true).SetParameters(parameters).Build());
 }
 
 class TreeLockTest : public TreeFixture {
@@ -92,7 +111,9 @@ TEST_F(TreeLockTest, EveryRequestDuringARunningOperationFailsAtOnceAndChangesNot
         }
         Finish(std::move(running));
         EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Home", "Shop", "Event"},
-                                            {"Event[Event]", "Home[Home]", "Shop[Shop,ShopPopup]"}, "Home", "Event"}));
+                                            {"Event[Event]", "Home[Home]", "Shop[Shop,ShopPopup]"},
+                                            "Home",
+                                            "Event"}));
         Finish(Pop(Nav()));  // back to the start for the next case
         Step();
         ASSERT_EQ(Snapshot(), _start);
@@ -106,11 +127,14 @@ TEST_F(TreeLockTest, RequestsThatCannotBeCarriedOutFailBeforeTouchingTheTree) {
         std::string failure;
     };
     const std::vector<Case> cases = {
-        {"the branch on top again", [](auto& n) { return Branch(n, "Shop"); }, "이미 같은 브랜치를 사용중이다."},
-        {"change to the branch on top", [](auto& n) { return Change(n, "Shop"); }, "이미 같은 브랜치를 사용중이다."},
+        {"the branch on top again", [](auto& n) { return Branch(n, "Shop"); },
+         "이미 같은 브랜치를 사용중이다."},
+        {"change to the branch on top", [](auto& n) { return Change(n, "Shop"); },
+         "이미 같은 브랜치를 사용중이다."},
         {"a leaf named like the page", [](auto& n) { return PageLeaf(n, "Shop"); },
          "이미 같은 브랜치를 사용중이다."},
-        {"pop to a view no branch holds", [](auto& n) { return PopTo(n, "Nowhere"); }, "Pop 실패 : Push된 뷰-기록이 없다."},
+        {"pop to a view no branch holds", [](auto& n) { return PopTo(n, "Nowhere"); },
+         "Pop 실패 : Push된 뷰-기록이 없다."},
         {"a page transition", [](auto& n) { return PageTransitionBranch(n, "Event"); },
          "Page (Parameter 'TreeNavigation')"},
     };
@@ -185,7 +209,8 @@ TEST_F(TreeLockTest, BackKeyOnALeafOnABranchPageAndOnTheRoot) {
          {{"Home", "Shop"}, {"Home[Home]", "Shop[Shop]"}, "Home", "Shop"},
          {}},
         {"on a branch's page: back to the branch below",
-         {"Home.Foregrounding(Shop)", "Home.Foreground(Shop)", "Shop.Hide", "Shop.Pop", "Shop.PopComplete", "Shop.Destroy"},
+         {"Home.Foregrounding(Shop)", "Home.Foreground(Shop)", "Shop.Hide", "Shop.Pop", "Shop.PopComplete",
+          "Shop.Destroy"},
          {{"Home"}, {"Home[Home]"}, "Home", "Home"},
          {}},
         {"on the root: refused, nobody awaits the failure",
@@ -229,8 +254,9 @@ TEST_F(TreeLockTest, PopToKeepsTheNamedViewAndCrossesBranches) {
     // [Home] [Shop ShopPopup] [Event EventPopup]: down to ShopPopup, which stays on screen.
     Finish(PopTo(Nav(), "ShopPopup"));
     Step();
-    EXPECT_EQ(TakeHooks(), (Lines{"EventPopup.Pop", "Shop.Foregrounding(Event)", "Shop.Foreground(Event)", "Event.Hide",
-                                  "Event.Pop", "Event.PopComplete", "EventPopup.Destroy", "Event.Destroy"}));
+    EXPECT_EQ(TakeHooks(),
+              (Lines{"EventPopup.Pop", "Shop.Foregrounding(Event)", "Shop.Foreground(Event)", "Event.Hide",
+                     "Event.Pop", "Event.PopComplete", "EventPopup.Destroy", "Event.Destroy"}));
     EXPECT_EQ(Snapshot(), _start);
     EXPECT_EQ(OnScreen(), (Lines{"Shop", "ShopPopup"}));
     // Naming the view on top pops nothing.
@@ -256,16 +282,18 @@ TEST_F(TreeLockTest, SceneChangeReleasesEveryBranchAndTellsWhereItCameFrom) {
     RegisterView<TestPage>("Arena");
     RegisterSceneWithRoot("Field", "Arena");
     auto parameters = ParametersPool::Get();
-    auto task = Nav().ChangeSceneAsync(Configuration::Builder().SetName("Field", true).SetParameters(parameters).Build());
+    auto task = Nav().ChangeSceneAsync(
+        Configuration::Builder().SetName("Field", true).SetParameters(parameters).Build());
     // The scene parameters carry the view and the scene the change came from.
     EXPECT_EQ(parameters->GetValue<std::string>(TreeNavigation::FROM_VIEW), "ShopPopup");
     EXPECT_EQ(parameters->GetValue<std::string>(TreeNavigation::PREV_SCENE), "Lobby");
     Finish(std::move(task));
     Step();
-    EXPECT_EQ(TakeHooks(), (Lines{"ShopPopup.Pop", "Shop.Pop", "Home.Pop", "Assets.UnloadUnused", "Stepper.Start",
-                                  "ShopPopup.Destroy", "Shop.Destroy", "Home.Destroy", "Scene.Build(Field)",
-                                  "Field.Initialize", "Stepper.Finish", "Arena.Awake", "Arena.Prepare", "Arena.Push",
-                                  "Arena.Show", "Arena.TransitionComplete", "Field.FinishTransition"}));
+    EXPECT_EQ(TakeHooks(),
+              (Lines{"ShopPopup.Pop", "Shop.Pop", "Home.Pop", "Assets.UnloadUnused", "Stepper.Start",
+                     "ShopPopup.Destroy", "Shop.Destroy", "Home.Destroy", "Scene.Build(Field)",
+                     "Field.Initialize", "Stepper.Finish", "Arena.Awake", "Arena.Prepare", "Arena.Push",
+                     "Arena.Show", "Arena.TransitionComplete", "Field.FinishTransition"}));
     EXPECT_FALSE(stepper->steps.empty());
     EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Arena"}, {"Arena[Arena]"}, "Arena", "Arena"}));
     EXPECT_EQ(Nav().LastSceneName(), "Field");

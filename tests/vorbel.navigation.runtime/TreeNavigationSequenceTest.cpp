@@ -22,10 +22,18 @@ Configuration PopupConfig(const std::string& name) {
 Task<void> Branch(TreeNavigation& nav, std::string name, bool pop) {
     co_await nav.PushBranchAsync<ViewController>(PageConfig(name), pop);
 }
-Task<void> Leaf(TreeNavigation& nav, std::string name) { co_await nav.PushLeafAsync<ViewController>(PopupConfig(name)); }
-Task<void> Change(TreeNavigation& nav, std::string name) { co_await nav.ChangeBranch<ViewController>(PageConfig(name)); }
-Task<void> Pop(TreeNavigation& nav) { co_await nav.PopAsync(true, TransitionType::None); }
-Task<void> Root(TreeNavigation& nav) { co_await nav.GoBackRoot<ViewController>(TransitionType::None); }
+Task<void> Leaf(TreeNavigation& nav, std::string name) {
+    co_await nav.PushLeafAsync<ViewController>(PopupConfig(name));
+}
+Task<void> Change(TreeNavigation& nav, std::string name) {
+    co_await nav.ChangeBranch<ViewController>(PageConfig(name));
+}
+Task<void> Pop(TreeNavigation& nav) {
+    co_await nav.PopAsync(true, TransitionType::None);
+}
+Task<void> Root(TreeNavigation& nav) {
+    co_await nav.GoBackRoot<ViewController>(TransitionType::None);
+}
 
 struct Row {
     const char* step;
@@ -64,34 +72,38 @@ TEST_F(TreeSequenceTest, SwitchingResumingAndDiscardingBranches) {
     RunRows({
         {"open Shop over Home: Home is backgrounded and hidden",
          [](auto& n) { return Branch(n, "Shop", false); },
-         {"Shop.Awake", "Shop.Prepare", "Home.Background(Shop)", "Shop.Push", "Shop.Show", "Shop.TransitionComplete"},
+         {"Shop.Awake", "Shop.Prepare", "Home.Background(Shop)", "Shop.Push", "Shop.Show",
+          "Shop.TransitionComplete"},
          {"Home", "Shop"},
          {"Shop"}},
         {"a leaf on Shop",
          [](auto& n) { return Leaf(n, "ShopPopup"); },
-         {"ShopPopup.Awake", "ShopPopup.Prepare", "ShopPopup.Push", "ShopPopup.Show", "ShopPopup.TransitionComplete"},
+         {"ShopPopup.Awake", "ShopPopup.Prepare", "ShopPopup.Push", "ShopPopup.Show",
+          "ShopPopup.TransitionComplete"},
          {"Home", "Shop"},
          {"Shop", "ShopPopup"}},
         {"switch to Event: Shop and its leaf are kept, hidden",
          [](auto& n) { return Branch(n, "Event", false); },
-         {"Event.Awake", "Event.Prepare", "Shop.Background(Event)", "Event.Push", "Event.Show", "Event.TransitionComplete"},
+         {"Event.Awake", "Event.Prepare", "Shop.Background(Event)", "Event.Push", "Event.Show",
+          "Event.TransitionComplete"},
          {"Home", "Shop", "Event"},
          {"Event"}},
         {"a leaf on Event",
          [](auto& n) { return Leaf(n, "EventPopup"); },
-         {"EventPopup.Awake", "EventPopup.Prepare", "EventPopup.Push", "EventPopup.Show", "EventPopup.TransitionComplete"},
+         {"EventPopup.Awake", "EventPopup.Prepare", "EventPopup.Push", "EventPopup.Show",
+          "EventPopup.TransitionComplete"},
          {"Home", "Shop", "Event"},
          {"Event", "EventPopup"}},
         {"pop the leaf: the page comes back before the leaf hides",
          [](auto& n) { return Pop(n); },
-         {"Event.Foregrounding(EventPopup)", "Event.Foreground(EventPopup)", "EventPopup.Hide", "EventPopup.Pop",
-          "EventPopup.PopComplete", "EventPopup.Destroy"},
+         {"Event.Foregrounding(EventPopup)", "Event.Foreground(EventPopup)", "EventPopup.Hide",
+          "EventPopup.Pop", "EventPopup.PopComplete", "EventPopup.Destroy"},
          {"Home", "Shop", "Event"},
          {"Event"}},
         {"pop Event's page: Shop resumes with its leaf",
          [](auto& n) { return Pop(n); },
-         {"Shop.Foregrounding(Event)", "Shop.Foreground(Event)", "Event.Hide", "Event.Pop", "Event.PopComplete",
-          "Event.Destroy"},
+         {"Shop.Foregrounding(Event)", "Shop.Foreground(Event)", "Event.Hide", "Event.Pop",
+          "Event.PopComplete", "Event.Destroy"},
          {"Home", "Shop"},
          {"Shop", "ShopPopup"}},
         {"switch to Event discarding Shop",
@@ -102,24 +114,26 @@ TEST_F(TreeSequenceTest, SwitchingResumingAndDiscardingBranches) {
          {"Event"}},
         {"a leaf on Event again",
          [](auto& n) { return Leaf(n, "EventPopup"); },
-         {"EventPopup.Awake", "EventPopup.Prepare", "EventPopup.Push", "EventPopup.Show", "EventPopup.TransitionComplete"},
+         {"EventPopup.Awake", "EventPopup.Prepare", "EventPopup.Push", "EventPopup.Show",
+          "EventPopup.TransitionComplete"},
          {"Home", "Event"},
          {"Event", "EventPopup"}},
         {"open Shop again, new",
          [](auto& n) { return Branch(n, "Shop", false); },
-         {"Shop.Awake", "Shop.Prepare", "Event.Background(Shop)", "Shop.Push", "Shop.Show", "Shop.TransitionComplete"},
+         {"Shop.Awake", "Shop.Prepare", "Event.Background(Shop)", "Shop.Push", "Shop.Show",
+          "Shop.TransitionComplete"},
          {"Home", "Event", "Shop"},
          {"Shop"}},
         {"reopen Event: the same page object, its leaf dropped, popped and pushed again",
          [](auto& n) { return Branch(n, "Event", false); },
-         {"Event.Prepare", "EventPopup.Pop", "Event.Pop", "Shop.Background(Event)", "Event.Push", "Event.Show",
-          "Event.TransitionComplete", "EventPopup.Destroy"},
+         {"Event.Prepare", "EventPopup.Pop", "Event.Pop", "Shop.Background(Event)", "Event.Push",
+          "Event.Show", "Event.TransitionComplete", "EventPopup.Destroy"},
          {"Home", "Shop", "Event"},
          {"Event"}},
         {"change branch to Shop: every branch but the root goes",
          [](auto& n) { return Change(n, "Shop"); },
-         {"Shop.Pop", "Shop.Awake", "Shop.Prepare", "Shop.Push", "Shop.Show", "Event.Pop", "Shop.TransitionComplete",
-          "Shop.Destroy", "Event.Destroy", "Assets.UnloadUnused"},
+         {"Shop.Pop", "Shop.Awake", "Shop.Prepare", "Shop.Push", "Shop.Show", "Event.Pop",
+          "Shop.TransitionComplete", "Shop.Destroy", "Event.Destroy", "Assets.UnloadUnused"},
          {"Home", "Shop"},
          {"Shop"}},
         {"back to the root",
@@ -130,11 +144,12 @@ TEST_F(TreeSequenceTest, SwitchingResumingAndDiscardingBranches) {
     });
     EXPECT_EQ(Snapshot(), (TreeSnapshot{{"Home"}, {"Home[Home]"}, "Home", "Home"}));
     // A line of each kind, as the operations wrote them.
-    for (const char* line : {"[V] [TreeNavigation] ChangeScene : Lobby from :None",
-                             "[V] [TreeNavigation] Push Branch to Shop from Home",
-                             "[V] [TreeNavigation] Push Leaf : ShopPopup, from : Shop",
-                             "[V] [TreeNavigation] Change Branch to Shop from Event",
-                             "[V] [TreeNavigation] Go back root(Home)", "[V] [TreeNavigation] Pop : EventPopup"})
+    for (const char* line :
+         {"[V] [TreeNavigation] ChangeScene : Lobby from :None",
+          "[V] [TreeNavigation] Push Branch to Shop from Home",
+          "[V] [TreeNavigation] Push Leaf : ShopPopup, from : Shop",
+          "[V] [TreeNavigation] Change Branch to Shop from Event", "[V] [TreeNavigation] Go back root(Home)",
+          "[V] [TreeNavigation] Pop : EventPopup"})
         EXPECT_NE(std::find(_logLines.begin(), _logLines.end(), line), _logLines.end()) << line;
 }
 

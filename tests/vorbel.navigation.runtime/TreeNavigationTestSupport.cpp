@@ -36,7 +36,8 @@ Task<ViewController*> SpawnFromCatalog(std::string name, platform::Node* parent)
 void TreeFixture::SetUp() {
     HookLog().clear();
     VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
-    platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { _logLines.emplace_back(line); });
+    platform::PlatformLog::SetSink(
+        [this](platform::LogType, std::string_view line) { _logLines.emplace_back(line); });
     _previousHandler = platform::TaskRuntime::SetUnobservedExceptionHandler([this](std::exception_ptr error) {
         try {
             std::rethrow_exception(error);
@@ -51,7 +52,9 @@ void TreeFixture::SetUp() {
     _root = NavigationRootBuilder::BuildTree();
     platform::SceneManager::DontDestroyOnLoad(_root);
     _nav = _root->GetComponent<TreeNavigation>();
-    _nav->SpawnAsync = [](std::string name, platform::Node* parent) { return SpawnFromCatalog(std::move(name), parent); };
+    _nav->SpawnAsync = [](std::string name, platform::Node* parent) {
+        return SpawnFromCatalog(std::move(name), parent);
+    };
     _nav->Despawn = [](platform::Node& view) { view.Destroy(); };
 }
 
@@ -79,7 +82,11 @@ Configuration TreeFixture::Page(const std::string& name, TransitionType type, Pa
 }
 
 Configuration TreeFixture::Popup(const std::string& name, TransitionType type) {
-    return Configuration::Builder().SetName(name, true).SetLayer(ContentLayer::Popup).SetTransitionType(type).Build();
+    return Configuration::Builder()
+        .SetName(name, true)
+        .SetLayer(ContentLayer::Popup)
+        .SetTransitionType(type)
+        .Build();
 }
 
 void TreeFixture::ChangeSceneNow(const std::string& scene, ParametersPtr parameters) {
@@ -95,7 +102,8 @@ TreeSnapshot TreeFixture::Snapshot() const {
     s.history = tree.BranchHistory;
     for (const auto& name : tree.BranchNames()) {
         std::string entries;
-        for (const auto& entry : tree.FindBranch(name)->Names()) entries += (entries.empty() ? "" : ",") + entry;
+        for (const auto& entry : tree.FindBranch(name)->Names())
+            entries += (entries.empty() ? "" : ",") + entry;
         s.branches.push_back(name + "[" + entries + "]");
     }
     s.root = tree.Root ? tree.Root->Name() : "-";

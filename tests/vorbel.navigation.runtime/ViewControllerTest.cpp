@@ -25,7 +25,8 @@ class ClosablePopup : public TestPopup {
 protected:
     void Awake() override {
         TestPopup::Awake();
-        if (auto* close = GetNode().FindChild("Close")) SetCloseButton(*close->GetComponent<platform::Button>());
+        if (auto* close = GetNode().FindChild("Close"))
+            SetCloseButton(*close->GetComponent<platform::Button>());
     }
 };
 
@@ -66,7 +67,8 @@ TEST_F(ViewTest, SubViewsFollowTheirParentUnlessTheyOptOutOfShowing) {
     auto of = [&](const std::string& who) {
         Lines out;
         for (const auto& l : hooks)
-            if (l.rfind(who + ".", 0) == 0 && l != who + ".Awake" && l != who + ".Destroy") out.push_back(l.substr(who.size() + 1));
+            if (l.rfind(who + ".", 0) == 0 && l != who + ".Awake" && l != who + ".Destroy")
+                out.push_back(l.substr(who.size() + 1));
         return out;
     };
     // Transition complete is the navigator's word to its own view only.
@@ -120,7 +122,8 @@ TEST_F(ViewTest, PopCancelsTheTokenAndTheNextUseMakesAFreshOne) {
     auto* popup = PushNow<TestPopup>("PopupA", ContentLayer::Popup);
     platform::CancellationToken before = popup->Token();
     int popped = 0, completed = 0;
-    auto sub = popup->OnPopAsObservable().Subscribe([&](const platform::Unit&) { ++popped; }, [&] { ++completed; });
+    auto sub =
+        popup->OnPopAsObservable().Subscribe([&](const platform::Unit&) { ++popped; }, [&] { ++completed; });
     PopNow();
     EXPECT_TRUE(before.IsCancellationRequested());
     EXPECT_FALSE(popup->Token().IsCancellationRequested());
@@ -166,7 +169,8 @@ TEST_F(ViewTest, PopupEndCodes) {
         DialogResult expected;
     };
     for (const Case& c : {Case{std::nullopt, DialogResult::Close}, Case{DialogResult::Ok, DialogResult::Ok},
-                          Case{DialogResult::Cancel, DialogResult::Cancel}, Case{DialogResult::Other1, DialogResult::Other1}}) {
+                          Case{DialogResult::Cancel, DialogResult::Cancel},
+                          Case{DialogResult::Other1, DialogResult::Other1}}) {
         auto* popup = PushNow<TestPopup>("PopupA", ContentLayer::Popup);
         auto first = popup->WaitForPopAsync();
         auto second = popup->WaitForPopAsync();  // the same pending promise

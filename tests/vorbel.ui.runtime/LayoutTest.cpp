@@ -112,8 +112,10 @@ TEST_F(LayoutTest, SpriteAspectRatioFitterFitsOrCoversTheCamera) {
     using VorbelGames::TwoD::SpriteAspectRatioFitter;
     using Mode = SpriteAspectRatioFitter::AspectMode;
     // A 1080 × 1920 screen: aspect 0.5625. A 4 × 4 sprite: h = 2, w = 2 / 0.5625 = 3.56.
-    EXPECT_NEAR(SpriteAspectRatioFitter::ScaleFor({4, 4}, {1080, 1920}, 5, Mode::FitInCamera), 5 / (2 / 0.5625f), 1e-5f);
-    EXPECT_NEAR(SpriteAspectRatioFitter::ScaleFor({4, 4}, {1080, 1920}, 5, Mode::EnvelopeCamera), 2.5f, 1e-5f);
+    EXPECT_NEAR(SpriteAspectRatioFitter::ScaleFor({4, 4}, {1080, 1920}, 5, Mode::FitInCamera),
+                5 / (2 / 0.5625f), 1e-5f);
+    EXPECT_NEAR(SpriteAspectRatioFitter::ScaleFor({4, 4}, {1080, 1920}, 5, Mode::EnvelopeCamera), 2.5f,
+                1e-5f);
     EXPECT_EQ(SpriteAspectRatioFitter::ScaleFor({0, 0}, {1080, 1920}, 5, Mode::FitInCamera), 0);
 
     auto camera = Node::Create("Camera");

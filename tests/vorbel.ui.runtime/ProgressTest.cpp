@@ -84,8 +84,9 @@ TEST_F(ProgressBarTest, TheLabelFollowsTheSliderAndABadFormatterKeepsThePrevious
     Log::SetLevel(Log::LogLevel::Error);
     bar->SetValueLabelFormat("");
     bar->ChangeDisplayFormat(FormatterType::None);
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"[E] [ProgressBarController]  : Attempts to create a delegate "
-                                                   "using an unacceptable FormatterType (None)"}));
+    EXPECT_EQ(log.lines,
+              (std::vector<std::string>{"[E] [ProgressBarController]  : Attempts to create a delegate "
+                                        "using an unacceptable FormatterType (None)"}));
     bar->SetValueLabelFormat("{0}/{1}");
     slider->SetValue(10);
     EXPECT_EQ(label->text, "10/10");  // still the ratio writer

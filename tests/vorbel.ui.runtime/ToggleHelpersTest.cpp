@@ -106,7 +106,8 @@ TEST_F(ToggleHelpersTest, ToggleSwitchTypeShowsOnePairAndPublishesUntilDestroyed
                                                      [&] { completed = true; });
     loop.Step();
     auto shown = [&] {
-        return std::vector<bool>{onImage->enabled(), onLabel->enabled(), offImage->enabled(), offLabel->enabled()};
+        return std::vector<bool>{onImage->enabled(), onLabel->enabled(), offImage->enabled(),
+                                 offLabel->enabled()};
     };
     EXPECT_EQ(shown(), (std::vector<bool>{false, false, true, true}));
     EXPECT_EQ(toggle->targetGraphic(), offImage);
@@ -132,8 +133,10 @@ TEST_F(ToggleHelpersTest, ToggleTwoButtonTypePicksOneSide) {
     two->_selectTextColor = SELECT;
     two->_deselectTextColor = DESELECT;
     std::vector<std::string> events;
-    auto l = two->LeftToggleStateObservable().Subscribe([&](const bool& v) { events.push_back(v ? "L1" : "L0"); });
-    auto r = two->RightToggleStateObservable().Subscribe([&](const bool& v) { events.push_back(v ? "R1" : "R0"); });
+    auto l =
+        two->LeftToggleStateObservable().Subscribe([&](const bool& v) { events.push_back(v ? "L1" : "L0"); });
+    auto r = two->RightToggleStateObservable().Subscribe(
+        [&](const bool& v) { events.push_back(v ? "R1" : "R0"); });
     loop.Step();
     two->SetState(ToggleTwoButtonType::ToggleSide::right);
     EXPECT_FALSE(left->isOn());

@@ -25,19 +25,22 @@ protected:
     void SetUp() override {
         auto tabs = canvas->CreateChild("Tabs");
         group = tabs->AddComponent<VXToggleGroup>();
-        for (int i = 0; i < 3; ++i) tab.push_back(MakeTab(*tabs, std::string(1, static_cast<char>('A' + i)), i));
+        for (int i = 0; i < 3; ++i)
+            tab.push_back(MakeTab(*tabs, std::string(1, static_cast<char>('A' + i)), i));
     }
     void TearDown() override { Util::ResumeTime(); }
 
     Tab MakeTab(Node& parent, const std::string& name, int i) {
-        auto& node = uitest::MakeImage(parent, name, {static_cast<float>(i - 1) * 300.0f, 0}, {250, 100}).GetNode();
+        auto& node =
+            uitest::MakeImage(parent, name, {static_cast<float>(i - 1) * 300.0f, 0}, {250, 100}).GetNode();
         auto* on = node.CreateChild("On")->AddComponent<CanvasGroup>();
         auto* off = node.CreateChild("Off")->AddComponent<CanvasGroup>();
         auto* t = node.AddComponent<VXToggle>();
         t->onGroup = WeakOf(on);
         t->offGroup = WeakOf(off);
         t->SetGroup(group);
-        t->onValueChanged.AddListener([this, name](bool v) { events.push_back(name + (v ? ":on" : ":off")); });
+        t->onValueChanged.AddListener(
+            [this, name](bool v) { events.push_back(name + (v ? ":on" : ":off")); });
         return {t, on, off};
     }
     std::vector<bool> Values() const {
@@ -120,7 +123,8 @@ TEST_F(VXToggleTest, TheOnLookFadesInOnGameTimeAndEverythingElseIsAtOnce) {
         seen.push_back(tab[1].on->alpha);
     }
     const float step = 1.0f / 60.0f / 0.1f;
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(seen[static_cast<size_t>(i)], step * static_cast<float>(i + 1), 1e-4f);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_NEAR(seen[static_cast<size_t>(i)], step * static_cast<float>(i + 1), 1e-4f);
     EXPECT_EQ(seen[5], 1);
     EXPECT_FALSE(tab[1].toggle->IsFading());
 

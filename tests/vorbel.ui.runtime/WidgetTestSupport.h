@@ -43,7 +43,8 @@ public:
 class LogCapture {
 public:
     LogCapture() {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
     }
     ~LogCapture() { platform::PlatformLog::ResetSink(); }
     std::vector<std::string> lines;

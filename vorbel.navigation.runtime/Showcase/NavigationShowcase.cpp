@@ -66,7 +66,10 @@ std::string Describe(const TreeNavigation::Tree& tree) {
 class Showcase {
 public:
     explicit Showcase(std::filesystem::path folder)
-        : _folder(std::move(folder)), _registry(&_fonts), _renderer(WIDTH, HEIGHT), _ui(_renderer, _registry, &_fonts) {}
+        : _folder(std::move(folder)),
+          _registry(&_fonts),
+          _renderer(WIDTH, HEIGHT),
+          _ui(_renderer, _registry, &_fonts) {}
 
     Task<void> Run() {
         co_await _nav->ChangeSceneAsync(Configuration::Builder().SetName(SHOWCASE_SCENE, true).Build());
@@ -78,7 +81,8 @@ public:
 
         co_await _nav->PushBranchAsync<ViewController>(PageConfig("Event"), false);
         co_await _nav->PushLeafAsync<ViewController>(PopupConfig("EventPopup"));
-        co_await Shoot("03-event-branch.png", "3. Switched to branch Event (with its popup); Shop is kept, hidden");
+        co_await Shoot("03-event-branch.png",
+                       "3. Switched to branch Event (with its popup); Shop is kept, hidden");
 
         // Popping down to Shop's popup empties Event: that branch is discarded, Shop resumes.
         co_await _nav->PopToAsync("ShopPopup", true, TransitionType::Fade);
@@ -86,9 +90,11 @@ public:
 
         auto parameters = ParametersPool::Get();
         parameters->Set<int>(TabViewController::TAB_INDEX, 0);
-        ViewController* tabsPage = co_await _nav->PushBranchAsync<ViewController>(PageConfig("Tabs", parameters), true);
+        ViewController* tabsPage =
+            co_await _nav->PushBranchAsync<ViewController>(PageConfig("Tabs", parameters), true);
         auto* tabs = tabsPage->GetNode().FindDescendant("TabView")->GetComponent<TabViewController>();
-        auto* toast = tabsPage->GetNode().FindDescendant("Toast")->GetComponent<VorbelGames::ToastMessageController>();
+        auto* toast =
+            tabsPage->GetNode().FindDescendant("Toast")->GetComponent<VorbelGames::ToastMessageController>();
         toast->Show("Shop discarded: opened with pop", 0);
         co_await Shoot("05-tabs.png", "5. Branch Tabs, Shop discarded; tab 1 on; a toast");
 
@@ -115,7 +121,9 @@ public:
         platform::NodePtr root = NavigationRootBuilder::BuildTree();
         platform::SceneManager::DontDestroyOnLoad(root);
         _nav = root->GetComponent<TreeNavigation>();
-        _nav->SpawnAsync = [](std::string name, platform::Node* parent) { return SpawnFromCatalog(std::move(name), parent); };
+        _nav->SpawnAsync = [](std::string name, platform::Node* parent) {
+            return SpawnFromCatalog(std::move(name), parent);
+        };
         _nav->Despawn = [](platform::Node& view) { view.Destroy(); };
         BuildStatus(*_nav->ServiceViewGroup());
         auto script = Run();

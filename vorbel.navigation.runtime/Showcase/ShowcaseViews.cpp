@@ -71,7 +71,8 @@ public:
     }
 };
 
-void RegisterPage(const std::string& name, Color color, const std::string& body, void (*extra)(Node&) = nullptr) {
+void RegisterPage(const std::string& name, Color color, const std::string& body,
+                  void (*extra)(Node&) = nullptr) {
     platform::TemplateCatalog::Register(name, [=] {
         auto page = Node::Create(name);
         auto background = page->CreateChild("Background");
@@ -85,7 +86,8 @@ void RegisterPage(const std::string& name, Color color, const std::string& body,
     });
 }
 
-void RegisterPopup(const std::string& name, const std::string& title, const std::string& body, const std::string& button) {
+void RegisterPopup(const std::string& name, const std::string& title, const std::string& body,
+                   const std::string& button) {
     platform::TemplateCatalog::Register(name, [=] {
         auto popup = Node::Create(name);
         auto* group = popup->AddComponent<platform::CanvasGroup>();
@@ -94,7 +96,8 @@ void RegisterPopup(const std::string& name, const std::string& title, const std:
         Fill(*dim, Color{0, 0, 0, 0.55f});
         Node& panel = Place(*popup->CreateChild("Panel"), 540, 1050, 860, 620);
         Fill(panel, Color::white(), "Ui/Common/panel");
-        Label(panel, "Popup · " + title, 430, 110, 800, 90, 52, Color::FromRgb(0x37474F), platform::FontStyle::Bold);
+        Label(panel, "Popup · " + title, 430, 110, 800, 90, 52, Color::FromRgb(0x37474F),
+              platform::FontStyle::Bold);
         Label(panel, body, 430, 300, 760, 220, 36, Color::FromRgb(0x455A64));
         Node& ok = Place(*panel.CreateChild("Btn_Ok"), 430, 520, 360, 120);
         Fill(ok, Color::white(), "Ui/Common/btn_" + button);
@@ -109,7 +112,8 @@ Node& MakeSheet(Node& parent, int index, Color color, const std::vector<std::str
     Node& sheet = Place(*parent.CreateChild("Sheet" + std::to_string(index)), 540, 1090, 960, 1000);
     auto* group = sheet.AddComponent<platform::CanvasGroup>();
     Fill(sheet, color, "Ui/Common/rounded");
-    Label(sheet, "Sheet " + std::to_string(index + 1), 480, 110, 900, 100, 64, Color::white(), platform::FontStyle::Bold);
+    Label(sheet, "Sheet " + std::to_string(index + 1), 480, 110, 900, 100, 64, Color::white(),
+          platform::FontStyle::Bold);
     for (size_t i = 0; i < lines.size(); ++i)
         Label(sheet, lines[i], 480, 260 + 110 * static_cast<float>(i), 880, 90, 40, Color::white());
     auto* effector = sheet.AddComponent<ViewControllerEffector>(group);
@@ -120,13 +124,15 @@ Node& MakeSheet(Node& parent, int index, Color color, const std::vector<std::str
 }
 
 VorbelGames::UI::VXToggle* MakeTab(Node& row, VorbelGames::UI::VXToggleGroup& group, int index) {
-    Node& tab = Place(*row.CreateChild("Tab" + std::to_string(index)), 180 + 320 * static_cast<float>(index), 70, 300, 120);
+    Node& tab = Place(*row.CreateChild("Tab" + std::to_string(index)), 180 + 320 * static_cast<float>(index),
+                      70, 300, 120);
     Fill(tab, Color::white(), "Ui/Common/btn_gray");
     auto on = tab.CreateChild("On");
     on->Transform().Stretch();
     Fill(*on, Color::white(), "Ui/Common/btn_blue");
     auto* onGroup = on->AddComponent<platform::CanvasGroup>();
-    Label(tab, "Tab " + std::to_string(index + 1), 150, 60, 280, 100, 44, Color::white(), platform::FontStyle::Bold);
+    Label(tab, "Tab " + std::to_string(index + 1), 150, 60, 280, 100, 44, Color::white(),
+          platform::FontStyle::Bold);
     auto* toggle = tab.AddComponent<VorbelGames::UI::VXToggle>();
     toggle->onGroup = platform::WeakOf(onGroup);
     toggle->SetGroup(&group);
@@ -168,7 +174,8 @@ void RegisterShowcaseViews() {
     RegisterPage("Shop", Color::FromRgb(0x2E7D32), "A branch of its own; Home is kept, hidden");
     RegisterPage("Event", Color::FromRgb(0xAD1457), "Another branch; Shop is kept with its popup");
     RegisterPage("Tabs", Color::FromRgb(0x263238), "A tab view with three sheets", &BuildTabsAndToast);
-    RegisterPopup("ShopPopup", "Shop", "A leaf of the Shop branch.\nIt comes back when Shop resumes.", "green");
+    RegisterPopup("ShopPopup", "Shop", "A leaf of the Shop branch.\nIt comes back when Shop resumes.",
+                  "green");
     RegisterPopup("EventPopup", "Event", "A leaf of the Event branch.", "red");
     platform::SceneManager::RegisterScene(SHOWCASE_SCENE, [](platform::Scene& scene) {
         auto root = Node::Create(SHOWCASE_SCENE);

@@ -15,7 +15,8 @@ void AtlasImage::ChangeSprite(const std::string& name, bool isNativeSize) {
     if (!m_Atlas) return;
     auto path = m_Atlas->GetSprite(name);
     if (!path) {
-        Logging::Log::Warning("AtlasImage", "no sprite \"" + name + "\" in atlas \"" + m_Atlas->folder + "\"");
+        Logging::Log::Warning("AtlasImage",
+                              "no sprite \"" + name + "\" in atlas \"" + m_Atlas->folder + "\"");
         SetSprite({});
         return;
     }

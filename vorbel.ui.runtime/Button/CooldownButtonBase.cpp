@@ -11,7 +11,7 @@ using platform::PointerEventData;
 namespace {
 // Frame sums meet a duration within this much (1/60 s frames add up to 0.49999… for 0.5 s).
 constexpr double COOLDOWN_EPSILON = 1e-7;
-}
+}  // namespace
 
 void CooldownButtonBase::Awake() {
     Button::Awake();

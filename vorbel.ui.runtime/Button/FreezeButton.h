@@ -24,8 +24,9 @@ public:
 
 protected:
     Settings CurrentSettings() const override {
-        return {scaleEnable, scaleToValue, scaleDuration, freezeEnable, freezeDuration,
-                static_cast<ClickPoint>(pointOfCall), false};
+        return {scaleEnable,  scaleToValue,   scaleDuration,
+                freezeEnable, freezeDuration, static_cast<ClickPoint>(pointOfCall),
+                false};
     }
     void DoStateTransition(platform::SelectionState state, bool instant) override;
 

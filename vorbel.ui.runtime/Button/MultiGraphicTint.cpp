@@ -7,7 +7,8 @@ using platform::SelectionState;
 
 MultiGraphicTint::Graphics MultiGraphicTint::GraphicsUnder(const platform::Node& root) {
     Graphics out;
-    for (platform::Graphic* g : root.GetComponentsInChildren<platform::Graphic>(true)) out.push_back(platform::WeakOf(g));
+    for (platform::Graphic* g : root.GetComponentsInChildren<platform::Graphic>(true))
+        out.push_back(platform::WeakOf(g));
     return out;
 }
 

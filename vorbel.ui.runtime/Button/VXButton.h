@@ -17,8 +17,13 @@ public:
 
 protected:
     Settings CurrentSettings() const override {
-        return {scaleEnable, scaleToValue,  scaleDuration, cooldownEnable, cooldownDuration,
-                static_cast<ClickPoint>(cooldownPoint), true};
+        return {scaleEnable,
+                scaleToValue,
+                scaleDuration,
+                cooldownEnable,
+                cooldownDuration,
+                static_cast<ClickPoint>(cooldownPoint),
+                true};
     }
 };
 

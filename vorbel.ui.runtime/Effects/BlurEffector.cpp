@@ -81,8 +81,8 @@ void BlurEffector::ShowStrength(const std::shared_ptr<platform::Material>& mater
 }
 
 platform::Task<void> BlurEffector::ProcessBlur(std::shared_ptr<platform::Material> material,
-                                               std::weak_ptr<platform::Image> image, float from, float to, float max,
-                                               float seconds, platform::CancellationToken token) {
+                                               std::weak_ptr<platform::Image> image, float from, float to,
+                                               float max, float seconds, platform::CancellationToken token) {
     if (seconds <= 0) ShowStrength(material, image, to, max);
     float elapsed = 0;
     while (elapsed < seconds) {

@@ -40,8 +40,8 @@ private:
     void TakeMaterial();
     platform::CancellationToken Restart();
     static platform::Task<void> ProcessBlur(std::shared_ptr<platform::Material> material,
-                                            std::weak_ptr<platform::Image> image, float from, float to, float max,
-                                            float seconds, platform::CancellationToken token);
+                                            std::weak_ptr<platform::Image> image, float from, float to,
+                                            float max, float seconds, platform::CancellationToken token);
     static void ShowStrength(const std::shared_ptr<platform::Material>& material,
                              const std::weak_ptr<platform::Image>& image, float size, float max);
 

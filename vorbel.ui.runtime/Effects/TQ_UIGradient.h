@@ -28,10 +28,11 @@ public:
     static platform::Vector2 CompensateAspectRatio(const platform::Rect& rect, platform::Vector2 dir);
     static float InverseLerp(float a, float b, float v);
     // lerp(lerp(a1, a2, t.x), lerp(b1, b2, t.x), t.y), unclamped.
-    static platform::Color Bilerp(platform::Color a1, platform::Color a2, platform::Color b1, platform::Color b2,
-                                  platform::Vector2 t);
+    static platform::Color Bilerp(platform::Color a1, platform::Color a2, platform::Color b1,
+                                  platform::Color b2, platform::Vector2 t);
     // Writes into `c` every attribute of `a` and `b` interpolated at t.
-    static void Lerp(const platform::UIVertex& a, const platform::UIVertex& b, float t, platform::UIVertex& c);
+    static void Lerp(const platform::UIVertex& a, const platform::UIVertex& b, float t,
+                     platform::UIVertex& c);
 };
 
 class TQ_UIGradient : public platform::BaseMeshEffect {

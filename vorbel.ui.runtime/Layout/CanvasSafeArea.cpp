@@ -51,7 +51,8 @@ void CanvasSafeArea::ApplySafeArea(platform::Rect safeArea, platform::Vector2 sc
     platform::RectTransform* t = Panel();
     if (!t || screenSize.x <= 0 || screenSize.y <= 0) return;
     t->anchorMin = {safeArea.x / screenSize.x, safeArea.y / screenSize.y};
-    t->anchorMax = {(safeArea.x + safeArea.width) / screenSize.x, (safeArea.y + safeArea.height) / screenSize.y};
+    t->anchorMax = {(safeArea.x + safeArea.width) / screenSize.x,
+                    (safeArea.y + safeArea.height) / screenSize.y};
 }
 
 }  // namespace VorbelGames::UI

@@ -19,7 +19,8 @@ float DynamicGrid::RoundHalfToEven(float value) {
 float DynamicGrid::CellSizeFor(Vector2 size, const platform::RectOffset& padding, int rowCount, float gap) {
     const float available = size.y < size.x ? size.y - static_cast<float>(padding.top + padding.bottom)
                                             : size.x - static_cast<float>(padding.left + padding.right);
-    return RoundHalfToEven((available - gap * static_cast<float>(rowCount - 1)) / static_cast<float>(rowCount));
+    return RoundHalfToEven((available - gap * static_cast<float>(rowCount - 1)) /
+                           static_cast<float>(rowCount));
 }
 
 void DynamicGrid::Set() {

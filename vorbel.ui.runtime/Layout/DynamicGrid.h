@@ -26,7 +26,8 @@ public:
     void Set();
     // Rounds to the nearest whole number, halves to the even neighbour.
     static float RoundHalfToEven(float value);
-    static float CellSizeFor(platform::Vector2 size, const platform::RectOffset& padding, int rows, float spacing);
+    static float CellSizeFor(platform::Vector2 size, const platform::RectOffset& padding, int rows,
+                             float spacing);
 
 protected:
     void OnDestroy() override;

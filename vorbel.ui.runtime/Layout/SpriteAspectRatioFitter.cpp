@@ -48,7 +48,8 @@ void SpriteAspectRatioFitter::Start() {
 void SpriteAspectRatioFitter::UpdateScaler() {
     OrthographicCamera* camera = Camera();
     if (!camera) return;
-    const float s = ScaleFor(Transform().size(), platform::Screen::size(), camera->orthographicSize, aspectMode);
+    const float s =
+        ScaleFor(Transform().size(), platform::Screen::size(), camera->orthographicSize, aspectMode);
     if (s <= 0) return;
     Transform().localScale = {s, s, Transform().localScale.z};
 }

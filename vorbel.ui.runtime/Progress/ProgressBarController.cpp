@@ -76,8 +76,9 @@ float ProgressBarController::MaxValue() const {
     return s ? s->maxValue() : 0.0f;
 }
 
-std::optional<std::string> ProgressBarController::FormatLabel(FormatterType type, const std::string& customFormatter,
-                                                              float value, float maxValue) {
+std::optional<std::string> ProgressBarController::FormatLabel(FormatterType type,
+                                                              const std::string& customFormatter, float value,
+                                                              float maxValue) {
     switch (type) {
         case FormatterType::Percent: {
             // An empty bar (maximum 0) reads 0% rather than an undefined number.
@@ -103,9 +104,10 @@ std::optional<std::string> ProgressBarController::FormatLabel(FormatterType type
 void ProgressBarController::ChooseWriter(FormatterType type) {
     _formatterType = type;
     if (type == FormatterType::None && _customFormatter.empty()) {
-        Logging::Log::Error("ProgressBarController",
-                            TextFormat::Format(" : Attempts to create a delegate using an unacceptable {0} ({1})",
-                                               "FormatterType", TypeName(type)));
+        Logging::Log::Error(
+            "ProgressBarController",
+            TextFormat::Format(" : Attempts to create a delegate using an unacceptable {0} ({1})",
+                               "FormatterType", TypeName(type)));
         return;  // the previous writer stays
     }
     // None with a format set writes as Custom.

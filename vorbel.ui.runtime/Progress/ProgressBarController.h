@@ -18,7 +18,7 @@ enum class FormatterType { None = 0, Custom = 1, Percent = 2, Ratio = 3, CustomR
 
 class ProgressBarController : public platform::Component {
 public:
-    static constexpr float PROGRESS_SPEED = 3.5f;        // IncreaseProduction / DecreaseProduction
+    static constexpr float PROGRESS_SPEED = 3.5f;         // IncreaseProduction / DecreaseProduction
     static constexpr float FRAME_PROGRESS_SPEED = 15.0f;  // the co… variants, times their own speed
 
     // Without a slider, the one on the node and the first label under it are taken.
@@ -47,16 +47,18 @@ public:
     // wraps to its maximum. The result is start + amount.
     platform::Task<float> DecreaseProduction(float amount);
     // The older frame-stepped variants: `progressSpeed` scales the step, the result goes to `callback`.
-    platform::Task<void> coIncreaseProduction(float amount, float progressSpeed, std::function<void(float)> callback);
-    platform::Task<void> coDecreaseProduction(float amount, float progressSpeed, std::function<void(float)> callback);
+    platform::Task<void> coIncreaseProduction(float amount, float progressSpeed,
+                                              std::function<void(float)> callback);
+    platform::Task<void> coDecreaseProduction(float amount, float progressSpeed,
+                                              std::function<void(float)> callback);
 
     // The editor's reset: the slider on the node and the first label under it.
     void Reset();
 
     // The label text for a value under a formatter (what the label shows); none for a formatter
     // that has no writer.
-    static std::optional<std::string> FormatLabel(FormatterType type, const std::string& customFormatter, float value,
-                                                  float maxValue);
+    static std::optional<std::string> FormatLabel(FormatterType type, const std::string& customFormatter,
+                                                  float value, float maxValue);
 
 protected:
     void Awake() override;

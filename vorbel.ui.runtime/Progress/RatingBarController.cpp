@@ -17,8 +17,8 @@ void RatingBarController::Init() {
         t.localEulerAngles = platform::Vector3::zero();
         platform::Node* mark = cell->FindDescendant(_checkMarkName);
         if (!mark)
-            throw std::runtime_error("RatingBarController: template " + _cellTemplate + " has no check mark \"" +
-                                     _checkMarkName + "\"");
+            throw std::runtime_error("RatingBarController: template " + _cellTemplate +
+                                     " has no check mark \"" + _checkMarkName + "\"");
         mark->SetActive(false);
         if (auto* layout = cell->GetComponent<platform::LayoutElement>();
             layout && !(cellSize == platform::Vector2{0, 0})) {

@@ -11,8 +11,8 @@ namespace VorbelGames::UI {
 
 using Utility::TextFormat;
 
-void TextNumberAnimation::PlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent, int startValue, int endValue,
-                                              std::string format, float duration) {
+void TextNumberAnimation::PlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent, int startValue,
+                                              int endValue, std::string format, float duration) {
     if (!isActiveAndEnabled()) {
         Stop();
         changeTextEvent(TextFormat::Format(format, endValue));
@@ -22,8 +22,8 @@ void TextNumberAnimation::PlayNumberAnimation(ChangeTextNumberAniEvent changeTex
 }
 
 platform::Task<void> TextNumberAnimation::WaitPlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent,
-                                                                  int startValue, int endValue, std::string format,
-                                                                  float duration) {
+                                                                  int startValue, int endValue,
+                                                                  std::string format, float duration) {
     return StartCount(std::move(changeTextEvent), startValue, endValue, std::move(format), duration);
 }
 
@@ -50,22 +50,24 @@ platform::Task<void> TextNumberAnimation::StartCount(ChangeTextNumberAniEvent ch
     std::weak_ptr<bool> flag = running;
     running.reset();
     const platform::CancellationToken token = _run.Token();
-    auto count = CoPlayNumberAnimation(std::move(changeTextEvent), startValue, endValue, std::move(format), duration,
-                                       token);
+    auto count = CoPlayNumberAnimation(std::move(changeTextEvent), startValue, endValue, std::move(format),
+                                       duration, token);
     co_await count;
     if (auto f = flag.lock(); f && !token.IsCancellationRequested()) *f = false;
 }
 
 platform::Task<void> TextNumberAnimation::CoPlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent,
-                                                                int startValue, int endValue, std::string format,
-                                                                float duration, platform::CancellationToken token) {
+                                                                int startValue, int endValue,
+                                                                std::string format, float duration,
+                                                                platform::CancellationToken token) {
     // The count starts half way.
     const int start = startValue + (endValue - startValue) / 2;
     changeTextEvent(TextFormat::Format(format, start));
     float timer = 0;
     while (timer < duration) {
         const float t = std::clamp(timer / duration, 0.0f, 1.0f);
-        const float v = static_cast<float>(start) + (static_cast<float>(endValue) - static_cast<float>(start)) * t;
+        const float v =
+            static_cast<float>(start) + (static_cast<float>(endValue) - static_cast<float>(start)) * t;
         changeTextEvent(TextFormat::Format(format, static_cast<int>(std::floor(v))));
         auto wait = platform::Delay(STEP_SECONDS, token);
         co_await wait;
@@ -92,8 +94,9 @@ void NumberTextExtension::PlayNumberAnimation(platform::Text& text, int startVal
     animation->PlayNumberAnimation(WriterFor(text), startValue, endValue, std::move(stringFormat), duration);
 }
 
-platform::Task<void> NumberTextExtension::WaitPlayNumberAnimation(platform::Text& text, int startValue, int endValue,
-                                                                  std::string stringFormat, float duration) {
+platform::Task<void> NumberTextExtension::WaitPlayNumberAnimation(platform::Text& text, int startValue,
+                                                                  int endValue, std::string stringFormat,
+                                                                  float duration) {
     auto* animation = text.GetNode().GetOrAddComponent<TextNumberAnimation>();
     return animation->WaitPlayNumberAnimation(WriterFor(text), startValue, endValue, std::move(stringFormat),
                                               duration);

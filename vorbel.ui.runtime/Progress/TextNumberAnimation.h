@@ -33,9 +33,9 @@ protected:
 private:
     platform::Task<void> StartCount(ChangeTextNumberAniEvent changeTextEvent, int startValue, int endValue,
                                     std::string format, float duration);
-    static platform::Task<void> CoPlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent, int startValue,
-                                                      int endValue, std::string format, float duration,
-                                                      platform::CancellationToken token);
+    static platform::Task<void> CoPlayNumberAnimation(ChangeTextNumberAniEvent changeTextEvent,
+                                                      int startValue, int endValue, std::string format,
+                                                      float duration, platform::CancellationToken token);
 
     platform::CancellationTokenSource _run;
     bool _running = false;
@@ -44,8 +44,8 @@ private:
 // Counting conveniences for text labels: they add a TextNumberAnimation to the label when missing.
 class NumberTextExtension {
 public:
-    static void PlayNumberAnimation(platform::Text& text, int startValue, int endValue, std::string stringFormat,
-                                    float duration);
+    static void PlayNumberAnimation(platform::Text& text, int startValue, int endValue,
+                                    std::string stringFormat, float duration);
     static platform::Task<void> WaitPlayNumberAnimation(platform::Text& text, int startValue, int endValue,
                                                         std::string stringFormat, float duration);
 };

@@ -41,7 +41,8 @@ void ToggleGroupConvertLabelColor::Start() {
         platform::Toggle* t = Live(weak);
         if (!t) continue;
         _subscriptions.push_back(t->onValueChanged.Subscribe([this, weak](bool isOn) {
-            if (platform::Toggle* owner = Live(weak)) Paint(platform::WeakOf(owner->targetGraphic()), isOn ? onColor : offColor);
+            if (platform::Toggle* owner = Live(weak))
+                Paint(platform::WeakOf(owner->targetGraphic()), isOn ? onColor : offColor);
         }));
     }
 }

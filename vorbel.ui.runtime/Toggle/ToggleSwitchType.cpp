@@ -29,7 +29,8 @@ void ToggleSwitchType::Apply(bool isOn) {
     if (auto* l = Alive(_onLabel)) l->SetEnabled(isOn);
     if (auto* i = Alive(_offImage)) i->SetEnabled(!isOn);
     if (auto* l = Alive(_offLabel)) l->SetEnabled(!isOn);
-    if (platform::Toggle* toggle = Live(_toggle)) toggle->SetTargetGraphic(isOn ? Alive(_onImage) : Alive(_offImage));
+    if (platform::Toggle* toggle = Live(_toggle))
+        toggle->SetTargetGraphic(isOn ? Alive(_onImage) : Alive(_offImage));
     _state.OnNext(isOn);
 }
 

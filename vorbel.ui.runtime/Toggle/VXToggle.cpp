@@ -147,7 +147,8 @@ void VXToggleGroup::NotifyToggleOn(VXToggle& toggle, bool sendCallback) {
 }
 
 void VXToggleGroup::RegisterToggle(VXToggle& toggle) {
-    if (std::find(m_Toggles.begin(), m_Toggles.end(), &toggle) == m_Toggles.end()) m_Toggles.push_back(&toggle);
+    if (std::find(m_Toggles.begin(), m_Toggles.end(), &toggle) == m_Toggles.end())
+        m_Toggles.push_back(&toggle);
 }
 
 void VXToggleGroup::UnregisterToggle(VXToggle& toggle) {

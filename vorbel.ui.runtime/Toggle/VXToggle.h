@@ -16,7 +16,9 @@ namespace VorbelGames::UI {
 
 class VXToggleGroup;
 
-class VXToggle : public platform::Selectable, public platform::IPointerClickHandler, public platform::ISubmitHandler {
+class VXToggle : public platform::Selectable,
+                 public platform::IPointerClickHandler,
+                 public platform::ISubmitHandler {
 public:
     enum class ToggleTransition { None = 0, Fade = 1 };
     static constexpr float FADE_DURATION = 0.1f;

@@ -13,8 +13,10 @@ platform::NodePtr Effect_CannonFire::CreateView() {
     platform::NodePtr node = platform::Node::Create("Effect_CannonFire");
     node->Transform().sizeDelta = {240, 240};
     node->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
-    platform::Image& ring = AddImage(*node, "Ring", "Ui/Common/circle", 120, 120, 240, 240, Color::FromRgb(0xFFAB00, 0.55f));
-    platform::Image& flash = AddImage(*node, "Flash", "Ui/Common/glow", 120, 120, 260, 260, Color::FromRgb(0xFFF176));
+    platform::Image& ring =
+        AddImage(*node, "Ring", "Ui/Common/circle", 120, 120, 240, 240, Color::FromRgb(0xFFAB00, 0.55f));
+    platform::Image& flash =
+        AddImage(*node, "Flash", "Ui/Common/glow", 120, 120, 260, 260, Color::FromRgb(0xFFF176));
     AddImage(flash.GetNode(), "Core", "Ui/Common/circle", 130, 130, 110, 110, Color::FromRgb(0xFF6D00));
     for (platform::Image* image : {&ring, &flash}) image->raycastTarget = false;
     auto* effect = node->AddComponent<Effect_CannonFire>();

@@ -44,9 +44,13 @@ void InGame_Item::SetInteractable(bool interactable) {
     if (_parts.button != nullptr) _parts.button->SetInteractable(interactable);
 }
 
-bool InGame_Item::IsInteractable() const { return _parts.button != nullptr && _parts.button->interactable(); }
+bool InGame_Item::IsInteractable() const {
+    return _parts.button != nullptr && _parts.button->interactable();
+}
 
-bool InGame_Item::IsIconShown() const { return _parts.icon != nullptr && _parts.icon->activeSelf(); }
+bool InGame_Item::IsIconShown() const {
+    return _parts.icon != nullptr && _parts.icon->activeSelf();
+}
 
 // A burst of light that grows and fades where the icon was.
 void InGame_Item::PlayParticle() {

@@ -11,7 +11,8 @@ void InGame_ItemBallView::Build(platform::Node& node, float size) {
     platform::Button& press = AddButton(node, "Btn_Ball", "", size / 2, size / 2, size, size, [] {});
     press.GetComponent<platform::Image>()->color = platform::Color::clear();
     button = &press;
-    platform::NodePtr instance = platform::TemplateCatalog::Instantiate("Pool/Ui/BingoBall", &press.GetNode());
+    platform::NodePtr instance =
+        platform::TemplateCatalog::Instantiate("Pool/Ui/BingoBall", &press.GetNode());
     instance->Transform().anchorMin = instance->Transform().anchorMax = {0.5f, 0.5f};
     instance->Transform().anchoredPosition = {0, 0};
     const float scale = size / instance->Transform().sizeDelta.x * 0.92f;
@@ -30,4 +31,6 @@ void InGame_ItemBallView::SetPressable(bool pressable) {
     if (button != nullptr) button->SetInteractable(pressable);
 }
 
-bool InGame_ItemBallView::IsPressable() const { return button != nullptr && button->interactable(); }
+bool InGame_ItemBallView::IsPressable() const {
+    return button != nullptr && button->interactable();
+}

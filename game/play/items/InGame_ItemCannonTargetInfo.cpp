@@ -36,7 +36,9 @@ void InGame_ItemCannonTargetInfo::Init(InGame_Ui& inGameUi) {
     SetActive(false);
 }
 
-bool InGame_ItemCannonTargetInfo::IsShown() const { return GetNode().activeSelf(); }
+bool InGame_ItemCannonTargetInfo::IsShown() const {
+    return GetNode().activeSelf();
+}
 
 void InGame_ItemCannonTargetInfo::SetActive(bool active) {
     ++_opening;
@@ -52,7 +54,8 @@ void InGame_ItemCannonTargetInfo::SetActive(bool active) {
             targetIndexList.push_back(index);
     }
     if (targetTransform != nullptr)
-        targetTransform->Transform().anchoredPosition = targetPosList[static_cast<size_t>(targetIndexList.front())];
+        targetTransform->Transform().anchoredPosition =
+            targetPosList[static_cast<size_t>(targetIndexList.front())];
     moveTargetIndex = 1;
     MoveToNext();
 }
@@ -76,11 +79,13 @@ platform::Vector2 InGame_ItemCannonTargetInfo::MarkerScreenPoint() const {
     return (corners[0] + corners[2]) * 0.5f;
 }
 
-std::optional<std::pair<int32_t, int32_t>> InGame_ItemCannonTargetInfo::HitTest(platform::Vector2 screenPoint) const {
+std::optional<std::pair<int32_t, int32_t>> InGame_ItemCannonTargetInfo::HitTest(
+    platform::Vector2 screenPoint) const {
     const platform::EventSystem* events = platform::EventSystem::current();
     if (events == nullptr) return std::nullopt;
     for (const platform::RaycastResult& hit : events->RaycastAll(screenPoint)) {
-        if (hit.node == nullptr || hit.node->Name() != Game_Constant::ITEM_CANNON_TARGET_OBJECT_NAME) continue;
+        if (hit.node == nullptr || hit.node->Name() != Game_Constant::ITEM_CANNON_TARGET_OBJECT_NAME)
+            continue;
         auto found = _cellOfHitArea.find(hit.node.get());
         if (found != _cellOfHitArea.end()) return found->second;
         return std::nullopt;
@@ -102,7 +107,8 @@ void InGame_ItemCannonTargetInfo::OnBtnFire() {
             if (auto* effect = node->GetComponent<Effect_CannonFire>()) effect->Play(*pool);
         }
     }
-    if (cell && _inGameUi->bingoCardInfo.IsActiveCard(cell->first)) itemInfo->HitCell(cell->first, cell->second);
+    if (cell && _inGameUi->bingoCardInfo.IsActiveCard(cell->first))
+        itemInfo->HitCell(cell->first, cell->second);
     // The shot is spent whether or not it hit; the last one closes the cannon.
     itemInfo->CheckUsingItem();
 }

@@ -43,10 +43,12 @@ void InGame_ItemGoldenBallInfo::SetActiveGoldenBall() {
         _goldenBallNumberList = open;
     } else {
         while (static_cast<int32_t>(_goldenBallNumberList.size()) < MAX_GOLDEN_BALL_COUNT) {
-            const int32_t index = TQ_Util::RandomRange(0, static_cast<int32_t>(open.size()),
-                                                       Game_Enum::eRandomType::REMAIN_CARD_NUMBER_FOR_GOLDEN_BALL);
+            const int32_t index =
+                TQ_Util::RandomRange(0, static_cast<int32_t>(open.size()),
+                                     Game_Enum::eRandomType::REMAIN_CARD_NUMBER_FOR_GOLDEN_BALL);
             const int32_t number = open[static_cast<size_t>(index)];
-            if (std::find(_goldenBallNumberList.begin(), _goldenBallNumberList.end(), number) == _goldenBallNumberList.end())
+            if (std::find(_goldenBallNumberList.begin(), _goldenBallNumberList.end(), number) ==
+                _goldenBallNumberList.end())
                 _goldenBallNumberList.push_back(number);
         }
     }
@@ -59,7 +61,8 @@ void InGame_ItemGoldenBallInfo::SetActiveGoldenBall() {
 
 void InGame_ItemGoldenBallInfo::ShowCount() {
     if (textItemGoldenBallCount != nullptr)
-        textItemGoldenBallCount->text = std::to_string(remainSelectCount) + "/" + std::to_string(maxSelectCount);
+        textItemGoldenBallCount->text =
+            std::to_string(remainSelectCount) + "/" + std::to_string(maxSelectCount);
 }
 
 void InGame_ItemGoldenBallInfo::SelectGoldenBall(int32_t number) {
@@ -78,7 +81,8 @@ void InGame_ItemGoldenBallInfo::CloseGoldenBall() {
     _closed = true;
     for (InGame_ItemGoldenBall* ball : _goldenBallList)
         if (ball != nullptr) ball->view.SetPressable(false);
-    if (!_selectGoldenBallList.empty()) _itemInfo->HitNumbers(_selectGoldenBallList, InGame_MarkKind::GoldenBall);
+    if (!_selectGoldenBallList.empty())
+        _itemInfo->HitNumbers(_selectGoldenBallList, InGame_MarkKind::GoldenBall);
     if (itemTimeInfo != nullptr) itemTimeInfo->SetActiveFlowSelectTime(false);
     _itemInfo->CloseItemGoldenBall();
     _popup->ClosePopup();

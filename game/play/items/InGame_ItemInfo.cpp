@@ -146,16 +146,20 @@ void InGame_ItemInfo::SetGaugeFull(bool full) {
     if (_parts.gaugeFullObj != nullptr) _parts.gaugeFullObj->SetActive(full);
     if (_parts.gaugeFill != nullptr) {
         _parts.gaugeFill->fillAmount =
-            full ? 1.0f : static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
+            full ? 1.0f
+                 : static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
     }
 }
 
 void InGame_ItemInfo::ShowGauge() {
     if (_parts.gaugeFill == nullptr || IsGaugeFullShown()) return;
-    _parts.gaugeFill->fillAmount = static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
+    _parts.gaugeFill->fillAmount =
+        static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
 }
 
-float InGame_ItemInfo::GetGaugeFill() const { return _parts.gaugeFill != nullptr ? _parts.gaugeFill->fillAmount : 0.0f; }
+float InGame_ItemInfo::GetGaugeFill() const {
+    return _parts.gaugeFill != nullptr ? _parts.gaugeFill->fillAmount : 0.0f;
+}
 
 bool InGame_ItemInfo::IsGaugeFullShown() const {
     return _parts.gaugeFullObj != nullptr && _parts.gaugeFullObj->activeSelf();
@@ -239,19 +243,30 @@ void InGame_ItemInfo::ApplyItem(eItemType itemType) {
         case eItemType::Item_AddTime:
             _inGameUi->AddRemainTime(static_cast<float>(Game_Constant::ITEM_ADD_TIME));
             break;
-        case eItemType::Item_FreeMarking: UseFreeMarking(); break;
-        case eItemType::Item_GoldenBall: UseGoldenBall(); break;
+        case eItemType::Item_FreeMarking:
+            UseFreeMarking();
+            break;
+        case eItemType::Item_GoldenBall:
+            UseGoldenBall();
+            break;
         case eItemType::Item_BallBooster:
             _isBallBoosterUsing = true;
             ++_BoosterUsingCount;
             break;
-        case eItemType::Item_Wind: UseWind(); break;
-        case eItemType::Item_Joker: UseJoker(); break;
-        case eItemType::Item_Cannon: UseCannon(); break;
+        case eItemType::Item_Wind:
+            UseWind();
+            break;
+        case eItemType::Item_Joker:
+            UseJoker();
+            break;
+        case eItemType::Item_Cannon:
+            UseCannon();
+            break;
         case eItemType::Item_LockBingoBallTime:
             _inGameUi->bingoBallInfo->SetUsingItem(eItemType::Item_LockBingoBallTime, true);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

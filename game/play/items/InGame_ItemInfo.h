@@ -16,8 +16,8 @@
 #include <memory>
 #include <vector>
 
-#include "game/play/InGame_ItemController.h"
 #include "game/core/InGame_MatchObserver.h"
+#include "game/play/InGame_ItemController.h"
 #include "game/rules/Game_Enum.h"
 #include "platform/core/Obscured.h"
 #include "platform/ui/Node.h"
@@ -30,7 +30,8 @@ class InGame_Item;
 class InGame_ItemCannonTargetInfo;
 class InGame_ItemTimeInfo;
 
-class InGame_ItemInfo final : public InGame_ItemController, public std::enable_shared_from_this<InGame_ItemInfo> {
+class InGame_ItemInfo final : public InGame_ItemController,
+                              public std::enable_shared_from_this<InGame_ItemInfo> {
 public:
     using eItemType = Game_Enum::eItemType;
 
@@ -46,7 +47,7 @@ public:
         InGame_ItemTimeInfo* timeInfo = nullptr;
     };
     struct Parts {
-        platform::Node* root = nullptr;  // the item bar
+        platform::Node* root = nullptr;   // the item bar
         platform::Node* gauge = nullptr;  // what the scale animation punches
         platform::Image* gaugeFill = nullptr;
         platform::Node* gaugeFullObj = nullptr;

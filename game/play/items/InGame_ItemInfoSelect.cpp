@@ -37,7 +37,8 @@ ItemJokerPopupController* JokerPopup() {
 
 // Pushes the popup of a selection; a push that fails ends the selection, so that play never
 // stays paused behind a popup that is not there.
-platform::Task<void> PushSelectionPopupAsync(std::weak_ptr<InGame_ItemInfo> weak, Popup popup, InGame_Ui* inGameUi) {
+platform::Task<void> PushSelectionPopupAsync(std::weak_ptr<InGame_ItemInfo> weak, Popup popup,
+                                             InGame_Ui* inGameUi) {
     auto parameters = NavigationHelper::SpawnParam();
     parameters->Set(Helper::ParameterKey::INGAME_UI, inGameUi);
     std::string failure;
@@ -52,7 +53,8 @@ platform::Task<void> PushSelectionPopupAsync(std::weak_ptr<InGame_ItemInfo> weak
     if (failure.empty()) co_return;
     auto self = weak.lock();
     if (!self) co_return;
-    VorbelGames::Logging::Log::Error(InGame_ItemInfo::LOG_CATEGORY, "The " + Helper::ToString(popup) + " did not open: " + failure);
+    VorbelGames::Logging::Log::Error(InGame_ItemInfo::LOG_CATEGORY,
+                                     "The " + Helper::ToString(popup) + " did not open: " + failure);
     if (popup == Popup::ItemGoldenBallPopup) {
         self->CloseItemGoldenBall();
     } else {
@@ -82,10 +84,12 @@ void InGame_ItemInfo::SetFlowPlayTimeAndBingoBallTime(bool isFlow) {
 }
 
 void InGame_ItemInfo::ShowCount(const Panel& panel, int32_t left, int32_t granted) {
-    if (panel.countText != nullptr) panel.countText->text = std::to_string(left) + "/" + std::to_string(granted);
+    if (panel.countText != nullptr)
+        panel.countText->text = std::to_string(left) + "/" + std::to_string(granted);
 }
 
-void InGame_ItemInfo::OpenPanel(const Panel& panel, int32_t left, int32_t granted, void (InGame_ItemInfo::*close)()) {
+void InGame_ItemInfo::OpenPanel(const Panel& panel, int32_t left, int32_t granted,
+                                void (InGame_ItemInfo::*close)()) {
     ShowCount(panel, left, granted);
     if (panel.panel != nullptr) panel.panel->SetActive(true);
     if (panel.timeInfo != nullptr && close != nullptr) {
@@ -101,16 +105,21 @@ void InGame_ItemInfo::ClosePanel(const Panel& panel) {
     if (panel.panel != nullptr) panel.panel->SetActive(false);
 }
 
-bool InGame_ItemInfo::IsPanelShown(const Panel& panel) const { return panel.panel != nullptr && panel.panel->activeSelf(); }
+bool InGame_ItemInfo::IsPanelShown(const Panel& panel) const {
+    return panel.panel != nullptr && panel.panel->activeSelf();
+}
 
-void InGame_ItemInfo::AfterSelection() { _inGameUi->bingoCardInfo.CheckAllCardBingoButtonImageObj(); }
+void InGame_ItemInfo::AfterSelection() {
+    _inGameUi->bingoCardInfo.CheckAllCardBingoButtonImageObj();
+}
 
 // ---- Opening ----
 
 void InGame_ItemInfo::UseFreeMarking() {
     _itemFreeMarkingCount = Game_Constant::ITEM_FREEMARKING_COUNT;
     _maxItemFreeMarkingCount = Game_Constant::ITEM_FREEMARKING_COUNT;
-    OpenPanel(_parts.freeMarking, _itemFreeMarkingCount, _maxItemFreeMarkingCount, &InGame_ItemInfo::CloseItemFreeMarking);
+    OpenPanel(_parts.freeMarking, _itemFreeMarkingCount, _maxItemFreeMarkingCount,
+              &InGame_ItemInfo::CloseItemFreeMarking);
     SetFlowPlayTimeAndBingoBallTime(false);
 }
 
@@ -201,7 +210,9 @@ void InGame_ItemInfo::CloseSelectionAfterGameEnd() {
 
 // ---- Picks ----
 
-std::vector<int32_t> InGame_ItemInfo::GetOpenNumbers() const { return _inGameUi->bingoCardInfo.GetMarkableNumberList(); }
+std::vector<int32_t> InGame_ItemInfo::GetOpenNumbers() const {
+    return _inGameUi->bingoCardInfo.GetMarkableNumberList();
+}
 
 int32_t InGame_ItemInfo::HitNumbers(const std::vector<int32_t>& numbers, InGame_MarkKind kind) {
     InGame_BingoCardInfo& cards = _inGameUi->bingoCardInfo;
@@ -230,7 +241,8 @@ int32_t InGame_ItemInfo::HitNumbers(const std::vector<int32_t>& numbers, InGame_
 }
 
 void InGame_ItemInfo::HitCell(int32_t card, int32_t listIndex) {
-    InGame_BingoCardNumber& cell = _inGameUi->bingoCardInfo.bingoCards[static_cast<size_t>(card)].GetCell(listIndex);
+    InGame_BingoCardNumber& cell =
+        _inGameUi->bingoCardInfo.bingoCards[static_cast<size_t>(card)].GetCell(listIndex);
     if (cell.CheckMarked()) return;
     InGame_MarkEvent mark;
     mark.card = card;
@@ -272,7 +284,8 @@ InGame_ItemSelection InGame_ItemInfo::GetSelection() const {
 std::vector<InGame_OfferedBall> InGame_ItemInfo::GetOfferedBalls() const {
     if (_itemGoldenBallCount > 0) {
         ItemGoldenBallPopupController* popup = GoldenBallPopup();
-        if (popup != nullptr && popup->goldenBallInfo != nullptr) return popup->goldenBallInfo->GetOfferedBalls();
+        if (popup != nullptr && popup->goldenBallInfo != nullptr)
+            return popup->goldenBallInfo->GetOfferedBalls();
     } else if (_isJokerUsing) {
         ItemJokerPopupController* popup = JokerPopup();
         if (popup != nullptr && popup->jokerInfo != nullptr) return popup->jokerInfo->GetOfferedBalls();
@@ -281,11 +294,13 @@ std::vector<InGame_OfferedBall> InGame_ItemInfo::GetOfferedBalls() const {
 }
 
 platform::Node* InGame_ItemInfo::GetCannonFireButton() const {
-    if (_itemCannonCount <= 0 || _parts.cannonTarget == nullptr || !_parts.cannonTarget->IsShown()) return nullptr;
+    if (_itemCannonCount <= 0 || _parts.cannonTarget == nullptr || !_parts.cannonTarget->IsShown())
+        return nullptr;
     return _parts.cannonTarget->btnFire != nullptr ? &_parts.cannonTarget->btnFire->GetNode() : nullptr;
 }
 
 platform::Node* InGame_ItemInfo::GetCannonMarker() const {
-    if (_itemCannonCount <= 0 || _parts.cannonTarget == nullptr || !_parts.cannonTarget->IsShown()) return nullptr;
+    if (_itemCannonCount <= 0 || _parts.cannonTarget == nullptr || !_parts.cannonTarget->IsShown())
+        return nullptr;
     return _parts.cannonTarget->targetTransform;
 }

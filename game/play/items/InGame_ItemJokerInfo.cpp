@@ -36,7 +36,9 @@ void InGame_ItemJokerBall::PlayReveal() {
     InGame_ViewKit::ScaleTo(*jokerAni, {1, 1, 1}, 0.3f)->SetEase(platform::Ease::OutBack);
 }
 
-bool InGame_ItemJokerBall::IsRevealShown() const { return jokerAni != nullptr && jokerAni->activeSelf(); }
+bool InGame_ItemJokerBall::IsRevealShown() const {
+    return jokerAni != nullptr && jokerAni->activeSelf();
+}
 
 void InGame_ItemJokerBall::OnClick() {
     if (_info == nullptr || !view.IsPressable()) return;
@@ -66,13 +68,15 @@ void InGame_ItemJokerInfo::SetActiveJoker() {
         return;
     }
     _isFirstIndexCorrect = TQ_Util::RandomRange(0, 100, eRandomType::RIGHT_WRONG_INDEX_FOR_JOKER) % 2 == 0;
-    const int32_t truth =
-        open[static_cast<size_t>(TQ_Util::RandomRange(0, static_cast<int32_t>(open.size()), eRandomType::REMAIN_CARD_NUMBER_FOR_JOKER))];
+    const int32_t truth = open[static_cast<size_t>(TQ_Util::RandomRange(
+        0, static_cast<int32_t>(open.size()), eRandomType::REMAIN_CARD_NUMBER_FOR_JOKER))];
     int32_t decoy = -1;
     do {
-        decoy = TQ_Util::RandomRange(0, Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT, eRandomType::FIND_WRONG_NUMBER_FOR_JOKER);
+        decoy = TQ_Util::RandomRange(0, Game_Constant::MAX_BINGO_BALL_NUMBER_COUNT,
+                                     eRandomType::FIND_WRONG_NUMBER_FOR_JOKER);
     } while (std::find(open.begin(), open.end(), decoy) != open.end());
-    _jokerBallNumberList = _isFirstIndexCorrect ? std::vector<int32_t>{truth, decoy} : std::vector<int32_t>{decoy, truth};
+    _jokerBallNumberList =
+        _isFirstIndexCorrect ? std::vector<int32_t>{truth, decoy} : std::vector<int32_t>{decoy, truth};
     for (size_t k = 0; k < _jokerBallList.size(); ++k)
         if (_jokerBallList[k] != nullptr) _jokerBallList[k]->SetBall(_jokerBallNumberList[k]);
 }
@@ -107,12 +111,13 @@ void InGame_ItemJokerInfo::CloseJoker() {
         if (ball != nullptr && ball->GetNumber() == _selectJokerBallNumber) ball->PlayReveal();
     if (InGame_Ui* ui = _itemInfo->GetInGameUi()) ui->PlayThemeShake();
     std::weak_ptr<platform::Component> weak = weak_from_this();
-    platform::MainLoop::Current().GetScheduler().Delay(DECOY_REVEAL_TIME, platform::TimeKind::Game, [this, weak] {
-        if (auto alive = weak.lock(); alive && !IsDestroyed()) {
-            _closing = false;
-            SetClose();
-        }
-    });
+    platform::MainLoop::Current().GetScheduler().Delay(
+        DECOY_REVEAL_TIME, platform::TimeKind::Game, [this, weak] {
+            if (auto alive = weak.lock(); alive && !IsDestroyed()) {
+                _closing = false;
+                SetClose();
+            }
+        });
 }
 
 void InGame_ItemJokerInfo::SetClose() {

@@ -26,7 +26,9 @@ void InGame_ItemTimeInfo::FixedStep(float deltaTime) {
     ShowBar();
 }
 
-float InGame_ItemTimeInfo::GetBarFill() const { return _bar != nullptr ? _bar->fillAmount : 0.0f; }
+float InGame_ItemTimeInfo::GetBarFill() const {
+    return _bar != nullptr ? _bar->fillAmount : 0.0f;
+}
 
 void InGame_ItemTimeInfo::ShowBar() {
     if (_bar == nullptr) return;
@@ -38,4 +40,6 @@ void InGame_ItemTimeInfo::OnEnable() {
         _fixedUpdate = loop->OnFixedUpdate([this] { FixedStep(platform::Time::deltaTime()); });
 }
 
-void InGame_ItemTimeInfo::OnDisable() { _fixedUpdate.Dispose(); }
+void InGame_ItemTimeInfo::OnDisable() {
+    _fixedUpdate.Dispose();
+}

@@ -42,9 +42,12 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
     fill.fillAmount = 0;
     Node& full = Place(Child(gauge, "GaugeFull"), 190, 20, 380, 40);
     AddImage(full, "Glow", "Ui/Common/glow", 190, 20, 460, 110, Color::FromRgb(0xFFEB3B, 0.7f));
-    AddText(full, "Text", Helper::LocalizeHelper::FromUI("Play_ItemFull"), 190, 20, 200, 40, 30, Color::FromRgb(0x4A148C));
+    AddText(full, "Text", Helper::LocalizeHelper::FromUI("Play_ItemFull"), 190, 20, 200, 40, 30,
+            Color::FromRgb(0x4A148C));
     full.SetActive(false);
-    Node& effect = AddImage(gauge, "GaugeFullEffect", "Ui/Common/glow", 190, 20, 520, 160, Color::FromRgb(0xFFF59D)).GetNode();
+    Node& effect =
+        AddImage(gauge, "GaugeFullEffect", "Ui/Common/glow", 190, 20, 520, 160, Color::FromRgb(0xFFF59D))
+            .GetNode();
     effect.AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
     effect.SetActive(false);
     parts.gauge = &gauge;
@@ -54,16 +57,22 @@ void BuildGauge(Node& bar, InGame_ItemInfo::Parts& parts) {
 }
 
 InGame_Item& BuildSlot(Node& bar, int32_t k) {
-    Node& slot = Place(Child(bar, "ItemSlot_" + std::to_string(k)), 610 + 100 * static_cast<float>(k), 37, SLOT, SLOT);
-    platform::Image& back = AddImage(slot, "Bg", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT, SLOT, Color::FromRgb(0x1A1033, 0.85f));
+    Node& slot =
+        Place(Child(bar, "ItemSlot_" + std::to_string(k)), 610 + 100 * static_cast<float>(k), 37, SLOT, SLOT);
+    platform::Image& back = AddImage(slot, "Bg", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT, SLOT,
+                                     Color::FromRgb(0x1A1033, 0.85f));
     back.raycastTarget = true;
-    AddImage(slot, "Rim", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT - 10, SLOT - 10, Color::FromRgb(0x5E35B1, 0.6f)).raycastTarget = false;
+    AddImage(slot, "Rim", "Ui/Common/circle", SLOT / 2, SLOT / 2, SLOT - 10, SLOT - 10,
+             Color::FromRgb(0x5E35B1, 0.6f))
+        .raycastTarget = false;
     Node& holder = Place(Child(slot, "IconHolder"), SLOT / 2, SLOT / 2, 0, 0);
     holder.Transform().localScale = {ICON_SCALE, ICON_SCALE, 1};
     Node& icon = PlaceCentred(Child(holder, "Icon"), 0, 0, 140, 140);
     auto* iconImage = icon.AddComponent<platform::Image>();
     iconImage->raycastTarget = false;
-    Node& particle = AddImage(slot, "Particle", "Ui/Common/glow", SLOT / 2, SLOT / 2, SLOT * 2, SLOT * 2, Color::FromRgb(0xFFF176)).GetNode();
+    Node& particle = AddImage(slot, "Particle", "Ui/Common/glow", SLOT / 2, SLOT / 2, SLOT * 2, SLOT * 2,
+                              Color::FromRgb(0xFFF176))
+                         .GetNode();
     particle.AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
     particle.SetActive(false);
     auto* button = slot.AddComponent<platform::Button>();
@@ -130,13 +139,18 @@ InGame_ItemCannonTargetInfo& BuildCannon(Node& cards, const InGame_Ui::Parts& ga
         info->targetPoints.push_back(&point);
     }
     Node& marker = Child(overlay, "Target");
-    marker.Transform().anchorMin = marker.Transform().anchorMax = info->targetPoints.front()->Transform().anchorMin;
+    marker.Transform().anchorMin = marker.Transform().anchorMax =
+        info->targetPoints.front()->Transform().anchorMin;
     marker.Transform().sizeDelta = {120, 120};
-    AddImage(marker, "Ring", "Ui/Common/circle", 60, 60, 130, 130, Color::FromRgb(0xFF1744, 0.85f)).raycastTarget = false;
-    AddImage(marker, "Inner", "Ui/Common/circle", 60, 60, 100, 100, Color::FromRgb(0xFFFFFF, 0.35f)).raycastTarget = false;
-    AddImage(marker, "Dot", "Ui/Common/circle", 60, 60, 26, 26, Color::FromRgb(0xFF1744)).raycastTarget = false;
+    AddImage(marker, "Ring", "Ui/Common/circle", 60, 60, 130, 130, Color::FromRgb(0xFF1744, 0.85f))
+        .raycastTarget = false;
+    AddImage(marker, "Inner", "Ui/Common/circle", 60, 60, 100, 100, Color::FromRgb(0xFFFFFF, 0.35f))
+        .raycastTarget = false;
+    AddImage(marker, "Dot", "Ui/Common/circle", 60, 60, 26, 26, Color::FromRgb(0xFF1744)).raycastTarget =
+        false;
     info->targetTransform = &marker;
-    platform::Button& fire = AddButton(overlay, "Btn_CannonFire", "Ui/Common/btn_red", 500, 1150, 520, 170, [info] { info->OnBtnFire(); });
+    platform::Button& fire = AddButton(overlay, "Btn_CannonFire", "Ui/Common/btn_red", 500, 1150, 520, 170,
+                                       [info] { info->OnBtnFire(); });
     AddImage(fire.GetNode(), "Icon", "Ui/Item/Item_Cannon", 90, 85, 130, 130);
     AddText(fire.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Play_Fire"), 300, 85, 360, 120, 72);
     info->btnFire = &fire;
@@ -158,16 +172,20 @@ InGame_ItemInfo::Parts InGame_ItemView::Build(InGame_Ui& inGameUi) {
     parts.root = &bar;
     BuildGauge(bar, parts);
     for (int32_t k = 0; k < InGame_ItemInfo::SLOT_COUNT; ++k) parts.slots.push_back(&BuildSlot(bar, k));
-    for (const char* name : {"Panel_FreeMarking", "Panel_GoldenBall", "Panel_Cannon"}) RemoveOld(content, name);
-    parts.freeMarking = BuildPanel(content, "Panel_FreeMarking", Game_Enum::eItemType::Item_FreeMarking,
-                                   Helper::LocalizeHelper::FromUI("Play_FreeMarkingBanner"), Color::FromRgb(0x00695C, 0.95f));
-    parts.goldenBall = BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall, Helper::LocalizeHelper::FromUI("Play_GoldenBall"),
-                                  Color::FromRgb(0x8D6E00, 0.95f));
+    for (const char* name : {"Panel_FreeMarking", "Panel_GoldenBall", "Panel_Cannon"})
+        RemoveOld(content, name);
+    parts.freeMarking =
+        BuildPanel(content, "Panel_FreeMarking", Game_Enum::eItemType::Item_FreeMarking,
+                   Helper::LocalizeHelper::FromUI("Play_FreeMarkingBanner"), Color::FromRgb(0x00695C, 0.95f));
+    parts.goldenBall =
+        BuildPanel(content, "Panel_GoldenBall", Game_Enum::eItemType::Item_GoldenBall,
+                   Helper::LocalizeHelper::FromUI("Play_GoldenBall"), Color::FromRgb(0x8D6E00, 0.95f));
     // The popup times the golden ball; its banner has no bar of its own.
     parts.goldenBall.timeInfo->GetNode().SetActive(false);
     parts.goldenBall.timeInfo = nullptr;
-    parts.cannon = BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon, Helper::LocalizeHelper::FromUI("Play_CannonBanner"),
-                              Color::FromRgb(0xB71C1C, 0.95f));
+    parts.cannon =
+        BuildPanel(content, "Panel_Cannon", Game_Enum::eItemType::Item_Cannon,
+                   Helper::LocalizeHelper::FromUI("Play_CannonBanner"), Color::FromRgb(0xB71C1C, 0.95f));
     parts.cannonTarget = &BuildCannon(*cards, inGameUi.GetParts());
     parts.cannonTarget->Init(inGameUi);
     return parts;

@@ -1,6 +1,5 @@
 // The golden-ball and joker popups: their views and their lifecycle.
 #include "VorbelSDK.Runtime/Logging/Log.h"
-#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/InGame_ItemGoldenBallInfo.h"
@@ -9,6 +8,7 @@
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/ItemGoldenBallPopupController.h"
 #include "game/play/items/ItemJokerPopupController.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/navigation/NavigationRoutes.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -50,7 +50,8 @@ InGame_ItemInfo* ItemInfoOf(InGame_Ui* inGameUi) {
 }
 
 InGame_Ui* InGameUiOf(const VorbelGames::Navigation::ParametersPtr& parameters) {
-    return parameters ? parameters->GetValueOrDefault<InGame_Ui*>(Helper::ParameterKey::INGAME_UI, nullptr) : nullptr;
+    return parameters ? parameters->GetValueOrDefault<InGame_Ui*>(Helper::ParameterKey::INGAME_UI, nullptr)
+                      : nullptr;
 }
 
 }  // namespace
@@ -67,9 +68,10 @@ platform::NodePtr ItemGoldenBallPopupController::CreateView() {
     AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_GoldenBallHint"), 540, 850, 900, 54, 36);
     auto* info = frame.AddComponent<InGame_ItemGoldenBallInfo>();
     for (int k = 0; k < InGame_ItemGoldenBallInfo::MAX_GOLDEN_BALL_COUNT; ++k) {
-        Node& slot = Place(Child(frame, "GoldenBall_" + std::to_string(k)), 540 + (static_cast<float>(k) - 1.5f) * 215,
-                           1010, 190, 190);
-        AddImage(slot, "Glow", "Ui/Common/glow", 95, 95, 270, 270, Color::FromRgb(0xFFD54F, 0.8f)).raycastTarget = false;
+        Node& slot = Place(Child(frame, "GoldenBall_" + std::to_string(k)),
+                           540 + (static_cast<float>(k) - 1.5f) * 215, 1010, 190, 190);
+        AddImage(slot, "Glow", "Ui/Common/glow", 95, 95, 270, 270, Color::FromRgb(0xFFD54F, 0.8f))
+            .raycastTarget = false;
         auto* ball = slot.AddComponent<InGame_ItemGoldenBall>();
         ball->view.Build(slot, 190);
         info->_goldenBallList[static_cast<size_t>(k)] = ball;
@@ -83,7 +85,9 @@ platform::NodePtr ItemGoldenBallPopupController::CreateView() {
     return root;
 }
 
-void ItemGoldenBallPopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void ItemGoldenBallPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void ItemGoldenBallPopupController::Awake() {
     PopupController::Awake();
@@ -129,8 +133,10 @@ platform::NodePtr ItemJokerPopupController::CreateView() {
     AddText(frame, "Title", Helper::LocalizeHelper::FromUI("Play_Joker"), 540, 860, 700, 96, 80, GOLD);
     AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_JokerHint"), 540, 936, 900, 54, 38);
     for (int k = 0; k < InGame_ItemJokerInfo::BALL_COUNT; ++k) {
-        Node& slot = Place(Child(frame, "JokerBall_" + std::to_string(k)), 540 + (k == 0 ? -200.0f : 200.0f), 1090, 210, 210);
-        AddImage(slot, "Glow", "Ui/Common/glow", 105, 105, 300, 300, Color::FromRgb(0xB388FF, 0.8f)).raycastTarget = false;
+        Node& slot = Place(Child(frame, "JokerBall_" + std::to_string(k)), 540 + (k == 0 ? -200.0f : 200.0f),
+                           1090, 210, 210);
+        AddImage(slot, "Glow", "Ui/Common/glow", 105, 105, 300, 300, Color::FromRgb(0xB388FF, 0.8f))
+            .raycastTarget = false;
         auto* ball = slot.AddComponent<InGame_ItemJokerBall>();
         ball->view.Build(slot, 210);
         platform::Image& reveal = AddImage(slot, "JokerAni", "Ui/Game/oops", 105, 105, 190, 190);
@@ -153,7 +159,9 @@ platform::NodePtr ItemJokerPopupController::CreateView() {
     return root;
 }
 
-void ItemJokerPopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void ItemJokerPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void ItemJokerPopupController::Awake() {
     PopupController::Awake();

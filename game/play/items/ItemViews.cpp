@@ -18,7 +18,8 @@ void ItemViews::Register() {
     // The entry of the game's own pool and the pool table's "Block" entry, so the shell's spawn
     // pools hold every effect the game spawns.
     const std::string name = InGame_ItemCannonTargetInfo::EFFECT_POOL_NAME;
-    platform::TemplateCatalog::Register(std::string(InGame_TemplatePool::TEMPLATE_PREFIX) + name, Effect_CannonFire::CreateView);
+    platform::TemplateCatalog::Register(std::string(InGame_TemplatePool::TEMPLATE_PREFIX) + name,
+                                        Effect_CannonFire::CreateView);
     platform::TemplateCatalog::Register("Pool/Block/" + name, Effect_CannonFire::CreateView);
 }
 

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "game/match/SkillzGameController.h"
 #include "game/play/result/InGame_ResultHost.h"
 #include "game/play/result/InGame_ResultObserver.h"
-#include "game/match/SkillzGameController.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "game/shell/feedback/AudioHelper.h"
@@ -29,7 +29,8 @@ InGame_PopupResult::~InGame_PopupResult() {
 void InGame_PopupResult::SetView(InGame_PopupResultView* view) {
     _view = view;
     for (size_t i = 0; i < bestRecords.size(); ++i)
-        bestRecords[i].SetView(view ? view->BestRecordView(static_cast<Game_Enum::eBestRecordType>(i)) : nullptr);
+        bestRecords[i].SetView(view ? view->BestRecordView(static_cast<Game_Enum::eBestRecordType>(i))
+                                    : nullptr);
 }
 
 void InGame_PopupResult::Init(InGame_ResultHost& host, TQ_DataManager& data) {
@@ -53,7 +54,8 @@ void InGame_PopupResult::Init(InGame_ResultHost& host, TQ_DataManager& data) {
 }
 
 void InGame_PopupResult::SetResult(bool /*isClear*/) {
-    if (_host == nullptr || _data == nullptr) throw std::logic_error("InGame_PopupResult::SetResult before Init");
+    if (_host == nullptr || _data == nullptr)
+        throw std::logic_error("InGame_PopupResult::SetResult before Init");
     if (_resultSet) {
         VorbelGames::Logging::Log::Warning(LOG_CATEGORY, "SetResult again for the same game; ignored");
         return;

@@ -4,8 +4,8 @@
 #include "game/play/InGame_Ui.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "game/play/result/InGame_ResultViewParts.h"
-#include "game/rules/TQ_DataManager.h"
 #include "game/play/result/Result_BestRecordPanel.h"
+#include "game/rules/TQ_DataManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -64,7 +64,8 @@ InGame_PopupResultPanel& InGame_PopupResultPanel::Install(InGame_Ui& inGameUi, p
 void InGame_PopupResultPanel::Init(InGame_Ui& inGameUi) {
     _host = std::make_unique<InGame_UiResultHost>(inGameUi);
     // A match observer that also listens to the result gets its events without more wiring.
-    if (auto* observer = dynamic_cast<InGame_ResultObserver*>(inGameUi.GetObserver())) _logic->SetObserver(observer);
+    if (auto* observer = dynamic_cast<InGame_ResultObserver*>(inGameUi.GetObserver()))
+        _logic->SetObserver(observer);
     _logic->Init(*_host, inGameUi.data != nullptr ? *inGameUi.data : TQ_DataManager::Instance());
 }
 
@@ -81,8 +82,10 @@ void InGame_PopupResultPanel::BuildTree() {
 
     panel = &AddNode(*content, "Panel", 0, 30, PANEL_WIDTH, PANEL_HEIGHT);
     AddPanel(*panel, "Bg", "Ui/Common/panel_dark", 0, 0, PANEL_WIDTH, PANEL_HEIGHT);
-    platform::Image& ribbon = AddPanel(*panel, "Title", "Ui/Common/btn_purple", 0, PANEL_HEIGHT / 2 - 20, 620, 150);
-    AddText(ribbon.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Title"), 0, 6, 600, 110, 78, Color::white());
+    platform::Image& ribbon =
+        AddPanel(*panel, "Title", "Ui/Common/btn_purple", 0, PANEL_HEIGHT / 2 - 20, 620, 150);
+    AddText(ribbon.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Title"), 0, 6, 600, 110, 78,
+            Color::white());
 
     BuildTotal(*panel);
     BuildLines(*panel);
@@ -94,7 +97,8 @@ void InGame_PopupResultPanel::BuildTree() {
 }
 
 void InGame_PopupResultPanel::BuildTotal(platform::Node& parent) {
-    AddText(parent, "TotalCaption", Helper::LocalizeHelper::FromUI("Result_TotalScore"), 0, 620, 700, 64, 44, Color::FromRgb(0xFFD54F));
+    AddText(parent, "TotalCaption", Helper::LocalizeHelper::FromUI("Result_TotalScore"), 0, 620, 700, 64, 44,
+            Color::FromRgb(0xFFD54F));
     AddImage(parent, "TotalGlow", "Ui/Common/glow", 0, 505, 760, 230, Color{1.0f, 0.84f, 0.31f, 0.35f});
     platform::Text& total = AddText(parent, "textTotalScore", "0", 0, 505, 900, 160, 132, Color::white());
     total.resizeTextForBestFit = true;
@@ -107,15 +111,17 @@ void InGame_PopupResultPanel::BuildLines(platform::Node& parent) {
     for (size_t i = 0; i < std::size(LINES); ++i) {
         const LineLayout& layout = LINES[i];
         const float y = 360.0f - static_cast<float>(i) * 92.0f;
-        platform::Node& row = AddNode(parent, std::string("Line_") + layout.name, 0, y, LINE_WIDTH, LINE_HEIGHT);
+        platform::Node& row =
+            AddNode(parent, std::string("Line_") + layout.name, 0, y, LINE_WIDTH, LINE_HEIGHT);
         row.AddComponent<platform::CanvasGroup>();
         AddPanel(row, "Bg", "Ui/Common/rounded", 0, 0, LINE_WIDTH, LINE_HEIGHT, Color{1, 1, 1, 0.1f});
         AddImage(row, "Dot", "Ui/Common/circle", -LINE_WIDTH / 2 + 36, 0, 22, 22, Color::FromRgb(0xFFD54F));
-        AddText(row, "Caption", Helper::LocalizeHelper::FromUI(std::string("Result_") + layout.name), -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF),
-                TextAnchor::MiddleLeft, platform::FontStyle::Normal);
-        texts[static_cast<size_t>(layout.line)] = &AddText(row, std::string("text") + layout.name + "Score", "0",
-                                                         LINE_WIDTH / 2 - 30 - 200, 0, 400, 70, 50,
-                                                         Color::FromRgb(layout.valueColor), TextAnchor::MiddleRight);
+        AddText(row, "Caption", Helper::LocalizeHelper::FromUI(std::string("Result_") + layout.name),
+                -LINE_WIDTH / 2 + 70 + 250, 0, 500, 70, 42, Color::FromRgb(0xE8E0FF), TextAnchor::MiddleLeft,
+                platform::FontStyle::Normal);
+        texts[static_cast<size_t>(layout.line)] =
+            &AddText(row, std::string("text") + layout.name + "Score", "0", LINE_WIDTH / 2 - 30 - 200, 0, 400,
+                     70, 50, Color::FromRgb(layout.valueColor), TextAnchor::MiddleRight);
         scoreListAni[i] = &row;
     }
     platform::Node& records = AddNode(parent, "BestRecords", 0, -300, LINE_WIDTH + 60, 260);
@@ -128,11 +134,13 @@ void InGame_PopupResultPanel::BuildLines(platform::Node& parent) {
 
 void InGame_PopupResultPanel::BuildSubmit(platform::Node& parent) {
     submitButtonAni = &AddNode(parent, "SubmitButton", 0, -585, 560, 230);
-    platform::Image& face = AddPanel(*submitButtonAni, "btnSubmitScore", "Ui/Common/btn_green", 0, 30, 540, 150);
+    platform::Image& face =
+        AddPanel(*submitButtonAni, "btnSubmitScore", "Ui/Common/btn_green", 0, 30, 540, 150);
     face.raycastTarget = true;
     btnSubmitScore = face.GetNode().AddComponent<platform::Button>();
     btnSubmitScore->SetTargetGraphic(&face);
-    AddText(face.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Submit"), 0, 6, 520, 110, 68, Color::white());
+    AddText(face.GetNode(), "Caption", Helper::LocalizeHelper::FromUI("Result_Submit"), 0, 6, 520, 110, 68,
+            Color::white());
     AddPanel(*submitButtonAni, "TimeBarBg", "Ui/Common/gauge_bg", 0, -80, 540, 34);
     submitTimeBar = &AddImage(*submitButtonAni, "submitTimeBar", "Ui/Game/time_fill", 0, -80, 526, 22);
     submitTimeBar->type = platform::Image::Type::Filled;

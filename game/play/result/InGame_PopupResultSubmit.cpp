@@ -2,11 +2,11 @@
 #include <memory>
 #include <string>
 
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/match/SkillzGameController.h"
 #include "game/play/result/InGame_PopupResult.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "game/shell/feedback/NoticeHelper.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/MainLoop.h"
 
 void InGame_PopupResult::TrySubmitScore() {
@@ -35,9 +35,10 @@ void InGame_PopupResult::TrySubmitScore() {
 void InGame_PopupResult::OnSubmitFailed(int32_t attempt, const std::string& reason) {
     // The player sees that the score is not through yet, and the terminal why.
     const std::string of = std::to_string(RetryCount + 1);
-    VorbelGames::Logging::Log::Warning(LOG_CATEGORY, "The platform refused the score " + std::to_string(_submitScore) +
-                                                         " (attempt " + std::to_string(attempt) + " of " + of +
-                                                         "): " + (reason.empty() ? "no reason given" : reason));
+    VorbelGames::Logging::Log::Warning(
+        LOG_CATEGORY, "The platform refused the score " + std::to_string(_submitScore) + " (attempt " +
+                          std::to_string(attempt) + " of " + of +
+                          "): " + (reason.empty() ? "no reason given" : reason));
     if (_currentRetryCount < RetryCount) {
         ++_currentRetryCount;
         Helper::NoticeHelper::Show(Helper::NoticeHelper::SUBMIT_RETRYING, {std::to_string(attempt + 1), of});

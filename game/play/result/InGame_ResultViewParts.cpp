@@ -17,12 +17,13 @@ platform::Node& Place(platform::Node& node, float x, float y, float width, float
     return node;
 }
 
-platform::Node& AddNode(platform::Node& parent, const std::string& name, float x, float y, float width, float height) {
+platform::Node& AddNode(platform::Node& parent, const std::string& name, float x, float y, float width,
+                        float height) {
     return Place(*parent.CreateChild(name), x, y, width, height);
 }
 
-platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
-                          float width, float height, platform::Color color) {
+platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
+                          float y, float width, float height, platform::Color color) {
     platform::Image* image = AddNode(parent, name, x, y, width, height).AddComponent<platform::Image>();
     image->sprite = sprite;
     image->color = color;
@@ -30,16 +31,16 @@ platform::Image& AddImage(platform::Node& parent, const std::string& name, const
     return *image;
 }
 
-platform::Image& AddPanel(platform::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
-                          float width, float height, platform::Color color) {
+platform::Image& AddPanel(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
+                          float y, float width, float height, platform::Color color) {
     platform::Image& image = AddImage(parent, name, sprite, x, y, width, height, color);
     image.type = platform::Image::Type::Sliced;
     return image;
 }
 
-platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x, float y,
-                        float width, float height, int fontSize, platform::Color color, platform::TextAnchor anchor,
-                        platform::FontStyle style) {
+platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x,
+                        float y, float width, float height, int fontSize, platform::Color color,
+                        platform::TextAnchor anchor, platform::FontStyle style) {
     platform::Text* label = AddNode(parent, name, x, y, width, height).AddComponent<platform::Text>();
     label->text = text;
     label->fontSize = fontSize;
@@ -59,12 +60,14 @@ std::shared_ptr<platform::Tweener> ScaleFromTo(platform::Node& node, Vector3 fro
                                                platform::Ease ease) {
     platform::Node* n = &node;
     n->Transform().localScale = from;
-    auto tween = platform::Tween::FromTo<Vector3>([n](Vector3 v) { n->Transform().localScale = v; }, from, to, seconds);
+    auto tween = platform::Tween::FromTo<Vector3>([n](Vector3 v) { n->Transform().localScale = v; }, from, to,
+                                                  seconds);
     tween->SetEase(ease)->SetTarget(TokenOf(node));
     return tween;
 }
 
-std::shared_ptr<platform::Tweener> FadeFromTo(platform::CanvasGroup& group, float from, float to, float seconds) {
+std::shared_ptr<platform::Tweener> FadeFromTo(platform::CanvasGroup& group, float from, float to,
+                                              float seconds) {
     platform::CanvasGroup* g = &group;
     g->alpha = from;
     auto tween = platform::Tween::FromTo<float>([g](float a) { g->alpha = a; }, from, to, seconds);
@@ -75,7 +78,8 @@ std::shared_ptr<platform::Tweener> FadeFromTo(platform::CanvasGroup& group, floa
 std::shared_ptr<platform::Tweener> MoveXFromTo(platform::Node& node, float from, float to, float seconds) {
     platform::Node* n = &node;
     n->Transform().anchoredPosition.x = from;
-    auto tween = platform::Tween::FromTo<float>([n](float x) { n->Transform().anchoredPosition.x = x; }, from, to, seconds);
+    auto tween = platform::Tween::FromTo<float>([n](float x) { n->Transform().anchoredPosition.x = x; }, from,
+                                                to, seconds);
     tween->SetEase(platform::Ease::OutCubic)->SetTarget(TokenOf(node));
     return tween;
 }

@@ -9,10 +9,18 @@
 
 void Result_BestRecord::Init(int32_t recordType, const TQ_DataManager& data) {
     switch (static_cast<eBestRecordType>(recordType)) {
-        case eBestRecordType::Daily: _oldBestScore = data.recordSkillzDailyScore; break;
-        case eBestRecordType::Weekly: _oldBestScore = data.recordSkillzWeeklyScore; break;
-        case eBestRecordType::AllTime: _oldBestScore = data.recordSkillzTotalScore; break;
-        default: throw std::invalid_argument("Result_BestRecord::Init: no record type " + std::to_string(recordType));
+        case eBestRecordType::Daily:
+            _oldBestScore = data.recordSkillzDailyScore;
+            break;
+        case eBestRecordType::Weekly:
+            _oldBestScore = data.recordSkillzWeeklyScore;
+            break;
+        case eBestRecordType::AllTime:
+            _oldBestScore = data.recordSkillzTotalScore;
+            break;
+        default:
+            throw std::invalid_argument("Result_BestRecord::Init: no record type " +
+                                        std::to_string(recordType));
     }
     _recordType = static_cast<eBestRecordType>(recordType);
     _isPlayNewAni = false;

@@ -14,19 +14,22 @@ constexpr float HEIGHT = 250;
 const char* const TITLES[] = {"DailyBest", "WeeklyBest", "BestScore"};  // node names and terms
 }  // namespace
 
-Result_BestRecordPanel& Result_BestRecordPanel::Build(platform::Node& parent, const std::string& name, float x,
-                                                      float y) {
+Result_BestRecordPanel& Result_BestRecordPanel::Build(platform::Node& parent, const std::string& name,
+                                                      float x, float y) {
     platform::Node& node = AddNode(parent, name, x, y, WIDTH, HEIGHT);
     auto* view = node.AddComponent<Result_BestRecordPanel>();
     view->bgNormalObj = &AddPanel(node, "BgNormal", "Ui/Common/panel", 0, 0, WIDTH, HEIGHT).GetNode();
     view->bgBestObj =
-        &AddPanel(node, "BgBest", "Ui/Common/rounded", 0, 0, WIDTH, HEIGHT, Color::FromRgb(0xFFC83D)).GetNode();
-    AddPanel(*view->bgBestObj, "Shine", "Ui/Common/glow", 0, 10, WIDTH + 60, HEIGHT, Color::FromRgb(0xFFF3C4));
+        &AddPanel(node, "BgBest", "Ui/Common/rounded", 0, 0, WIDTH, HEIGHT, Color::FromRgb(0xFFC83D))
+             .GetNode();
+    AddPanel(*view->bgBestObj, "Shine", "Ui/Common/glow", 0, 10, WIDTH + 60, HEIGHT,
+             Color::FromRgb(0xFFF3C4));
     view->bgBestObj->SetActive(false);
     AddPanel(node, "TitleBand", "Ui/Common/rounded", 0, 78, WIDTH - 36, 58, Color::FromRgb(0x5B3BA8));
     for (size_t i = 0; i < view->titleObjs.size(); ++i) {
-        platform::Text& title =
-            AddText(node, std::string("Title_") + TITLES[i], Helper::LocalizeHelper::FromUI(std::string("Result_") + TITLES[i]), 0, 78, WIDTH - 40, 56, 30, Color::white());
+        platform::Text& title = AddText(node, std::string("Title_") + TITLES[i],
+                                        Helper::LocalizeHelper::FromUI(std::string("Result_") + TITLES[i]), 0,
+                                        78, WIDTH - 40, 56, 30, Color::white());
         view->titleObjs[i] = &title.GetNode();
     }
     view->textScore = &AddText(node, "TextScore", "0", 0, -22, WIDTH - 30, 90, 62, Color::FromRgb(0x3A2470));
@@ -59,7 +62,8 @@ void Result_BestRecordPanel::SetBestBackground(bool best) {
 }
 
 void Result_BestRecordPanel::ShowTitle(Game_Enum::eBestRecordType recordType) {
-    for (size_t i = 0; i < titleObjs.size(); ++i) titleObjs[i]->SetActive(i == static_cast<size_t>(recordType));
+    for (size_t i = 0; i < titleObjs.size(); ++i)
+        titleObjs[i]->SetActive(i == static_cast<size_t>(recordType));
 }
 
 void Result_BestRecordPanel::SetScoreText(const std::string& text) {

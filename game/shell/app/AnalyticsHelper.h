@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/core/Task.h"
 #include "game/shell/app/ShellServices.h"
+#include "platform/core/Task.h"
 
 namespace Tarnok {
 

@@ -27,7 +27,8 @@ void LogUnobservedFailure(std::exception_ptr error) {
     } catch (const std::exception& e) {
         platform::PlatformLog::Write(platform::LogType::Exception, e.what());
     } catch (...) {
-        platform::PlatformLog::Write(platform::LogType::Exception, "a task failed with a non-standard exception");
+        platform::PlatformLog::Write(platform::LogType::Exception,
+                                     "a task failed with a non-standard exception");
     }
 }
 }  // namespace
@@ -55,8 +56,12 @@ void AppHelper::Quit() {
     platform::MainLoop::Current().RequestQuit();
 }
 
-int AppHelper::TargetFrameRate() { return FrameRate(); }
+int AppHelper::TargetFrameRate() {
+    return FrameRate();
+}
 
-void AppHelper::ResetForTests() { FrameRate() = 0; }
+void AppHelper::ResetForTests() {
+    FrameRate() = 0;
+}
 
 }  // namespace Helper

@@ -4,6 +4,8 @@
 
 namespace VorbelGames::Navigation {
 
-void EntryPointLoader::Start() { Helper::NavigationHelper::ChangeScene(entryPointScene, nullptr, TransitionType::Fade); }
+void EntryPointLoader::Start() {
+    Helper::NavigationHelper::ChangeScene(entryPointScene, nullptr, TransitionType::Fade);
+}
 
 }  // namespace VorbelGames::Navigation

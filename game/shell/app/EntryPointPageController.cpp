@@ -26,11 +26,14 @@ platform::NodePtr EntryPointPageController::CreateView() {
     return root;
 }
 
-void EntryPointPageController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void EntryPointPageController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void EntryPointPageController::Inject(platform::DiContainer& container) {
     _services = container.TryResolve<Tarnok::IServiceStartup>();
-    if (!_services) throw std::logic_error("EntryPointPageController: the container binds no IServiceStartup");
+    if (!_services)
+        throw std::logic_error("EntryPointPageController: the container binds no IServiceStartup");
 }
 
 Task<void> EntryPointPageController::OnTransitionCompleteAsync() {
@@ -42,8 +45,8 @@ Task<void> EntryPointPageController::OnTransitionCompleteAsync() {
     Task<void> initialize = InitializeAsync(services);
     co_await initialize;
     co_await platform::Delay(TITLE_DELAY_SECONDS);
-    Task<void> toTitle = Helper::NavigationHelper::ChangeSceneAsync(Helper::Scene::Title, nullptr,
-                                                                    VorbelGames::Navigation::TransitionType::Fade);
+    Task<void> toTitle = Helper::NavigationHelper::ChangeSceneAsync(
+        Helper::Scene::Title, nullptr, VorbelGames::Navigation::TransitionType::Fade);
     co_await toTitle;
 }
 
@@ -55,7 +58,8 @@ Task<void> EntryPointPageController::InitializeAsync(std::shared_ptr<Tarnok::ISe
     co_await start;
 }
 
-Task<void> EntryPointPageController::InitializeVorbelServiceAsync(std::shared_ptr<Tarnok::IServiceStartup> services) {
+Task<void> EntryPointPageController::InitializeVorbelServiceAsync(
+    std::shared_ptr<Tarnok::IServiceStartup> services) {
     services->SetupService();
     try {
         Task<void> start = services->InitializeAsync();

@@ -20,7 +20,8 @@ public:
     void Inject(platform::DiContainer& container) override;
 
     static platform::Task<void> InitializeAsync(std::shared_ptr<Tarnok::IServiceStartup> services);
-    static platform::Task<void> InitializeVorbelServiceAsync(std::shared_ptr<Tarnok::IServiceStartup> services);
+    static platform::Task<void> InitializeVorbelServiceAsync(
+        std::shared_ptr<Tarnok::IServiceStartup> services);
 
 protected:
     platform::Task<void> OnTransitionCompleteAsync() override;

@@ -9,7 +9,8 @@ namespace Tarnok::Installer {
 class ProjectInstaller;
 }
 
-class EntryPointSceneController : public VorbelGames::Navigation::SceneController, public Tarnok::IInjectable {
+class EntryPointSceneController : public VorbelGames::Navigation::SceneController,
+                                  public Tarnok::IInjectable {
 public:
     void Inject(platform::DiContainer& container) override;
     void InstallBindings(platform::DiContainer& container) override;

@@ -16,7 +16,9 @@
 
 namespace Tarnok {
 
-void SkillzMatchFlow::ToGame() { SkillzGameController::Instance().ToGame("").Forget(); }
+void SkillzMatchFlow::ToGame() {
+    SkillzGameController::Instance().ToGame("").Forget();
+}
 
 void GameWiring::RegisterTemplates() {
     GamePageController::RegisterTemplate();
@@ -25,17 +27,20 @@ void GameWiring::RegisterTemplates() {
 }
 
 void GameWiring::BuildGameScene(platform::Scene& scene, platform::DiContainer& projectContainer) {
-    SceneContext::AddSceneRoot<GameSceneController>(scene, projectContainer, Helper::ToString(Helper::Scene::Game));
+    SceneContext::AddSceneRoot<GameSceneController>(scene, projectContainer,
+                                                    Helper::ToString(Helper::Scene::Game));
 }
 
 void GameWiring::WireSpawnedView(platform::Node& view, platform::DiContainer& container) {
     auto* page = view.GetComponent<GamePageController>();
     if (!page) return;
     if (auto pool = InGame_PoolManagerPool::TryCreate()) page->SetPool(std::move(pool));
-    if (auto helper = container.TryResolve<Helper::MMVibrationHelper>()) page->SetVibrationHelper(helper.get());
+    if (auto helper = container.TryResolve<Helper::MMVibrationHelper>())
+        page->SetVibrationHelper(helper.get());
     page->InGameUi->SetItemController(std::make_shared<InGame_ItemInfo>());
-    page->SetEndMatchHandler(
-        [](int32_t score, int32_t playTime) { SkillzGameController::Instance().EndMatch(score, playTime).Forget(); });
+    page->SetEndMatchHandler([](int32_t score, int32_t playTime) {
+        SkillzGameController::Instance().EndMatch(score, playTime).Forget();
+    });
     InGame_PopupResultPanel::Install(*page->InGameUi, platform::MainLoop::Current());
 }
 

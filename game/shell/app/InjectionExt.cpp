@@ -8,7 +8,8 @@
 namespace Tarnok {
 
 void InjectionExt::InjectTree(platform::DiContainer& container, platform::Node& root) {
-    for (IInjectable* injectable : root.GetComponentsInChildren<IInjectable>(true)) injectable->Inject(container);
+    for (IInjectable* injectable : root.GetComponentsInChildren<IInjectable>(true))
+        injectable->Inject(container);
 }
 
 void InjectionExt::BindToSpawnPools(std::shared_ptr<platform::DiContainer> container) {
@@ -16,7 +17,8 @@ void InjectionExt::BindToSpawnPools(std::shared_ptr<platform::DiContainer> conta
     platform::PoolManager::SetInstantiateHandler(
         [container](const std::string& templatePath, const platform::TemplateFactory& factory) {
             platform::NodePtr instance = factory();
-            if (!instance) throw std::runtime_error("InjectionExt: the template " + templatePath + " built nothing");
+            if (!instance)
+                throw std::runtime_error("InjectionExt: the template " + templatePath + " built nothing");
             InjectTree(*container, *instance);
             return instance;
         });

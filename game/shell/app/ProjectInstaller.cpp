@@ -28,7 +28,8 @@ void ProjectInstaller::Configure(const ProjectInstallerSettings& settings,
 
 void ProjectInstaller::InstallBindings(std::shared_ptr<platform::DiContainer> projectContainer) {
     if (!projectContainer) throw std::invalid_argument("ProjectInstaller::InstallBindings: no container");
-    if (!vibrationPatterSet) throw std::logic_error("ProjectInstaller::InstallBindings: no vibration pattern set");
+    if (!vibrationPatterSet)
+        throw std::logic_error("ProjectInstaller::InstallBindings: no vibration pattern set");
     _projectContainer = std::move(projectContainer);
     platform::DiContainer& container = *_projectContainer;
     container.BindInstance<ProjectInstaller>(*this);
@@ -42,8 +43,9 @@ void ProjectInstaller::InstallBindings(std::shared_ptr<platform::DiContainer> pr
         std::shared_ptr<VorbelGames::Utility::TemplateSystem>(templateNode, templateSystem));
 
     // Haptic waits draw from the presentation generator, never from the game's streams.
-    container.BindInstance<Helper::MMVibrationHelper::RandomRange>(std::make_shared<Helper::MMVibrationHelper::RandomRange>(
-        [](int min, int max) { return platform::Random::Range(min, max); }));
+    container.BindInstance<Helper::MMVibrationHelper::RandomRange>(
+        std::make_shared<Helper::MMVibrationHelper::RandomRange>(
+            [](int min, int max) { return platform::Random::Range(min, max); }));
     container.BindInstance<Helper::MMVibrationHelper>(container.Instantiate<Helper::MMVibrationHelper>());
 
     ResourcesLoadHelper::Initialize();
@@ -68,7 +70,9 @@ void ProjectInstaller::InitializeViewNavigation() {
     navigation.Despawn = [](platform::Node& view) { DespawnView(view); };
 }
 
-void ProjectInstaller::SetupLog() { Log::SetLevel(runtimeLogLevel); }
+void ProjectInstaller::SetupLog() {
+    Log::SetLevel(runtimeLogLevel);
+}
 
 void ProjectInstaller::ChangeTargetSceneContainer(std::shared_ptr<platform::DiContainer> container) {
     if (!container) throw std::invalid_argument("ProjectInstaller::ChangeTargetSceneContainer: no container");
@@ -78,9 +82,11 @@ void ProjectInstaller::ChangeTargetSceneContainer(std::shared_ptr<platform::DiCo
 
 platform::Task<ViewController*> ProjectInstaller::SpawnView(std::string viewName, platform::Node* parent) {
     // The container is chosen when the spawn starts; it is kept alive until the view is built.
-    std::shared_ptr<platform::DiContainer> container = _targetSceneContainer ? _targetSceneContainer : _projectContainer;
+    std::shared_ptr<platform::DiContainer> container =
+        _targetSceneContainer ? _targetSceneContainer : _projectContainer;
     if (!container) throw std::logic_error("ProjectInstaller: bindings not installed yet");
-    Helper::NavigationViewSpawner::Injector injector = [container, hooks = _spawnHooks](platform::Node& tree) {
+    Helper::NavigationViewSpawner::Injector injector = [container,
+                                                        hooks = _spawnHooks](platform::Node& tree) {
         InjectionExt::InjectTree(*container, tree);
         for (const SpawnHook& hook : hooks) hook(tree, *container);
     };
@@ -91,7 +97,9 @@ platform::Task<ViewController*> ProjectInstaller::SpawnView(std::string viewName
     co_return view;
 }
 
-void ProjectInstaller::DespawnView(platform::Node& view) { Helper::NavigationViewSpawner::DespawnView(view); }
+void ProjectInstaller::DespawnView(platform::Node& view) {
+    Helper::NavigationViewSpawner::DespawnView(view);
+}
 
 platform::DiContainer& ProjectInstaller::ProjectContainer() const {
     if (!_projectContainer) throw std::logic_error("ProjectInstaller: bindings not installed yet");

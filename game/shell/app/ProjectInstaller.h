@@ -34,7 +34,8 @@ public:
     std::shared_ptr<Helper::MMVibrationPatternSet> vibrationPatterSet;
 
     // Takes the authored values; the pattern set is loaded by the caller from the named folder.
-    void Configure(const ProjectInstallerSettings& settings, std::shared_ptr<Helper::MMVibrationPatternSet> patterns);
+    void Configure(const ProjectInstallerSettings& settings,
+                   std::shared_ptr<Helper::MMVibrationPatternSet> patterns);
 
     // The binding hook, run while the project container is built.
     void InstallBindings(std::shared_ptr<platform::DiContainer> projectContainer);
@@ -45,7 +46,8 @@ public:
 
     // The navigator's handlers: one frame's wait, the view set's template built under `parent`
     // through the target container (else the project's), its view controller.
-    platform::Task<VorbelGames::Navigation::ViewController*> SpawnView(std::string viewName, platform::Node* parent);
+    platform::Task<VorbelGames::Navigation::ViewController*> SpawnView(std::string viewName,
+                                                                       platform::Node* parent);
     static void DespawnView(platform::Node& view);
 
     // Runs on every view spawned from now on, after its injection (wiring the game page, say).

@@ -28,17 +28,23 @@ struct Reader {
 
     void ReadBool(const json& root, const char* key, bool& into) {
         if (!root.contains(key)) return;
-        if (root[key].is_boolean()) into = root[key].get<bool>();
-        else Error(std::string("\"") + key + "\" is not true or false");
+        if (root[key].is_boolean())
+            into = root[key].get<bool>();
+        else
+            Error(std::string("\"") + key + "\" is not true or false");
     }
 
     void ReadLevel(const json& root, const char* key, ProjectInstallerSettings::LogLevel& into) {
         if (!root.contains(key)) return;
         const json& value = root[key];
-        auto level = value.is_string() ? ProjectInstallerSettingsReader::ParseLogLevel(value.get<std::string>())
-                                       : std::nullopt;
-        if (level) into = *level;
-        else Error(std::string("\"") + key + "\" is not a log level (Verbose, Debug, Information, Warning, Error, None)");
+        auto level = value.is_string()
+                         ? ProjectInstallerSettingsReader::ParseLogLevel(value.get<std::string>())
+                         : std::nullopt;
+        if (level)
+            into = *level;
+        else
+            Error(std::string("\"") + key +
+                  "\" is not a log level (Verbose, Debug, Information, Warning, Error, None)");
     }
 
     void ReadViews(const json& set, const char* group) {
@@ -62,15 +68,19 @@ struct Reader {
 
 std::optional<Log::LogLevel> ProjectInstallerSettingsReader::ParseLogLevel(std::string_view name) {
     static constexpr std::pair<std::string_view, Log::LogLevel> LEVELS[] = {
-        {"Verbose", Log::LogLevel::Verbose}, {"Debug", Log::LogLevel::Debug},
-        {"Information", Log::LogLevel::Information}, {"Warning", Log::LogLevel::Warning},
-        {"Error", Log::LogLevel::Error}, {"None", Log::LogLevel::None}};
+        {"Verbose", Log::LogLevel::Verbose},
+        {"Debug", Log::LogLevel::Debug},
+        {"Information", Log::LogLevel::Information},
+        {"Warning", Log::LogLevel::Warning},
+        {"Error", Log::LogLevel::Error},
+        {"None", Log::LogLevel::None}};
     for (const auto& [text, level] : LEVELS)
         if (text == name) return level;
     return std::nullopt;
 }
 
-ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::Parse(std::string_view text, const std::string& sourceName) {
+ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::Parse(std::string_view text,
+                                                                   const std::string& sourceName) {
     ProjectInstallerSettingsLoad load;
     Reader reader{sourceName, load};
     json root = json::parse(text, nullptr, false);
@@ -92,13 +102,16 @@ ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::Parse(std::string_v
         }
     }
     if (root.contains("vibrationPatterSet")) {
-        if (root["vibrationPatterSet"].is_string()) s.vibrationPatterSet = root["vibrationPatterSet"].get<std::string>();
-        else reader.Error("\"vibrationPatterSet\" is not a folder name");
+        if (root["vibrationPatterSet"].is_string())
+            s.vibrationPatterSet = root["vibrationPatterSet"].get<std::string>();
+        else
+            reader.Error("\"vibrationPatterSet\" is not a folder name");
     }
     return load;
 }
 
-ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::LoadFolder(const std::filesystem::path& assetRoot) {
+ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::LoadFolder(
+    const std::filesystem::path& assetRoot) {
     const std::filesystem::path file = assetRoot / ProjectInstallerSettings::FILE_NAME;
     std::ifstream in(file, std::ios::binary);
     if (!in) {

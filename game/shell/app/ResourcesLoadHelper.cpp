@@ -13,15 +13,21 @@ std::function<void(const std::string&)>& Handler() {
 
 void ResourcesLoadHelper::Initialize() {
     if (Handler()) return;
-    Handler() = [](const std::string& atlasName) { VorbelGames::Logging::Log::Verbose(LOG_CATEGORY, atlasName); };
+    Handler() = [](const std::string& atlasName) {
+        VorbelGames::Logging::Log::Verbose(LOG_CATEGORY, atlasName);
+    };
 }
 
-bool ResourcesLoadHelper::IsInitialized() { return static_cast<bool>(Handler()); }
+bool ResourcesLoadHelper::IsInitialized() {
+    return static_cast<bool>(Handler());
+}
 
 void ResourcesLoadHelper::RequestAtlas(const std::string& atlasName) {
     if (Handler()) Handler()(atlasName);
 }
 
-void ResourcesLoadHelper::ResetForTests() { Handler() = nullptr; }
+void ResourcesLoadHelper::ResetForTests() {
+    Handler() = nullptr;
+}
 
 }  // namespace Tarnok

@@ -6,7 +6,8 @@ namespace Tarnok {
 
 SceneContext& SceneContext::Of(const platform::Component& component) {
     auto* context = component.GetComponent<SceneContext>();
-    if (!context) throw std::logic_error(component.GetNode().Name() + ": no scene context on the scene's root object");
+    if (!context)
+        throw std::logic_error(component.GetNode().Name() + ": no scene context on the scene's root object");
     return *context;
 }
 

@@ -16,14 +16,16 @@ namespace Tarnok {
 
 class SceneContext : public platform::Component {
 public:
-    explicit SceneContext(std::shared_ptr<platform::DiContainer> container) : _container(std::move(container)) {}
+    explicit SceneContext(std::shared_ptr<platform::DiContainer> container)
+        : _container(std::move(container)) {}
     const std::shared_ptr<platform::DiContainer>& Container() const { return _container; }
 
     // The scene's root object named `name`: the scene context (a container under `parent`) and the
     // controller T, injected and then asked for its bindings.
     template <typename T>
     static T& AddSceneRoot(platform::Scene& scene, platform::DiContainer& parent, const std::string& name) {
-        static_assert(std::is_base_of_v<VorbelGames::Navigation::SceneController, T>, "a scene root needs a SceneController");
+        static_assert(std::is_base_of_v<VorbelGames::Navigation::SceneController, T>,
+                      "a scene root needs a SceneController");
         platform::NodePtr root = platform::Node::Create(name);
         auto container = std::make_shared<platform::DiContainer>(&parent);
         root->AddComponent<SceneContext>(container);

@@ -11,13 +11,13 @@
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/DeviceAppFacts.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
-#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/app/AnalyticsHelper.h"
 #include "game/shell/app/EntryPointLoader.h"
-#include "game/shell/app/GameWiring.h"
 #include "game/shell/app/EntryPointPageController.h"
 #include "game/shell/app/EntryPointSceneController.h"
+#include "game/shell/app/GameWiring.h"
 #include "game/shell/app/SceneContext.h"
+#include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/feedback/NoticeHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
@@ -42,7 +42,8 @@ namespace {
 
 std::shared_ptr<DiContainer> Require(const std::weak_ptr<DiContainer>& weak) {
     auto container = weak.lock();
-    if (!container) throw std::logic_error("ShellApplication: a shell scene loads after its application has gone");
+    if (!container)
+        throw std::logic_error("ShellApplication: a shell scene loads after its application has gone");
     return container;
 }
 
@@ -56,8 +57,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file) {
 
 // The connector's authored switches: {"serverUrl", "isSandbox", "isAutoVersionCheck",
 // "isAutoRequestCampaign", "secondsForVideoPromoPlay"}; members of the wrong type are errors.
-void ApplyConnectorSettings(VorbelGames::ServerConnector& connector, const std::string& text, const std::string& source,
-                            std::vector<std::string>& errors) {
+void ApplyConnectorSettings(VorbelGames::ServerConnector& connector, const std::string& text,
+                            const std::string& source, std::vector<std::string>& errors) {
     json root = json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         errors.push_back(source + ": not a JSON object");
@@ -65,8 +66,10 @@ void ApplyConnectorSettings(VorbelGames::ServerConnector& connector, const std::
     }
     auto read = [&](const char* key, auto& into, auto isType) {
         if (!root.contains(key)) return;
-        if (isType(root[key])) into = root[key].get<std::decay_t<decltype(into)>>();
-        else errors.push_back(source + ": \"" + key + "\" has the wrong type");
+        if (isType(root[key]))
+            into = root[key].get<std::decay_t<decltype(into)>>();
+        else
+            errors.push_back(source + ": \"" + key + "\" has the wrong type");
     };
     auto isString = [](const json& v) { return v.is_string(); };
     auto isBool = [](const json& v) { return v.is_boolean(); };
@@ -91,7 +94,8 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     // Settings under an empty folder would be read from the working folder.
     if (assetRoot.empty()) throw std::runtime_error("ShellApplication: no asset folder was found");
 
-    Installer::ProjectInstallerSettingsLoad settings = Installer::ProjectInstallerSettingsReader::LoadFolder(assetRoot);
+    Installer::ProjectInstallerSettingsLoad settings =
+        Installer::ProjectInstallerSettingsReader::LoadFolder(assetRoot);
     _settingsErrors = settings.errors;
     if (_options.runtimeLogLevel) settings.settings.runtimeLogLevel = *_options.runtimeLogLevel;
     Helper::MMVibrationPatternSet::LoadResult patterns =
@@ -108,9 +112,9 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _projectContainer->BindInstance<IServiceStartup>(
         _options.serviceStartup ? _options.serviceStartup : std::make_shared<VorbelServiceStartup>());
     _projectContainer->BindInstance<IMatchFlow>(_options.matchFlow ? _options.matchFlow
-                                                                    : std::make_shared<SkillzMatchFlow>());
-    _projectContainer->BindInstance<BuildVersion>(std::make_shared<BuildVersion>(_options.buildVersion ? *_options.buildVersion
-                                                                                                        : PackagedVersion()));
+                                                                   : std::make_shared<SkillzMatchFlow>());
+    _projectContainer->BindInstance<BuildVersion>(
+        std::make_shared<BuildVersion>(_options.buildVersion ? *_options.buildVersion : PackagedVersion()));
 
     _projectContext = platform::Node::Create(PROJECT_CONTEXT);
     platform::SceneManager::DontDestroyOnLoad(_projectContext);
@@ -121,7 +125,8 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
 
     // The requests to the game server name this build ("cp-bid", "cp-ver") from the device's facts.
     if (platform::Device::IsInstalled())
-        VorbelGames::ServerHelper::SetAppFacts(std::make_shared<VorbelGames::DeviceAppFacts>(platform::Device::CurrentShared()));
+        VorbelGames::ServerHelper::SetAppFacts(
+            std::make_shared<VorbelGames::DeviceAppFacts>(platform::Device::CurrentShared()));
     CreateConnector(assetRoot, _options.serverUrl);
 
     LobbyTournamentsLoad tournaments = LobbyTournaments::LoadFolder(assetRoot);
@@ -134,7 +139,8 @@ ShellApplication::ShellApplication(ShellOptions options) : _options(std::move(op
     _noticeRoot = NoticeToast::Create();
     platform::SceneManager::DontDestroyOnLoad(_noticeRoot);
     _notices = _noticeRoot->GetComponent<NoticeToast>();
-    Helper::NoticeHelper::SetPresenter([notices = _notices](const std::string& text) { notices->Show(text); });
+    Helper::NoticeHelper::SetPresenter(
+        [notices = _notices](const std::string& text) { notices->Show(text); });
 
     RegisterTemplates();
     RegisterScenes(_projectContainer, _options.gameScene);
@@ -153,7 +159,8 @@ ShellApplication::~ShellApplication() {
     if (_projectContext && !_projectContext->IsDestroyed()) _projectContext->DestroyImmediate();
 }
 
-void ShellApplication::CreateConnector(const std::filesystem::path& assetRoot, const std::optional<std::string>& serverUrl) {
+void ShellApplication::CreateConnector(const std::filesystem::path& assetRoot,
+                                       const std::optional<std::string>& serverUrl) {
     // The connector's requests go through the loop's HTTP client; front ends may have made one.
     if (!platform::HttpClient::TryCurrent())
         _httpClient = std::make_unique<platform::HttpClient>(platform::MainLoop::Current());
@@ -177,7 +184,9 @@ void ShellApplication::CreateConnector(const std::filesystem::path& assetRoot, c
     _settingsErrors.insert(_settingsErrors.end(), errors.begin(), errors.end());
 }
 
-void ShellApplication::Start() { platform::SceneManager::LoadScene(FIRST_SCENE); }
+void ShellApplication::Start() {
+    platform::SceneManager::LoadScene(FIRST_SCENE);
+}
 
 void ShellApplication::RegisterTemplates() {
     EntryPointPageController::RegisterTemplate();
@@ -193,7 +202,8 @@ void ShellApplication::RegisterTemplates() {
     VorbelGames::Server::RegisterReviewPanelTemplates();
 }
 
-void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContainer, platform::SceneFactory gameScene) {
+void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContainer,
+                                      platform::SceneFactory gameScene) {
     using Helper::Scene;
     std::weak_ptr<DiContainer> weak = projectContainer;
     platform::SceneManager::RegisterScene(FIRST_SCENE, [](platform::Scene& scene) {
@@ -201,17 +211,21 @@ void ShellApplication::RegisterScenes(std::shared_ptr<DiContainer> projectContai
         root->AddComponent<VorbelGames::Navigation::EntryPointLoader>();
         scene.AddRootNode(root);
     });
-    platform::SceneManager::RegisterScene(Helper::ToString(Scene::EntryPoint), [weak](platform::Scene& scene) {
-        SceneContext::AddSceneRoot<EntryPointSceneController>(scene, *Require(weak), Helper::ToString(Scene::EntryPoint));
-    });
+    platform::SceneManager::RegisterScene(Helper::ToString(Scene::EntryPoint),
+                                          [weak](platform::Scene& scene) {
+                                              SceneContext::AddSceneRoot<EntryPointSceneController>(
+                                                  scene, *Require(weak), Helper::ToString(Scene::EntryPoint));
+                                          });
     platform::SceneManager::RegisterScene(Helper::ToString(Scene::Title), [weak](platform::Scene& scene) {
-        SceneContext::AddSceneRoot<TitleSceneController>(scene, *Require(weak), Helper::ToString(Scene::Title));
+        SceneContext::AddSceneRoot<TitleSceneController>(scene, *Require(weak),
+                                                         Helper::ToString(Scene::Title));
     });
     // The platform's screen shows while this scene is open: it holds nothing of its own.
     platform::SceneManager::RegisterScene(Helper::ToString(Scene::Blank), [](platform::Scene& scene) {
         scene.AddRootNode(platform::Node::Create(Helper::ToString(Scene::Blank)));
     });
-    if (!gameScene) gameScene = [weak](platform::Scene& scene) { GameWiring::BuildGameScene(scene, *Require(weak)); };
+    if (!gameScene)
+        gameScene = [weak](platform::Scene& scene) { GameWiring::BuildGameScene(scene, *Require(weak)); };
     platform::SceneManager::RegisterScene(Helper::ToString(Scene::Game), std::move(gameScene));
 }
 

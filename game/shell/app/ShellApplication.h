@@ -74,7 +74,8 @@ public:
     const std::vector<std::string>& SettingsErrors() const { return _settingsErrors; }
 
     // The shell's scene names and view templates, registered by the constructor.
-    static void RegisterScenes(std::shared_ptr<platform::DiContainer> projectContainer, platform::SceneFactory gameScene);
+    static void RegisterScenes(std::shared_ptr<platform::DiContainer> projectContainer,
+                               platform::SceneFactory gameScene);
     static void RegisterTemplates();
 
 private:

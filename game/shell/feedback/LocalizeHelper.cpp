@@ -52,9 +52,10 @@ void LocalizeHelper::SetCurrentLanguage(std::string_view language) {
 
 std::string LocalizeHelper::UseDeviceLanguage() {
     using platform::Localization;
-    const platform::LocaleInfo locale = platform::Device::IsInstalled()
-                                            ? platform::Device::Current().Locale()
-                                            : platform::SystemLocale::FromEnvironment(platform::ProcessEnvironment());
+    const platform::LocaleInfo locale =
+        platform::Device::IsInstalled()
+            ? platform::Device::Current().Locale()
+            : platform::SystemLocale::FromEnvironment(platform::ProcessEnvironment());
     if (Localization::HasLanguage(locale.language)) {
         Localization::SetCurrentLanguage(locale.language);
     } else if (Localization::HasLanguage(Localization::FALLBACK_LANGUAGE)) {

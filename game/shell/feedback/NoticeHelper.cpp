@@ -12,9 +12,13 @@ NoticeHelper::Presenter& Slot() {
 
 }  // namespace
 
-void NoticeHelper::SetPresenter(Presenter presenter) { Slot() = std::move(presenter); }
+void NoticeHelper::SetPresenter(Presenter presenter) {
+    Slot() = std::move(presenter);
+}
 
-bool NoticeHelper::HasPresenter() { return static_cast<bool>(Slot()); }
+bool NoticeHelper::HasPresenter() {
+    return static_cast<bool>(Slot());
+}
 
 std::string NoticeHelper::Text(std::string_view key, const std::vector<std::string>& args) {
     std::string term(CATEGORY);
@@ -34,6 +38,8 @@ void NoticeHelper::Show(std::string_view key, const std::vector<std::string>& ar
     if (presenter) presenter(Text(key, args));
 }
 
-void NoticeHelper::ResetForTests() { Slot() = nullptr; }
+void NoticeHelper::ResetForTests() {
+    Slot() = nullptr;
+}
 
 }  // namespace Helper

@@ -31,15 +31,19 @@ std::string LobbyTournament::Description() const {
 }
 
 std::string LobbyTournament::Description(std::string_view oneCard, std::string_view manyCards) const {
-    return TextFormat::Format(std::string(cardCount == 1 ? oneCard : manyCards), cardCount, playTime, ballTime);
+    return TextFormat::Format(std::string(cardCount == 1 ? oneCard : manyCards), cardCount, playTime,
+                              ballTime);
 }
 
-std::vector<LobbyTournament> LobbyTournaments::Defaults() { return {{"Classic", 1, 90, 2.0f}, {"Expert", 2, 120, 3.0f}}; }
+std::vector<LobbyTournament> LobbyTournaments::Defaults() {
+    return {{"Classic", 1, 90, 2.0f}, {"Expert", 2, 120, 3.0f}};
+}
 
 LobbyTournamentsLoad LobbyTournaments::Parse(std::string_view text, const std::string& sourceName) {
     LobbyTournamentsLoad load;
     json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object() || !root.contains("tournaments") || !root["tournaments"].is_array()) {
+    if (root.is_discarded() || !root.is_object() || !root.contains("tournaments") ||
+        !root["tournaments"].is_array()) {
         AddError(load, sourceName + ": expected {\"tournaments\": [...]}");
         return load;
     }

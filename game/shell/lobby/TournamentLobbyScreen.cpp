@@ -34,14 +34,18 @@ void BuildHeader(platform::Node& content) {
 void BuildCard(platform::Node& list, const LobbyTournament& t, float y) {
     platform::Node& card = Stretch(Child(list, "Tournament_" + t.name));
     AddImage(card, "Panel", "Ui/Common/panel", 540, y, 940, 280);
-    AddImage(card, "Badge", "Ui/BingoBalls/" + std::string(t.cardCount == 1 ? "BBall" : "OBall"), 185, y, 170, 170);
+    AddImage(card, "Badge", "Ui/BingoBalls/" + std::string(t.cardCount == 1 ? "BBall" : "OBall"), 185, y, 170,
+             170);
     AddText(card, "Text_Cards", std::to_string(t.cardCount), 185, y - 5, 120, 100,
             {64, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddText(card, "Text_Name", t.name, 520, y - 50, 440, 80,
             {60, Palette::INK, platform::TextAnchor::MiddleLeft, platform::FontStyle::Bold});
-    AddText(card, "Text_Detail", t.Description(Helper::LocalizeHelper::FromUI("Lobby_DetailOneCard"), Helper::LocalizeHelper::FromUI("Lobby_DetailCards")), 520, y + 40, 440, 110,
-            {34, Palette::INK_SOFT, platform::TextAnchor::MiddleLeft});
-    AddButton(card, "Btn_Play", "Ui/Common/btn_green", 865, y, 230, 120, Helper::LocalizeHelper::FromUI("Lobby_Play"), 50);
+    AddText(card, "Text_Detail",
+            t.Description(Helper::LocalizeHelper::FromUI("Lobby_DetailOneCard"),
+                          Helper::LocalizeHelper::FromUI("Lobby_DetailCards")),
+            520, y + 40, 440, 110, {34, Palette::INK_SOFT, platform::TextAnchor::MiddleLeft});
+    AddButton(card, "Btn_Play", "Ui/Common/btn_green", 865, y, 230, 120,
+              Helper::LocalizeHelper::FromUI("Lobby_Play"), 50);
 }
 
 }  // namespace
@@ -67,7 +71,8 @@ platform::NodePtr TournamentLobbyScreen::Create(std::vector<LobbyTournament> tou
     screen->_lastResult = &FindPart<platform::Text>(content, "Text_LastResult");
     screen->_leaveButton->onClick.AddListener([screen] { screen->Leave(); });
     for (size_t i = 0; i < screen->_tournaments.size(); ++i) {
-        auto& play = FindPart<platform::Button>(list, "Tournament_" + screen->_tournaments[i].name + "/Btn_Play");
+        auto& play =
+            FindPart<platform::Button>(list, "Tournament_" + screen->_tournaments[i].name + "/Btn_Play");
         play.onClick.AddListener([screen, i] { screen->Play(i); });
         screen->_playButtons.push_back(&play);
     }
@@ -94,13 +99,17 @@ bool TournamentLobbyScreen::PlatformHasControl(const platform::tournament::Tourn
     return false;
 }
 
-bool TournamentLobbyScreen::IsShown() const { return _content->activeSelf(); }
+bool TournamentLobbyScreen::IsShown() const {
+    return _content->activeSelf();
+}
 
 void TournamentLobbyScreen::OnEnable() {
     _update = platform::MainLoop::Current().OnUpdate([this] { Refresh(); });
 }
 
-void TournamentLobbyScreen::OnDisable() { _update.Dispose(); }
+void TournamentLobbyScreen::OnDisable() {
+    _update.Dispose();
+}
 
 void TournamentLobbyScreen::Refresh() {
     const bool shown = PlatformHasControl(TournamentLobby::Current().Ledger());
@@ -120,9 +129,11 @@ void TournamentLobbyScreen::ShowLastResult() {
         return;
     }
     const auto outcome = lobby.Ledger().OutcomeOf(last);
-    const auto score = outcome.submittedScore ? outcome.submittedScore
-                                              : (outcome.fallbackScore ? outcome.fallbackScore : outcome.reportedScore);
-    _lastResult->text = score ? VorbelGames::Utility::TextFormat::Format("Last match: {0:N0} points", *score) : "";
+    const auto score = outcome.submittedScore
+                           ? outcome.submittedScore
+                           : (outcome.fallbackScore ? outcome.fallbackScore : outcome.reportedScore);
+    _lastResult->text =
+        score ? VorbelGames::Utility::TextFormat::Format("Last match: {0:N0} points", *score) : "";
 }
 
 void TournamentLobbyScreen::Play(size_t index) {

@@ -10,17 +10,18 @@
 
 namespace Helper {
 
+using platform::Task;
 using VorbelGames::Navigation::ContentLayer;
 using VorbelGames::Navigation::ParametersPool;
-using platform::Task;
 
 void NavigationHelper::InstallViewSet(std::shared_ptr<const NavigationViewSet> viewSet,
                                       NavigationViewSpawner::Injector injector) {
     NavigationViewSpawner::Install(Navigator(), std::move(viewSet), std::move(injector));
 }
 
-NavigationHelper::Configuration NavigationHelper::ViewConfiguration(const std::string& name, ContentLayer layer,
-                                                                    TransitionType type, ParametersPtr parameters,
+NavigationHelper::Configuration NavigationHelper::ViewConfiguration(const std::string& name,
+                                                                    ContentLayer layer, TransitionType type,
+                                                                    ParametersPtr parameters,
                                                                     bool autoSorting) {
     return Configuration::Builder()
         .SetName(name, true)
@@ -54,15 +55,16 @@ Task<void> NavigationHelper::ChangeSceneAsync(Scene scene, ParametersPtr paramet
 
 Task<NavigationHelper::PageController*> NavigationHelper::PushPageAsync(Page page, ParametersPtr parameters,
                                                                         TransitionType type) {
-    return Navigator().PushAsync<PageController>(ViewConfiguration(ToString(page), ContentLayer::Page, type,
-                                                                   std::move(parameters)));
+    return Navigator().PushAsync<PageController>(
+        ViewConfiguration(ToString(page), ContentLayer::Page, type, std::move(parameters)));
 }
 
 void NavigationHelper::PushPage(Page page, ParametersPtr parameters, TransitionType type) {
     PushPageAsync(page, std::move(parameters), type).Forget();
 }
 
-Task<NavigationHelper::PopupController*> NavigationHelper::PushPopupAsync(Popup popup, ParametersPtr parameters) {
+Task<NavigationHelper::PopupController*> NavigationHelper::PushPopupAsync(Popup popup,
+                                                                          ParametersPtr parameters) {
     return Navigator().PushAsync<PopupController>(
         ViewConfiguration(ToString(popup), ContentLayer::Popup, TransitionType::None, std::move(parameters)));
 }
@@ -71,7 +73,8 @@ void NavigationHelper::PushPopup(Popup popup, ParametersPtr parameters) {
     PushPopupAsync(popup, std::move(parameters)).Forget();
 }
 
-Task<NavigationHelper::DialogResult> NavigationHelper::WaitForPopPushPopup(Popup popup, ParametersPtr parameters) {
+Task<NavigationHelper::DialogResult> NavigationHelper::WaitForPopPushPopup(Popup popup,
+                                                                           ParametersPtr parameters) {
     PopupController* view = co_await PushPopupAsync(popup, std::move(parameters));
     if (!view) throw std::logic_error("NavigationHelper: the view of " + ToString(popup) + " is not a popup");
     DialogResult code = co_await view->WaitForPopAsync();
@@ -80,19 +83,23 @@ Task<NavigationHelper::DialogResult> NavigationHelper::WaitForPopPushPopup(Popup
 
 Task<NavigationHelper::SystemDialogController*> NavigationHelper::PushSystemAsync(SystemPopup popup,
                                                                                   ParametersPtr parameters) {
-    return Navigator().PushAsync<SystemDialogController>(
-        ViewConfiguration(ToString(popup), ContentLayer::System, TransitionType::None, std::move(parameters), false));
+    return Navigator().PushAsync<SystemDialogController>(ViewConfiguration(
+        ToString(popup), ContentLayer::System, TransitionType::None, std::move(parameters), false));
 }
 
 Task<NavigationHelper::DialogResult> NavigationHelper::WaitForPopPushSystemAsync(SystemPopup popup,
                                                                                  ParametersPtr parameters) {
     SystemDialogController* view = co_await PushSystemAsync(popup, std::move(parameters));
-    if (!view) throw std::logic_error("NavigationHelper: the view of " + ToString(popup) + " is not a system dialog");
+    if (!view)
+        throw std::logic_error("NavigationHelper: the view of " + ToString(popup) +
+                               " is not a system dialog");
     DialogResult code = co_await view->WaitForPopAsync();
     co_return code;
 }
 
-Task<void> NavigationHelper::Pop(bool restoreLast, TransitionType type) { return Navigator().PopAsync(restoreLast, type); }
+Task<void> NavigationHelper::Pop(bool restoreLast, TransitionType type) {
+    return Navigator().PopAsync(restoreLast, type);
+}
 
 Task<void> NavigationHelper::PopTo(Page toPage, bool restoreLast, TransitionType type) {
     return Navigator().PopToAsync(ToString(toPage), restoreLast, type);
@@ -106,7 +113,9 @@ Task<NavigationHelper::PageController*> NavigationHelper::GoBackHomeAsync(Transi
     return Navigator().GoBackRoot<PageController>(type);
 }
 
-void NavigationHelper::GoBackHome(TransitionType type) { GoBackHomeAsync(type).Forget(); }
+void NavigationHelper::GoBackHome(TransitionType type) {
+    GoBackHomeAsync(type).Forget();
+}
 
 Task<void> NavigationHelper::TransitionActionAsync(TransitionType type, Action between, Action complete) {
     SingleNavigation& navigation = Navigator();
@@ -137,15 +146,22 @@ void NavigationHelper::EndNetworkProgress() {
 
 // --- argument bags and names ---
 
-NavigationHelper::ParametersPtr NavigationHelper::SpawnParam() { return ParametersPool::Get(); }
+NavigationHelper::ParametersPtr NavigationHelper::SpawnParam() {
+    return ParametersPool::Get();
+}
 
-void NavigationHelper::DespawnParam(const ParametersPtr& parameters) { ParametersPool::Release(parameters); }
+void NavigationHelper::DespawnParam(const ParametersPtr& parameters) {
+    ParametersPool::Release(parameters);
+}
 
-std::string NavigationHelper::ToPageTemplateName(Page page) { return VorbelGames::Utility::CommonExtension::CamelToSnakeCase(ToString(page)) + "_page"; }
+std::string NavigationHelper::ToPageTemplateName(Page page) {
+    return VorbelGames::Utility::CommonExtension::CamelToSnakeCase(ToString(page)) + "_page";
+}
 
 // --- the message box and the alert ---
 
-Task<void> NavigationHelper::WaitForHidePushAskAgainAsync(std::string title, std::string explain, Action okEndCodeAction) {
+Task<void> NavigationHelper::WaitForHidePushAskAgainAsync(std::string title, std::string explain,
+                                                          Action okEndCodeAction) {
     ParametersPtr parameters = SpawnParam();
     parameters->Add(ParameterKey::TITLE, std::move(title));
     parameters->Add(ParameterKey::EXPLAIN, std::move(explain));

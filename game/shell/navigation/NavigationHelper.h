@@ -43,14 +43,17 @@ public:
     static platform::Task<void> ChangeSceneAsync(Scene scene, ParametersPtr parameters, TransitionType type);
 
     // --- pages, popups and system dialogs ---
-    static platform::Task<PageController*> PushPageAsync(Page page, ParametersPtr parameters, TransitionType type);
+    static platform::Task<PageController*> PushPageAsync(Page page, ParametersPtr parameters,
+                                                         TransitionType type);
     static void PushPage(Page page, ParametersPtr parameters, TransitionType type);
     static platform::Task<PopupController*> PushPopupAsync(Popup popup, ParametersPtr parameters);
     static void PushPopup(Popup popup, ParametersPtr parameters);
     // Pushes the popup and waits for it to be popped; its end code (Close when it set none).
     static platform::Task<DialogResult> WaitForPopPushPopup(Popup popup, ParametersPtr parameters);
-    static platform::Task<SystemDialogController*> PushSystemAsync(SystemPopup popup, ParametersPtr parameters);
-    static platform::Task<DialogResult> WaitForPopPushSystemAsync(SystemPopup popup, ParametersPtr parameters);
+    static platform::Task<SystemDialogController*> PushSystemAsync(SystemPopup popup,
+                                                                   ParametersPtr parameters);
+    static platform::Task<DialogResult> WaitForPopPushSystemAsync(SystemPopup popup,
+                                                                  ParametersPtr parameters);
     static platform::Task<void> Pop(bool restoreLast, TransitionType type);
     static platform::Task<void> PopTo(Page toPage, bool restoreLast, TransitionType type);
     static platform::Task<void> PopTo(Popup toPopup, bool restoreLast, TransitionType type);
@@ -103,8 +106,9 @@ public:
 
 private:
     static SingleNavigation& Navigator() { return SingleNavigation::Instance(); }
-    static Configuration ViewConfiguration(const std::string& name, VorbelGames::Navigation::ContentLayer layer,
-                                           TransitionType type, ParametersPtr parameters, bool autoSorting = true);
+    static Configuration ViewConfiguration(const std::string& name,
+                                           VorbelGames::Navigation::ContentLayer layer, TransitionType type,
+                                           ParametersPtr parameters, bool autoSorting = true);
     static Configuration SceneConfiguration(Scene scene, ParametersPtr parameters, TransitionType type);
 };
 

@@ -10,10 +10,12 @@ namespace {
 template <typename E, size_t N>
 using NameTable = std::array<std::pair<E, const char*>, N>;
 
-constexpr NameTable<Scene, 4> SCENES{{{Scene::EntryPoint, "EntryPoint"}, {Scene::Title, "Title"},
-                                      {Scene::Game, "Game"}, {Scene::Blank, "Blank"}}};
-constexpr NameTable<Page, 3> PAGES{{{Page::EntryPointPage, "EntryPointPage"}, {Page::TitlePage, "TitlePage"},
-                                    {Page::GamePage, "GamePage"}}};
+constexpr NameTable<Scene, 4> SCENES{{{Scene::EntryPoint, "EntryPoint"},
+                                      {Scene::Title, "Title"},
+                                      {Scene::Game, "Game"},
+                                      {Scene::Blank, "Blank"}}};
+constexpr NameTable<Page, 3> PAGES{
+    {{Page::EntryPointPage, "EntryPointPage"}, {Page::TitlePage, "TitlePage"}, {Page::GamePage, "GamePage"}}};
 constexpr NameTable<Popup, 11> POPUPS{{{Popup::None, "None"},
                                        {Popup::PausePopup, "PausePopup"},
                                        {Popup::ResultPopup, "ResultPopup"},
@@ -56,14 +58,30 @@ std::optional<E> Parse(const NameTable<E, N>& table, std::string_view text) {
 }
 }  // namespace
 
-std::string ToString(Scene value) { return NameOf(SCENES, value); }
-std::string ToString(Page value) { return NameOf(PAGES, value); }
-std::string ToString(Popup value) { return NameOf(POPUPS, value); }
-std::string ToString(SystemPopup value) { return NameOf(SYSTEM_POPUPS, value); }
+std::string ToString(Scene value) {
+    return NameOf(SCENES, value);
+}
+std::string ToString(Page value) {
+    return NameOf(PAGES, value);
+}
+std::string ToString(Popup value) {
+    return NameOf(POPUPS, value);
+}
+std::string ToString(SystemPopup value) {
+    return NameOf(SYSTEM_POPUPS, value);
+}
 
-std::optional<Scene> ParseScene(std::string_view text) { return Parse(SCENES, text); }
-std::optional<Page> ParsePage(std::string_view text) { return Parse(PAGES, text); }
-std::optional<Popup> ParsePopup(std::string_view text) { return Parse(POPUPS, text); }
-std::optional<SystemPopup> ParseSystemPopup(std::string_view text) { return Parse(SYSTEM_POPUPS, text); }
+std::optional<Scene> ParseScene(std::string_view text) {
+    return Parse(SCENES, text);
+}
+std::optional<Page> ParsePage(std::string_view text) {
+    return Parse(PAGES, text);
+}
+std::optional<Popup> ParsePopup(std::string_view text) {
+    return Parse(POPUPS, text);
+}
+std::optional<SystemPopup> ParseSystemPopup(std::string_view text) {
+    return Parse(SYSTEM_POPUPS, text);
+}
 
 }  // namespace Helper

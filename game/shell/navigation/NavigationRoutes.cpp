@@ -38,8 +38,8 @@ std::optional<Configuration> NavigationRoutes::RootViewConfiguration(Scene scene
 
 platform::Task<void> NavigationRoutes::OpenSceneAsync(Scene scene) {
     const SceneRoute& route = ForScene(scene);
-    return NavigationHelper::ChangeSceneAsync(scene, route.passesEmptyParameters ? NavigationHelper::SpawnParam() : nullptr,
-                                              route.openWith);
+    return NavigationHelper::ChangeSceneAsync(
+        scene, route.passesEmptyParameters ? NavigationHelper::SpawnParam() : nullptr, route.openWith);
 }
 
 }  // namespace Helper

@@ -15,7 +15,9 @@ public:
     void SetPage(Page page, std::string templateName) { _pages[page] = std::move(templateName); }
     void SetPopup(Popup popup, std::string templateName) { _popups[popup] = std::move(templateName); }
     // System dialogs need templates too to be shown at all; they have a map of their own.
-    void SetSystemPopup(SystemPopup popup, std::string templateName) { _systemPopups[popup] = std::move(templateName); }
+    void SetSystemPopup(SystemPopup popup, std::string templateName) {
+        _systemPopups[popup] = std::move(templateName);
+    }
     // An entry by the value's name ("TitlePage", "PausePopup", "Alert"), as a settings file gives
     // them; false for a name of no page, popup or system dialog.
     bool Set(std::string_view name, std::string templateName);

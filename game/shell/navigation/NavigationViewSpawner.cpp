@@ -18,9 +18,9 @@ void NavigationViewSpawner::Install(VorbelGames::Navigation::SingleNavigation& n
     navigation.Despawn = [](platform::Node& view) { DespawnView(view); };
 }
 
-platform::Task<ViewController*> NavigationViewSpawner::SpawnView(std::shared_ptr<const NavigationViewSet> viewSet,
-                                                                 Injector injector, std::string viewName,
-                                                                 platform::Node* parent) {
+platform::Task<ViewController*> NavigationViewSpawner::SpawnView(
+    std::shared_ptr<const NavigationViewSet> viewSet, Injector injector, std::string viewName,
+    platform::Node* parent) {
     co_await platform::NextFrame();
     auto templateName = viewSet->GetTemplate(viewName);
     if (!templateName) throw std::out_of_range("NavigationViewSet: no template for " + viewName);
@@ -35,6 +35,8 @@ platform::Task<ViewController*> NavigationViewSpawner::SpawnView(std::shared_ptr
     co_return controller;
 }
 
-void NavigationViewSpawner::DespawnView(platform::Node& view) { view.Destroy(); }
+void NavigationViewSpawner::DespawnView(platform::Node& view) {
+    view.Destroy();
+}
 
 }  // namespace Helper

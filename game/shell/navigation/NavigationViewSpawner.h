@@ -24,7 +24,8 @@ public:
     // Fails (std::out_of_range) for a name without a template and for a template without a view
     // controller on its root.
     static platform::Task<VorbelGames::Navigation::ViewController*> SpawnView(
-        std::shared_ptr<const NavigationViewSet> viewSet, Injector injector, std::string viewName, platform::Node* parent);
+        std::shared_ptr<const NavigationViewSet> viewSet, Injector injector, std::string viewName,
+        platform::Node* parent);
     static void DespawnView(platform::Node& view);
 };
 

@@ -1,5 +1,6 @@
 #include "game/shell/pages/GamePageController.h"
 
+#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_Pool.h"
 #include "game/play/InGame_PoolTemplates.h"
@@ -7,9 +8,8 @@
 #include "game/play/InGame_UiView.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
-#include "platform/core/MainLoop.h"
 #include "game/shell/navigation/NavigationHelper.h"
-#include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/MainLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TemplateCatalog.h"
 
@@ -38,7 +38,9 @@ platform::NodePtr GamePageController::CreateView() {
     return page;
 }
 
-void GamePageController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void GamePageController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void GamePageController::Awake() {
     PageController::Awake();
@@ -52,7 +54,9 @@ void GamePageController::SetPool(std::shared_ptr<InGame_Pool> pool) {
     if (InGameUi->GetParts().effects != nullptr) InGameUi->GetParts().effects->SetPool(_pool.get());
 }
 
-void GamePageController::SetVibrationHelper(Helper::MMVibrationHelper* helper) { InGameUi->SetVibrationHelper(helper); }
+void GamePageController::SetVibrationHelper(Helper::MMVibrationHelper* helper) {
+    InGameUi->SetVibrationHelper(helper);
+}
 
 void GamePageController::OnPush(const VorbelGames::Navigation::ParametersPtr& parameters) {
     PageController::OnPush(parameters);
@@ -65,7 +69,9 @@ void GamePageController::OnPop() {
 }
 
 // The navigator sends the back key to the top view only, so a popup above the page takes it first.
-void GamePageController::OnBackKey() { InGameUi->OnBtnPause(); }
+void GamePageController::OnBackKey() {
+    InGameUi->OnBtnPause();
+}
 
 void GamePageController::EndButton_Click() {
     if (_endMatch) {
@@ -97,8 +103,8 @@ platform::Task<void> GamePageController::PushPauseAsync(VorbelGames::Navigation:
 }
 
 bool GamePageController::IsPauseOpen() const {
-    return _pauseRequested ||
-           NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(Popup::PausePopup) != nullptr;
+    return _pauseRequested || NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(
+                                  Popup::PausePopup) != nullptr;
 }
 
 void GamePageController::OpenTutorial(InGame_Ui& inGameUi) {
@@ -109,5 +115,6 @@ void GamePageController::OpenTutorial(InGame_Ui& inGameUi) {
 }
 
 bool GamePageController::IsTutorialOpen() const {
-    return NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(Popup::TutorialPopup) != nullptr;
+    return NavigationHelper::GetViewController<VorbelGames::Navigation::PopupController>(
+               Popup::TutorialPopup) != nullptr;
 }

@@ -19,7 +19,8 @@ void GameSceneController::InstallBindings(platform::DiContainer& container) {
     if (auto helper = container.TryResolve<Helper::MMVibrationHelper>()) _vibrationHelper = helper.get();
 }
 
-platform::Task<void> GameSceneController::InitializeAsync(VorbelGames::Navigation::ParametersPtr /*parameters*/) {
+platform::Task<void> GameSceneController::InitializeAsync(
+    VorbelGames::Navigation::ParametersPtr /*parameters*/) {
     Helper::AudioHelper::SetBgmVolume(Helper::ConfigHelper::MusicVolume());
     Helper::AudioHelper::SetFxVolume(Helper::ConfigHelper::SfxVolume());
     if (_vibrationHelper != nullptr) _vibrationHelper->SetActive(Helper::ConfigHelper::Vibration());

@@ -13,8 +13,10 @@ void GameViews::Register() {
 }
 
 void GameViews::AddTo(Helper::NavigationViewSet& viewSet) {
-    if (!viewSet.GetTemplate("GamePage")) viewSet.SetPage(Helper::Page::GamePage, GamePageController::TEMPLATE_NAME);
-    if (!viewSet.GetTemplate("PausePopup")) viewSet.SetPopup(Helper::Popup::PausePopup, PausePopupPlaceholder::TEMPLATE_NAME);
+    if (!viewSet.GetTemplate("GamePage"))
+        viewSet.SetPage(Helper::Page::GamePage, GamePageController::TEMPLATE_NAME);
+    if (!viewSet.GetTemplate("PausePopup"))
+        viewSet.SetPopup(Helper::Popup::PausePopup, PausePopupPlaceholder::TEMPLATE_NAME);
     if (!viewSet.GetTemplate("TutorialPopup"))
         viewSet.SetPopup(Helper::Popup::TutorialPopup, TutorialPopupPlaceholder::TEMPLATE_NAME);
 }

@@ -18,13 +18,16 @@ std::string PrefabName(const std::string& templatePath) {
     return slash == std::string::npos ? templatePath : templatePath.substr(slash + 1);
 }
 
-int64_t Milliseconds(const VorbelGames::Utility::DateTime& t) { return t.ToUnixSeconds() * 1000 + t.millisecond; }
+int64_t Milliseconds(const VorbelGames::Utility::DateTime& t) {
+    return t.ToUnixSeconds() * 1000 + t.millisecond;
+}
 
 }  // namespace
 
 const char* ToString(ParticleType type) {
     switch (type) {
-        case ParticleType::Effect_CannonFire: return "Effect_CannonFire";
+        case ParticleType::Effect_CannonFire:
+            return "Effect_CannonFire";
     }
     return "?";
 }
@@ -51,7 +54,8 @@ platform::Task<void> ParticlePoolSystem::LoadAsync(std::vector<std::string> temp
         sample->DestroyImmediate();
         co_await platform::NextFrame(cancel);
     }
-    const double seconds = static_cast<double>(Milliseconds(Helper::TimeHelper::Now()) - Milliseconds(start)) / 1000;
+    const double seconds =
+        static_cast<double>(Milliseconds(Helper::TimeHelper::Now()) - Milliseconds(start)) / 1000;
     Log::Verbose(CATEGORY, fmt::format("End Load Pool : {:.3f}", seconds));
 }
 
@@ -72,7 +76,9 @@ platform::NodePtr ParticlePoolSystem::Spawn(ParticleType type, platform::Node* p
     return instance;
 }
 
-void ParticlePoolSystem::Despawn(platform::Node& instance) { _pool->Despawn(instance, &GetNode()); }
+void ParticlePoolSystem::Despawn(platform::Node& instance) {
+    _pool->Despawn(instance, &GetNode());
+}
 
 void ParticlePoolSystem::DespawnAll() {
     for (const platform::NodePtr& instance : _pool->Spawned()) _pool->Despawn(*instance, &GetNode());

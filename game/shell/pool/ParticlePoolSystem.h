@@ -27,7 +27,8 @@ public:
 
     // Adds every template not in the pool yet (none made in advance, at most five out, the oldest
     // recycled at the limit), a frame after each. Logs the start and the time it took (Verbose).
-    platform::Task<void> LoadAsync(std::vector<std::string> templates, platform::CancellationToken cancel = {});
+    platform::Task<void> LoadAsync(std::vector<std::string> templates,
+                                   platform::CancellationToken cancel = {});
 
     // An active instance under `parent` with the template's own size, scale and position; null
     // (logged by the pool) for a type whose template was not loaded.

@@ -20,7 +20,8 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     AddText(content, "Text_Title", Helper::LocalizeHelper::FromUI("More_Title"), 540, 495, 700, 90,
             {60, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddImage(content, "List", "Ui/Common/rounded", 540, 950, 780, 780, platform::Color::FromRgb(0xE4DCF5));
-    AddText(content, "Text_Empty", Helper::LocalizeHelper::FromUI("More_Empty"), 540, 960, 700, 120, {40, Palette::INK_SOFT});
+    AddText(content, "Text_Empty", Helper::LocalizeHelper::FromUI("More_Empty"), 540, 960, 700, 120,
+            {40, Palette::INK_SOFT});
     // Drawn over the empty note once the campaign lists are in.
     VorbelGames::CrossPromotionViews::ScrollCaptions captions;
     captions.headToHeadTab = Helper::LocalizeHelper::FromUI("More_HeadToHead");
@@ -28,7 +29,8 @@ platform::NodePtr CrossPromotionPopupController::CreateView() {
     captions.newHeader = Helper::LocalizeHelper::FromUI("More_New");
     captions.bestHeader = Helper::LocalizeHelper::FromUI("More_Best");
     VorbelGames::CrossPromotionViews::AddScrollCrossPromotion(content, {540, 950, 780, 780}, captions);
-    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110, Helper::LocalizeHelper::FromUI("More_Close"), 46);
+    AddButton(content, "Btn_Close", "Ui/Common/btn_gray", 540, 1425, 400, 110,
+              Helper::LocalizeHelper::FromUI("More_Close"), 46);
     root->AddComponent<CrossPromotionPopupController>();
     return root;
 }
@@ -42,7 +44,8 @@ void CrossPromotionPopupController::Awake() {
     btnBlind = &FindPart<platform::Button>(GetNode(), "Btn_Blind");
     btnBlind->onClick.AddListener([this] { OnClickClose(); });
     SetCloseButton(FindPart<platform::Button>(GetNode(), "Content/Btn_Close"));
-    scrollCrossPromotion = &FindPart<VorbelGames::ScrollCrossPromotion>(GetNode(), "Content/ScrollCrossPromotion");
+    scrollCrossPromotion =
+        &FindPart<VorbelGames::ScrollCrossPromotion>(GetNode(), "Content/ScrollCrossPromotion");
     scrollCrossPromotion->SetCloseButtonAction([this] { OnClickClose(); });
 }
 

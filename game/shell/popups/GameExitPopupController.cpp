@@ -14,14 +14,18 @@ platform::NodePtr GameExitPopupController::CreateView() {
     AddImage(*root, "Panel", "Ui/Common/panel", 540, 960, 840, 600);
     AddText(*root, "Text_Title", Helper::LocalizeHelper::FromUI("Exit_Title"), 540, 760, 700, 90,
             {64, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddText(*root, "Text_Explain", Helper::LocalizeHelper::FromUI("Exit_Explain"), 540, 900, 720, 120, {44, Palette::INK_SOFT});
+    AddText(*root, "Text_Explain", Helper::LocalizeHelper::FromUI("Exit_Explain"), 540, 900, 720, 120,
+            {44, Palette::INK_SOFT});
     AddButton(*root, "Btn_Cancel", "Ui/Common/btn_gray", 345, 1110, 320, 120, "CANCEL", 44);
-    AddButton(*root, "Btn_Ok", "Ui/Common/btn_red", 735, 1110, 320, 120, Helper::LocalizeHelper::FromUI("Exit_Quit"), 44);
+    AddButton(*root, "Btn_Ok", "Ui/Common/btn_red", 735, 1110, 320, 120,
+              Helper::LocalizeHelper::FromUI("Exit_Quit"), 44);
     root->AddComponent<GameExitPopupController>();
     return root;
 }
 
-void GameExitPopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void GameExitPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void GameExitPopupController::Awake() {
     PopupController::Awake();

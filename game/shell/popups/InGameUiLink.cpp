@@ -2,8 +2,8 @@
 
 #include "game/play/InGame_Ui.h"
 
-std::shared_ptr<InGameUiLink> InGameUiLink::FromParameters(const VorbelGames::Navigation::Parameters& parameters,
-                                                           const std::string& key) {
+std::shared_ptr<InGameUiLink> InGameUiLink::FromParameters(
+    const VorbelGames::Navigation::Parameters& parameters, const std::string& key) {
     const std::any* value = parameters.Find(key);
     if (value) {
         if (InGame_Ui* const* game = std::any_cast<InGame_Ui*>(value))
@@ -16,10 +16,18 @@ std::shared_ptr<InGameUiLink> InGameUiLink::FromParameters(const VorbelGames::Na
     return game ? std::make_shared<InGame_UiLink>(*game) : nullptr;
 }
 
-void InGame_UiLink::ResumeInGame() { _inGameUi.ResumeInGame(); }
+void InGame_UiLink::ResumeInGame() {
+    _inGameUi.ResumeInGame();
+}
 
-void InGame_UiLink::GameOverFromPause() { _inGameUi.GameOverFromPause(); }
+void InGame_UiLink::GameOverFromPause() {
+    _inGameUi.GameOverFromPause();
+}
 
-void InGame_UiLink::SetStateShowNumbers() { _inGameUi.SetStateShowNumbers(); }
+void InGame_UiLink::SetStateShowNumbers() {
+    _inGameUi.SetStateShowNumbers();
+}
 
-FinalScore InGame_UiLink::ComputeFinalScore() const { return _inGameUi.ComputeFinalScore(); }
+FinalScore InGame_UiLink::ComputeFinalScore() const {
+    return _inGameUi.ComputeFinalScore();
+}

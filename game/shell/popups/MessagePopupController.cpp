@@ -39,7 +39,9 @@ platform::NodePtr MessagePopupController::CreateView() {
     return root;
 }
 
-void MessagePopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void MessagePopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void MessagePopupController::Awake() {
     PopupController::Awake();
@@ -73,8 +75,8 @@ void MessagePopupController::OnPush(const VorbelGames::Navigation::ParametersPtr
     ArrangeButtons();
 }
 
-bool MessagePopupController::SetUpButton(const VorbelGames::Navigation::Parameters& parameters, const char* key,
-                                         platform::Button& button, bool shownByDefault,
+bool MessagePopupController::SetUpButton(const VorbelGames::Navigation::Parameters& parameters,
+                                         const char* key, platform::Button& button, bool shownByDefault,
                                          const std::string& defaultCaption) {
     bool shown = shownByDefault;
     std::string caption = defaultCaption;
@@ -125,7 +127,10 @@ void MessagePopupController::OnClickOther1() {
 }
 
 void MessagePopupController::OnBackKey() {
-    if (closeButton->GetNode().activeInHierarchy()) OnClickClose();
-    else if (cancelButton->GetNode().activeInHierarchy()) OnClickCancel();
-    else if (okButton->GetNode().activeInHierarchy()) OnClickOk();
+    if (closeButton->GetNode().activeInHierarchy())
+        OnClickClose();
+    else if (cancelButton->GetNode().activeInHierarchy())
+        OnClickCancel();
+    else if (okButton->GetNode().activeInHierarchy())
+        OnClickOk();
 }

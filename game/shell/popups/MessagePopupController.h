@@ -40,8 +40,8 @@ protected:
 private:
     // Shows the button when its key is there or its default says so; the key's value is the
     // caption (a true/false value only shows or hides it, keeping the default caption).
-    bool SetUpButton(const VorbelGames::Navigation::Parameters& parameters, const char* key, platform::Button& button,
-                     bool shownByDefault, const std::string& defaultCaption);
+    bool SetUpButton(const VorbelGames::Navigation::Parameters& parameters, const char* key,
+                     platform::Button& button, bool shownByDefault, const std::string& defaultCaption);
     void ArrangeButtons();
 
     bool _activeLastView = true;

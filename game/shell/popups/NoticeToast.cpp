@@ -27,8 +27,8 @@ platform::NodePtr NoticeToast::Create() {
     group->blocksRaycasts = false;
     group->interactable = false;
     AddImage(content, "Bg", "Ui/Common/panel_dark", 540, STRIP_Y, STRIP_WIDTH, STRIP_HEIGHT);
-    platform::Text& text = AddText(content, "Text_Message", "", 540, STRIP_Y, STRIP_WIDTH - 60, STRIP_HEIGHT - 20,
-                                   {36, Palette::WHITE});
+    platform::Text& text = AddText(content, "Text_Message", "", 540, STRIP_Y, STRIP_WIDTH - 60,
+                                   STRIP_HEIGHT - 20, {36, Palette::WHITE});
     // A longer translation shrinks rather than losing a line.
     text.resizeTextForBestFit = true;
     text.resizeTextMinSize = 24;
@@ -49,11 +49,17 @@ void NoticeToast::Show(const std::string& text) {
     if (!_update.IsActive()) _update = platform::MainLoop::Current().OnUpdate([this] { Tick(); });
 }
 
-bool NoticeToast::IsShowing() const { return _content->activeSelf(); }
+bool NoticeToast::IsShowing() const {
+    return _content->activeSelf();
+}
 
-const std::string& NoticeToast::Shown() const { return _text->text; }
+const std::string& NoticeToast::Shown() const {
+    return _text->text;
+}
 
-const platform::Node& NoticeToast::MessageNode() const { return _text->GetNode(); }
+const platform::Node& NoticeToast::MessageNode() const {
+    return _text->GetNode();
+}
 
 void NoticeToast::Tick() {
     _left -= platform::MainLoop::Current().GetTime().unscaledDeltaTime;
@@ -70,4 +76,6 @@ void NoticeToast::Hide() {
     _update.Dispose();
 }
 
-void NoticeToast::OnDisable() { Hide(); }
+void NoticeToast::OnDisable() {
+    Hide();
+}

@@ -32,36 +32,42 @@ void BuildSettingRows(platform::Node& root) {
     AddSlider(root, "Slider_Sfx", 690, 720, 420).GetNode().AddComponent<PointerUpEvent>();
     AddText(root, "Label_Music", Helper::LocalizeHelper::FromUI("Settings_Music"), 300, 830, 300, 60, label);
     AddSlider(root, "Slider_Music", 690, 830, 420);
-    AddText(root, "Label_Vibration", Helper::LocalizeHelper::FromUI("Settings_Vibration"), 300, 940, 300, 60, label);
+    AddText(root, "Label_Vibration", Helper::LocalizeHelper::FromUI("Settings_Vibration"), 300, 940, 300, 60,
+            label);
     AddToggle(root, "Toggle_Vibration", 555, 940);
 }
 
 void BuildValueBox(platform::Node& group, const std::string& name, const std::string& caption, float x) {
     AddImage(group, "Box_" + name, "Ui/Common/panel", x, 545, 380, 170);
-    AddText(group, "Label_" + name, caption, x, 495, 340, 50, {34, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter,
-                                                                platform::FontStyle::Bold});
-    AddText(group, "Text_" + name + "Value", "", x, 570, 340, 80, {62, Palette::INK, platform::TextAnchor::MiddleCenter,
-                                                                     platform::FontStyle::Bold});
+    AddText(group, "Label_" + name, caption, x, 495, 340, 50,
+            {34, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
+    AddText(group, "Text_" + name + "Value", "", x, 570, 340, 80,
+            {62, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
 }
 
 void BuildInGameForm(platform::Node& root) {
     platform::Node& group = Stretch(Child(root, "ForInGame"));
-    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Pause_Title"), 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
-                                                          platform::FontStyle::Bold});
+    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Pause_Title"), 540, 405, 700, 100,
+            {76, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     BuildValueBox(group, "Time", Helper::LocalizeHelper::FromUI("Pause_TimeLeft"), 335);
     BuildValueBox(group, "Score", Helper::LocalizeHelper::FromUI("Pause_Score"), 745);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
-    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120, Helper::LocalizeHelper::FromUI("Exit_Title"), 46);
-    AddButton(group, "Btn_Resume", "Ui/Common/btn_green", 540, 1400, 620, 140, Helper::LocalizeHelper::FromUI("Pause_Resume"), 56);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1100, 620, 120,
+              Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
+    AddButton(group, "Btn_Quit", "Ui/Common/btn_red", 540, 1245, 620, 120,
+              Helper::LocalizeHelper::FromUI("Exit_Title"), 46);
+    AddButton(group, "Btn_Resume", "Ui/Common/btn_green", 540, 1400, 620, 140,
+              Helper::LocalizeHelper::FromUI("Pause_Resume"), 56);
 }
 
 void BuildTitleForm(platform::Node& root) {
     platform::Node& group = Stretch(Child(root, "ForTitle"));
-    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Settings_Title"), 540, 405, 700, 100, {76, Palette::GOLD, platform::TextAnchor::MiddleCenter,
-                                                             platform::FontStyle::Bold});
+    AddText(group, "Title", Helper::LocalizeHelper::FromUI("Settings_Title"), 540, 405, 700, 100,
+            {76, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     AddImage(group, "Icon", "Ui/Common/icon_settings", 540, 540, 140, 140, Palette::GOLD);
-    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120, Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
-    AddButton(group, "Btn_Close", "Ui/Common/btn_green", 540, 1330, 620, 140, Helper::LocalizeHelper::FromUI("Settings_Ok"), 56);
+    AddButton(group, "Btn_Tutorial", "Ui/Common/btn_blue", 540, 1130, 620, 120,
+              Helper::LocalizeHelper::FromUI("Tutorial_Title"), 46);
+    AddButton(group, "Btn_Close", "Ui/Common/btn_green", 540, 1330, 620, 140,
+              Helper::LocalizeHelper::FromUI("Settings_Ok"), 56);
 }
 
 }  // namespace
@@ -78,7 +84,9 @@ platform::NodePtr PausePopupController::CreateView() {
     return root;
 }
 
-void PausePopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void PausePopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 std::string PausePopupController::FormatRemainTime(float seconds) {
     const int whole = static_cast<int>(seconds);
@@ -88,7 +96,8 @@ std::string PausePopupController::FormatRemainTime(float seconds) {
 
 void PausePopupController::Inject(platform::DiContainer& container) {
     _vibrationHelper = container.TryResolve<Helper::MMVibrationHelper>();
-    if (!_vibrationHelper) throw std::logic_error("PausePopupController: the container binds no MMVibrationHelper");
+    if (!_vibrationHelper)
+        throw std::logic_error("PausePopupController: the container binds no MMVibrationHelper");
     if (auto version = container.TryResolve<Tarnok::BuildVersion>()) _buildVersion = *version;
 }
 
@@ -130,7 +139,8 @@ void PausePopupController::OnPush(const VorbelGames::Navigation::ParametersPtr& 
     musicSlider->SetValueWithoutNotify(ConfigHelper::MusicVolume());
     vibrateToggle->SetIsOnWithoutNotify(ConfigHelper::Vibration());
     ShowToggleCaption(*vibrateToggle);
-    textVersion->text = TextFormat::Format("Ver {0} ({1})", _buildVersion.bundleVersion, _buildVersion.bundleCode);
+    textVersion->text =
+        TextFormat::Format("Ver {0} ({1})", _buildVersion.bundleVersion, _buildVersion.bundleCode);
     forTitleObj->SetActive(isFromTitle);
     forInGameObj->SetActive(!isFromTitle);
     if (!isFromTitle) ShowInGameState();
@@ -155,7 +165,9 @@ void PausePopupController::SfxSlider_ValueChanged(float value) {
     AudioHelper::SetFxVolume(value);
 }
 
-void PausePopupController::SfxSlider_OnPointerUp() { AudioHelper::PlayUiButtonSound(); }
+void PausePopupController::SfxSlider_OnPointerUp() {
+    AudioHelper::PlayUiButtonSound();
+}
 
 void PausePopupController::MusicSlider_ValueChanged(float value) {
     ConfigHelper::SetMusicVolume(value);

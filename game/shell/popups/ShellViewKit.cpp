@@ -6,7 +6,9 @@ namespace ShellViewKit {
 using platform::Color;
 using platform::Node;
 
-Node& Child(Node& parent, const std::string& name) { return *parent.CreateChild(name); }
+Node& Child(Node& parent, const std::string& name) {
+    return *parent.CreateChild(name);
+}
 
 Node& Place(Node& node, float x, float y, float w, float h, float parentWidth, float parentHeight) {
     auto& t = node.Transform();
@@ -22,8 +24,8 @@ Node& Stretch(Node& node) {
     return node;
 }
 
-platform::Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w,
-                          float h, Color color) {
+platform::Image& AddImage(Node& parent, const std::string& name, const std::string& sprite, float x, float y,
+                          float w, float h, Color color) {
     Node& node = Place(Child(parent, name), x, y, w, h);
     auto* image = node.AddComponent<platform::Image>();
     image->sprite = sprite;
@@ -47,8 +49,8 @@ platform::Image& AddBackdrop(Node& parent) {
     return backdrop;
 }
 
-platform::Text& AddText(Node& parent, const std::string& name, const std::string& text, float x, float y, float w,
-                        float h, TextStyle style) {
+platform::Text& AddText(Node& parent, const std::string& name, const std::string& text, float x, float y,
+                        float w, float h, TextStyle style) {
     Node& node = Place(Child(parent, name), x, y, w, h);
     auto* label = node.AddComponent<platform::Text>();
     label->text = text;
@@ -60,8 +62,8 @@ platform::Text& AddText(Node& parent, const std::string& name, const std::string
     return *label;
 }
 
-platform::Button& AddButton(Node& parent, const std::string& name, const std::string& sprite, float x, float y, float w,
-                            float h, const std::string& caption, int captionSize) {
+platform::Button& AddButton(Node& parent, const std::string& name, const std::string& sprite, float x,
+                            float y, float w, float h, const std::string& caption, int captionSize) {
     Node& node = Place(Child(parent, name), x, y, w, h);
     auto* image = node.AddComponent<platform::Image>();
     image->sprite = sprite;

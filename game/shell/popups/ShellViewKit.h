@@ -32,12 +32,12 @@ inline const platform::Color BACKDROP{0.05f, 0.02f, 0.12f, 0.72f};
 platform::Node& Child(platform::Node& parent, const std::string& name);
 // Centre (x, y) from the parent's top-left corner on the reference canvas, size (w, h); for a
 // parent of another size, x and y are measured the same way from its own top-left corner.
-platform::Node& Place(platform::Node& node, float x, float y, float w, float h, float parentWidth = REFERENCE_WIDTH,
-                      float parentHeight = REFERENCE_HEIGHT);
+platform::Node& Place(platform::Node& node, float x, float y, float w, float h,
+                      float parentWidth = REFERENCE_WIDTH, float parentHeight = REFERENCE_HEIGHT);
 platform::Node& Stretch(platform::Node& node);
 
-platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite, float x, float y,
-                          float w, float h, platform::Color color = platform::Color::white());
+platform::Image& AddImage(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
+                          float y, float w, float h, platform::Color color = platform::Color::white());
 // A full-screen image over the parent.
 platform::Image& AddFullImage(platform::Node& parent, const std::string& name, const std::string& sprite,
                               platform::Color color = platform::Color::white());
@@ -50,12 +50,13 @@ struct TextStyle {
     platform::TextAnchor anchor = platform::TextAnchor::MiddleCenter;
     platform::FontStyle style = platform::FontStyle::Normal;
 };
-platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x, float y,
-                        float w, float h, TextStyle style = {});
+platform::Text& AddText(platform::Node& parent, const std::string& name, const std::string& text, float x,
+                        float y, float w, float h, TextStyle style = {});
 
 // A button drawn by a sprite; its label, when given, is a child named "Text" filling it.
-platform::Button& AddButton(platform::Node& parent, const std::string& name, const std::string& sprite, float x,
-                            float y, float w, float h, const std::string& caption = {}, int captionSize = 48);
+platform::Button& AddButton(platform::Node& parent, const std::string& name, const std::string& sprite,
+                            float x, float y, float w, float h, const std::string& caption = {},
+                            int captionSize = 48);
 // A bold label filling its parent (a button's caption is one, named "Text").
 platform::Text& AddFillLabel(platform::Node& parent, const std::string& text, int size,
                              platform::Color color = platform::Color::white());
@@ -63,7 +64,8 @@ platform::Text& AddFillLabel(platform::Node& parent, const std::string& text, in
 platform::Text* CaptionOf(platform::Node& button);
 
 // A horizontal slider 0..1: track, fill and round handle.
-platform::Slider& AddSlider(platform::Node& parent, const std::string& name, float x, float y, float w, float h = 44);
+platform::Slider& AddSlider(platform::Node& parent, const std::string& name, float x, float y, float w,
+                            float h = 44);
 // An on/off switch: a rounded track with a check mark that fades in when on.
 platform::Toggle& AddToggle(platform::Node& parent, const std::string& name, float x, float y, float w = 150,
                             float h = 70);
@@ -80,7 +82,8 @@ T& FindPart(const platform::Node& root, std::string_view path) {
         return *node;
     } else {
         T* component = node->GetComponent<T>();
-        if (!component) throw std::logic_error(root.Name() + ": " + std::string(path) + " lacks its component");
+        if (!component)
+            throw std::logic_error(root.Name() + ": " + std::string(path) + " lacks its component");
         return *component;
     }
 }

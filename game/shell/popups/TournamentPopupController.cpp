@@ -9,7 +9,7 @@ using VorbelGames::Navigation::DialogResult;
 
 namespace {
 struct Entry {
-    const char* label;   // terms of the captions
+    const char* label;  // terms of the captions
     const char* detail;
     const char* sprite;
 };
@@ -29,7 +29,8 @@ platform::NodePtr TournamentPopupController::CreateView() {
         platform::Button& button = AddButton(list, "Btn_Tournament", entry.sprite, 540, y, 680, 170,
                                              Helper::LocalizeHelper::FromUI(entry.label), 50);
         CaptionOf(button.GetNode())->Transform().anchoredPosition = {0, 22};
-        AddText(button.GetNode(), "Detail", Helper::LocalizeHelper::FromUI(entry.detail), 540, 1000, 600, 50, {34, Palette::WHITE});
+        AddText(button.GetNode(), "Detail", Helper::LocalizeHelper::FromUI(entry.detail), 540, 1000, 600, 50,
+                {34, Palette::WHITE});
         y += 210;
     }
     platform::Button& close = AddButton(*root, "Btn_Close", "Ui/Common/circle", 925, 590, 96, 96);
@@ -39,7 +40,9 @@ platform::NodePtr TournamentPopupController::CreateView() {
     return root;
 }
 
-void TournamentPopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void TournamentPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 std::string TournamentPopupController::TournamentNameOf(const std::string& label) {
     return label.substr(0, label.find(' '));

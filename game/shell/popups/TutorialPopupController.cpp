@@ -35,7 +35,8 @@ void BuildBoostsPage(platform::Node& root, const std::string& name, const std::a
         AddImage(page, std::string("Glow_") + items[i].name, "Ui/Common/glow", x, y - 25, 260, 260,
                  platform::Color{1, 0.85f, 0.4f, 0.55f});
         AddImage(page, std::string("Icon_") + items[i].name, items[i].sprite, x, y - 25, 170, 170);
-        AddText(page, std::string("Name_") + items[i].name, Helper::LocalizeHelper::FromUI(items[i].name), x, y + 95, 380, 56,
+        AddText(page, std::string("Name_") + items[i].name, Helper::LocalizeHelper::FromUI(items[i].name), x,
+                y + 95, 380, 56,
                 {38, Palette::INK, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
     }
 }
@@ -53,32 +54,39 @@ platform::NodePtr TutorialPopupController::CreateView() {
         .SetActive(false);
     AddImage(*root, "Image_Title", "Ui/Tutorial/tutorial_title_0", 540, 330, 640, 130);
     AddImage(*root, "Image_Tutorial", "Ui/Tutorial/tutorial_img_0", 540, 760, 560, 560);
-    BuildBoostsPage(*root, "BoostsInfo_0", {{{"Ui/Item/Item_AddTime", "Item_AddTime"},
-                                             {"Ui/Item/Item_FreeMarking", "Item_FreeMarking"},
-                                             {"Ui/Item/Item_GoldenBall", "Item_GoldenBall"},
-                                             {"Ui/Item/Item_BallBooster", "Item_BallBooster"}}});
-    BuildBoostsPage(*root, "BoostsInfo_1", {{{"Ui/Item/Item_Wind", "Item_Wind"},
-                                             {"Ui/Item/Item_Joker", "Item_Joker"},
-                                             {"Ui/Item/Item_Cannon", "Item_Cannon"},
-                                             {"Ui/Item/Item_LockBingoBallTime", "Item_LockBingoBallTime"}}});
+    BuildBoostsPage(*root, "BoostsInfo_0",
+                    {{{"Ui/Item/Item_AddTime", "Item_AddTime"},
+                      {"Ui/Item/Item_FreeMarking", "Item_FreeMarking"},
+                      {"Ui/Item/Item_GoldenBall", "Item_GoldenBall"},
+                      {"Ui/Item/Item_BallBooster", "Item_BallBooster"}}});
+    BuildBoostsPage(*root, "BoostsInfo_1",
+                    {{{"Ui/Item/Item_Wind", "Item_Wind"},
+                      {"Ui/Item/Item_Joker", "Item_Joker"},
+                      {"Ui/Item/Item_Cannon", "Item_Cannon"},
+                      {"Ui/Item/Item_LockBingoBallTime", "Item_LockBingoBallTime"}}});
     platform::Text& tip = AddText(*root, "Text_Tip", "", 540, 1190, 840, 250, {40, Palette::INK});
     tip.lineSpacing = 1.15f;
     AddText(*root, "Text_Page", "", 540, 1375, 300, 60,
             {40, Palette::INK_SOFT, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddButton(*root, "Btn_Pre", "Ui/Common/btn_blue", 300, 1545, 360, 130, Helper::LocalizeHelper::FromUI("Tutorial_Prev"), 50);
-    AddButton(*root, "Btn_Next", "Ui/Common/btn_green", 780, 1545, 360, 130, Helper::LocalizeHelper::FromUI("Tutorial_Next"), 50);
+    AddButton(*root, "Btn_Pre", "Ui/Common/btn_blue", 300, 1545, 360, 130,
+              Helper::LocalizeHelper::FromUI("Tutorial_Prev"), 50);
+    AddButton(*root, "Btn_Next", "Ui/Common/btn_green", 780, 1545, 360, 130,
+              Helper::LocalizeHelper::FromUI("Tutorial_Next"), 50);
     root->AddComponent<TutorialPopupController>();
     return root;
 }
 
-void TutorialPopupController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void TutorialPopupController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void TutorialPopupController::Awake() {
     PopupController::Awake();
     const platform::Node& root = GetNode();
     imageTitle = &FindPart<platform::Image>(root, "Image_Title");
     imageTutorial = &FindPart<platform::Image>(root, "Image_Tutorial");
-    boostsInfo = {&FindPart<platform::Node>(root, "BoostsInfo_0"), &FindPart<platform::Node>(root, "BoostsInfo_1")};
+    boostsInfo = {&FindPart<platform::Node>(root, "BoostsInfo_0"),
+                  &FindPart<platform::Node>(root, "BoostsInfo_1")};
     textTitle = &FindPart<platform::Text>(root, "Text_Title");
     textTip = &FindPart<platform::Text>(root, "Text_Tip");
     textPage = &FindPart<platform::Text>(root, "Text_Page");
@@ -112,7 +120,8 @@ void TutorialPopupController::SetStep() {
     TQ::TQ_Localization& texts = TQ::TQ_Localization::Instance();
     textTip->text = texts.GetTextTutorial("Tutorial_Tip" + std::to_string(step));
     textPage->text = TextFormat::Format("{0}/{1}", step + 1, MAX_STEP);
-    textNext->text = texts.GetTextTutorial(step == MAX_STEP - 1 ? "Exit" : Helper::LocalizeHelper::FromUI("Tutorial_Next"));
+    textNext->text = texts.GetTextTutorial(
+        step == MAX_STEP - 1 ? "Exit" : Helper::LocalizeHelper::FromUI("Tutorial_Next"));
     btnPre->GetNode().SetActive(step > 0);
 }
 

@@ -26,23 +26,28 @@ platform::NodePtr TitlePageController::CreateView() {
     AddImage(*root, "Logo", "Ui/Title/logo", 540, 560, 820, 420);
     AddText(*root, "Text_Subtitle", Helper::LocalizeHelper::FromUI("Title_Subtitle"), 540, 830, 800, 70,
             {50, Palette::GOLD, platform::TextAnchor::MiddleCenter, platform::FontStyle::Bold});
-    AddButton(*root, "Btn_Start", "Ui/Common/btn_green", 540, 1230, 660, 200, Helper::LocalizeHelper::FromUI("Title_Play"), 96);
+    AddButton(*root, "Btn_Start", "Ui/Common/btn_green", 540, 1230, 660, 200,
+              Helper::LocalizeHelper::FromUI("Title_Play"), 96);
     platform::Button& settings = AddButton(*root, "Btn_Settings", "Ui/Common/circle", 975, 115, 130, 130);
     settings.image()->color = platform::Color::FromRgb(0x5B3FB0);
     AddImage(settings.GetNode(), "Icon", "Ui/Common/icon_settings", 540, 960, 84, 84);
-    AddButton(*root, "Btn_Vorbel", "Ui/Common/btn_purple", 540, 1470, 500, 120, Helper::LocalizeHelper::FromUI("More_Title"), 46);
+    AddButton(*root, "Btn_Vorbel", "Ui/Common/btn_purple", 540, 1470, 500, 120,
+              Helper::LocalizeHelper::FromUI("More_Title"), 46);
     platform::Node& cheat = Stretch(Child(*root, "Cheat"));
     AddImage(cheat, "Panel", "Ui/Common/panel_dark", 540, 1700, 600, 90);
     AddText(cheat, "Text_PlayCountForReview", "", 540, 1700, 560, 60, {34, Palette::WHITE});
     // The maker's other games: hidden until the campaign fetch has given their lists.
     VorbelGames::CrossPromotionViews::AddMainCrossPromotion(*root, {540, 1685, 900, 230}, 3);
-    VorbelGames::CrossPromotionViews::AddVideoCrossPromotion(*root, 540, 1000).Transform().localScale = {0.9f, 0.9f, 1};
+    VorbelGames::CrossPromotionViews::AddVideoCrossPromotion(*root, 540, 1000).Transform().localScale = {
+        0.9f, 0.9f, 1};
     AddText(*root, "Text_Footer", "© VorbelGames", 540, 1860, 600, 50, {30, platform::Color{1, 1, 1, 0.7f}});
     root->AddComponent<TitlePageController>();
     return root;
 }
 
-void TitlePageController::RegisterTemplate() { platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView); }
+void TitlePageController::RegisterTemplate() {
+    platform::TemplateCatalog::Register(TEMPLATE_NAME, CreateView);
+}
 
 void TitlePageController::Inject(platform::DiContainer& container) {
     _matchFlow = container.TryResolve<Tarnok::IMatchFlow>();
@@ -78,7 +83,9 @@ void TitlePageController::OnPop() {
     AudioHelper::Stop(Helper::Bgm::bgm_title);
 }
 
-void TitlePageController::OnBackKey() { NavigationHelper::PushPopup(Popup::GameExitPopup, nullptr); }
+void TitlePageController::OnBackKey() {
+    NavigationHelper::PushPopup(Popup::GameExitPopup, nullptr);
+}
 
 void TitlePageController::SettingsButton_Click() {
     AudioHelper::PlayUiButtonSound();
@@ -92,12 +99,15 @@ void TitlePageController::StartButton_Click() {
     _matchFlow->ToGame();
 }
 
-void TitlePageController::VorbelButton_Click() { NavigationHelper::PushPopup(Popup::CrossPromotionPopup, nullptr); }
+void TitlePageController::VorbelButton_Click() {
+    NavigationHelper::PushPopup(Popup::CrossPromotionPopup, nullptr);
+}
 
 Task<void> TitlePageController::ShowTestWorkflowAsync() {
     platform::NodePtr keep = GetNodePtr();
     // Named tasks: g++ 12 mishandles non-trivial temporaries in a co_await expression.
-    Task<NavigationHelper::PopupController*> push = NavigationHelper::PushPopupAsync(Popup::TournamentPopup, nullptr);
+    Task<NavigationHelper::PopupController*> push =
+        NavigationHelper::PushPopupAsync(Popup::TournamentPopup, nullptr);
     NavigationHelper::PopupController* popup = co_await push;
     if (!popup) co_return;
     // Asked before the wait: the popup is gone once it has answered.

@@ -83,7 +83,7 @@ private:
             co_await platform::Delay(s, token);
             f();
         }(seconds, std::move(fn), _gone.Token())
-                                                                         .Forget();
+                                                                                        .Forget();
     }
     void OnDestroy() override {
         _gone.Cancel();
@@ -102,13 +102,16 @@ const std::vector<PlacementDesc> kPages = {
 class MediationTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { logLines.emplace_back(line); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view line) { logLines.emplace_back(line); });
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
         root = platform::Node::Create("Ads");
         network = root->AddComponent<TestNetwork>();
         logSub = network->HandleLog.Subscribe([this](const std::string& m) { messages.push_back(m); });
-        network->OnAdLoadSucceed.AddListener([this](AdFormat, const std::string& id) { events.push_back("loaded " + id); });
-        network->OnAdLoadFailed.AddListener([this](AdFormat, const std::string& id) { events.push_back("failed " + id); });
+        network->OnAdLoadSucceed.AddListener(
+            [this](AdFormat, const std::string& id) { events.push_back("loaded " + id); });
+        network->OnAdLoadFailed.AddListener(
+            [this](AdFormat, const std::string& id) { events.push_back("failed " + id); });
     }
     void TearDown() override {
         if (root) root->DestroyImmediate();
@@ -147,7 +150,8 @@ TEST_F(MediationTest, InitializationWaitsForTheNetwork) {
     EXPECT_EQ(network->PlacementDict().size(), 4u);
     EXPECT_EQ(network->GetLoadState("Reward"), PageLoadState::NotLoading);
     EXPECT_EQ(messages, std::vector<std::string>{"AutoNextLoad = True, Delay = 1.5"});
-    EXPECT_EQ(logLines, std::vector<std::string>{"[V] [Mediation - TestNetwork] AutoNextLoad = True, Delay = 1.5"});
+    EXPECT_EQ(logLines,
+              std::vector<std::string>{"[V] [Mediation - TestNetwork] AutoNextLoad = True, Delay = 1.5"});
 }
 
 TEST_F(MediationTest, LoadsFillFailOrTimeOut) {
@@ -231,7 +235,8 @@ TEST_F(MediationTest, UnregisteredPagesNeverReachTheNetwork) {
 TEST_F(MediationTest, PreloadSkipsBannersAndAnEmptyBannerNameMeansTheFirst) {
     Initialize();
     network->Preload();
-    EXPECT_EQ(network->calls, (std::vector<std::string>{"initialize", "load interstitial-1", "load rewarded-1"}));
+    EXPECT_EQ(network->calls,
+              (std::vector<std::string>{"initialize", "load interstitial-1", "load rewarded-1"}));
     network->calls.clear();
     network->LoadBanner();
     network->ShowBanner(true);
@@ -255,4 +260,3 @@ TEST_F(MediationTest, NothingRunsAfterTheComponentIsGone) {
     loop.Step(180);
     EXPECT_EQ(*witness, before);
 }
-

@@ -22,7 +22,8 @@ using VorbelGames::Logging::Log;
 // Records every call in a shared journal; its start-up completes only when the test says so.
 class JournalAdapter : public IAnalyticsAdapter {
 public:
-    JournalAdapter(std::string name, std::vector<std::string>& journal) : _name(std::move(name)), _journal(journal) {}
+    JournalAdapter(std::string name, std::vector<std::string>& journal)
+        : _name(std::move(name)), _journal(journal) {}
     platform::Task<void> InitializeAsync() override {
         _journal.push_back(_name + " init begins");
         platform::Task<void> wait = started.GetTask();
@@ -34,7 +35,8 @@ public:
         _journal.push_back(_name + " event " + e + "=" + std::to_string(v));
     }
     void Level(int32_t level) override { _journal.push_back(_name + " level " + std::to_string(level)); }
-    void Purchased(float, const std::string& currency, const std::string&, const std::string& itemId) override {
+    void Purchased(float, const std::string& currency, const std::string&,
+                   const std::string& itemId) override {
         _journal.push_back(_name + " purchase " + currency + " " + itemId);
     }
     platform::TaskCompletionSource<void> started;
@@ -90,7 +92,8 @@ TEST_F(ManagerFixture, StartsTheListedMarkedAdaptersOneAfterAnother) {
     platform::Task<void> start = manager.InitializeAsync({AnalyticsType::Firebase, AnalyticsType::Adjust});
     EXPECT_EQ(journal, std::vector<std::string>{"adjust init begins"});
     a->started.TrySetResult();
-    EXPECT_EQ(journal, (std::vector<std::string>{"adjust init begins", "adjust init ends", "firebase init begins"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"adjust init begins", "adjust init ends", "firebase init begins"}));
     EXPECT_FALSE(start.IsCompleted());
     b->started.TrySetResult();
     EXPECT_TRUE(start.IsCompletedSuccessfully());
@@ -135,14 +138,15 @@ TEST_F(ManagerFixture, GameAnalyticsAdapterWritesTheClientsEvents) {
     manager.LogEvent("Enter_Stage_2", 2);
     manager.Level(5);
     manager.Purchased(1.999f, "KRW", "gem", "gem_100");
-    EXPECT_EQ(client->Lines(),
-              (std::vector<std::string>{
-                  R"({"ts":7,"category":"initialize"})",
-                  R"({"ts":7,"category":"design","eventId":"App_Launch"})",
-                  R"({"ts":7,"category":"design","eventId":"Enter_Stage_2","value":2.0})",
-                  R"({"ts":7,"category":"design","eventId":"level","value":5.0})",
-                  R"({"ts":7,"category":"business","currency":"KRW","amount":199,"itemType":"gem","itemId":"gem_100","cartType":"defaultCart"})",
-              }));
+    EXPECT_EQ(
+        client->Lines(),
+        (std::vector<std::string>{
+            R"({"ts":7,"category":"initialize"})",
+            R"({"ts":7,"category":"design","eventId":"App_Launch"})",
+            R"({"ts":7,"category":"design","eventId":"Enter_Stage_2","value":2.0})",
+            R"({"ts":7,"category":"design","eventId":"level","value":5.0})",
+            R"({"ts":7,"category":"business","currency":"KRW","amount":199,"itemType":"gem","itemId":"gem_100","cartType":"defaultCart"})",
+        }));
     EXPECT_EQ(log.Texts(), std::vector<std::string>{"[V] [GameAnalyticsAdapter] Initialization complete"});
 }
 
@@ -152,8 +156,9 @@ TEST_F(ManagerFixture, GameAnalyticsWithoutAClientWarnsAndDropsEvents) {
     platform::Task<void> start = manager.InitializeAsync();
     EXPECT_TRUE(start.IsCompletedSuccessfully());
     manager.LogEvent("App_Launch");
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{
-                               "[W] [GameAnalyticsAdapter] No analytics client is installed; events go nowhere"});
+    EXPECT_EQ(log.Texts(),
+              std::vector<std::string>{
+                  "[W] [GameAnalyticsAdapter] No analytics client is installed; events go nowhere"});
 }
 
 TEST_F(ManagerFixture, RemoteConfigurationIsAskedOfTheFirstAdapterOfTheType) {
@@ -165,12 +170,26 @@ TEST_F(ManagerFixture, RemoteConfigurationIsAskedOfTheFirstAdapterOfTheType) {
 
 TEST(GameAnalyticsAdapter, CentsAreRoundedDownFromTheWrittenDecimal) {
     const std::pair<float, int32_t> cases[] = {
-        {1.999f, 199}, {0.53f, 53},  {0.59f, 59}, {1.17f, 117}, {0.01f, 1},     {4.99f, 499},
-        {0.0f, 0},     {1.0f, 100},  {0.005f, 0}, {12.345f, 1234}, {99999.99f, 9999999},
-        {-1.999f, -200}, {-0.5f, -50}, {1e20f, INT32_MAX}, {-1e20f, INT32_MIN},
-        {std::numeric_limits<float>::quiet_NaN(), 0}, {std::numeric_limits<float>::infinity(), 0},
+        {1.999f, 199},
+        {0.53f, 53},
+        {0.59f, 59},
+        {1.17f, 117},
+        {0.01f, 1},
+        {4.99f, 499},
+        {0.0f, 0},
+        {1.0f, 100},
+        {0.005f, 0},
+        {12.345f, 1234},
+        {99999.99f, 9999999},
+        {-1.999f, -200},
+        {-0.5f, -50},
+        {1e20f, INT32_MAX},
+        {-1e20f, INT32_MIN},
+        {std::numeric_limits<float>::quiet_NaN(), 0},
+        {std::numeric_limits<float>::infinity(), 0},
     };
-    for (const auto& [amount, cents] : cases) EXPECT_EQ(GameAnalyticsAdapter::ToCents(amount), cents) << amount;
+    for (const auto& [amount, cents] : cases)
+        EXPECT_EQ(GameAnalyticsAdapter::ToCents(amount), cents) << amount;
 }
 
 }  // namespace

@@ -29,8 +29,9 @@ struct IconTest : ::testing::Test, cptest::CampaignFixture {
     }
     fs::path Cached(const std::string& file) const { return cache.Path() / file; }
     size_t Warnings() const {
-        return static_cast<size_t>(std::count_if(log.lines.begin(), log.lines.end(),
-                                                 [](const auto& l) { return l.type == platform::LogType::Warning; }));
+        return static_cast<size_t>(std::count_if(log.lines.begin(), log.lines.end(), [](const auto& l) {
+            return l.type == platform::LogType::Warning;
+        }));
     }
 };
 
@@ -45,9 +46,19 @@ TEST(CampaignCacheNames, OnlyWellFormedValuesMakeFileNames) {
         std::string value;
         bool ok;
     } cases[] = {
-        {"com.vorbelgames.solitaire", true}, {"Bingo_Blast-2", true}, {std::string(100, 'a'), true},
-        {"", false}, {std::string(101, 'a'), false}, {"../etc/passwd", false}, {"a/b", false}, {"..", false},
-        {".hidden", false}, {"two words", false}, {"back\\slash", false}, {std::string("nul\0x", 5), false}, {"빙고", false},
+        {"com.vorbelgames.solitaire", true},
+        {"Bingo_Blast-2", true},
+        {std::string(100, 'a'), true},
+        {"", false},
+        {std::string(101, 'a'), false},
+        {"../etc/passwd", false},
+        {"a/b", false},
+        {"..", false},
+        {".hidden", false},
+        {"two words", false},
+        {"back\\slash", false},
+        {std::string("nul\0x", 5), false},
+        {"빙고", false},
     };
     for (const auto& c : cases) EXPECT_EQ(CampaignCache::IsWellFormedName(c.value), c.ok) << c.value;
 }

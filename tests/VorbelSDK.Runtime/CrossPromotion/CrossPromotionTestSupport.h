@@ -70,7 +70,8 @@ struct CampaignFixture : servertest::SdkFixture {
     }
     std::string IconUrl(const std::string& path) const { return server.Url() + path; }
 
-    std::unique_ptr<VorbelGames::ServerConnector> Connect(const std::string& campaignAnswer, int status = 200) {
+    std::unique_ptr<VorbelGames::ServerConnector> Connect(const std::string& campaignAnswer,
+                                                          int status = 200) {
         server.Answer("POST", "/api/campaign/current", {status, campaignAnswer});
         auto connector = std::make_unique<VorbelGames::ServerConnector>();
         connector->serverUrl = server.Url();

@@ -16,8 +16,8 @@ namespace {
 
 std::string App(const std::string& name, const std::string& bundle, const std::string& iconUrl, bool isNew,
                 int weight, const std::string& link = "https://example.com/app") {
-    return R"({"name":")" + name + R"(","desc":")" + name + R"( desc","bundleID":")" + bundle + R"(","iconUrl":")" +
-           iconUrl + R"(","iconChangeCount":0,"isNew":)" + (isNew ? "true" : "false") +
+    return R"({"name":")" + name + R"(","desc":")" + name + R"( desc","bundleID":")" + bundle +
+           R"(","iconUrl":")" + iconUrl + R"(","iconChangeCount":0,"isNew":)" + (isNew ? "true" : "false") +
            R"(,"weight":)" + std::to_string(weight) + R"(,"link":")" + link + R"("})";
 }
 
@@ -30,12 +30,15 @@ struct ViewsTest : ::testing::Test, cptest::CampaignFixture {
         ServeIcon("/i/b.png", SolidPng(32, 32, 0, 200, 0));
         ServeIcon("/i/c.png", SolidPng(32, 32, 0, 0, 200));
     }
-    std::string Answer(const std::string& skillz, const std::string& store, const std::string& main = "null") {
-        return R"({"data":{"videoApps":null,"mainApps":)" + main + R"(,"skillzApps":)" + skillz + R"(,"storeApps":)" +
-               store + R"(},"error":""})";
+    std::string Answer(const std::string& skillz, const std::string& store,
+                       const std::string& main = "null") {
+        return R"({"data":{"videoApps":null,"mainApps":)" + main + R"(,"skillzApps":)" + skillz +
+               R"(,"storeApps":)" + store + R"(},"error":""})";
     }
     std::string Icon(const std::string& p) const { return IconUrl(p); }
-    bool FetchEnded(const ServerConnector& c) const { return c.FlowState() >= CampaignConnectFlowState::FailGetPromotionData; }
+    bool FetchEnded(const ServerConnector& c) const {
+        return c.FlowState() >= CampaignConnectFlowState::FailGetPromotionData;
+    }
 };
 
 std::vector<std::string> Names(const ScrollCrossPromotionPanel& panel) {
@@ -44,7 +47,9 @@ std::vector<std::string> Names(const ScrollCrossPromotionPanel& panel) {
     return out;
 }
 
-bool Shown(const platform::Node& n) { return n.activeInHierarchy(); }
+bool Shown(const platform::Node& n) {
+    return n.activeInHierarchy();
+}
 
 }  // namespace
 
@@ -59,8 +64,9 @@ TEST_F(ViewsTest, TheTabbedListFillsFromTheCampaignAnswerAfterTheFetch) {
     ScrollCrossPromotionPanel& panel = *list.scrollCpPanels[0];
     loop.Step();
     EXPECT_FALSE(Shown(listRoot));  // nothing before the fetch
-    ASSERT_TRUE(RunUntil([&] { return !panel.Elements().empty() && panel.parts().canvasGroup->alpha == 1.0f; }))
-        << log.Dump();
+    ASSERT_TRUE(RunUntil([&] {
+        return !panel.Elements().empty() && panel.parts().canvasGroup->alpha == 1.0f;
+    })) << log.Dump();
 
     EXPECT_TRUE(Shown(listRoot));
     EXPECT_EQ(list.CurrentTab(), 0);
@@ -71,7 +77,8 @@ TEST_F(ViewsTest, TheTabbedListFillsFromTheCampaignAnswerAfterTheFetch) {
     EXPECT_EQ(Names(panel), (std::vector<std::string>{"Fresh", "Heavy", "Old"}));
     EXPECT_TRUE(Shown(*panel.parts().newObject));
     EXPECT_TRUE(Shown(*panel.parts().bestObject));
-    EXPECT_EQ(panel.parts().moreTransform->Transform().sizeDelta.y, ScrollCrossPromotionPanel::MORE_HEIGHT_WITH_NEW);
+    EXPECT_EQ(panel.parts().moreTransform->Transform().sizeDelta.y,
+              ScrollCrossPromotionPanel::MORE_HEIGHT_WITH_NEW);
     // The spacer sits between the new app and the established ones.
     EXPECT_EQ(panel.parts().moreTransform->GetSiblingIndex(), 2);
     for (const ScrollAppElement* e : panel.Elements()) {
@@ -84,12 +91,14 @@ TEST_F(ViewsTest, TheTabbedListFillsFromTheCampaignAnswerAfterTheFetch) {
     // The other tab builds its page when chosen; the first is hidden.
     list.toggles[1]->SetIsOn(true);
     ScrollCrossPromotionPanel& storePanel = *list.scrollCpPanels[1];
-    ASSERT_TRUE(RunUntil([&] { return !storePanel.Elements().empty() && storePanel.parts().canvasGroup->alpha == 1.0f; }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return !storePanel.Elements().empty() && storePanel.parts().canvasGroup->alpha == 1.0f; }));
     EXPECT_EQ(list.CurrentTab(), 1);
     EXPECT_FALSE(Shown(panel.GetNode()));
     EXPECT_EQ(Names(storePanel), std::vector<std::string>{"Store"});
     EXPECT_FALSE(Shown(*storePanel.parts().newObject));
-    EXPECT_EQ(storePanel.parts().moreTransform->Transform().sizeDelta.y, ScrollCrossPromotionPanel::MORE_HEIGHT_WITHOUT_NEW);
+    EXPECT_EQ(storePanel.parts().moreTransform->Transform().sizeDelta.y,
+              ScrollCrossPromotionPanel::MORE_HEIGHT_WITHOUT_NEW);
 }
 
 TEST_F(ViewsTest, OnlyStoreAppsShowTheStoreTabAlone) {
@@ -121,8 +130,9 @@ TEST_F(ViewsTest, AFailedFetchLeavesListAndBannerHidden) {
 }
 
 TEST_F(ViewsTest, TheBannerShowsTheFirstAppsAndTapsOpenTheirLinks) {
-    const std::string main = "[" + App("One", "com.one", Icon("/i/a.png"), false, 5, "https://example.com/one") + "," +
-                             App("Two", "com.two", Icon("/i/b.png"), false, 1, "javascript:alert(1)") + "]";
+    const std::string main =
+        "[" + App("One", "com.one", Icon("/i/a.png"), false, 5, "https://example.com/one") + "," +
+        App("Two", "com.two", Icon("/i/b.png"), false, 1, "javascript:alert(1)") + "]";
     auto connector = Connect(Answer("null", "null", main));
     MainCrossPromotion& banner = Views::AddMainCrossPromotion(*root, {540, 1600, 900, 260}, 3);
     EXPECT_FALSE(Shown(*banner.rootObj));
@@ -167,7 +177,8 @@ TEST(CampaignHelper, MarketLinksAndLists) {
     CampaignHelper::ResetForTests();
     EXPECT_EQ(CampaignHelper::GetMarketUrl("1", "com.store.app", "77"),
               CampaignHelper::Settings().storeDetailsUrlBase + "com.store.app");
-    EXPECT_EQ(CampaignHelper::GetMarketUrl("1", "com.other", "77"), CampaignHelper::Settings().skillzGamePageUrlBase + "77");
+    EXPECT_EQ(CampaignHelper::GetMarketUrl("1", "com.other", "77"),
+              CampaignHelper::Settings().skillzGamePageUrlBase + "77");
     EXPECT_FALSE(CampaignHelper::NotNullAndAny(std::nullopt));
     EXPECT_FALSE(CampaignHelper::NotNullAndAny(CampaignAppList{}));
     EXPECT_TRUE(CampaignHelper::NotNullAndAny(CampaignAppList(1)));

@@ -27,8 +27,8 @@ struct VideoTest : ::testing::Test, cptest::CampaignFixture {
         server.Answer("GET", "/v/promo.mp4", {200, clip, "video/mp4"});
     }
     std::string Answer(const std::string& name, const std::string& path = "/v/promo.mp4") {
-        return R"({"data":{"videoApps":[{"name":")" + name + R"(","bundleID":"com.v","videoUrl":")" + IconUrl(path) +
-               R"(","link":"https://example.com/v"}]},"error":""})";
+        return R"({"data":{"videoApps":[{"name":")" + name + R"(","bundleID":"com.v","videoUrl":")" +
+               IconUrl(path) + R"(","link":"https://example.com/v"}]},"error":""})";
     }
     std::unique_ptr<ServerConnector> ConnectNow(const std::string& answer, float playLimit = 0) {
         auto c = Connect(answer);
@@ -92,9 +92,10 @@ TEST_F(VideoTest, BadNamesAndBrokenClipsShowNothing) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         auto connector = ConnectNow(Answer("Broken", "/v/broken.mp4"));
         VideoCrossPromotion& video = Views::AddVideoCrossPromotion(*root, 540, 900);
-        ASSERT_TRUE(Run([&] { return server.RequestCount("/v/broken.mp4") == static_cast<size_t>(attempt + 1) &&
-                                     log.HasPart("cannot be played"); }))
-            << log.Dump();
+        ASSERT_TRUE(Run([&] {
+            return server.RequestCount("/v/broken.mp4") == static_cast<size_t>(attempt + 1) &&
+                   log.HasPart("cannot be played");
+        })) << log.Dump();
         for (int i = 0; i < 10; ++i) loop.Step();
         EXPECT_EQ(video.FramesShown(), 0);
         EXPECT_EQ(video.canvasGroup->alpha, 0.0f);

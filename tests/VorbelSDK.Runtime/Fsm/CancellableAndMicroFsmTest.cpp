@@ -19,7 +19,8 @@ public:
     std::shared_ptr<bool> openCancelled = std::make_shared<bool>(false);
     explicit Door(HeadlessLoop& h) : CancellableAsyncFsm("Door"), _h(h) {
         RegisterIdle();
-        RegisterState("Open", [this](CancellationToken token) { return Open(std::move(token), openCancelled); });
+        RegisterState("Open",
+                      [this](CancellationToken token) { return Open(std::move(token), openCancelled); });
         RegisterState("Close", [this](CancellationToken) -> Task<void> {
             Note("Close");
             co_return;
@@ -53,7 +54,7 @@ TEST(CancellableAsyncFsm, StartsStopsAndLogsWithItsName) {
     EXPECT_TRUE(log.Has("[V] [CancellableAsyncFsm] Door StartFsm Open"));
     EXPECT_TRUE(log.Has("[V] [CancellableAsyncFsm] Door FsmMain"));
     EXPECT_EQ(log.Count("[V] [AsyncFsm] Enter"), 0);  // LogPrint is off by default
-    d.ChangeState("Open");  // already current: nothing changes
+    d.ChangeState("Open");                            // already current: nothing changes
     h.Step(3);
     EXPECT_EQ(d.entered, std::vector<std::string>{"Open"});
     d.ChangeState("Close");

@@ -12,7 +12,8 @@ namespace fsm_test {
 struct LogCapture {
     std::vector<std::string> lines;
     LogCapture() {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
     ~LogCapture() {

@@ -40,8 +40,8 @@ TEST(TimeHelper, AnElapsedCounterCountsUpAndStaysWithoutAutoComplete) {
     Fixture f;
     std::vector<double> passed;
     int completions = 0;
-    TimeHelper::RegisterElapsedTimeEvent("play", 2, [&](double s) { passed.push_back(s); }, [&] { ++completions; },
-                                         0.5, false);
+    TimeHelper::RegisterElapsedTimeEvent(
+        "play", 2, [&](double s) { passed.push_back(s); }, [&] { ++completions; }, 0.5, false);
     f.h.Step(200);
     ASSERT_EQ(passed.size(), 4u);
     EXPECT_NEAR(passed[0], 0, 1e-9);
@@ -54,7 +54,9 @@ TEST(TimeHelper, ReRegisteringRestartsAndKeepsTheFirstListeners) {
     Fixture f;
     std::vector<std::string> log;
     auto first = [&](double left) { log.push_back("first " + std::to_string(static_cast<int>(left + 0.5))); };
-    auto second = [&](double left) { log.push_back("second " + std::to_string(static_cast<int>(left + 0.5))); };
+    auto second = [&](double left) {
+        log.push_back("second " + std::to_string(static_cast<int>(left + 0.5)));
+    };
     TimeHelper::RegisterRemainingTimeEvent("k", 5, first, {}, 1, true);
     f.h.Step(90);  // reports 5, 4 and half way to 3
     TimeHelper::RegisterRemainingTimeEvent("k", 2, second, {}, 1, true);
@@ -75,8 +77,8 @@ TEST(TimeHelper, ListenersOfAKeyAndUnregister) {
     f.h.Step(60);
     TimeHelper::RemoveTimeCheckEvent("k", la, {});
     f.h.Step(60);
-    EXPECT_EQ(a, 2);  // at once and at 1 s
-    EXPECT_EQ(b, 2);  // at 1 s and 2 s
+    EXPECT_EQ(a, 2);                    // at once and at 1 s
+    EXPECT_EQ(b, 2);                    // at 1 s and 2 s
     TimeHelper::Unregister("nothing");  // does nothing
     TimeHelper::Unregister("k");
     f.h.Step(600);

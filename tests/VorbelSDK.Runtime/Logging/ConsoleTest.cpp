@@ -6,15 +6,17 @@
 #include "VorbelSDK.Runtime/Logging/Console.h"
 #include "VorbelSDK.Runtime/Logging/Log.h"
 
-using VorbelGames::Utility::Console;
 using platform::LogType;
 using platform::PlatformLog;
+using VorbelGames::Utility::Console;
 
 namespace {
 
 class ConsoleTest : public ::testing::Test {
 protected:
-    void SetUp() override { PlatformLog::SetSink([](LogType, std::string_view) {}); }
+    void SetUp() override {
+        PlatformLog::SetSink([](LogType, std::string_view) {});
+    }
     void TearDown() override {
         if (root) root->DestroyImmediate();
         VorbelGames::Logging::Log::ResetForTests();

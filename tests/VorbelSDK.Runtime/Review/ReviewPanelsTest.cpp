@@ -8,7 +8,9 @@ using VorbelGames::VersionState;
 
 namespace {
 
-bool Visible(const platform::Button* button) { return button->GetNode().activeSelf(); }
+bool Visible(const platform::Button* button) {
+    return button->GetNode().activeSelf();
+}
 
 class ReviewPanelsTest : public reviewtest::ReviewFixture {};
 
@@ -35,7 +37,8 @@ TEST_F(ReviewPanelsTest, TheVersionStatePicksTheUpdateButtons) {
         auto& panel = *root->GetComponent<RequireUpdatePanel>();
         const auto& parts = panel.parts();
         int updates = 0, closes = 0;
-        panel.SetUpdatePanel(c.state, "main", "sub", [&] { ++updates; }, [&] { ++closes; });
+        panel.SetUpdatePanel(
+            c.state, "main", "sub", [&] { ++updates; }, [&] { ++closes; });
 
         EXPECT_EQ(Visible(parts.updateButton), c.update);
         EXPECT_EQ(Visible(parts.closeButton), c.close);
@@ -61,8 +64,10 @@ TEST_F(ReviewPanelsTest, UpdateActionsAddUpAndCaptionsFollow) {
     auto& panel = *root->GetComponent<RequireUpdatePanel>();
     const auto& parts = panel.parts();
     std::vector<std::string> ran;
-    panel.SetRequireUpdatePanel("m", "s", [&] { ran.push_back("update 1"); }, [&] { ran.push_back("close 1"); });
-    panel.SetRequireUpdatePanel("m", "s", [&] { ran.push_back("update 2"); }, [&] { ran.push_back("close 2"); });
+    panel.SetRequireUpdatePanel(
+        "m", "s", [&] { ran.push_back("update 1"); }, [&] { ran.push_back("close 1"); });
+    panel.SetRequireUpdatePanel(
+        "m", "s", [&] { ran.push_back("update 2"); }, [&] { ran.push_back("close 2"); });
     EXPECT_TRUE(parts.updateButton->Press());
     EXPECT_EQ(ran, (std::vector<std::string>{"update 1", "update 2"}));
 
@@ -111,7 +116,8 @@ TEST_F(ReviewPanelsTest, SubmitOpensTheStorePageAndCloseRemembersTheAnswer) {
     parts.starButton[4]->Press();
     ASSERT_TRUE(parts.submitButton->Press());
     EXPECT_EQ(platform::PlayerPrefs::GetInt(AppReviewPanel::SubmitCheckPrefsName, -1), 2);
-    EXPECT_EQ(app->opened, std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.vorbelgames.tarnok"});
+    EXPECT_EQ(app->opened, std::vector<std::string>{
+                               "https://play.google.com/store/apps/details?id=com.vorbelgames.tarnok"});
     EXPECT_EQ(closed, 1);
 
     ASSERT_TRUE(parts.closeButton->Press());

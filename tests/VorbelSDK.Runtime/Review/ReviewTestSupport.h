@@ -29,7 +29,8 @@ public:
 class ReviewFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { lines.emplace_back(line); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view line) { lines.emplace_back(line); });
         platform::PlayerPrefs::UseMemoryStore();
         VorbelGames::ServerHelper::SetAppFacts(app);
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);

@@ -43,8 +43,9 @@ TEST_F(StoreReviewTest, OpensTheStorePageOfThisApplicationThroughTheDevice) {
     auto opener = InstallDevice();
     StoreReview::Request();
     StoreReview::Request();  // the same library again
-    EXPECT_EQ(opener->Opened(),
-              std::vector<std::string>(2, "https://play.google.com/store/apps/details?id=com.vorbelgames.tarnok"));
+    EXPECT_EQ(
+        opener->Opened(),
+        std::vector<std::string>(2, "https://play.google.com/store/apps/details?id=com.vorbelgames.tarnok"));
     for (const auto& line : lines) EXPECT_FALSE(line.starts_with("[E]")) << line;
 }
 
@@ -54,8 +55,10 @@ TEST_F(StoreReviewTest, ErrorsAreLoggedByNameAndDropped) {
         int launches;
         const char* line;
     } cases[] = {
-        {platform::ReviewErrorCode::PageUnavailable, platform::ReviewErrorCode::NoError, 0, "[E] [StoreReview] PageUnavailable"},
-        {platform::ReviewErrorCode::NoError, platform::ReviewErrorCode::LaunchFailed, 1, "[E] [StoreReview] LaunchFailed"},
+        {platform::ReviewErrorCode::PageUnavailable, platform::ReviewErrorCode::NoError, 0,
+         "[E] [StoreReview] PageUnavailable"},
+        {platform::ReviewErrorCode::NoError, platform::ReviewErrorCode::LaunchFailed, 1,
+         "[E] [StoreReview] LaunchFailed"},
     };
     for (const auto& c : cases) {
         lines.clear();

@@ -5,9 +5,9 @@
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
 
 using namespace VorbelGames;
-using VorbelGames::Server::RemoteConfig;
 using nettest::HttpTestServer;
 using platform::LogType;
+using VorbelGames::Server::RemoteConfig;
 
 namespace {
 
@@ -32,13 +32,17 @@ struct RemoteConfigFixture : ::testing::Test, servertest::SdkFixture {
         loop.Step(5);
         return calls;
     }
-    void Answer(int status, const std::string& body) { server.Answer("POST", "/api/app/remote_config", {status, body}); }
+    void Answer(int status, const std::string& body) {
+        server.Answer("POST", "/api/app/remote_config", {status, body});
+    }
 };
 
 }  // namespace
 
 TEST_F(RemoteConfigFixture, ParsesTheConfigurationTextIntoTheCallersRecord) {
-    Answer(200, R"({"data":"{\"ad_interstitial_cooltime\":45,\"show_more_game_head_to_head\":false,\"banner\":\"spring\",\"x\":1}","error":""})");
+    Answer(
+        200,
+        R"({"data":"{\"ad_interstitial_cooltime\":45,\"show_more_game_head_to_head\":false,\"banner\":\"spring\",\"x\":1}","error":""})");
     auto calls = Fetch<GameConfig>();
     ASSERT_EQ(calls.size(), 1u);
     ASSERT_TRUE(calls[0]);
@@ -67,7 +71,8 @@ TEST_F(RemoteConfigFixture, AbsentMembersKeepTheRecordsDefaults) {
     ASSERT_TRUE(calls.size() == 1 && calls[0]);
     EXPECT_EQ(calls[0]->ad_interstitial_cooltime, 0);
     EXPECT_FALSE(calls[0]->show_more_game_head_to_head);
-    EXPECT_TRUE(log.HasPart("[W] [RemoteConfig] Ignored a member of the server's answer: ad_interstitial_cooltime"));
+    EXPECT_TRUE(
+        log.HasPart("[W] [RemoteConfig] Ignored a member of the server's answer: ad_interstitial_cooltime"));
 }
 
 TEST_F(RemoteConfigFixture, EveryFailureCallsBackOnceWithNothing) {
@@ -79,11 +84,13 @@ TEST_F(RemoteConfigFixture, EveryFailureCallsBackOnceWithNothing) {
         std::string line;  // a line expected in full, or (prefixed "~") in part
     };
     const Case cases[] = {
-        {"HTTP 500 even with a good body", 500, R"({"data":"{}"})", LogType::Log, "HTTP/1.1 500 Internal Server Error"},
+        {"HTTP 500 even with a good body", 500, R"({"data":"{}"})", LogType::Log,
+         "HTTP/1.1 500 Internal Server Error"},
         {"envelope error", 200, R"({"data":"{}","error":"no config"})", LogType::Warning, "no config"},
         {"empty body", 200, "", LogType::Warning, "~JSON text is empty"},
         {"malformed envelope", 200, R"({"data":"{})", LogType::Warning, "~not valid JSON"},
-        {"data not a text", 200, R"({"data":{"ad_interstitial_cooltime":1}})", LogType::Warning, "~data: expected string"},
+        {"data not a text", 200, R"({"data":{"ad_interstitial_cooltime":1}})", LogType::Warning,
+         "~data: expected string"},
         {"data missing", 200, R"({"error":""})", LogType::Warning, "~not a JSON object"},
         {"data malformed", 200, R"({"data":"{\"a\":"})", LogType::Warning, "~not a JSON object"},
         {"data not an object", 200, R"({"data":"[1]"})", LogType::Warning, "~not a JSON object"},
@@ -96,7 +103,8 @@ TEST_F(RemoteConfigFixture, EveryFailureCallsBackOnceWithNothing) {
         EXPECT_FALSE(calls[0].has_value()) << c.what;
         bool found = false;
         for (const auto& l : log.lines) {
-            const bool match = c.line.starts_with("~") ? l.text.find(c.line.substr(1)) != std::string::npos : l.text == c.line;
+            const bool match = c.line.starts_with("~") ? l.text.find(c.line.substr(1)) != std::string::npos
+                                                       : l.text == c.line;
             found = found || (match && l.type == c.type);
         }
         EXPECT_TRUE(found) << c.what << "\n" << log.Dump();

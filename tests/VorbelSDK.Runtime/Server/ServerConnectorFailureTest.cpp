@@ -77,23 +77,61 @@ TEST_F(FailureFixture, BadVersionAnswersGiveTheStatesAndLinesTheyShould) {
     };
     const std::string serverVer = "Server Ver : , This App Ver : 1.0.0";
     const Case cases[] = {
-        {"HTTP 500 with a good body", {500, R"({"data":["1.0.0"]})"}, VersionState::Equal,
-         {"Server Ver : 1.0.0, This App Ver : 1.0.0", "Equal"}, ""},
-        {"HTTP 500 page", {500, "<html>Internal error</html>", "text/html"}, VersionState::Error,
-         {serverVer, kListProblem, "Error"}, "not valid JSON"},
-        {"empty body", {200, ""}, VersionState::Error, {serverVer, kListProblem, "Error"}, "JSON text is empty"},
-        {"malformed", {200, R"({"data":["1.0.0")"}, VersionState::Error, {serverVer, kListProblem, "Error"}, "parse error"},
-        {"huge", {200, HugeVersionList()}, VersionState::Error, {serverVer, kListProblem, "Error"}, "exceeds the limit"},
-        {"data of the wrong type", {200, R"({"data":"1.0.0"})"}, VersionState::Error,
-         {serverVer, kListProblem, "Error"}, "data: expected array, found string"},
-        {"versions of the wrong type", {200, R"({"data":[1,0]})"}, VersionState::Error,
-         {serverVer, kListProblem, "Error"}, "data[0]: expected string, found integer"},
-        {"missing data", {200, R"({"error":"no versions"})"}, VersionState::Error, {serverVer, kListProblem, "Error"}, ""},
-        {"empty list", {200, R"({"data":[]})"}, VersionState::Error,
-         {"Server Ver : , This App Ver : 1.0.0", kListProblem + "[]", "Error"}, ""},
-        {"not an object", {200, R"(["1.0.0"])"}, VersionState::Error, {serverVer, kListProblem, "Error"}, "expected object"},
-        {"non-numeric versions", {200, R"({"data":["1.0","1.x"]})"}, VersionState::Error,
-         {"Server Ver : 1.0 / 1.x, This App Ver : 1.0.0", kListProblem + "[1.0, 1.x]", "Error"}, ""},
+        {"HTTP 500 with a good body",
+         {500, R"({"data":["1.0.0"]})"},
+         VersionState::Equal,
+         {"Server Ver : 1.0.0, This App Ver : 1.0.0", "Equal"},
+         ""},
+        {"HTTP 500 page",
+         {500, "<html>Internal error</html>", "text/html"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "not valid JSON"},
+        {"empty body",
+         {200, ""},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "JSON text is empty"},
+        {"malformed",
+         {200, R"({"data":["1.0.0")"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "parse error"},
+        {"huge",
+         {200, HugeVersionList()},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "exceeds the limit"},
+        {"data of the wrong type",
+         {200, R"({"data":"1.0.0"})"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "data: expected array, found string"},
+        {"versions of the wrong type",
+         {200, R"({"data":[1,0]})"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "data[0]: expected string, found integer"},
+        {"missing data",
+         {200, R"({"error":"no versions"})"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         ""},
+        {"empty list",
+         {200, R"({"data":[]})"},
+         VersionState::Error,
+         {"Server Ver : , This App Ver : 1.0.0", kListProblem + "[]", "Error"},
+         ""},
+        {"not an object",
+         {200, R"(["1.0.0"])"},
+         VersionState::Error,
+         {serverVer, kListProblem, "Error"},
+         "expected object"},
+        {"non-numeric versions",
+         {200, R"({"data":["1.0","1.x"]})"},
+         VersionState::Error,
+         {"Server Ver : 1.0 / 1.x, This App Ver : 1.0.0", kListProblem + "[1.0, 1.x]", "Error"},
+         ""},
     };
     for (const auto& c : cases) {
         server.Answer("POST", kVersionPath, c.answer);
@@ -117,7 +155,8 @@ TEST_F(FailureFixture, BadVersionAnswersGiveTheStatesAndLinesTheyShould) {
                 continue;
             }
             if (l.text.starts_with("[W] [ServerConnector] ")) {
-                warned = warned || (!c.warningPart.empty() && l.text.find(c.warningPart) != std::string::npos);
+                warned =
+                    warned || (!c.warningPart.empty() && l.text.find(c.warningPart) != std::string::npos);
                 continue;
             }
             untagged.push_back(l.text);
@@ -146,23 +185,38 @@ TEST_F(FailureFixture, BadCampaignAnswersFailTheFetchAndKeepTheLastGoodList) {
     };
     const Case cases[] = {
         {"good", {200, good}, CampaignConnectFlowState::SuccessGetPromotionData, "Good"},
-        {"HTTP 500 page", {500, "<html/>", "text/html"}, CampaignConnectFlowState::FailGetPromotionData, "Good"},
+        {"HTTP 500 page",
+         {500, "<html/>", "text/html"},
+         CampaignConnectFlowState::FailGetPromotionData,
+         "Good"},
         {"empty body", {200, ""}, CampaignConnectFlowState::FailGetPromotionData, "Good"},
-        {"malformed", {200, R"({"data":{"mainApps":[)"}, CampaignConnectFlowState::FailGetPromotionData, "Good"},
-        {"no arrays", {200, R"({"data":{},"error":""})"}, CampaignConnectFlowState::FailGetPromotionData, "-"},
+        {"malformed",
+         {200, R"({"data":{"mainApps":[)"},
+         CampaignConnectFlowState::FailGetPromotionData,
+         "Good"},
+        {"no arrays",
+         {200, R"({"data":{},"error":""})"},
+         CampaignConnectFlowState::FailGetPromotionData,
+         "-"},
         {"good again", {200, good}, CampaignConnectFlowState::SuccessGetPromotionData, "Good"},
         {"missing data", {200, R"({"error":"none"})"}, CampaignConnectFlowState::FailGetPromotionData, "-"},
-        {"data of the wrong type", {200, R"({"data":[1,2]})"}, CampaignConnectFlowState::FailGetPromotionData, "-"},
+        {"data of the wrong type",
+         {200, R"({"data":[1,2]})"},
+         CampaignConnectFlowState::FailGetPromotionData,
+         "-"},
         {"HTTP 500 with a good body", {500, good}, CampaignConnectFlowState::SuccessGetPromotionData, "Good"},
-        {"mistyped members", {200, R"({"data":{"videoApps":"x","mainApps":[3,{"name":5,"weight":"w","isNew":1},{"name":"B"}]}})"},
-         CampaignConnectFlowState::SuccessGetPromotionData, ""},
+        {"mistyped members",
+         {200, R"({"data":{"videoApps":"x","mainApps":[3,{"name":5,"weight":"w","isNew":1},{"name":"B"}]}})"},
+         CampaignConnectFlowState::SuccessGetPromotionData,
+         ""},
     };
     auto connector = MakeConnector(server.Url());
     for (const auto& c : cases) {
         server.Answer("POST", kCampaignPath, c.answer);
         Connect(*connector);
         EXPECT_EQ(connector->FlowState(), c.state) << c.what;
-        EXPECT_EQ(connector->IsUsable(), c.state == CampaignConnectFlowState::SuccessGetPromotionData) << c.what;
+        EXPECT_EQ(connector->IsUsable(), c.state == CampaignConnectFlowState::SuccessGetPromotionData)
+            << c.what;
         auto main = connector->GetMainAppsData();
         EXPECT_EQ(main && !main->empty() ? (*main)[0].name : std::string("-"), c.mainName) << c.what;
     }
@@ -174,9 +228,10 @@ TEST_F(FailureFixture, BadCampaignAnswersFailTheFetchAndKeepTheLastGoodList) {
     EXPECT_FALSE((*main)[0].isNew);
     EXPECT_EQ((*main)[1].name, "B");
     EXPECT_FALSE(connector->GetVideoAppsData().has_value());
-    for (const char* part : {"data.videoApps: expected array", "data.mainApps[0]: expected object",
-                             "data.mainApps[1].name: expected string", "data.mainApps[1].weight: expected 32-bit integer",
-                             "data.mainApps[1].isNew: expected boolean"})
+    for (const char* part :
+         {"data.videoApps: expected array", "data.mainApps[0]: expected object",
+          "data.mainApps[1].name: expected string", "data.mainApps[1].weight: expected 32-bit integer",
+          "data.mainApps[1].isNew: expected boolean"})
         EXPECT_TRUE(log.HasPart(part)) << part << "\n" << log.Dump();
 }
 
@@ -200,7 +255,8 @@ TEST_F(FailureFixture, AFloodedAnswerIsKeptWithinBoundsAndWarnedAboutInAFewLines
     server.Answer("POST", kVersionPath, {200, R"({"data":["1.0.0"]})"});
     std::string campaign = R"({"data":{"storeApps":[{"name":"S","desc":")" + std::string(5000, 'd') +
                            R"(","bundleID":"com.s"}],"mainApps":[)";
-    for (int i = 0; i < 150; ++i) campaign += R"({"name":"A)" + std::to_string(i) + R"(","bundleID":"com.a"},)";
+    for (int i = 0; i < 150; ++i)
+        campaign += R"({"name":"A)" + std::to_string(i) + R"(","bundleID":"com.a"},)";
     for (int i = 0; i < 1000000; ++i) campaign += "1,";
     campaign += "1]}}";
     server.Answer("POST", kCampaignPath, {200, campaign});
@@ -222,7 +278,8 @@ TEST_F(FailureFixture, AFloodedAnswerIsKeptWithinBoundsAndWarnedAboutInAFewLines
 
     // A version list beyond its bound is no usable list.
     std::string versions = R"({"data":[)";
-    for (size_t i = 0; i < ResponseVersions::MAX_VERSIONS; ++i) versions += "\"1.0." + std::to_string(i) + "\",";
+    for (size_t i = 0; i < ResponseVersions::MAX_VERSIONS; ++i)
+        versions += "\"1.0." + std::to_string(i) + "\",";
     server.Answer("POST", kVersionPath, {200, versions + R"("1.0.0"]})"});
     log.Clear();
     Connect(*connector);

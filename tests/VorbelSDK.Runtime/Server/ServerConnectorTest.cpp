@@ -43,10 +43,18 @@ TEST_F(ConnectorFixture, SendsTheVersionCheckAndCampaignRequestExactly) {
     ServerConnector connector;
     connector.serverUrl = raw.Url() + "//";  // trailing slashes go
     connector.isSandbox = false;
-    ASSERT_TRUE(RunUntil([&] { return raw.Requests().size() == 2 && connector.FlowState() > CampaignConnectFlowState::TryGetPromotionData; }));
+    ASSERT_TRUE(RunUntil([&] {
+        return raw.Requests().size() == 2 &&
+               connector.FlowState() > CampaignConnectFlowState::TryGetPromotionData;
+    }));
     const auto requests = raw.Requests();
-    const std::vector<std::string> expectedOwn = {"Content-Type: application/json", "cp-stt: 1", "cp-bid: com.vorbelgames.tarnok",
-                                                  "cp-pfm: 2", "cp-ver: 1.0.0", "cp-env: p", "cp-mkt: gp"};
+    const std::vector<std::string> expectedOwn = {"Content-Type: application/json",
+                                                  "cp-stt: 1",
+                                                  "cp-bid: com.vorbelgames.tarnok",
+                                                  "cp-pfm: 2",
+                                                  "cp-ver: 1.0.0",
+                                                  "cp-env: p",
+                                                  "cp-mkt: gp"};
     struct Expect {
         std::string requestLine, body;
     };
@@ -60,8 +68,9 @@ TEST_F(ConnectorFixture, SendsTheVersionCheckAndCampaignRequestExactly) {
             (line.starts_with("cp-") || line.starts_with("Content-Type") ? own : others).push_back(line);
         EXPECT_EQ(own, expectedOwn) << r;
         // Besides ours only what HTTP itself needs.
-        EXPECT_EQ(others, (std::vector<std::string>{"Host: " + raw.Url().substr(7), "Accept: */*",
-                                                    "Content-Length: " + std::to_string(expected[i].body.size())}));
+        EXPECT_EQ(others,
+                  (std::vector<std::string>{"Host: " + raw.Url().substr(7), "Accept: */*",
+                                            "Content-Length: " + std::to_string(expected[i].body.size())}));
         EXPECT_EQ(servertest::RawBody(r), expected[i].body);
     }
     EXPECT_EQ(connector.VersionState(), VersionState::Equal);
@@ -93,7 +102,8 @@ TEST_F(ConnectorFixture, StartUpFlowChecksTheVersionFetchesCampaignsAndLogs) {
     auto main = connector->GetMainAppsData();
     ASSERT_TRUE(main && main->size() == 1);
     const CampaignAppDescription& m = (*main)[0];
-    EXPECT_EQ(m.name + m.desc + m.skillzID + m.appleID + m.bundleID + m.iconUrl + m.link, "Md7a1com.mhttp://i/m.pnghttp://l");
+    EXPECT_EQ(m.name + m.desc + m.skillzID + m.appleID + m.bundleID + m.iconUrl + m.link,
+              "Md7a1com.mhttp://i/m.pnghttp://l");
     EXPECT_EQ(m.iconChangeCount, 3);
     EXPECT_TRUE(m.isNew);
     EXPECT_EQ(m.weight, 5);
@@ -160,7 +170,8 @@ TEST_F(ConnectorFixture, WaitsForTheNetworkInHalfSecondStepsBeforeStarting) {
 }
 
 TEST_F(ConnectorFixture, ASlowServerIsWaitedForWithoutATimeOut) {
-    server.Answer("POST", "/api/v2/app/versioncheck", {200, R"({"data":["1.0.0"]})", "application/json", 0.6});
+    server.Answer("POST", "/api/v2/app/versioncheck",
+                  {200, R"({"data":["1.0.0"]})", "application/json", 0.6});
     auto connector = MakeConnector();
     auto check = connector->WaitForServerCheck();
     ASSERT_TRUE(Finish(check, 10.0));

@@ -31,9 +31,9 @@ TEST_F(HelperFixture, BuildsUrlsAndLinksFromTheBaseWithoutNormalising) {
     ServerHelper::OpenRedirectionLink("b.id");
     ServerHelper::OpenRedirectionLinkThisApp();
     ServerHelper::OpenCompanyLink();
-    EXPECT_EQ(facts->opened, (std::vector<std::string>{"https://game.example:9443/CP/Gateway?st=1&bundleID=b.id",
-                                                       ServerHelper::GetRedirectionLinkThisApp(),
-                                                       ServerHelper::COMPANY_PAGE}));
+    EXPECT_EQ(facts->opened, (std::vector<std::string>{
+                                 "https://game.example:9443/CP/Gateway?st=1&bundleID=b.id",
+                                 ServerHelper::GetRedirectionLinkThisApp(), ServerHelper::COMPANY_PAGE}));
 }
 
 TEST_F(HelperFixture, FillsTheIdentificationHeadersInOrder) {
@@ -77,7 +77,8 @@ TEST_F(HelperFixture, SettingsAreResetAndTheDefaultFactsStandInWhenNoneAreGiven)
     ServerHelper::SetRequestTimeoutSeconds(2.5);
     EXPECT_EQ(ServerHelper::RequestTimeoutSeconds(), 2.5);
     ServerHelper::SetAppFacts(nullptr);
-    EXPECT_EQ(ServerHelper::AppFacts().ApplicationIdentifier(), DefaultAppFacts::DEFAULT_APPLICATION_IDENTIFIER);
+    EXPECT_EQ(ServerHelper::AppFacts().ApplicationIdentifier(),
+              DefaultAppFacts::DEFAULT_APPLICATION_IDENTIFIER);
     EXPECT_EQ(ServerHelper::AppFacts().ApplicationVersion(), DefaultAppFacts::DEFAULT_APPLICATION_VERSION);
     ServerHelper::ResetForTests();
     EXPECT_EQ(ServerHelper::RequestTimeoutSeconds(), 0);

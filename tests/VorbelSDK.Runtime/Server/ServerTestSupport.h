@@ -45,13 +45,16 @@ public:
     ~LogCapture() { platform::PlatformLog::SetSink(std::move(_previous)); }
     bool Has(const std::string& text) const { return Count(text) > 0; }
     size_t Count(const std::string& text) const {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text == text; }));
     }
     bool HasPart(const std::string& part) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LogLine& l) { return l.text.find(part) != std::string::npos; });
     }
     bool Has(platform::LogType type, const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) { return l.type == type && l.text == text; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LogLine& l) { return l.type == type && l.text == text; });
     }
     std::string Dump() const {
         std::string out;
@@ -70,7 +73,8 @@ struct SdkFixture {
     platform::HeadlessLoop loop;
     platform::HttpClient client{loop.Loop()};
     std::shared_ptr<FakeAppFacts> facts = std::make_shared<FakeAppFacts>();
-    std::shared_ptr<platform::MemoryPlayerPrefsStore> prefs = std::make_shared<platform::MemoryPlayerPrefsStore>();
+    std::shared_ptr<platform::MemoryPlayerPrefsStore> prefs =
+        std::make_shared<platform::MemoryPlayerPrefsStore>();
 
     SdkFixture() {
         platform::PlayerPrefs::UseStore(prefs);

@@ -5,9 +5,9 @@
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
 
 using namespace VorbelGames;
-using VorbelGames::Server::ServerTime;
 using nettest::HttpTestServer;
 using platform::LogType;
+using VorbelGames::Server::ServerTime;
 using namespace std::chrono_literals;
 
 namespace {
@@ -20,7 +20,9 @@ struct ServerTimeFixture : ::testing::Test, servertest::SdkFixture {
         ServerHelper::SetUrl(server.Url());
         ServerTime::SetDeviceClock([this] { return device; });
     }
-    void Answer(int status, const std::string& body) { server.Answer("GET", "/api/info/servertime", {status, body}); }
+    void Answer(int status, const std::string& body) {
+        server.Answer("GET", "/api/info/servertime", {status, body});
+    }
     void Sync() {
         auto t = ServerTime::UpdateFromServerTimeRoutine();
         ASSERT_TRUE(Finish(t));
@@ -28,7 +30,8 @@ struct ServerTimeFixture : ::testing::Test, servertest::SdkFixture {
     }
     static std::string Ts(ServerTime::DateTime t) {
         return R"({"data":{"ts":")" +
-               std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count()) +
+               std::to_string(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count()) +
                R"("},"error":""})";
     }
 };
@@ -85,7 +88,8 @@ TEST_F(ServerTimeFixture, FailuresLeaveTheOffsetAndAreOnlyLogged) {
         std::string linePart;
     };
     const Case cases[] = {
-        {"envelope error", 200, R"({"data":{"ts":"1"},"error":"maintenance"})", LogType::Warning, "maintenance"},
+        {"envelope error", 200, R"({"data":{"ts":"1"},"error":"maintenance"})", LogType::Warning,
+         "maintenance"},
         {"empty body", 200, "", LogType::Warning, "JSON text is empty"},
         {"malformed", 200, "{\"data\":", LogType::Warning, "not valid JSON"},
         {"ts of the wrong type", 200, R"({"data":{"ts":12}})", LogType::Warning, "data.ts: expected string"},
@@ -100,7 +104,8 @@ TEST_F(ServerTimeFixture, FailuresLeaveTheOffsetAndAreOnlyLogged) {
         Sync();
         EXPECT_EQ(ServerTime::OffsetTime(), offset) << c.what;
         bool found = false;
-        for (const auto& l : log.lines) found = found || (l.type == c.type && l.text.find(c.linePart) != std::string::npos);
+        for (const auto& l : log.lines)
+            found = found || (l.type == c.type && l.text.find(c.linePart) != std::string::npos);
         EXPECT_TRUE(found) << c.what << "\n" << log.Dump();
     }
     // The envelope's error goes to the platform log as it is.

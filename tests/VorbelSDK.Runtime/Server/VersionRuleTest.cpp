@@ -28,7 +28,7 @@ TEST(VersionRule, StatesForAListAndThisBuild) {
         {{"x.y"}, "1.0", VersionState::Error},
         {{"1.0", "1.a"}, "1.0", VersionState::Error},
         {{"1.0.0", "1.0"}, "1.0.0", VersionState::Error},  // an entry shorter than the first
-        {{"1.0", "1.0.0"}, "1.0", VersionState::Equal},     // longer ones are fine
+        {{"1.0", "1.0.0"}, "1.0", VersionState::Equal},    // longer ones are fine
         {{"1.0", "99999999999.0"}, "1.0", VersionState::Error},
         {{"1.0", "-1.0"}, "1.0", VersionState::Error},
         {{"1.0", "2.0"}, "one", VersionState::Error},
@@ -60,10 +60,10 @@ TEST(VersionRule, HighestVersionKeepsTheFirstOfEqualsAndLogsIt) {
         {{}, ""},
         {{"not a version"}, "not a version"},
         {{"1.2.3", "1.10.0", "1.9.9"}, "1.10.0"},
-        {{"1.2", "01.2", "1.2"}, "1.2"},       // equal values: the one received first
+        {{"1.2", "01.2", "1.2"}, "1.2"},  // equal values: the one received first
         {{"01.2", "1.2"}, "01.2"},
-        {{"1.0", "1.0.5", "1.0.9"}, "1.0"},    // only the first entry's components count
-        {{"2.0", "1"}, "2.0"},                 // decided at the first component, the short one never compared
+        {{"1.0", "1.0.5", "1.0.9"}, "1.0"},  // only the first entry's components count
+        {{"2.0", "1"}, "2.0"},               // decided at the first component, the short one never compared
         {{"1.0", "1"}, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ServerConnector::GetHighestVersionString(c.list), c.highest);
@@ -78,9 +78,11 @@ TEST(VersionRule, HigherThanLatestComparesTheCommonComponents) {
         std::optional<bool> higher;
     };
     const Case cases[] = {
-        {"1.2.1", "1.2.0", true}, {"1.2.0", "1.2.1", false}, {"1.3", "1.2.9", true}, {"1.2.0", "1.2", false},
-        {"1.2", "1.2.0", false},  {"2", "1.9.9", true},      {"1.2", "1.2", false},  {"1..2", "1.0", std::nullopt},
+        {"1.2.1", "1.2.0", true}, {"1.2.0", "1.2.1", false},     {"1.3", "1.2.9", true},
+        {"1.2.0", "1.2", false},  {"1.2", "1.2.0", false},       {"2", "1.9.9", true},
+        {"1.2", "1.2", false},    {"1..2", "1.0", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ServerConnector::CheckHigherThanLatestVersion(c.app, c.latest), c.higher) << c.app << " vs " << c.latest;
+        EXPECT_EQ(ServerConnector::CheckHigherThanLatestVersion(c.app, c.latest), c.higher)
+            << c.app << " vs " << c.latest;
 }

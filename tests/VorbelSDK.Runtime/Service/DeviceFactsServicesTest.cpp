@@ -20,7 +20,10 @@ TEST_F(ServiceFixture, IsoCodesComeFromTheLocaleAndPreferTheNetworkCountry) {
         std::vector<std::string> lines;
     };
     const Case cases[] = {
-        {"ko_KR.UTF-8", "", "ko", "kr",
+        {"ko_KR.UTF-8",
+         "",
+         "ko",
+         "kr",
          {"Android lang: ko", "Android U-SIM Country: ", "Android Country: KR"}},
         {"ko_KR.UTF-8", "US", "ko", "us", {"Android lang: ko", "Android U-SIM Country: us"}},
         {"pt", "", "pt", "", {"Android lang: pt", "Android U-SIM Country: ", "Android Country: "}},
@@ -56,7 +59,8 @@ TEST_F(ServiceFixture, SystemInformationReportsTheDeviceFacts) {
 
 TEST_F(ServiceFixture, DeviceUniqueIdentifierAnswersAtOnceOnADesktop) {
     std::vector<std::string> answers;
-    VorbelGames::DeviceUniqueIdentifier::GetUniqueIdentifier([&](const std::string& id) { answers.push_back(id); });
+    VorbelGames::DeviceUniqueIdentifier::GetUniqueIdentifier(
+        [&](const std::string& id) { answers.push_back(id); });
     EXPECT_EQ(answers, std::vector<std::string>{DeviceId()});
 }
 
@@ -69,7 +73,8 @@ TEST_F(ServiceFixture, ACancelledIdentifierWaitEndsOnTheNextFrame) {
     };
     InstallDevice(setup);
     platform::CancellationTokenSource cancel;
-    platform::Task<std::string> wait = VorbelGames::DeviceUniqueIdentifier::GetUniqueIdentifierAsync(cancel.Token());
+    platform::Task<std::string> wait =
+        VorbelGames::DeviceUniqueIdentifier::GetUniqueIdentifierAsync(cancel.Token());
     cancel.Cancel();
     EXPECT_FALSE(wait.IsCompleted());
     Frames(1);

@@ -27,7 +27,8 @@ TEST_F(ServiceFixture, ThePackagedRecordLoads) {
 
 TEST_F(ServiceFixture, RecordValuesAndDefineSymbols) {
     devicetest::TempFolder folder;
-    folder.Write("EasyBuildSettings.json", R"({"BundleVersion": "2.10.3", "BundleCode": 57, "Development": true,
+    folder.Write("EasyBuildSettings.json",
+                 R"({"BundleVersion": "2.10.3", "BundleCode": 57, "Development": true,
         "aos": {"releaseDefineSymbols": "A_REL", "developmentDefineSymbols": "A_DEV"},
         "ios": {"releaseDefineSymbols": "I_REL", "developmentDefineSymbols": "I_DEV"}})");
     auto load = EasyBuildSettings::LoadFolder(folder.Path());
@@ -53,7 +54,8 @@ TEST_F(ServiceFixture, FaultyRecordsKeepTheFreshValuesAndSaySo) {
         {R"({"BundleVersion": "1..2"})", 1, "1.0.0", "com.vorbelgames.tarnok"},
         {R"({"BundleVersion": 2})", 1, "1.0.0", "com.vorbelgames.tarnok"},
         {R"({"ApplicationIdentifier": ""})", 1, "1.0.0", "com.vorbelgames.tarnok"},
-        {R"({"ApplicationIdentifier": "com.a.skillz", "BundleCode": "7", "aos": 3})", 2, "1.0.0", "com.a.skillz"},
+        {R"({"ApplicationIdentifier": "com.a.skillz", "BundleCode": "7", "aos": 3})", 2, "1.0.0",
+         "com.a.skillz"},
         {R"([1, 2])", 1, "1.0.0", "com.vorbelgames.tarnok"},
         {R"({"BundleVersion": )", 1, "1.0.0", "com.vorbelgames.tarnok"},
     };
@@ -81,7 +83,8 @@ TEST_F(ServiceFixture, AMissingRecordIsAnError) {
 TEST_F(ServiceFixture, LoadGivesTheInstalledRecordOrAFreshOneWithAWarning) {
     EXPECT_EQ(EasyBuildSettings::Load().BundleVersion, "1.0.0");
     EXPECT_EQ(EasyBuildSettings::Load().BundleCode, 1);
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{"EasyBuildSettings: no packaged record installed; using a fresh record"});
+    EXPECT_EQ(log.Texts(), std::vector<std::string>{
+                               "EasyBuildSettings: no packaged record installed; using a fresh record"});
 
     EasyBuildSettings installed;
     installed.BundleVersion = "3.1.4";

@@ -46,7 +46,9 @@ TEST_F(ServiceFixture, LoadUidTakesTheStoredIdentifierOrTheDefault) {
         LoginHelper::LoadUID(c.defaultId);
         EXPECT_EQ(LoginHelper::UID(), c.expected) << c.name;
         std::vector<std::string> expected;
-        if (c.warns) expected.push_back("[W] [LoginHelper] 기존에 저장된 UID가 잘못되어 기본값(" + c.defaultId + ")으로 설정되었다.");
+        if (c.warns)
+            expected.push_back("[W] [LoginHelper] 기존에 저장된 UID가 잘못되어 기본값(" + c.defaultId +
+                               ")으로 설정되었다.");
         expected.push_back("[V] [LoginHelper] Loaded Uid : " + c.expected);
         EXPECT_EQ(log.Texts(), expected) << c.name;
         EXPECT_EQ(prefs->SaveCount(), saves) << c.name;  // stores nothing
@@ -74,7 +76,8 @@ TEST_F(ServiceFixture, SetNewUidStoresItEncryptedAndFlushes) {
     EXPECT_EQ(EncryptedPlayerPrefs::GetString(LoginHelper::KEY_UNIQUE_ID), "player-9");
     // Neither the key nor the value is readable in the device store.
     EXPECT_FALSE(prefs->HasKey(LoginHelper::KEY_UNIQUE_ID));
-    const std::string stored = prefs->GetString(EncryptedPlayerPrefs::StoredName(LoginHelper::KEY_UNIQUE_ID), "");
+    const std::string stored =
+        prefs->GetString(EncryptedPlayerPrefs::StoredName(LoginHelper::KEY_UNIQUE_ID), "");
     EXPECT_FALSE(stored.empty());
     EXPECT_EQ(stored.find("player-9"), std::string::npos);
 

@@ -31,7 +31,8 @@ struct ServiceFixture : ::testing::Test {
     devicetest::LogCapture log;
     platform::HeadlessLoop loop;
     devicetest::TempFolder root;
-    std::shared_ptr<platform::MemoryPlayerPrefsStore> prefs = std::make_shared<platform::MemoryPlayerPrefsStore>();
+    std::shared_ptr<platform::MemoryPlayerPrefsStore> prefs =
+        std::make_shared<platform::MemoryPlayerPrefsStore>();
     std::shared_ptr<platform::MemoryAnalyticsClient> analytics =
         std::make_shared<platform::MemoryAnalyticsClient>([] { return int64_t{1}; });
     std::shared_ptr<platform::RecordingUrlOpener> opener = std::make_shared<platform::RecordingUrlOpener>();

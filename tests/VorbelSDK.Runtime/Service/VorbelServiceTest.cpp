@@ -107,7 +107,8 @@ TEST_F(ServiceFixture, ADeletedIdentifierCountsAsBrokenAtTheNextLaunch) {
     EXPECT_EQ(VorbelService::Instance().CurrentUID(), DeviceId());
     const std::vector<std::string> lines = log.Texts();
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "[W] [LoginHelper] 기존에 저장된 UID가 잘못되어 기본값(" + DeviceId() + ")으로 설정되었다.");
+    EXPECT_EQ(lines[0],
+              "[W] [LoginHelper] 기존에 저장된 UID가 잘못되어 기본값(" + DeviceId() + ")으로 설정되었다.");
     EXPECT_EQ(lines[1], "[V] [LoginHelper] Loaded Uid : " + DeviceId());
 }
 
@@ -121,7 +122,8 @@ TEST_F(ServiceFixture, StartUpWithoutAPreferenceStoreFailsLoudlyAndStartsNoAnaly
     EXPECT_THROW(start.GetResult(), std::logic_error);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_EQ(log.lines[0].type, platform::LogType::Error);
-    EXPECT_EQ(log.lines[0].text.rfind("[E] [VorbelService] InitializeAsync failed: ", 0), 0u) << log.lines[0].text;
+    EXPECT_EQ(log.lines[0].text.rfind("[E] [VorbelService] InitializeAsync failed: ", 0), 0u)
+        << log.lines[0].text;
     EXPECT_TRUE(analytics->Lines().empty());
     EXPECT_EQ(service.DefaultUID(), DeviceId());  // the identifier came before the store was needed
 
@@ -138,7 +140,8 @@ TEST_F(ServiceFixture, StartUpWithoutDeviceFactsFailsLoudly) {
     platform::Task<void> start = VorbelService::Instance().InitializeAsync();
     ASSERT_TRUE(start.IsFaulted());
     EXPECT_THROW(start.GetResult(), std::logic_error);
-    EXPECT_TRUE(log.AnyContains("[E] [VorbelService] InitializeAsync failed: Device: no device facts installed"));
+    EXPECT_TRUE(
+        log.AnyContains("[E] [VorbelService] InitializeAsync failed: Device: no device facts installed"));
 }
 
 TEST_F(ServiceFixture, ResettingTheServiceWhileItWaitsEndsTheStartUpAsCancelled) {
@@ -160,16 +163,22 @@ TEST_F(ServiceFixture, ResettingTheServiceWhileItWaitsEndsTheStartUpAsCancelled)
 TEST_F(ServiceFixture, LoginIsNotPartOfThisBuild) {
     VorbelService& service = VorbelService::Instance();
     const std::string warning = std::string("[W] [VorbelService] ") + VorbelService::LOGIN_WARNING;
-    EXPECT_EQ(warning, "[W] [VorbelService] DefineSymbols에 VB_GPGS_SUPPORT 또는 VB_GAMECENTER_SUPPORT를 선언되어 있지 않다.");
+    EXPECT_EQ(warning,
+              "[W] [VorbelService] DefineSymbols에 VB_GPGS_SUPPORT 또는 VB_GAMECENTER_SUPPORT를 선언되어 "
+              "있지 않다.");
 
     platform::Task<bool> login = service.LoginAsync();
     ASSERT_TRUE(login.IsCompleted());
     EXPECT_FALSE(login.GetResult());
 
     std::vector<std::string> order;
-    service.Login([&](bool ok) { order.push_back(std::string("complete ") + (ok ? "true" : "false") + " after " + std::to_string(log.lines.size())); });
+    service.Login([&](bool ok) {
+        order.push_back(std::string("complete ") + (ok ? "true" : "false") + " after " +
+                        std::to_string(log.lines.size()));
+    });
     service.Login([&](bool ok, const std::string& message) {
-        order.push_back(std::string("complete ") + (ok ? "true" : "false") + " '" + message + "' after " + std::to_string(log.lines.size()));
+        order.push_back(std::string("complete ") + (ok ? "true" : "false") + " '" + message + "' after " +
+                        std::to_string(log.lines.size()));
     });
     EXPECT_EQ(order, (std::vector<std::string>{"complete false after 1", "complete false '' after 2"}));
     EXPECT_EQ(log.Texts(), (std::vector<std::string>{warning, warning, warning}));

@@ -20,12 +20,17 @@ template <>
 struct VorbelGames::Utility::EnumText<eSample> {
     static std::string_view Name(eSample v) {
         switch (v) {
-            case eSample::Plain: return "Plain";
-            case eSample::Described: return "Described";
-            default: return {};
+            case eSample::Plain:
+                return "Plain";
+            case eSample::Described:
+                return "Described";
+            default:
+                return {};
         }
     }
-    static std::string_view Description(eSample v) { return v == eSample::Described ? "With a description" : ""; }
+    static std::string_view Description(eSample v) {
+        return v == eSample::Described ? "With a description" : "";
+    }
 };
 
 TEST(CommonExtension, Texts) {

@@ -56,7 +56,8 @@ TEST(BezierCurve, CubicThroughItsPoints) {
 
 TEST(CatmullRomSpline, PassesThroughItsInnerPoints) {
     CatmullRomSpline s;
-    for (Vector3 p : {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{2, 1, 0}, Vector3{3, 1, 0}, Vector3{4, 0, 0}})
+    for (Vector3 p :
+         {Vector3{0, 0, 0}, Vector3{1, 0, 0}, Vector3{2, 1, 0}, Vector3{3, 1, 0}, Vector3{4, 0, 0}})
         s.controlPointsList.push_back(At(p));
     // n = 5: s = 3t; at t = 0 the curve is at point 1, at t = 1/3 at point 2, at t = 2/3 at point 3.
     ExpectNear(s.GetPath(0), {1, 0, 0});

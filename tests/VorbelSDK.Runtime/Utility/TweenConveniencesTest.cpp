@@ -14,7 +14,8 @@ using namespace platform;
 TEST(DOText, CountsUpAndEndsOnExactlyTheFinalValue) {
     HeadlessLoop h;
     std::vector<std::string> texts;
-    DOTextInt([&](const std::string& s) { texts.push_back(s); }, 0, 12345, 0.5f, "{0:N0}")->SetEase(Ease::OutQuad);
+    DOTextInt([&](const std::string& s) { texts.push_back(s); }, 0, 12345, 0.5f, "{0:N0}")
+        ->SetEase(Ease::OutQuad);
     h.Step(40);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts.back(), "12,345");
@@ -36,7 +37,8 @@ TEST(DOText, CountsUpAndEndsOnExactlyTheFinalValue) {
     DOTextFloat([&](const std::string& s) { f = s; }, 0.0f, 3.55f, 0.3f, "{0:F1}");
     DOTextDouble([&](const std::string& s) { d = s; }, 1.0, 0.1 + 0.2, 0.3f, "{0}");
     DOTextLong([&](const std::string& s) { l = s; }, 0, 9000000000LL, 0.3f, "{0:N0} pts");
-    DOTextInt([&](const std::string& s) { c = s; }, 5, 95, 0.3f, [](int v) { return "x" + std::to_string(v); });
+    DOTextInt([&](const std::string& s) { c = s; }, 5, 95, 0.3f,
+              [](int v) { return "x" + std::to_string(v); });
     DOTextInt([&](const std::string& s) { down = s; }, 100, -3, 0.3f);
     h.Step(30);
     EXPECT_EQ(f, "3.6");
@@ -51,10 +53,12 @@ TEST(DOText, ATargetThatGoesStopsTheCount) {
     auto label = std::make_shared<std::string>();
     int writes = 0;
     std::weak_ptr<std::string> weak = label;
-    DOTextInt([&, weak](const std::string& s) {
-        ++writes;
-        if (auto l = weak.lock()) *l = s;
-    }, 0, 100, 1.0f, "{0}", label);
+    DOTextInt(
+        [&, weak](const std::string& s) {
+            ++writes;
+            if (auto l = weak.lock()) *l = s;
+        },
+        0, 100, 1.0f, "{0}", label);
     h.Step(10);
     const int before = writes;
     label.reset();

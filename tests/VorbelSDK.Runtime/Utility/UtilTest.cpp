@@ -112,7 +112,8 @@ TEST(Util, CheckHangulLogsEachCharactersCategory) {
     Util::CheckHangul("A한");
     VorbelGames::Logging::Log::ResetForTests();
     platform::PlatformLog::ResetSink();
-    EXPECT_EQ(lines, (std::vector<std::string>{"[V] [Util] A : UppercaseLetter", "[V] [Util] 한 : OtherLetter"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"[V] [Util] A : UppercaseLetter", "[V] [Util] 한 : OtherLetter"}));
 }
 
 TEST(Util, CheckVersion) {
@@ -122,9 +123,9 @@ TEST(Util, CheckVersion) {
         bool expected;
     };
     const Case cases[] = {
-        {"1.0.1", "1.0.0", true},  {"1.0.0", "1.0.0", false}, {"1.0.0", "1.0.1", false},
-        {"2.0", "1.9", true},      {"1.9", "2.0", true},  // positions compared each on its own
-        {"1.2.3", "1.2", false},   {"1.2", "0", true},        {"10.0", "9.0", true},
+        {"1.0.1", "1.0.0", true}, {"1.0.0", "1.0.0", false}, {"1.0.0", "1.0.1", false},
+        {"2.0", "1.9", true},     {"1.9", "2.0", true},  // positions compared each on its own
+        {"1.2.3", "1.2", false},  {"1.2", "0", true},        {"10.0", "9.0", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.app) + " vs " + c.market);
@@ -138,12 +139,14 @@ TEST(Util, UniversalToLocalDateTime) {
     std::string saved = savedTz ? savedTz : "";
     setenv("TZ", "KST-9", 1);  // a fixed +9 h zone, no zone database needed
     tzset();
-    EXPECT_EQ(Util::UniversalToLocalDateTime("2024-02-29T23:30:05.250Z"), (DateTime{2024, 3, 1, 8, 30, 5, 250}));
+    EXPECT_EQ(Util::UniversalToLocalDateTime("2024-02-29T23:30:05.250Z"),
+              (DateTime{2024, 3, 1, 8, 30, 5, 250}));
     EXPECT_EQ(Util::UniversalToLocalDateTime("2024-02-30T23:30:05.250Z"), (DateTime{1, 1, 1, 9, 0, 0, 0}));
     EXPECT_EQ(Util::UniversalToLocalDateTime("2024-02-29 23:30:05"), (DateTime{1, 1, 1, 9, 0, 0, 0}));
     setenv("TZ", "UTC", 1);
     tzset();
-    EXPECT_EQ(Util::UniversalToLocalDateTime("1999-12-31T00:00:00.000Z"), (DateTime{1999, 12, 31, 0, 0, 0, 0}));
+    EXPECT_EQ(Util::UniversalToLocalDateTime("1999-12-31T00:00:00.000Z"),
+              (DateTime{1999, 12, 31, 0, 0, 0, 0}));
     if (savedTz)
         setenv("TZ", saved.c_str(), 1);
     else

@@ -14,11 +14,11 @@ TEST(LetterboxTest, TheGameIsTheLargestCentred9By16Box) {
         WindowBox expected;
     };
     const std::vector<Case> cases = {
-        {540, 960, {0, 0, 540, 960}},        // exactly 9:16
-        {1366, 728, {478, 0, 410, 728}},     // landscape: bars left and right
-        {540, 1200, {0, 120, 540, 960}},     // taller: bars above and below
-        {541, 960, {0, 0, 540, 960}},        // an odd point of slack goes to the right
-        {1, 1, {0, 0, 1, 1}},                // never empty
+        {540, 960, {0, 0, 540, 960}},     // exactly 9:16
+        {1366, 728, {478, 0, 410, 728}},  // landscape: bars left and right
+        {540, 1200, {0, 120, 540, 960}},  // taller: bars above and below
+        {541, 960, {0, 0, 540, 960}},     // an odd point of slack goes to the right
+        {1, 1, {0, 0, 1, 1}},             // never empty
         {0, 0, {0, 0, 1, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(FitLetterbox(c.w, c.h), c.expected) << c.w << " x " << c.h;

@@ -47,11 +47,12 @@ TEST(SdlEventPumpTest, MouseAndTouchesBecomePointersAtScreenPoints) {
     platform::InputQueue queue;
     SdlEventPump pump(queue, 540, 960);
     WindowChanges changes;
-    for (const SDL_Event& e : {Mouse(SDL_MOUSEBUTTONDOWN, 10, 60), Mouse(SDL_MOUSEMOTION, 20, 70),
-                               Mouse(SDL_MOUSEBUTTONUP, 20, 70), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
-                               Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
-                               Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 9, 0.f, 1.f),
-                               Finger(SDL_FINGERUP, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 8, 1.f, 0.f)})
+    for (const SDL_Event& e :
+         {Mouse(SDL_MOUSEBUTTONDOWN, 10, 60), Mouse(SDL_MOUSEMOTION, 20, 70),
+          Mouse(SDL_MOUSEBUTTONUP, 20, 70), Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_RIGHT),
+          Mouse(SDL_MOUSEBUTTONDOWN, 5, 5, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+          Finger(SDL_FINGERDOWN, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 9, 0.f, 1.f),
+          Finger(SDL_FINGERUP, 7, 0.5f, 0.25f), Finger(SDL_FINGERDOWN, 8, 1.f, 0.f)})
         pump.Translate(e, changes);
     const std::vector<InputEvent> expected{
         {InputEventType::PointerDown, -1, {10, 900}}, {InputEventType::PointerMove, -1, {20, 890}},

@@ -37,7 +37,8 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 TEST_F(WindowFrontEndTest, PlaysAShortMatchInAWindowToItsEnd) {
-    const ShellRun run = Shell("SDL_VIDEODRIVER=dummy " + Bingo("--match --seed 2 --bot perfect --param PlayTime=2"));
+    const ShellRun run =
+        Shell("SDL_VIDEODRIVER=dummy " + Bingo("--match --seed 2 --bot perfect --param PlayTime=2"));
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_NE(run.out.find("\"ok\":true"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"playTime\":2"), std::string::npos) << run.out;
@@ -45,7 +46,8 @@ TEST_F(WindowFrontEndTest, PlaysAShortMatchInAWindowToItsEnd) {
 }
 
 TEST_F(WindowFrontEndTest, WithoutADisplayItSaysSoAndStops) {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "this machine has a display";
     // Probing for a display loads the system's graphics drivers, whose start-up allocations are
     // never freed; under the sanitizers only this child skips the leak check for them.
     const ShellRun run = Shell("env -u SDL_VIDEODRIVER ASAN_OPTIONS=detect_leaks=0 " + Bingo("--match"));
@@ -57,8 +59,9 @@ TEST_F(WindowFrontEndTest, WithoutADisplayItSaysSoAndStops) {
 TEST_F(WindowFrontEndTest, ScreenshotsNeedNoDisplayAndComeOutTheSameEveryTime) {
     const auto a = folder / "a.png", b = folder / "b.png";
     for (const auto& file : {a, b}) {
-        const ShellRun run = Shell("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY " +
-                              Bingo("--seed 4 --bot perfect --screenshot " + file.string() + " --at 6.5"));
+        const ShellRun run =
+            Shell("env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY " +
+                  Bingo("--seed 4 --bot perfect --screenshot " + file.string() + " --at 6.5"));
         ASSERT_EQ(run.status, 0) << run.out;
     }
     const std::string png = Read(a);
@@ -74,7 +77,8 @@ TEST_F(WindowFrontEndTest, ScreenshotsNeedNoDisplayAndComeOutTheSameEveryTime) {
     EXPECT_EQ(be32(16), 1080u);
     EXPECT_EQ(be32(20), 1920u);
     EXPECT_EQ(png, Read(b));
-    EXPECT_NE(Shell(Bingo("--seed 4 --screenshot " + (folder / "c.png").string() + " --at 100000")).status, 0);
+    EXPECT_NE(Shell(Bingo("--seed 4 --screenshot " + (folder / "c.png").string() + " --at 100000")).status,
+              0);
 }
 
 }  // namespace

@@ -60,8 +60,10 @@ TEST(WindowLetterboxTest, TheGameIsDrawnCentredAndAClickOnItsPauseButtonPausesIt
             for (int x = 0; x < 900; x += 4) {
                 const auto p = pixels->At(x, y);
                 const bool lit = p.r + p.g + p.b > 30;
-                if (x >= game.x && x < game.x + game.width) gameLit += lit;
-                else barsLit += lit;
+                if (x >= game.x && x < game.x + game.width)
+                    gameLit += lit;
+                else
+                    barsLit += lit;
             }
         }
         EXPECT_EQ(barsLit, 0) << "the bars stay black";

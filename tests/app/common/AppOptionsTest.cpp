@@ -1,7 +1,7 @@
 #include "app/common/AppOptions.h"
 
-#include <CLI/CLI.hpp>
 #include <gtest/gtest.h>
+#include <CLI/CLI.hpp>
 
 #include <vector>
 

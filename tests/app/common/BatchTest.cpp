@@ -60,8 +60,8 @@ TEST(BatchSummaryTest, HistogramUsesARoundWidthAndCoversEveryTotal) {
         int64_t lo, hi;
         int32_t width;
     };
-    const Case cases[] = {{5, 5, 1},    {0, 19, 1},    {0, 20, 2},       {1, 20, 1},
-                          {0, 99, 5},   {3, 180, 10},  {0, 40000, 5000}, {-15, 15, 2}};
+    const Case cases[] = {{5, 5, 1},  {0, 19, 1},   {0, 20, 2},       {1, 20, 1},
+                          {0, 99, 5}, {3, 180, 10}, {0, 40000, 5000}, {-15, 15, 2}};
     for (const Case& c : cases) EXPECT_EQ(RoundBinWidth(c.lo, c.hi), c.width) << c.lo << ".." << c.hi;
 
     const std::vector<int32_t> totals{0, 1999, 2000, 31234, 40000, 40000};
@@ -81,7 +81,8 @@ TEST(BatchSummaryTest, SummaryJsonNamesEveryFigure) {
     batch.threads = 2;
     batch.wallSeconds = 2;
     batch.cpuSeconds = 4;
-    batch.outcomes = {Scored(100, "timeover"), Scored(300, "cleared"), Scored(200, "timeover"), MatchOutcome{}};
+    batch.outcomes = {Scored(100, "timeover"), Scored(300, "cleared"), Scored(200, "timeover"),
+                      MatchOutcome{}};
     batch.outcomes[3].seed = 8;
     batch.outcomes[3].error = "stuck";
     const auto j = nlohmann::json::parse(SummaryJson(Summarise(batch)));

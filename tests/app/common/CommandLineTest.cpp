@@ -25,7 +25,8 @@ struct Outcome {
 Outcome Execute(const std::string& command, const fs::path& folder) {
     const fs::path errFile = folder / "stderr.txt";
     Outcome run;
-    FILE* pipe = popen(("cd '" + folder.string() + "' && " + command + " 2>'" + errFile.string() + "'").c_str(), "r");
+    FILE* pipe =
+        popen(("cd '" + folder.string() + "' && " + command + " 2>'" + errFile.string() + "'").c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
     while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
@@ -54,7 +55,9 @@ struct BadCase {
     const char* option;  // the option the message must name
 };
 
-std::string Program(const std::string& name) { return name == "bingo" ? BINGO_EXE : BINGO_SIM_EXE; }
+std::string Program(const std::string& name) {
+    return name == "bingo" ? BINGO_EXE : BINGO_SIM_EXE;
+}
 
 TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
     const std::vector<BadCase> cases = {
@@ -114,13 +117,15 @@ TEST_F(CommandLineTest, ParametersTheGameWillNotTakeAreWarnedAboutInBothFrontEnd
     // bingo-sim plays the match (one frame of it) anyway, as the platform's match would be played.
     const Outcome sim = Execute(std::string(BINGO_SIM_EXE) + " --data-dir d --frames 1 " + params, folder);
     // bingo warns before it looks at anything else: here the data folder is a plain file.
-    const Outcome window = Execute(std::string(BINGO_EXE) + " --match --data-dir plain-file " + params, folder);
+    const Outcome window =
+        Execute(std::string(BINGO_EXE) + " --match --data-dir plain-file " + params, folder);
     EXPECT_EQ(sim.status, 0) << sim.err;
     EXPECT_EQ(window.status, 2) << window.err;
     for (const auto& [program, run] : {std::pair{"bingo-sim", sim}, std::pair{"bingo", window}}) {
         for (const char* given : {"--param PlayTime=abc", "--param BingoBallTime=nan", "--param CardCount=3"})
             EXPECT_NE(run.err.find(std::string(program) + ": warning: " + given + ":"), std::string::npos)
-                << program << " " << given << "\n" << run.err;
+                << program << " " << given << "\n"
+                << run.err;
     }
 }
 

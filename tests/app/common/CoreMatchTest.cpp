@@ -30,7 +30,8 @@ std::vector<std::string> WithoutSubmissions(const LoggedMatch& m) {
 }
 
 TEST(CoreMatchTest, TheIdleBotsMatchOnTheCoreLogsWhatTheWholeApplicationLogs) {
-    const std::vector<GameParamList> paramSets{{}, {{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}};
+    const std::vector<GameParamList> paramSets{
+        {}, {{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}};
     for (uint64_t seed : {1u, 6u}) {
         for (const auto& params : paramSets) {
             const LoggedMatch app = PlayLogged("idle", seed, params);

@@ -28,8 +28,14 @@ TEST(DataFolderTest, ChoosesTheGivenFolderThenXdgThenHome) {
     const Case cases[] = {
         {"given wins", "/tmp/x", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/tmp/x"},
         {"xdg", "", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/p"}}, "/xdg/vorbel-bingo"},
-        {"relative xdg ignored", "", {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/p"}}, "/home/p/.local/share/vorbel-bingo"},
-        {"empty xdg ignored", "", {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}}, "/home/p/.local/share/vorbel-bingo"},
+        {"relative xdg ignored",
+         "",
+         {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/p"}},
+         "/home/p/.local/share/vorbel-bingo"},
+        {"empty xdg ignored",
+         "",
+         {{"XDG_DATA_HOME", ""}, {"HOME", "/home/p"}},
+         "/home/p/.local/share/vorbel-bingo"},
         {"home", "", {{"HOME", "/home/p"}}, "/home/p/.local/share/vorbel-bingo"},
     };
     for (const auto& c : cases) {
@@ -55,7 +61,10 @@ TEST(DataFolderTest, PreparesANestedFolderForTheOwnerAlone) {
     ASSERT_TRUE(PrepareDataFolder(folder, error)) << "an existing folder is fine";
 
     const fs::path file = root / "file";
-    { std::FILE* f = std::fopen(file.c_str(), "w"); std::fclose(f); }
+    {
+        std::FILE* f = std::fopen(file.c_str(), "w");
+        std::fclose(f);
+    }
     EXPECT_FALSE(PrepareDataFolder(file, error));
     EXPECT_NE(error, "");
     fs::remove_all(root);

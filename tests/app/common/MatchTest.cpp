@@ -6,9 +6,9 @@
 
 #include "app/common/BatchRunner.h"
 #include "app/common/MatchSession.h"
+#include "game/play/MatchHost.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Resources.h"
-#include "game/play/MatchHost.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/app/common/MatchTestUtil.h"
 
@@ -25,7 +25,8 @@ ordered_json WithoutTime(ordered_json e) {
 }
 
 TEST(MatchTest, TheSeedFixesTheMatchRecordAndTheBallsWhateverTheBotDoes) {
-    const std::vector<GameParamList> paramSets{{}, {{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}};
+    const std::vector<GameParamList> paramSets{
+        {}, {{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}};
     for (uint64_t seed : {1u, 2u, 77u}) {
         for (const auto& params : paramSets) {
             std::vector<LoggedMatch> runs;
@@ -137,7 +138,9 @@ TEST(MatchTest, BotsPlayAsTheyShould) {
 
 TEST(MatchTest, TheLogOnlyObservesAndThreadsKeepMatchesApart) {
     // The same seeds alone and four at a time on four threads, with and without a log.
-    const auto play = [](uint64_t seed) { return PlayHeadlessMatch(Quiet(seed % 2 ? "human" : "perfect", seed)); };
+    const auto play = [](uint64_t seed) {
+        return PlayHeadlessMatch(Quiet(seed % 2 ? "human" : "perfect", seed));
+    };
     const auto batch = RunBatch(20, 8, 4, play);
     for (const auto& parallel : batch.outcomes) {
         ASSERT_TRUE(parallel.ok) << parallel.error;

@@ -17,8 +17,8 @@
 #include "game/storage/TQ_BestRecords.h"
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"
-#include "platform/prefs/PlayerPrefs.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
 #include "tests/platform/net/LoopbackServer.h"
@@ -34,7 +34,8 @@ std::filesystem::path Assets() {
 class RoadTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { _log.emplace_back(line); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view line) { _log.emplace_back(line); });
     }
     void TearDown() override { platform::PlatformLog::ResetSink(); }
     bool Logged(const std::string& part) const {
@@ -90,7 +91,11 @@ struct FailingServer {
 };
 
 const FailingServer FAILING_SERVERS[] = {
-    {"closed port", [](std::string& url) { url = nettest::ClosedPortUrl(); return std::shared_ptr<void>(); }},
+    {"closed port",
+     [](std::string& url) {
+         url = nettest::ClosedPortUrl();
+         return std::shared_ptr<void>();
+     }},
     {"silent server",
      [](std::string& url) {
          auto server = std::make_shared<nettest::RawHttpServer>(nettest::RawHttpServer::Mode::NeverAnswer);
@@ -135,7 +140,8 @@ TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDo
                 notices.push_back(toast.Shown());
                 const platform::Node* top = TopDrawnAt(MatchHost::ScreenPointOf(toast.MessageNode()));
                 EXPECT_TRUE(top != nullptr && top->IsChildOf(toast.GetNode()))
-                    << "under \"" << toast.Shown() << "\" the top is " << (top ? top->GetPath() : std::string("nothing"));
+                    << "under \"" << toast.Shown() << "\" the top is "
+                    << (top ? top->GetPath() : std::string("nothing"));
             }
             lobbyFrames = session.Stage() == eRoadStage::Lobby ? lobbyFrames + 1 : 0;
             // A few frames after each match, while the bot is still about to pick the next one.
@@ -156,8 +162,10 @@ TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDo
         EXPECT_EQ(endFailed.find("Notice/"), std::string::npos) << "no text for " << endFailed;
         EXPECT_TRUE(std::find(notices.begin(), notices.end(), endFailed) != notices.end())
             << ::testing::PrintToString(notices);
-        EXPECT_TRUE(Logged("[W] [SkillzGameController] The match begin report did not reach the game server: "));
-        EXPECT_TRUE(Logged("[W] [SkillzGameController] The match end report did not reach the game server: "));
+        EXPECT_TRUE(
+            Logged("[W] [SkillzGameController] The match begin report did not reach the game server: "));
+        EXPECT_TRUE(
+            Logged("[W] [SkillzGameController] The match end report did not reach the game server: "));
     }
 }
 
@@ -194,8 +202,9 @@ public:
 std::vector<int32_t> StoredBests(const std::filesystem::path& folder) {
     platform::PlayerPrefs::UseDataFolder(folder);
     std::vector<int32_t> bests;
-    for (std::string_view key : {TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, TQ_StorageKeys::KEY_SKILLZ_WEEKLY_SCORE,
-                                 TQ_StorageKeys::KEY_SKILLZ_TOTAL_SCORE})
+    for (std::string_view key :
+         {TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, TQ_StorageKeys::KEY_SKILLZ_WEEKLY_SCORE,
+          TQ_StorageKeys::KEY_SKILLZ_TOTAL_SCORE})
         bests.push_back(TQ_PlayerPrefs::GetInt(TQ_BestRecords::RecordKey(key, "Card1"), -1));
     platform::PlayerPrefs::ResetForTests();
     return bests;

@@ -32,8 +32,8 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "bingo-install-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         s_root = pattern;
-        const ShellRun install = Shell(std::string("'") + BINGO_CMAKE + "' --install '" + BINGO_BUILD_DIR + "' --prefix '" +
-                                       (s_root / "prefix").string() + "'");
+        const ShellRun install = Shell(std::string("'") + BINGO_CMAKE + "' --install '" + BINGO_BUILD_DIR +
+                                       "' --prefix '" + (s_root / "prefix").string() + "'");
         s_installLog = install.out;
         s_installed = install.status == 0;
     }
@@ -44,8 +44,9 @@ protected:
     static std::string FromRoot(const fs::path& prefix, const std::string& program, const std::string& args,
                                 const std::string& assets = "") {
         const std::string variable = assets.empty() ? "" : "BINGO_ASSET_DIR='" + assets + "' ";
-        return "cd / && env -u BINGO_ASSET_DIR -u BINGO_SOURCE_DIR -u DISPLAY -u WAYLAND_DISPLAY " + variable + "'" +
-               (prefix / "bin" / program).string() + "' --data-dir '" + (s_root / "data").string() + "' " + args;
+        return "cd / && env -u BINGO_ASSET_DIR -u BINGO_SOURCE_DIR -u DISPLAY -u WAYLAND_DISPLAY " +
+               variable + "'" + (prefix / "bin" / program).string() + "' --data-dir '" +
+               (s_root / "data").string() + "' " + args;
     }
     static fs::path Prefix() { return s_root / "prefix"; }
 
@@ -55,14 +56,16 @@ protected:
 };
 
 TEST_F(InstallTest, LaysOutTheProgramsAssetsDesktopEntryAndIcon) {
-    for (const char* file : {"bin/bingo", "bin/bingo-sim", "share/vorbel-bingo/EasyBuildSettings.json",
-                             "share/vorbel-bingo/settings/ServerConnector.json", "share/vorbel-bingo/localization/ko.tsv",
-                             "share/vorbel-bingo/sounds/sounds.json", "share/vorbel-bingo/TableData/tbl_pool.txt",
-                             "share/applications/vorbel-bingo.desktop", "share/icons/hicolor/256x256/apps/vorbel-bingo.png"})
+    for (const char* file :
+         {"bin/bingo", "bin/bingo-sim", "share/vorbel-bingo/EasyBuildSettings.json",
+          "share/vorbel-bingo/settings/ServerConnector.json", "share/vorbel-bingo/localization/ko.tsv",
+          "share/vorbel-bingo/sounds/sounds.json", "share/vorbel-bingo/TableData/tbl_pool.txt",
+          "share/applications/vorbel-bingo.desktop", "share/icons/hicolor/256x256/apps/vorbel-bingo.png"})
         EXPECT_TRUE(fs::is_regular_file(Prefix() / file)) << file;
     const std::string desktop = Read(Prefix() / "share/applications/vorbel-bingo.desktop");
     EXPECT_EQ(desktop.rfind("[Desktop Entry]\n", 0), 0u);
-    for (const char* line : {"\nType=Application\n", "\nExec=bingo\n", "\nIcon=vorbel-bingo\n", "\nCategories=Game;"})
+    for (const char* line :
+         {"\nType=Application\n", "\nExec=bingo\n", "\nIcon=vorbel-bingo\n", "\nCategories=Game;"})
         EXPECT_NE(desktop.find(line), std::string::npos) << line;
     // A 256 x 256 PNG with an alpha channel (colour type 6), as the icon theme's folder says.
     const std::string png = Read(Prefix() / "share/icons/hicolor/256x256/apps/vorbel-bingo.png");
@@ -89,7 +92,8 @@ TEST_F(InstallTest, TheInstalledFrontEndsPlayFromAnotherWorkingFolder) {
 
     // The window front end draws its sprites and texts without a display.
     const fs::path picture = s_root / "match.png";
-    const ShellRun window = Shell(FromRoot(Prefix(), "bingo", "--seed 5 --screenshot '" + picture.string() + "' --at 0"));
+    const ShellRun window =
+        Shell(FromRoot(Prefix(), "bingo", "--seed 5 --screenshot '" + picture.string() + "' --at 0"));
     EXPECT_EQ(window.status, 0) << window.out;
     EXPECT_TRUE(fs::is_regular_file(picture)) << window.out;
 }
@@ -98,10 +102,12 @@ TEST_F(InstallTest, WithoutItsAssetFolderAFrontEndSaysWhereItLookedAndExitsWith2
     // A copy of the prefix without share/vorbel-bingo.
     const fs::path bare = s_root / "bare";
     fs::create_directories(bare / "bin");
-    for (const char* program : {"bingo", "bingo-sim"}) fs::copy(Prefix() / "bin" / program, bare / "bin" / program);
+    for (const char* program : {"bingo", "bingo-sim"})
+        fs::copy(Prefix() / "bin" / program, bare / "bin" / program);
     const std::string looked = (bare / "share" / "vorbel-bingo").string();
     for (const char* program : {"bingo", "bingo-sim"}) {
-        for (const std::string& args : {std::string("--seed 5"), std::string("--screen title --screenshot x.png")}) {
+        for (const std::string& args :
+             {std::string("--seed 5"), std::string("--screen title --screenshot x.png")}) {
             const ShellRun run = Shell(FromRoot(bare, program, args));
             EXPECT_EQ(run.status, 2) << program << " " << args << ": " << run.out;
             EXPECT_NE(run.out.find(looked), std::string::npos) << run.out;
@@ -110,8 +116,8 @@ TEST_F(InstallTest, WithoutItsAssetFolderAFrontEndSaysWhereItLookedAndExitsWith2
         }
     }
     // The variable, set to the installed assets, is enough; set to a wrong folder, it is named.
-    const ShellRun given =
-        Shell(FromRoot(bare, "bingo-sim", "--seed 5 --param PlayTime=2", (Prefix() / "share" / "vorbel-bingo").string()));
+    const ShellRun given = Shell(FromRoot(bare, "bingo-sim", "--seed 5 --param PlayTime=2",
+                                          (Prefix() / "share" / "vorbel-bingo").string()));
     EXPECT_EQ(given.status, 0) << given.out;
     const ShellRun wrong = Shell(FromRoot(bare, "bingo-sim", "--seed 5", "/nonexistent"));
     EXPECT_EQ(wrong.status, 2) << wrong.out;

@@ -42,13 +42,16 @@ public:
         return CellTarget(i);
     }
     static Target CellTarget(int32_t i) {
-        return {{static_cast<float>(300 + 100 * (i / 5)), static_cast<float>(1400 - 100 * (i % 5))}, {90, 90}};
+        return {{static_cast<float>(300 + 100 * (i / 5)), static_cast<float>(1400 - 100 * (i % 5))},
+                {90, 90}};
     }
-    void Call(int32_t number) {
-        called.push_back(number);
+    void Call(int32_t number) { called.push_back(number); }
+    void Mark(int32_t card, int32_t cell) {
+        cards[static_cast<size_t>(card)].cells[static_cast<size_t>(cell)].marked = true;
     }
-    void Mark(int32_t card, int32_t cell) { cards[static_cast<size_t>(card)].cells[static_cast<size_t>(cell)].marked = true; }
-    CellView& CellAt(int32_t card, int32_t cell) { return cards[static_cast<size_t>(card)].cells[static_cast<size_t>(cell)]; }
+    CellView& CellAt(int32_t card, int32_t cell) {
+        return cards[static_cast<size_t>(card)].cells[static_cast<size_t>(cell)];
+    }
 
     long Frame() const override { return frame; }
     double RealTime() const override { return static_cast<double>(frame) / 60.0; }
@@ -69,7 +72,9 @@ public:
         return cards[static_cast<size_t>(card)].cells[static_cast<size_t>(listIndex)];
     }
     uint32_t ClaimedLines(int32_t card) const override { return cards[static_cast<size_t>(card)].claimed; }
-    std::optional<Target> BingoButton(int32_t card) const override { return cards[static_cast<size_t>(card)].bingoButton; }
+    std::optional<Target> BingoButton(int32_t card) const override {
+        return cards[static_cast<size_t>(card)].bingoButton;
+    }
     const std::vector<int32_t>& CalledBalls() const override { return called; }
     bool IsCalled(int32_t number) const override {
         return std::find(called.begin(), called.end(), number) != called.end();
@@ -116,7 +121,8 @@ public:
         backKeys = 0;
     }
     bool Tapped(const Target& target) const {
-        return std::any_of(taps.begin(), taps.end(), [&](const RecordedTap& t) { return target.Contains(t.point); });
+        return std::any_of(taps.begin(), taps.end(),
+                           [&](const RecordedTap& t) { return target.Contains(t.point); });
     }
     std::vector<RecordedTap> taps;
     int backKeys = 0;

@@ -17,7 +17,8 @@ struct PlayLog {
     int bingoTaps = 0;
 };
 
-PlayLog Play(HumanBot& bot, FakeBotView& view, long frames, const std::vector<std::pair<long, int32_t>>& calls) {
+PlayLog Play(HumanBot& bot, FakeBotView& view, long frames,
+             const std::vector<std::pair<long, int32_t>>& calls) {
     PlayLog run;
     for (long f = 0; f < frames; ++f) {
         view.frame = f;
@@ -72,7 +73,8 @@ TEST(HumanBotTest, ReactsAfterADelayAndMarksEveryNoticedNumber) {
         PlayLog run = Play(bot, view, 900, CALLS);
         ASSERT_FALSE(run.tapFrames.empty());
         EXPECT_GE(run.tapFrames.front(), static_cast<long>(habits.reactionMin * 60)) << seed;
-        for (int32_t cell : {3, 8, 17, 22}) EXPECT_TRUE(view.Cell(0, cell).marked) << seed << " cell " << cell;
+        for (int32_t cell : {3, 8, 17, 22})
+            EXPECT_TRUE(view.Cell(0, cell).marked) << seed << " cell " << cell;
         EXPECT_EQ(run.wrongTaps, 0);
         EXPECT_EQ(run.bingoTaps, 0);
         for (const auto& tap : run.taps) {

@@ -31,7 +31,8 @@ Tally Play(uint64_t seed, long frames) {
         t.backKeys += actions.backKeys;
         for (const auto& tap : actions.taps) {
             t.taps.push_back({f, tap});
-            if (tap.point.x < 0 || tap.point.x > 1080 || tap.point.y < 0 || tap.point.y > 1920) t.inScreen = false;
+            if (tap.point.x < 0 || tap.point.x > 1080 || tap.point.y < 0 || tap.point.y > 1920)
+                t.inScreen = false;
             if (view.cards[0].bingoButton->Contains(tap.point)) ++t.bingos;
             if (!view.pauseOpen && pause.Contains(tap.point)) {
                 view.pauseOpen = true;
@@ -52,7 +53,8 @@ TEST(MonkeyBotTest, SameSeedSameTaps) {
         EXPECT_EQ(a.taps[i].first, b.taps[i].first);
         EXPECT_EQ(a.taps[i].second.point, b.taps[i].second.point);
     }
-    EXPECT_FALSE(a.taps.size() == c.taps.size() && a.taps.front().second.point == c.taps.front().second.point);
+    EXPECT_FALSE(a.taps.size() == c.taps.size() &&
+                 a.taps.front().second.point == c.taps.front().second.point);
 }
 
 TEST(MonkeyBotTest, TapsInsideTheScreenAndPressesEveryKindOfControl) {

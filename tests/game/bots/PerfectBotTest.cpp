@@ -70,11 +70,23 @@ TEST_F(PerfectBotTest, LeavesScreensByTheirButtons) {
         Target button;
     };
     const Case cases[] = {
-        {"tutorial", [](FakeBotView& v) { v.tutorialOpen = true; v.tutorialNext = Target{{800, 300}, {200, 100}}; },
+        {"tutorial",
+         [](FakeBotView& v) {
+             v.tutorialOpen = true;
+             v.tutorialNext = Target{{800, 300}, {200, 100}};
+         },
          {{800, 300}, {200, 100}}},
-        {"pause", [](FakeBotView& v) { v.pauseOpen = true; v.resumeButton = Target{{540, 900}, {300, 120}}; },
+        {"pause",
+         [](FakeBotView& v) {
+             v.pauseOpen = true;
+             v.resumeButton = Target{{540, 900}, {300, 120}};
+         },
          {{540, 900}, {300, 120}}},
-        {"result", [](FakeBotView& v) { v.status = TQ::eInGameStatus::Result; v.submitButton = Target{{540, 400}, {400, 150}}; },
+        {"result",
+         [](FakeBotView& v) {
+             v.status = TQ::eInGameStatus::Result;
+             v.submitButton = Target{{540, 400}, {400, 150}};
+         },
          {{540, 400}, {400, 150}}},
     };
     for (const auto& c : cases) {
@@ -146,7 +158,8 @@ TEST_F(PerfectBotTest, PicksSelectionsWell) {
     // Golden ball: the number worth most, a luck cell counting ten.
     view.selection = SelectionKind::GoldenBall;
     view.CellAt(0, 8).luck = true;
-    view.offered = {{2, Target{{200, 900}, {150, 150}}}, {8, Target{{400, 900}, {150, 150}}},
+    view.offered = {{2, Target{{200, 900}, {150, 150}}},
+                    {8, Target{{400, 900}, {150, 150}}},
                     {7, Target{{600, 900}, {150, 150}}}};
     actions.Clear();
     bot.Act(view, actions);

@@ -93,12 +93,16 @@ TEST_F(CoreMatchTest, TheOpeningTheClockTheBallsAndFeverRunOnTheCoreAlone) {
     const float ballTime = TQ_DataManager::Instance().BINGO_BALL_TIME.Get();
     const double play = rec.At(eInGameStatus::Play);
     EXPECT_NEAR(rec.At(eInGameStatus::ShowNumbers) - rec.matchTime, InGame_MatchCore::SHOW_START_DELAY, 0.02);
-    EXPECT_NEAR(rec.At(eInGameStatus::Luck) - rec.At(eInGameStatus::ShowNumbers), InGame_MatchCore::SHOW_NUMBERS_TIME, 0.02);
-    EXPECT_NEAR(rec.At(eInGameStatus::Start) - rec.At(eInGameStatus::Luck), InGame_MatchCore::LUCK_TIME, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::Luck) - rec.At(eInGameStatus::ShowNumbers),
+                InGame_MatchCore::SHOW_NUMBERS_TIME, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::Start) - rec.At(eInGameStatus::Luck), InGame_MatchCore::LUCK_TIME,
+                0.02);
     // The start animation's length is the core's, with or without a view.
-    EXPECT_NEAR(play - rec.At(eInGameStatus::Start), InGame_MatchCore::START_ANI_TIME + InGame_MatchCore::START_TO_PLAY_DELAY, 0.02);
+    EXPECT_NEAR(play - rec.At(eInGameStatus::Start),
+                InGame_MatchCore::START_ANI_TIME + InGame_MatchCore::START_TO_PLAY_DELAY, 0.02);
     EXPECT_NEAR(rec.At(eInGameStatus::GameOver) - play, 90.0, 0.03);
-    EXPECT_NEAR(rec.At(eInGameStatus::Result) - rec.At(eInGameStatus::GameOver), InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
+    EXPECT_NEAR(rec.At(eInGameStatus::Result) - rec.At(eInGameStatus::GameOver),
+                InGame_MatchCore::TIME_OVER_TO_RESULT_TIME, 0.02);
     ASSERT_EQ(rec.ends, std::vector<InGame_EndReason>{InGame_EndReason::TimeOver});
     EXPECT_EQ(rec.results, 1);
     // Fever after 1000 points at 12 a second; the balls then come at half the interval.
@@ -120,7 +124,8 @@ TEST_F(CoreMatchTest, EachEndOfPlayReachesTheResultAfterItsOwnDelayAndOnlyFromPl
         InGame_EndReason reason;
         double toResult;
     };
-    const Case cases[] = {{"clear", &InGame_MatchCore::SetGameClear, InGame_EndReason::Cleared, InGame_MatchCore::CLEAR_TO_RESULT_TIME},
+    const Case cases[] = {{"clear", &InGame_MatchCore::SetGameClear, InGame_EndReason::Cleared,
+                           InGame_MatchCore::CLEAR_TO_RESULT_TIME},
                           {"quit", &InGame_MatchCore::GameOverFromPause, InGame_EndReason::Quit, 0.0}};
     for (const Case& c : cases) {
         rec = {};

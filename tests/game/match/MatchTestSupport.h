@@ -59,7 +59,7 @@ private:
 };
 
 inline constexpr std::chrono::year_month_day TODAY{std::chrono::year{2024}, std::chrono::month{7},
-                                                  std::chrono::day{15}};
+                                                   std::chrono::day{15}};
 
 struct MatchFixture : servertest::SdkFixture {
     UnobservedFailures failures;
@@ -83,7 +83,9 @@ struct MatchFixture : servertest::SdkFixture {
     }
 
     static SkillzGameController& Controller() { return SkillzGameController::Instance(); }
-    static platform::tournament::TournamentLobby& Lobby() { return platform::tournament::TournamentLobby::Current(); }
+    static platform::tournament::TournamentLobby& Lobby() {
+        return platform::tournament::TournamentLobby::Current();
+    }
 
     // Launches the lobby through the controller, as the title page's start does.
     void Launch() {

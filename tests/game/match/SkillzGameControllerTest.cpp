@@ -67,8 +67,12 @@ TEST_F(SkillzGameControllerTest, MatchStartSetsTheDataLoadsTheRecordsReportsAndO
     router->onChange = [&](const std::string& name) {
         if (name != "game") return;
         const TQ_DataManager& d = TQ_DataManager::Instance();
-        seen = {static_cast<int32_t>(d.playCardType), d.recordSkillzDailyScore, d.recordSkillzWeeklyScore,
-                d.recordSkillzTotalScore, d.PLAY_TIME, d.BINGO_BALL_TIME};
+        seen = {static_cast<int32_t>(d.playCardType),
+                d.recordSkillzDailyScore,
+                d.recordSkillzWeeklyScore,
+                d.recordSkillzTotalScore,
+                d.PLAY_TIME,
+                d.BINGO_BALL_TIME};
     };
     MatchSetup setup = Setup({{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "2.5"}});
     setup.id = 77;
@@ -97,7 +101,8 @@ TEST_F(SkillzGameControllerTest, EveryMatchStartBeginsFromTheDefaults) {
     Launch();
     Lobby().StartMatch(Setup({{"CardCount", "2"}, {"PlayTime", "30"}}));
     Controller().OnSuccess_SubmitScore(1, 1);
-    Lobby().SubmitScore(1, [] {}, [](const std::string&) {});
+    Lobby().SubmitScore(
+        1, [] {}, [](const std::string&) {});
     loop.Step(2);
     ASSERT_TRUE(Lobby().ReturnToSkillz());
 
@@ -121,7 +126,8 @@ TEST_F(SkillzGameControllerTest, AMatchWithoutCurrentPlayerStillStartsAndSaysSo)
     other.DisplayName = "Someone";
     setup.players = {other};
     Lobby().StartMatch(setup);
-    EXPECT_TRUE(log.Has("[W] [SkillzGameController] The match record names no current player; the reports carry player 0"))
+    EXPECT_TRUE(log.Has(
+        "[W] [SkillzGameController] The match record names no current player; the reports carry player 0"))
         << log.Dump();
     ASSERT_TRUE(WaitForRequests(BEGIN_PATH, 1));
     const platform::JsonValue body = LastBody(BEGIN_PATH);
@@ -156,7 +162,8 @@ TEST_F(SkillzGameControllerTest, EndingsReportToThePlatformAndTheServer) {
     // With the description gone there is nothing to report.
     Controller().OnSuccess_SubmitScore(5, 5);
     loop.Step(3);
-    EXPECT_TRUE(log.Has("[W] [SkillzGameController] No match in progress; the match end report was not sent"));
+    EXPECT_TRUE(
+        log.Has("[W] [SkillzGameController] No match in progress; the match end report was not sent"));
     EXPECT_EQ(server.RequestCount(END_PATH), 2u);
     EXPECT_TRUE(failures.messages.empty());
 }

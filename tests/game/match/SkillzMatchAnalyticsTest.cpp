@@ -53,7 +53,8 @@ TEST_F(SkillzMatchAnalyticsTest, ReportsCarryTheExactRequestInEitherEnvironment)
     };
     for (const Case& c : {Case{Environment::Sandbox, "s"}, Case{Environment::Production, "p"}}) {
         SCOPED_TRACE(c.env);
-        nettest::RawHttpServer raw(nettest::RawHttpServer::Mode::Reply, nettest::RawOk(R"({"data":"","error":""})"));
+        nettest::RawHttpServer raw(nettest::RawHttpServer::Mode::Reply,
+                                   nettest::RawOk(R"({"data":"","error":""})"));
         VorbelGames::ServerHelper::SetUrl(raw.Url());
         platform::tournament::TournamentLobby::Reset();
         Launch();
@@ -62,14 +63,20 @@ TEST_F(SkillzMatchAnalyticsTest, ReportsCarryTheExactRequestInEitherEnvironment)
         Controller().OnSuccess_SubmitScore(12345, 87);
         ASSERT_TRUE(RunUntil([&] { return raw.Requests().size() >= 2; })) << log.Dump();
 
-        const std::string tournament = R"("tournament":{"type":"Expert","isCash":true,"entryPoint":50,"entryCash":1.1})";
+        const std::string tournament =
+            R"("tournament":{"type":"Expert","isCash":true,"entryPoint":50,"entryCash":1.1})";
         const std::string player = R"("player":{"skillzID":42,"country":"kr","displayName":"김민수"})";
-        const std::string bodies[] = {"{\"matchID\":7," + player + "," + tournament + "}",
-                                      "{\"matchID\":7," + player + "," + tournament + R"(,"score":12345,"playTime":87})"};
-        const std::string lines[] = {"PUT /api/skillz/match/begin HTTP/1.1", "PUT /api/skillz/match/end HTTP/1.1"};
-        const std::vector<std::string> own{"Content-Type: application/json", "cp-stt: 1",
-                                           "cp-bid: com.vorbelgames.tarnok", "cp-pfm: 2",
-                                           "cp-ver: 1.0.0", std::string("cp-env: ") + c.env,
+        const std::string bodies[] = {
+            "{\"matchID\":7," + player + "," + tournament + "}",
+            "{\"matchID\":7," + player + "," + tournament + R"(,"score":12345,"playTime":87})"};
+        const std::string lines[] = {"PUT /api/skillz/match/begin HTTP/1.1",
+                                     "PUT /api/skillz/match/end HTTP/1.1"};
+        const std::vector<std::string> own{"Content-Type: application/json",
+                                           "cp-stt: 1",
+                                           "cp-bid: com.vorbelgames.tarnok",
+                                           "cp-pfm: 2",
+                                           "cp-ver: 1.0.0",
+                                           std::string("cp-env: ") + c.env,
                                            "cp-mkt: gp"};
         const auto requests = raw.Requests();
         for (size_t i = 0; i < 2; ++i) {
@@ -79,8 +86,9 @@ TEST_F(SkillzMatchAnalyticsTest, ReportsCarryTheExactRequestInEitherEnvironment)
             for (const auto& line : servertest::HeaderLines(r))
                 (line.starts_with("cp-") || line.starts_with("Content-Type") ? ours : others).push_back(line);
             EXPECT_EQ(ours, own) << r;
-            EXPECT_EQ(others, (std::vector<std::string>{"Host: " + raw.Url().substr(7), "Accept: */*",
-                                                        "Content-Length: " + std::to_string(bodies[i].size())}));
+            EXPECT_EQ(others,
+                      (std::vector<std::string>{"Host: " + raw.Url().substr(7), "Accept: */*",
+                                                "Content-Length: " + std::to_string(bodies[i].size())}));
             EXPECT_EQ(servertest::RawBody(r), bodies[i]);
         }
         EXPECT_TRUE(failures.messages.empty());
@@ -100,13 +108,30 @@ TEST_F(SkillzMatchAnalyticsTest, EveryOutcomeEndsTheRoutineAndIsLogged) {
     };
     const Case cases[] = {
         {"refused", true, {}, LogType::Log, "onnect", "Failed to connect"},
-        {"error", false, {200, R"({"data":"","error":"match 3 is unknown"})"}, LogType::Warning, "match 3 is unknown",
+        {"error",
+         false,
+         {200, R"({"data":"","error":"match 3 is unknown"})"},
+         LogType::Warning,
+         "match 3 is unknown",
          "the server answered: match 3 is unknown"},
-        {"http 500", false, {500, R"({"error":"server down"})"}, LogType::Warning, "server down", "HTTP/1.1 500"},
+        {"http 500",
+         false,
+         {500, R"({"error":"server down"})"},
+         LogType::Warning,
+         "server down",
+         "HTTP/1.1 500"},
         {"http 500 empty", false, {500, R"({"data":"","error":""})"}, LogType::Warning, "", "HTTP/1.1 500"},
-        {"not json", false, {200, "<html>oops</html>"}, LogType::Warning, "not valid JSON",
+        {"not json",
+         false,
+         {200, "<html>oops</html>"},
+         LogType::Warning,
+         "not valid JSON",
          "the answer is not the server's JSON"},
-        {"error not text", false, {200, R"({"error":{"code":5}})"}, LogType::Warning, R"({"code":5})",
+        {"error not text",
+         false,
+         {200, R"({"error":{"code":5}})"},
+         LogType::Warning,
+         R"({"code":5})",
          R"(the server answered: {"code":5})"},
     };
     for (const Case& c : cases) {
@@ -167,7 +192,8 @@ TEST_F(SkillzMatchAnalyticsTest, WithoutAnHttpClientTheReportIsSkippedAndSaidSo)
     }).join();
     EXPECT_TRUE(completed);
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], "[Skillz.Analytics] No HTTP client on this thread; the match begin report was not sent");
+    EXPECT_EQ(lines[0],
+              "[Skillz.Analytics] No HTTP client on this thread; the match begin report was not sent");
 }
 
 TEST_F(SkillzMatchAnalyticsTest, CancellingAnUnansweredReportEndsItWithoutAFailure) {

@@ -69,7 +69,8 @@ TEST(SkillzMatchDesc, CountryIsTheFlagsFileNameWithoutExtensionInLowerCase) {
         {"https://cdn.example/flags/pt.br.png", "pt.br"},
         {"", ""},
     };
-    for (const auto& [url, country] : cases) EXPECT_EQ(SkillzMatchDesc::CountryFromFlagUrl(url), country) << url;
+    for (const auto& [url, country] : cases)
+        EXPECT_EQ(SkillzMatchDesc::CountryFromFlagUrl(url), country) << url;
 }
 
 }  // namespace

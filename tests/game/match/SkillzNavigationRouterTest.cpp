@@ -43,7 +43,9 @@ protected:
         const Lines& log = HookLog();
         return std::find(log.begin(), log.end(), hook) != log.end();
     }
-    bool RunUntilLogged(const std::string& hook) { return _loop.RunUntil([&] { return Logged(hook); }, 600); }
+    bool RunUntilLogged(const std::string& hook) {
+        return _loop.RunUntil([&] { return Logged(hook); }, 600);
+    }
     static std::string ActiveScene() { return platform::SceneManager::GetActiveScene().name(); }
 };
 

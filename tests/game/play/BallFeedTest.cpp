@@ -33,7 +33,8 @@ struct BallViews {
 
 BallViews CountBallViews(InGame_Pool& pool) {
     const char* name = InGame_BingoBallInfo::BALL_POOL_NAME;
-    if (auto* own = dynamic_cast<InGame_TemplatePool*>(&pool)) return {own->SpawnedCount(name), own->FreeCount(name)};
+    if (auto* own = dynamic_cast<InGame_TemplatePool*>(&pool))
+        return {own->SpawnedCount(name), own->FreeCount(name)};
     const platform::SpawnPool* ui = platform::PoolManager::TryGet("Ui");
     const platform::PrefabPool* balls = ui ? ui->GetPrefabPool(name) : nullptr;
     if (balls == nullptr) throw std::logic_error("the shared Ui pool has no ball entry");
@@ -91,7 +92,8 @@ TEST(BallFeedTest, TheRowHoldsAtMostSixBallsAndTheSeventhPushesTheFirstOut) {
     const auto balls = rig.Host().Game().bingoBallInfo->GetBalls();
     ASSERT_EQ(balls.size(), 5u);
     const float xs[] = {-466, -354, -242, -130, 0};
-    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(balls[i]->GetNode().Transform().anchoredPosition.x, xs[i], 0.01f);
+    for (size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(balls[i]->GetNode().Transform().anchoredPosition.x, xs[i], 0.01f);
     EXPECT_NEAR(balls[4]->GetNode().Transform().localScale.x, InGame_BingoBall::GROWN_SCALE, 1e-4f);
     EXPECT_NEAR(balls[3]->GetNode().Transform().localScale.x, 1.0f, 1e-4f);
 }
@@ -155,7 +157,8 @@ TEST(BallFeedTest, TheBoardLightsEveryCallAndMarksOnlyTheNewest) {
     const InGame_GeneratedNumberInfo& board = *rig.Host().Game().generatedNumberInfo;
     for (int32_t n = 0; n < 75; ++n) {
         const InGame_GeneratedNumber& entry = *board.GetEntry(n);
-        const bool called = std::find_if(rec.balls.begin(), rec.balls.end(), [n](const auto& b) { return b.number == n; }) != rec.balls.end();
+        const bool called = std::find_if(rec.balls.begin(), rec.balls.end(),
+                                         [n](const auto& b) { return b.number == n; }) != rec.balls.end();
         const bool newest = n == rec.balls.back().number;
         EXPECT_EQ(entry.isChecked, called) << n;
         EXPECT_EQ(entry.IsNewestMarkShown(), newest) << n;
@@ -196,7 +199,8 @@ TEST(BallFeedTest, TheLockHoldsEveryTimerAndASecondLockAddsItsSevenSecondsToWhat
     EXPECT_GE(rig.Host().BallRow().size(), 5u);
     InGame_BingoBallTimeBar* running = nullptr;
     for (InGame_BingoBall* ball : feed.GetBalls())
-        if (ball->GetTimeBar()->isShowCompleteBingoBall && ball->GetTimeBar()->remainTime > 0) running = ball->GetTimeBar();
+        if (ball->GetTimeBar()->isShowCompleteBingoBall && ball->GetTimeBar()->remainTime > 0)
+            running = ball->GetTimeBar();
     ASSERT_NE(running, nullptr);
     const float before = running->remainTime;
     StepSeconds(rig, 0.5);

@@ -27,7 +27,8 @@ TEST(FeverTest, FeverStartsAfterItsShareOfRunningClockOrNeverWithinTheGame) {
             EXPECT_LT(rec.feverTime, 0) << c.cards << " cards, " << c.playTime << " s";
             EXPECT_FALSE(rig.Host().Game().Core().fever.isFever);
         } else {
-            EXPECT_NEAR(rec.feverTime - rec.playTime, c.feverAfter, 0.03) << c.cards << " cards, " << c.playTime << " s";
+            EXPECT_NEAR(rec.feverTime - rec.playTime, c.feverAfter, 0.03)
+                << c.cards << " cards, " << c.playTime << " s";
         }
     }
 }

@@ -19,8 +19,9 @@ TEST(MatchFlowTest, TheOpeningWalksThroughItsStatesIntoPlayAndTimeOverEndsInTheR
     MatchRecorder rec;
     rig.Start(Options(7, Params(1, 90), &rec));
     ASSERT_TRUE(rig.RunToResult());
-    const std::vector<eInGameStatus> expected{eInGameStatus::ShowNumbers, eInGameStatus::Luck, eInGameStatus::Start,
-                                              eInGameStatus::Play,        eInGameStatus::GameOver, eInGameStatus::Result};
+    const std::vector<eInGameStatus> expected{eInGameStatus::ShowNumbers, eInGameStatus::Luck,
+                                              eInGameStatus::Start,       eInGameStatus::Play,
+                                              eInGameStatus::GameOver,    eInGameStatus::Result};
     EXPECT_EQ(rec.states, expected);
     // 0.4 s from the set-up to the numbers, 0.5 s of numbers, 3 s of luck; the time-over
     // animation holds 2 s.
@@ -113,7 +114,8 @@ TEST(MatchFlowTest, WhenEveryBallIsDrawnTheGameWaitsTwoSecondsWithoutMarksAndEnd
     EXPECT_FALSE(rig.Host().Game().IsPauseButtonShown());
     // Every drawn number is still claimable, but no press marks it now.
     const auto cells = rig.Host().Cells();
-    const auto target = std::find_if(cells.begin(), cells.end(), [](const MatchCellView& c) { return c.claimable; });
+    const auto target =
+        std::find_if(cells.begin(), cells.end(), [](const MatchCellView& c) { return c.claimable; });
     ASSERT_NE(target, cells.end());
     rig.Tap(*target->node);
     rig.Step(3);
@@ -136,7 +138,8 @@ TEST(MatchFlowTest, TheSameSeedGivesTheSameMatchWhateverThePlayerDoes) {
             if (active) {
                 PressLikeAPlayer(rig);
                 // One pause in the middle, resumed two seconds of real time later.
-                if (!paused && rig.Host().GetStatus() == eInGameStatus::Play && rec.balls.size() == 10 && rig.Player().Idle()) {
+                if (!paused && rig.Host().GetStatus() == eInGameStatus::Play && rec.balls.size() == 10 &&
+                    rig.Player().Idle()) {
                     rig.Tap(*rig.Host().PauseButton());
                     rig.Step(120);
                     rig.Tap(*rig.Host().FindActive("Btn_Resume"));

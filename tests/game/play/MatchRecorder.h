@@ -21,7 +21,8 @@ public:
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& m) override {
         match = m;
         matchTime = t.gameTime;
-        Line(fmt::format("match cards={} theme={} detail={} luck={}", m.cards, m.theme, m.detail, fmt::join(m.luck, ",")));
+        Line(fmt::format("match cards={} theme={} detail={} luck={}", m.cards, m.theme, m.detail,
+                         fmt::join(m.luck, ",")));
     }
     void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
         states.push_back(s);

@@ -18,8 +18,8 @@ TEST(PlayClockTest, TheDisplayShowsWholeSecondsAndHundredthsBelowTen) {
         const char* text;
         bool fine;
     };
-    const Case cases[] = {{90.0f, "1:30", false}, {89.99f, "1:29", false}, {60.0f, "1:00", false},
-                          {10.0f, "0:10", false}, {9.5f, "0:09.50", true},  {9.99f, "0:09.99", true},
+    const Case cases[] = {{90.0f, "1:30", false},   {89.99f, "1:29", false}, {60.0f, "1:00", false},
+                          {10.0f, "0:10", false},   {9.5f, "0:09.50", true}, {9.99f, "0:09.99", true},
                           {0.25f, "0:00.25", true}, {0.0f, "0:00.00", true}, {125.7f, "2:05", false}};
     for (const Case& c : cases) {
         EXPECT_EQ(InGame_Ui::FormatTime(c.remain), c.text) << c.remain;

@@ -11,7 +11,9 @@
 namespace PlayTest {
 
 inline std::map<std::string, std::string> Params(int cards, int playTime, const std::string& ballTime = "2") {
-    return {{"CardCount", std::to_string(cards)}, {"PlayTime", std::to_string(playTime)}, {"BingoBallTime", ballTime}};
+    return {{"CardCount", std::to_string(cards)},
+            {"PlayTime", std::to_string(playTime)},
+            {"BingoBallTime", ballTime}};
 }
 
 inline MatchOptions Options(uint64_t seed, std::map<std::string, std::string> params = {},
@@ -42,7 +44,8 @@ inline bool PressLikeAPlayer(MatchRig& rig) {
     const InGame_Ui& game = host.Game();
     for (int32_t c = 0; c < InGame_BingoCardInfo::CARD_COUNT; ++c) {
         const InGame_BingoCard& card = game.bingoCardInfo.bingoCards[static_cast<size_t>(c)];
-        if (card.IsActive() && card.GetLocalPositionX() == 0.0f && card.IsReadyBingoShown() && card.IsBingoButtonShown()) {
+        if (card.IsActive() && card.GetLocalPositionX() == 0.0f && card.IsReadyBingoShown() &&
+            card.IsBingoButtonShown()) {
             rig.Tap(*host.BingoButton(c));
             return true;
         }

@@ -27,7 +27,10 @@ TEST(ThemeTest, TheSeedChoosesTheThemeAndDetailAndOnlyThoseShow) {
             EXPECT_EQ(static_cast<int32_t>(theme.themeType), TQ_DataManager::Instance().inGameBgType);
             EXPECT_TRUE(shown.GetNode().activeSelf());
             int visible = 0;
-            for (int32_t t = 0; t < 3; ++t) visible += rig.Host().FindActive("Theme_" + Game_Enum::ToName(static_cast<Game_Enum::eThemeType>(t))) != nullptr;
+            for (int32_t t = 0; t < 3; ++t)
+                visible +=
+                    rig.Host().FindActive(
+                        "Theme_" + Game_Enum::ToName(static_cast<Game_Enum::eThemeType>(t))) != nullptr;
             EXPECT_EQ(visible, 1);
             if (run == 0) {
                 first[0] = rec.match.theme;

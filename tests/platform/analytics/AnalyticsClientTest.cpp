@@ -78,8 +78,9 @@ TEST(AnalyticsClient, EventsBeforeInitialisationAreDroppedWithAWarning) {
     EXPECT_FALSE(client.NewBusinessEvent("USD", 1, "a", "b", "c"));
     EXPECT_TRUE(client.Lines().empty());
     EXPECT_EQ(client.DroppedEvents(), 2);
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Analytics: design event App_Launch before initialisation; dropped",
-                                                     "Analytics: business event b before initialisation; dropped"}));
+    EXPECT_EQ(log.Texts(),
+              (std::vector<std::string>{"Analytics: design event App_Launch before initialisation; dropped",
+                                        "Analytics: business event b before initialisation; dropped"}));
     client.Initialize();
     client.Initialize();
     EXPECT_TRUE(log.AnyContains("Analytics: already initialised"));
@@ -107,7 +108,8 @@ TEST(AnalyticsClient, AFailingWriteIsLoggedOnce) {
     EXPECT_FALSE(client.NewDesignEvent("b"));
     EXPECT_EQ(client.DroppedEvents(), 3);
     int failures = 0;
-    for (const auto& line : log.lines) failures += line.text.find("cannot write to /dev/full") != std::string::npos;
+    for (const auto& line : log.lines)
+        failures += line.text.find("cannot write to /dev/full") != std::string::npos;
     EXPECT_EQ(failures, 1);
 }
 

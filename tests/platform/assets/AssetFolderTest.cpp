@@ -58,9 +58,10 @@ TEST_F(AssetFolderTest, EachPlaceIsFoundInItsTurn) {
          root / "prefix" / "share" / "vorbel-bingo"},
         {"an empty variable counts as unset", std::string(), inBuild, root / "src" / "assets"},
         {"in the build tree: the source assets", std::nullopt, inBuild, root / "src" / "assets"},
-        {"installed: the prefix's share folder", std::nullopt, installed, root / "prefix" / "share" / "vorbel-bingo"},
-        {"a \"..\" on the way is resolved", std::nullopt, root / "src" / "build" / "app" / ".." / "app" / "bingo",
-         root / "src" / "assets"},
+        {"installed: the prefix's share folder", std::nullopt, installed,
+         root / "prefix" / "share" / "vorbel-bingo"},
+        {"a \"..\" on the way is resolved", std::nullopt,
+         root / "src" / "build" / "app" / ".." / "app" / "bingo", root / "src" / "assets"},
     };
     for (const Case& c : cases) {
         AssetPlaces places = Places(c.executable);
@@ -76,7 +77,8 @@ TEST_F(AssetFolderTest, NothingFoundIsOneLineNamingTheFoldersAndTheVariable) {
     const AssetSearch search = AssetFolder::Search(Places(root / "elsewhere" / "bin" / "bingo"));
     EXPECT_FALSE(search.folder);
     ASSERT_EQ(search.tried, std::vector<fs::path>{root / "elsewhere" / "share" / "vorbel-bingo"});
-    EXPECT_NE(search.error.find((root / "elsewhere" / "share" / "vorbel-bingo").string()), std::string::npos) << search.error;
+    EXPECT_NE(search.error.find((root / "elsewhere" / "share" / "vorbel-bingo").string()), std::string::npos)
+        << search.error;
     EXPECT_NE(search.error.find("BINGO_ASSET_DIR"), std::string::npos) << search.error;
     EXPECT_EQ(search.error.find('\n'), std::string::npos);
 }
@@ -86,7 +88,8 @@ TEST_F(AssetFolderTest, AWrongVariableIsAnErrorNotAFallBack) {
     places.variable = (root / "elsewhere").string();
     const AssetSearch search = AssetFolder::Search(places);
     EXPECT_FALSE(search.folder);
-    EXPECT_NE(search.error.find("BINGO_ASSET_DIR is \"" + (root / "elsewhere").string() + "\""), std::string::npos)
+    EXPECT_NE(search.error.find("BINGO_ASSET_DIR is \"" + (root / "elsewhere").string() + "\""),
+              std::string::npos)
         << search.error;
 }
 

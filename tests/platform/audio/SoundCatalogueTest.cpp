@@ -70,7 +70,8 @@ TEST_F(SoundCatalogueTest, UnreadableSourcesGiveAnEmptyCatalogue) {
 }
 
 TEST_F(SoundCatalogueTest, AFileBesideTheRecipeTakesOver) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bingo_catalogue_test_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_catalogue_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const auto wav = SoundSynth::EncodeWav(std::vector<int16_t>(11025 * 3, 0), 11025);
     std::ofstream(folder / "blip.wav", std::ios::binary)

@@ -79,7 +79,8 @@ TEST(SoundRecipeTest, NotesAndMelodies) {
 }
 
 TEST(SoundSynthTest, WavImageReadsBackItsDuration) {
-    const auto path = std::filesystem::temp_directory_path() / ("bingo_synth_test_" + std::to_string(::getpid()) + ".wav");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("bingo_synth_test_" + std::to_string(::getpid()) + ".wav");
     const auto wav = SoundSynth::EncodeWav(std::vector<int16_t>(RATE * 3 / 2, 100), RATE);
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));

@@ -127,10 +127,11 @@ TEST(Scheduler, WorkThatRenewsItselfEveryFrameKeepsItsOrder) {
     s.Post(post);
     int polls = 0;
     std::function<void()> wait = [&] {
-        s.WaitUntil([&] { return ++polls % 2 == 0; }, [&] {
-            log += "w";
-            wait();
-        });
+        s.WaitUntil([&] { return ++polls % 2 == 0; },
+                    [&] {
+                        log += "w";
+                        wait();
+                    });
     };
     wait();
     h.Step(1);

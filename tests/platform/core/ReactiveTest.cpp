@@ -29,8 +29,9 @@ TEST(Subject, TakeUntilStopsOnTheOtherStreamsFirstItem) {
     Subject<Unit> popped;
     std::vector<int> got;
     int completed = 0;
-    auto sub = values.AsObservable().TakeUntil(popped.AsObservable()).Subscribe([&](int v) { got.push_back(v); },
-                                                                                 [&] { ++completed; });
+    auto sub = values.AsObservable()
+                   .TakeUntil(popped.AsObservable())
+                   .Subscribe([&](int v) { got.push_back(v); }, [&] { ++completed; });
     values.OnNext(1);
     popped.OnNext({});
     values.OnNext(2);

@@ -59,7 +59,8 @@ TEST(Scheduler, ShutdownAbandonsPendingWork) {
     int abandoned = 0, ran = 0;
     {
         HeadlessLoop h;
-        h.Loop().GetScheduler().Delay(10, TimeKind::Game, [&] { ++ran; }, [&] { ++abandoned; });
+        h.Loop().GetScheduler().Delay(
+            10, TimeKind::Game, [&] { ++ran; }, [&] { ++abandoned; });
         h.Loop().GetScheduler().Delay(10, TimeKind::Game, [&] { ++ran; });
     }
     EXPECT_EQ(abandoned, 1);

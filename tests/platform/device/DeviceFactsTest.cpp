@@ -79,7 +79,8 @@ TEST_F(DeviceFixture, WithNowhereToKeepAStandInTheIdentifierIsRandomAndSaysSo) {
 TEST_F(DeviceFixture, AdvertisingRequestsAreRefusedWithoutASource) {
     DeviceFacts facts(Setup());
     bool called = false;
-    EXPECT_FALSE(facts.RequestAdvertisingIdentifierAsync([&](const std::string&, bool, const std::string&) { called = true; }));
+    EXPECT_FALSE(facts.RequestAdvertisingIdentifierAsync(
+        [&](const std::string&, bool, const std::string&) { called = true; }));
     EXPECT_FALSE(called);
 }
 
@@ -89,7 +90,8 @@ TEST_F(DeviceFixture, OpenUrlRefusesAnythingButHttpAndHttps) {
     EXPECT_TRUE(facts.OpenURL("https://www.vorbelgames.com"));
     EXPECT_FALSE(facts.OpenURL("file:///etc/passwd"));
     EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://www.vorbelgames.com"});
-    EXPECT_TRUE(log.AnyContains("refused to open a link that is not a plain http or https address: file:///etc/passwd"));
+    EXPECT_TRUE(log.AnyContains(
+        "refused to open a link that is not a plain http or https address: file:///etc/passwd"));
 }
 
 TEST_F(DeviceFixture, DefaultOpenerDependsOnADisplay) {
@@ -101,7 +103,8 @@ TEST_F(DeviceFixture, DefaultOpenerDependsOnADisplay) {
 }
 
 TEST_F(DeviceFixture, CacheFolderFollowsXdgThenHomeAndIsPrivate) {
-    DeviceFacts xdg(Setup({{"XDG_CACHE_HOME", (data.Path() / "xdg").string()}, {"HOME", (data.Path() / "home").string()}}));
+    DeviceFacts xdg(Setup(
+        {{"XDG_CACHE_HOME", (data.Path() / "xdg").string()}, {"HOME", (data.Path() / "home").string()}}));
     const std::filesystem::path xdgPath = xdg.TemporaryCachePath();
     EXPECT_EQ(xdgPath, data.Path() / "xdg" / APP);
     EXPECT_TRUE(std::filesystem::is_directory(xdgPath));
@@ -109,7 +112,8 @@ TEST_F(DeviceFixture, CacheFolderFollowsXdgThenHomeAndIsPrivate) {
     ASSERT_EQ(::stat(xdgPath.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
-    DeviceFacts home(Setup({{"XDG_CACHE_HOME", "relative/ignored"}, {"HOME", (data.Path() / "home").string()}}));
+    DeviceFacts home(
+        Setup({{"XDG_CACHE_HOME", "relative/ignored"}, {"HOME", (data.Path() / "home").string()}}));
     EXPECT_EQ(home.TemporaryCachePath(), data.Path() / "home" / ".cache" / APP);
 
     DeviceSetup given = Setup();

@@ -13,10 +13,12 @@ TEST(HardwareInfo, ReadsTheMachinesFiles) {
     root.Write("sys/devices/virtual/dmi/id/product_name", "  SM A52 5G \n");
     root.Write("proc/meminfo", "MemTotal:       16318412 kB\nMemFree:         1024 kB\n");
     root.Write("proc/cpuinfo",
-               "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i7-8550U CPU @ 1.80GHz\n\n"
+               "processor\t: 0\nvendor_id\t: GenuineIntel\nmodel name\t: Intel(R) Core(TM) i7-8550U CPU @ "
+               "1.80GHz\n\n"
                "processor\t: 1\nmodel name\t: something else\n");
     root.Write("proc/sys/kernel/osrelease", "6.1.0-18-amd64\n");
-    root.Write("etc/os-release", "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
+    root.Write("etc/os-release",
+               "NAME=\"Debian GNU/Linux\"\nPRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\n");
     root.Write("sys/class/drm/card0/device/mem_info_vram_total", "4294967296\n");
     root.Write("sys/class/drm/card1/device/mem_info_vram_total", "536870912\n");
 

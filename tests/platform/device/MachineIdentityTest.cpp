@@ -25,12 +25,13 @@ TEST(MachineIdentity, AppSpecificIdIsStablePerMachineAndApplication) {
     EXPECT_EQ(id, MachineIdentity::AppSpecificId("com.vorbelgames.tarnok", MACHINE));
 
     std::set<std::string> seen{id};
-    for (const auto& [app, machine] : std::vector<std::pair<std::string, std::string>>{
-             {"com.vorbelgames.other", MACHINE},
-             {"com.vorbelgames.tarnoK", MACHINE},
-             {"com.vorbelgames.tarnok", OTHER_MACHINE},
-             {"", MACHINE}}) {
-        EXPECT_TRUE(seen.insert(MachineIdentity::AppSpecificId(app, machine)).second) << app << " / " << machine;
+    for (const auto& [app, machine] :
+         std::vector<std::pair<std::string, std::string>>{{"com.vorbelgames.other", MACHINE},
+                                                          {"com.vorbelgames.tarnoK", MACHINE},
+                                                          {"com.vorbelgames.tarnok", OTHER_MACHINE},
+                                                          {"", MACHINE}}) {
+        EXPECT_TRUE(seen.insert(MachineIdentity::AppSpecificId(app, machine)).second)
+            << app << " / " << machine;
     }
 }
 
@@ -46,7 +47,8 @@ TEST(MachineIdentity, PinnedValue) {
     // PBKDF2-HMAC-SHA1(password = machine id, salt = label + app id, 1 iteration, 16 bytes), that is
     // the first 16 bytes of HMAC-SHA1 keyed with the machine id over the salt and 00 00 00 01
     // (checked with the openssl command line). A change here changes every player's identifier.
-    EXPECT_EQ(MachineIdentity::AppSpecificId("com.vorbelgames.tarnok", MACHINE), "e41590aec2bdca0988ee9f2bab9cfd1a");
+    EXPECT_EQ(MachineIdentity::AppSpecificId("com.vorbelgames.tarnok", MACHINE),
+              "e41590aec2bdca0988ee9f2bab9cfd1a");
 }
 
 TEST(MachineIdentity, ReadsTheFirstValidMachineIdFile) {
@@ -57,7 +59,8 @@ TEST(MachineIdentity, ReadsTheFirstValidMachineIdFile) {
     const Case cases[] = {
         {{{"etc/machine-id", std::string(MACHINE) + "\n"}}, MACHINE},
         {{{"var/lib/dbus/machine-id", std::string(OTHER_MACHINE) + "\n"}}, OTHER_MACHINE},
-        {{{"etc/machine-id", std::string(MACHINE) + "\n"}, {"var/lib/dbus/machine-id", OTHER_MACHINE}}, MACHINE},
+        {{{"etc/machine-id", std::string(MACHINE) + "\n"}, {"var/lib/dbus/machine-id", OTHER_MACHINE}},
+         MACHINE},
         {{{"etc/machine-id", "uninitialized\n"}, {"var/lib/dbus/machine-id", OTHER_MACHINE}}, OTHER_MACHINE},
         {{{"etc/machine-id", "4C4C4544003F5A10804FC3C04F4E4D32"}}, MACHINE},  // read in lower case
         {{{"etc/machine-id", "00000000000000000000000000000000\n"}}, std::nullopt},

@@ -50,7 +50,7 @@ TEST(SystemLocale, EnvironmentOrderIsLcAllThenLcMessagesThenLang) {
         {{{"LANG", "ko_KR.UTF-8"}}, {"ko", "KR"}},
         {{{"LANG", "ko_KR.UTF-8"}, {"LC_MESSAGES", "fr_FR.UTF-8"}}, {"fr", "FR"}},
         {{{"LANG", "ko_KR.UTF-8"}, {"LC_MESSAGES", "fr_FR"}, {"LC_ALL", "ja_JP"}}, {"ja", "JP"}},
-        {{{"LANG", "ko_KR.UTF-8"}, {"LC_ALL", ""}}, {"ko", "KR"}},  // empty counts as unset
+        {{{"LANG", "ko_KR.UTF-8"}, {"LC_ALL", ""}}, {"ko", "KR"}},   // empty counts as unset
         {{{"LANG", "ko_KR.UTF-8"}, {"LC_ALL", "C"}}, {"en", "US"}},  // the first set one decides
         {{{"LANG", "C.UTF-8"}}, {"en", "US"}},
         {{}, {"en", "US"}},

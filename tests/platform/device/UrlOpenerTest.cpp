@@ -44,8 +44,8 @@ TEST(UrlOpener, ForLogHidesControlCharactersAndCutsLongLinks) {
 // A stand-in for xdg-open that writes how many arguments it got and the first one.
 std::filesystem::path WriteRecorderProgram(const devicetest::TempFolder& folder) {
     const std::filesystem::path out = folder.Path() / "args.txt";
-    folder.Write("fake-open", "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + out.string() + ".tmp'\nmv '" +
-                                  out.string() + ".tmp' '" + out.string() + "'\n");
+    folder.Write("fake-open", "#!/bin/sh\nprintf '%s\\n%s\\n' \"$#\" \"$1\" > '" + out.string() +
+                                  ".tmp'\nmv '" + out.string() + ".tmp' '" + out.string() + "'\n");
     const std::filesystem::path program = folder.Path() / "fake-open";
     ::chmod(program.c_str(), 0700);
     return program;
@@ -82,7 +82,8 @@ TEST(RecordingUrlOpener, RecordsAndLogs) {
     platform::RecordingUrlOpener opener;
     EXPECT_TRUE(opener.Open("https://example.com/a"));
     EXPECT_EQ(opener.Opened(), std::vector<std::string>{"https://example.com/a"});
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Device: open link (no browser attached): https://example.com/a"});
+    EXPECT_EQ(log.Texts(),
+              std::vector<std::string>{"Device: open link (no browser attached): https://example.com/a"});
 }
 
 }  // namespace

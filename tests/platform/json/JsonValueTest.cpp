@@ -128,7 +128,8 @@ TEST(JsonValue, IssuesOfOneArrayFoldIntoOneWithACountAndStayBounded) {
     EXPECT_FALSE(list.At(20001).IsPresent());
     ASSERT_EQ(r.value.Issues().size(), 2u);
     EXPECT_EQ(r.value.Issues()[0].count, 20000u);
-    EXPECT_EQ(r.value.Issues()[0].ToString(), "list[0]: expected object, found integer (and 19,999 more like it)");
+    EXPECT_EQ(r.value.Issues()[0].ToString(),
+              "list[0]: expected object, found integer (and 19,999 more like it)");
     EXPECT_EQ(r.value.Issues()[1].ToString(), "list[20000].name: expected string, found integer");
     EXPECT_EQ(r.value.IssueCount(), 20001u);
 

@@ -74,7 +74,8 @@ TEST_F(LocalizationTest, ParametersAreFilledOnlyWhenAsked) {
 
 TEST_F(LocalizationTest, LoadsEveryTableInAFolder) {
     Localization::ResetForTests();
-    const auto folder = std::filesystem::temp_directory_path() / ("bingo_localization_test_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_localization_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "en.tsv") << "Term\tEnglish\nA/B\tb\n";
     std::ofstream(folder / "ja.tsv") << "no header\n";

@@ -44,9 +44,11 @@ TEST(HttpClient, SendsEachMethodWithItsBodyAndReadsTheAnswer) {
     };
     Case cases[] = {
         {HttpRequest::Get(server.Url() + "/g"), "GET", "/g", "", "got", 200},
-        {HttpRequest::Post(server.Url() + "/p", "{\"a\":1}"), "POST", "/p", "%7b%22a%22%3a1%7d", "{\"ok\":true}", 201},
+        {HttpRequest::Post(server.Url() + "/p", "{\"a\":1}"), "POST", "/p", "%7b%22a%22%3a1%7d",
+         "{\"ok\":true}", 201},
         {HttpRequest::Post(server.Url() + "/p", ""), "POST", "/p", "", "{\"ok\":true}", 201},
-        {HttpRequest::Put(server.Url() + "/u", "{\"raw\": \"bytes\"}"), "PUT", "/u", "{\"raw\": \"bytes\"}", "put", 200},
+        {HttpRequest::Put(server.Url() + "/u", "{\"raw\": \"bytes\"}"), "PUT", "/u", "{\"raw\": \"bytes\"}",
+         "put", 200},
     };
     for (auto& c : cases) {
         c.request.SetRequestHeader("X-Probe", c.method);

@@ -26,7 +26,8 @@
 namespace nettest {
 
 // Steps the loop until `done` or `seconds` of wall-clock time have passed; true when done.
-inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done, double seconds = 30.0) {
+inline bool RunUntilReal(platform::HeadlessLoop& loop, const std::function<bool()>& done,
+                         double seconds = 30.0) {
     auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     while (!done()) {
         if (std::chrono::steady_clock::now() > until) return false;
@@ -103,7 +104,8 @@ private:
             auto it = _answers.find(req.method + " " + req.path);
             if (it != _answers.end()) answer = it->second;
         }
-        if (answer.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
+        if (answer.delaySeconds > 0)
+            std::this_thread::sleep_for(std::chrono::duration<double>(answer.delaySeconds));
         res.status = answer.status;
         res.set_content(answer.body, answer.contentType.c_str());
     }
@@ -122,7 +124,8 @@ class RawHttpServer {
 public:
     enum class Mode { Reply, CloseAtOnce, NeverAnswer };
 
-    explicit RawHttpServer(Mode mode, std::string response = {}) : _mode(mode), _response(std::move(response)) {
+    explicit RawHttpServer(Mode mode, std::string response = {})
+        : _mode(mode), _response(std::move(response)) {
         _listen = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -225,8 +228,8 @@ inline std::string ClosedPortUrl() {
 }
 
 inline std::string RawOk(const std::string& body) {
-    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-           "\r\nConnection: close\r\n\r\n" + body;
+    return "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+           std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
 }
 
 }  // namespace nettest

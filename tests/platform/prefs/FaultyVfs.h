@@ -62,9 +62,13 @@ private:
             if (diskFull) return SQLITE_FULL;
             return Real(f)->pMethods->xWrite(Real(f), b, n, o);
         };
-        _methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) { return Real(f)->pMethods->xTruncate(Real(f), s); };
+        _methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 s) {
+            return Real(f)->pMethods->xTruncate(Real(f), s);
+        };
         _methods.xSync = [](sqlite3_file* f, int fl) { return Real(f)->pMethods->xSync(Real(f), fl); };
-        _methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) { return Real(f)->pMethods->xFileSize(Real(f), s); };
+        _methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* s) {
+            return Real(f)->pMethods->xFileSize(Real(f), s);
+        };
         _methods.xLock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xLock(Real(f), l); };
         _methods.xUnlock = [](sqlite3_file* f, int l) { return Real(f)->pMethods->xUnlock(Real(f), l); };
         _methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {

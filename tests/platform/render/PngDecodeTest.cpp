@@ -36,7 +36,8 @@ TEST(PngDecode, APictureDecodesAndHostileFilesAreRefusedWithAReason) {
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines;
-        const LogSink previous = PlatformLog::SetSink([&](LogType, std::string_view l) { lines.emplace_back(l); });
+        const LogSink previous =
+            PlatformLog::SetSink([&](LogType, std::string_view l) { lines.emplace_back(l); });
         const std::vector<uint8_t> bytes = Seed(c.seed);
         ASSERT_FALSE(bytes.empty()) << c.seed;
         EXPECT_FALSE(DecodePng(bytes, c.seed)) << c.seed;

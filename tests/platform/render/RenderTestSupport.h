@@ -34,7 +34,8 @@ struct CapturedLog {
     std::vector<std::pair<LogType, std::string>> lines;
     LogSink previous;
     CapturedLog() {
-        previous = PlatformLog::SetSink([this](LogType t, std::string_view l) { lines.emplace_back(t, std::string(l)); });
+        previous = PlatformLog::SetSink(
+            [this](LogType t, std::string_view l) { lines.emplace_back(t, std::string(l)); });
     }
     ~CapturedLog() { PlatformLog::SetSink(previous); }
     int Count(const std::string& needle) const {
@@ -74,7 +75,8 @@ protected:
         t.sizeDelta = {w, h};
         return node;
     }
-    Image& AddImage(Node& parent, float x, float y, float w, float h, Color color, const std::string& sprite = "") {
+    Image& AddImage(Node& parent, float x, float y, float w, float h, Color color,
+                    const std::string& sprite = "") {
         Image* image = Add(parent, x, y, w, h).AddComponent<Image>();
         image->color = color;
         image->sprite = sprite;

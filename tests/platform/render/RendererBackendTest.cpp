@@ -1,8 +1,8 @@
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <unistd.h>
 
 #include "RenderTestSupport.h"
 #include "platform/render/NullRenderer.h"
@@ -21,7 +21,8 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
     const auto dir = std::filesystem::temp_directory_path();
     // Per process: several builds may run this test at once.
     const std::string tag = std::to_string(::getpid());
-    const auto a = dir / ("render_showcase_a_" + tag + ".png"), b = dir / ("render_showcase_b_" + tag + ".png");
+    const auto a = dir / ("render_showcase_a_" + tag + ".png"),
+               b = dir / ("render_showcase_b_" + tag + ".png");
     ASSERT_TRUE(RenderShowcasePng(a));
     ASSERT_TRUE(RenderShowcasePng(b));
     const auto bytesA = Bytes(a);
@@ -31,7 +32,8 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->Width(), SHOWCASE_WIDTH);
     EXPECT_EQ(image->Height(), SHOWCASE_HEIGHT);
-    EXPECT_GT(CountPixels(*image, [](Rgba8 p) { return p.r > 200 && p.g < 80 && p.b < 80; }), 1000) << "a red ball";
+    EXPECT_GT(CountPixels(*image, [](Rgba8 p) { return p.r > 200 && p.g < 80 && p.b < 80; }), 1000)
+        << "a red ball";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
     Screen::ResetForTests();
@@ -43,8 +45,10 @@ TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {
     PixelImage texture(4, 4, {0, 200, 0, 255});
     const TextureId id = renderer.CreateTexture(texture);
     renderer.BeginFrame(Color::black());
-    const Vertex quad[] = {{{0, 1920}, Color::white(), {0, 1}}, {{0, 0}, Color::white(), {0, 0}},
-                           {{1080, 0}, Color::white(), {1, 0}}, {{1080, 1920}, Color::white(), {1, 1}}};
+    const Vertex quad[] = {{{0, 1920}, Color::white(), {0, 1}},
+                           {{0, 0}, Color::white(), {0, 0}},
+                           {{1080, 0}, Color::white(), {1, 0}},
+                           {{1080, 1920}, Color::white(), {1, 1}}};
     const int indices[] = {0, 1, 2, 2, 3, 0};
     renderer.DrawTriangles(id, quad, indices);
     renderer.EndFrame();
@@ -55,7 +59,8 @@ TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {
 TEST(OffscreenRenderer, TranslucentTrianglesBlendOverTheFrame) {
     OffscreenRenderer renderer(10, 10);
     renderer.BeginFrame(Color{0, 0, 1, 1});
-    const Vertex tri[] = {{{-20, -20}, Color{1, 0, 0, 0.5f}, {}}, {{40, -20}, Color{1, 0, 0, 0.5f}, {}},
+    const Vertex tri[] = {{{-20, -20}, Color{1, 0, 0, 0.5f}, {}},
+                          {{40, -20}, Color{1, 0, 0, 0.5f}, {}},
                           {{-20, 40}, Color{1, 0, 0, 0.5f}, {}}};
     renderer.DrawTriangles(NO_TEXTURE, tri, {});
     renderer.EndFrame();
@@ -96,8 +101,10 @@ TEST(WindowRenderer, AContentAreaHoldsTheDrawingAndTheRestKeepsTheClearColour) {
     EXPECT_EQ(window.Height(), 160);
     window.BeginFrame(Color::black());
     // The whole content area, in its own coordinates.
-    const Vertex quad[] = {{{0, 160}, Color::white(), {0, 1}}, {{0, 0}, Color::white(), {0, 0}},
-                           {{90, 0}, Color::white(), {1, 0}}, {{90, 160}, Color::white(), {1, 1}}};
+    const Vertex quad[] = {{{0, 160}, Color::white(), {0, 1}},
+                           {{0, 0}, Color::white(), {0, 0}},
+                           {{90, 0}, Color::white(), {1, 0}},
+                           {{90, 160}, Color::white(), {1, 1}}};
     const int indices[] = {0, 1, 2, 2, 3, 0};
     window.DrawTriangles(NO_TEXTURE, quad, indices);
     const auto pixels = window.ReadPixels();

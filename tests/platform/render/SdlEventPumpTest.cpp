@@ -90,7 +90,8 @@ TEST_F(SdlEventPumpTest, BackKeyQuitAndFocusReachTheApplication) {
     queue.Clear();
     pump.Translate(Window(SDL_WINDOWEVENT_FOCUS_LOST), queue);
     EXPECT_TRUE(headless.Loop().IsApplicationPaused());
-    EXPECT_EQ(queue.Drain(), (std::vector<InputEvent>{{InputEventType::PointerCancel, -1, {}}})) << "a held button is cancelled";
+    EXPECT_EQ(queue.Drain(), (std::vector<InputEvent>{{InputEventType::PointerCancel, -1, {}}}))
+        << "a held button is cancelled";
     pump.Translate(Window(SDL_WINDOWEVENT_FOCUS_GAINED), queue);
     pump.Translate(Mouse(SDL_MOUSEBUTTONUP, 10, 10), queue);
     EXPECT_TRUE(queue.Empty()) << "its release comes to nothing";

@@ -19,8 +19,8 @@ std::vector<std::string> GamePaths() {
         paths.push_back(std::string("Ui/BingoNumbersCard/list_bg_") + l);
         paths.push_back(std::string("Ui/GeneratedNumbers/top_num_bg_") + l);
     }
-    for (const char* item : {"Item_AddTime", "Item_FreeMarking", "Item_GoldenBall", "Item_BallBooster", "Item_Wind",
-                             "Item_Joker", "Item_Cannon", "Item_LockBingoBallTime"}) {
+    for (const char* item : {"Item_AddTime", "Item_FreeMarking", "Item_GoldenBall", "Item_BallBooster",
+                             "Item_Wind", "Item_Joker", "Item_Cannon", "Item_LockBingoBallTime"}) {
         paths.push_back(std::string("Ui/Item/") + item);
     }
     for (const char* text : {"text_01_good", "text_02_cool", "text_03_fast", "text_04_awesome"}) {
@@ -40,7 +40,8 @@ TEST(SpriteRegistry, EveryGamePathIsDrawnWithoutAPlaceholder) {
         ASSERT_EQ(registry.SourceOf(path), SpriteSource::Recipe);
         const Vector2 natural = registry.NaturalSize(path);
         ASSERT_GT(natural.x, 0);
-        const PixelImage image = registry.Paint(path, static_cast<int>(natural.x / 2), static_cast<int>(natural.y / 2), 0.5f);
+        const PixelImage image =
+            registry.Paint(path, static_cast<int>(natural.x / 2), static_cast<int>(natural.y / 2), 0.5f);
         EXPECT_EQ(image.Width(), static_cast<int>(natural.x / 2));
         const int opaque = CountPixels(image, [](Rgba8 p) { return p.a > 200; });
         EXPECT_GT(opaque, image.Width() * image.Height() / 20) << "draws something solid";
@@ -54,7 +55,8 @@ TEST(SpriteRegistry, ProceduralSpritesAreTheSameEveryTime) {
     for (const std::string path : {"Ui/BingoBalls/GBall", "Ui/Item/Item_Joker", "Ui/Game/text_04_awesome"}) {
         EXPECT_EQ(a.Paint(path, 97, 61, 0.7f), b.Paint(path, 97, 61, 0.7f)) << path;
     }
-    EXPECT_NE(a.Paint("Ui/BingoBalls/BBall", 80, 80, 1), a.Paint("Ui/BingoBalls/OBall", 80, 80, 1)) << "letters differ";
+    EXPECT_NE(a.Paint("Ui/BingoBalls/BBall", 80, 80, 1), a.Paint("Ui/BingoBalls/OBall", 80, 80, 1))
+        << "letters differ";
 }
 
 TEST(SpriteRegistry, UnknownPathWarnsOncePerPath) {
@@ -73,7 +75,8 @@ TEST(SpriteRegistry, UnknownPathWarnsOncePerPath) {
 }
 
 TEST(SpriteRegistry, APngUnderTheAssetsReplacesTheRecipe) {
-    const auto root = std::filesystem::temp_directory_path() / ("render_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto root = std::filesystem::temp_directory_path() /
+                      ("render_assets_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(root / "sprites/Ui/BingoBalls");
     PixelImage dot(3, 2, {10, 20, 30, 255});
     dot.Set(2, 1, {200, 100, 50, 128});
@@ -81,7 +84,8 @@ TEST(SpriteRegistry, APngUnderTheAssetsReplacesTheRecipe) {
     SpriteRegistry registry(nullptr, root);
     EXPECT_EQ(registry.SourceOf("Ui/BingoBalls/BBall"), SpriteSource::Png);
     EXPECT_EQ(registry.NaturalSize("Ui/BingoBalls/BBall"), (Vector2{3, 2}));
-    EXPECT_EQ(registry.Paint("Ui/BingoBalls/BBall", 50, 50, 1), dot) << "a PNG comes as it is, whatever the size asked";
+    EXPECT_EQ(registry.Paint("Ui/BingoBalls/BBall", 50, 50, 1), dot)
+        << "a PNG comes as it is, whatever the size asked";
     EXPECT_EQ(registry.SourceOf("Ui/BingoBalls/IBall"), SpriteSource::Recipe);
     std::filesystem::remove_all(root);
 }

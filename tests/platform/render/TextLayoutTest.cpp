@@ -33,7 +33,8 @@ TEST_F(TextLayoutTest, GlyphPagesStayWithinTheirBudgetAcrossManySizes) {
     for (int px = 10; px < 200; px += 3) {
         small.BeginFrame();
         LayoutText(small, Runs("0123456789 빙고", px), TextLayoutParams{});
-        EXPECT_LE(small.PixelsHeld(), budget + GlyphCache::PageSizeFor(px) * GlyphCache::PageSizeFor(px)) << px;
+        EXPECT_LE(small.PixelsHeld(), budget + GlyphCache::PageSizeFor(px) * GlyphCache::PageSizeFor(px))
+            << px;
     }
     EXPECT_LT(small.FaceCount(), 20);
     // Glyphs of the faces still held stay usable, and a face used in this frame is never dropped.

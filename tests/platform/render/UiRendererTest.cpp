@@ -35,12 +35,14 @@ TEST_F(UiRendererTest, FillKindsCoverTheirShare) {
         Image::FillMethod method;
         int origin;
         float amount;
-        int x, y;        // a pixel that must be covered
-        int ox, oy;      // one that must not
+        int x, y;    // a pixel that must be covered
+        int ox, oy;  // one that must not
     };
     const Case cases[] = {
-        {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Top), 0.25f, 100, 180, 100, 140},
-        {Image::FillMethod::Radial360, static_cast<int>(Image::Origin360::Top), 0.25f, 150, 150, 50, 150},  // clockwise from 12 o'clock
+        {Image::FillMethod::Vertical, static_cast<int>(Image::OriginVertical::Top), 0.25f, 100, 180, 100,
+         140},
+        {Image::FillMethod::Radial360, static_cast<int>(Image::Origin360::Top), 0.25f, 150, 150, 50,
+         150},  // clockwise from 12 o'clock
         {Image::FillMethod::Radial90, static_cast<int>(Image::Origin90::BottomLeft), 0.5f, 40, 150, 150, 40},
         {Image::FillMethod::Radial180, static_cast<int>(Image::Origin180::Bottom), 0.5f, 40, 60, 160, 60},
     };
@@ -128,7 +130,8 @@ TEST_F(UiRendererTest, TextDrawsLatinAndHangulInItsColoursAndAlignment) {
             const Rgba8 p = frame.At(x, y);
             if (p.r > 128 && p.b < 64) redX += x, ++red;
             if (p.b > 128 && p.r < 64) blueX += x, ++blue;
-            EXPECT_FALSE(SIZE - 1 - y > 62 && (p.r > 0 || p.b > 0)) << "drawn outside its rect at " << x << "," << y;
+            EXPECT_FALSE(SIZE - 1 - y > 62 && (p.r > 0 || p.b > 0))
+                << "drawn outside its rect at " << x << "," << y;
         }
     }
     ASSERT_GT(red, 50);
@@ -219,8 +222,14 @@ TEST_F(UiRendererTest, DrawsFromTheLoopsRenderPhaseOnlyWhenTheFrameChanges) {
             std::function<void()> make;
         };
         const std::vector<Change> changes = {
-            {"colour", [&] { image.color = Color{0, 1, 1, 1}; }},
-            {"position", [&] { image.GetNode().Transform().anchoredPosition = {3, 0}; }},
+            {"colour",
+             [&] {
+                 image.color = Color{0, 1, 1, 1};
+             }},
+            {"position",
+             [&] {
+                 image.GetNode().Transform().anchoredPosition = {3, 0};
+             }},
             {"hidden", [&] { image.GetNode().SetActive(false); }},
             {"shown again", [&] { image.GetNode().SetActive(true); }},
             {"window uncovered", [&] { ui.Invalidate(); }},

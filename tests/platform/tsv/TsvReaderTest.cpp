@@ -28,13 +28,13 @@ TEST(TsvReaderTest, CutsLinesAndCellsAndKeepsOnlyLineEndCarriageReturns) {
     } cases[] = {
         {"", {}},
         {"a", {{"a"}}},
-        {"a\tb\n", {{"a", "b"}}},                       // the piece after the last line feed is no line
-        {"a\tb\r\nc\r\n", {{"a", "b"}, {"c"}}},         // CRLF endings
-        {"a\r", {{"a"}}},                               // a CR at the very end
-        {"\n\t\n", {{""}, {"", ""}}},                   // blank lines still count
-        {"a\rb\t\r\n", {{"a\rb", ""}}},                 // a stray CR stays in its cell
-        {"x\t\t\ty", {{"x", "", "", "y"}}},             // empty cells between tabs
-        {"a\n\n", {{"a"}, {""}}},                       // a real blank line before the end
+        {"a\tb\n", {{"a", "b"}}},                // the piece after the last line feed is no line
+        {"a\tb\r\nc\r\n", {{"a", "b"}, {"c"}}},  // CRLF endings
+        {"a\r", {{"a"}}},                        // a CR at the very end
+        {"\n\t\n", {{""}, {"", ""}}},            // blank lines still count
+        {"a\rb\t\r\n", {{"a\rb", ""}}},          // a stray CR stays in its cell
+        {"x\t\t\ty", {{"x", "", "", "y"}}},      // empty cells between tabs
+        {"a\n\n", {{"a"}, {""}}},                // a real blank line before the end
     };
     for (const auto& c : cases) EXPECT_EQ(CellsOf(c.text), c.rows) << "text: " << c.text;
 }

@@ -10,7 +10,8 @@ using namespace platform;
 TEST(Random, Pcg32MatchesTheReferenceOutput) {
     // pcg32_srandom(42, 54), the reference implementation's demo.
     Pcg32 g(42, 54);
-    const std::array<uint32_t, 6> expected{0xa15c02b7, 0x7b47f409, 0xba1d3330, 0x83d2f293, 0xbfa4784b, 0xcbed606e};
+    const std::array<uint32_t, 6> expected{0xa15c02b7, 0x7b47f409, 0xba1d3330,
+                                           0x83d2f293, 0xbfa4784b, 0xcbed606e};
     for (uint32_t e : expected) EXPECT_EQ(g.NextUInt32(), e);
 }
 

@@ -43,16 +43,16 @@ TEST(Sequence, JoinInsertIntervalsAndCallbacksKeepTheirPlaces) {
     };
     Tween::NewSequence()
         ->AppendCallback(note("begin"))
-        ->Append(Linear(a, 1.0f, 0.2f))            // 0.1 .. 0.3 once the interval is prepended
-        ->Join(Linear(b, 2.0f, 0.1f))              // 0.1 .. 0.2
-        ->AppendInterval(0.1f)                     // until 0.4
-        ->AppendCallback(note("after interval"))   // 0.4
-        ->Insert(0.05f, Linear(c, 1.0f, 0.1f))     // 0.15 .. 0.25
+        ->Append(Linear(a, 1.0f, 0.2f))                  // 0.1 .. 0.3 once the interval is prepended
+        ->Join(Linear(b, 2.0f, 0.1f))                    // 0.1 .. 0.2
+        ->AppendInterval(0.1f)                           // until 0.4
+        ->AppendCallback(note("after interval"))         // 0.4
+        ->Insert(0.05f, Linear(c, 1.0f, 0.1f))           // 0.15 .. 0.25
         ->Append(Linear(d, 1.0f, 0.1f)->SetDelay(0.1f))  // its delay: 0.5 .. 0.6
         ->PrependInterval(0.1f);
     h.Step(1);
     EXPECT_TRUE(calls.empty());  // everything moved 0.1 s later
-    h.Step(1);  // 0.1 s
+    h.Step(1);                   // 0.1 s
     EXPECT_EQ(a.value, 0.0f);
     EXPECT_EQ(calls.size(), 1u);
     h.Step(1);  // 0.15
@@ -97,7 +97,10 @@ TEST(Sequence, RestartLoopsReplayTheElementsAndTheirCallbacks) {
 TEST(Sequence, YoyoPlaysTheTimelineBackwards) {
     HeadlessLoop h(0.05);
     Box<float> a, b;
-    Tween::NewSequence()->Append(Linear(a, 1.0f, 0.1f))->Append(Linear(b, 1.0f, 0.1f))->SetLoops(2, LoopType::Yoyo);
+    Tween::NewSequence()
+        ->Append(Linear(a, 1.0f, 0.1f))
+        ->Append(Linear(b, 1.0f, 0.1f))
+        ->SetLoops(2, LoopType::Yoyo);
     h.Step(5);  // 0.25 = 0.05 back from the end: b half way back
     EXPECT_EQ(a.value, 1.0f);
     EXPECT_NEAR(b.value, 0.5f, 1e-5);
@@ -144,9 +147,7 @@ TEST(Sequence, NestedTweensBelongToTheirSequence) {
 TEST(Sequence, AnElementWhoseTargetIsGoneStaysStillWhileTheRestPlays) {
     HeadlessLoop h(0.05);
     Box<float> a, b;
-    Tween::NewSequence()
-        ->Append(Linear(a, 1.0f, 0.1f)->SetTarget(a.Token()))
-        ->Join(Linear(b, 1.0f, 0.1f));
+    Tween::NewSequence()->Append(Linear(a, 1.0f, 0.1f)->SetTarget(a.Token()))->Join(Linear(b, 1.0f, 0.1f));
     h.Step(1);
     const int writes = a.writes;
     a.life.reset();
@@ -171,10 +172,10 @@ TEST(Sequence, SequencesNestAndGotoPlacesTheWholeTimeline) {
     HeadlessLoop h(0.03);
     Box<float> a, b, c;
     int innerDone = 0;
-    auto inner = Tween::NewSequence()
-                     ->Append(Linear(a, 1.0f, 0.1f))
-                     ->Append(Linear(b, 1.0f, 0.1f))
-                     ->OnComplete([&] { ++innerDone; });
+    auto inner =
+        Tween::NewSequence()->Append(Linear(a, 1.0f, 0.1f))->Append(Linear(b, 1.0f, 0.1f))->OnComplete([&] {
+            ++innerDone;
+        });
     auto outer = Tween::NewSequence()->Append(inner)->Append(Linear(c, 1.0f, 0.1f))->SetAutoKill(false);
     EXPECT_DOUBLE_EQ(outer->Duration(), 0.3);
     h.Step(7);  // 0.21: both inner elements done, c 0.01 in

@@ -54,7 +54,8 @@ TEST(TweenControl, RewindRestartAndBackwards) {
     HeadlessLoop h(0.1);
     Box<float> box;
     Journal j;
-    auto t = Linear(box)->SetDelay(0.2f)->SetAutoKill(false)->OnStart(j.Note("start"))->OnRewind(j.Note("rewind"));
+    auto t =
+        Linear(box)->SetDelay(0.2f)->SetAutoKill(false)->OnStart(j.Note("start"))->OnRewind(j.Note("rewind"));
     h.Step(7);  // 0.5 s in after the delay
     EXPECT_NEAR(box.value, 0.5f, 1e-5);
 
@@ -143,7 +144,9 @@ TEST(TweenControl, TweensMadeByATweenCallbackStartNextFrame) {
 TEST(TweenControl, AwaitingATween) {
     HeadlessLoop h(0.1);
     Box<float> a, b;
-    auto waitFor = [](TweenPtr t, CancellationToken token) -> Task<void> { co_await t->AwaitCompletion(token); };
+    auto waitFor = [](TweenPtr t, CancellationToken token) -> Task<void> {
+        co_await t->AwaitCompletion(token);
+    };
     auto ta = Linear(a, 1.0f, 0.3f);
     Task<void> done = waitFor(ta, {});
     h.Step(3);

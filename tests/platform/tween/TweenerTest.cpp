@@ -22,7 +22,7 @@ TEST(Tweener, ReadsItsStartWhenItStartsAndLandsExactlyOnTheEnd) {
     h.Step(15);  // 0.25 s in
     EXPECT_NEAR(box.value, 0.25f, 1e-5);
     h.Step(15);
-    EXPECT_EQ(box.value, 0.3f);  // exactly, not 0.30000001
+    EXPECT_EQ(box.value, 0.3f);   // exactly, not 0.30000001
     EXPECT_FALSE(t->IsActive());  // auto-killed
 }
 
@@ -64,7 +64,9 @@ TEST(Tweener, LoopTypes) {
     HeadlessLoop h(0.05);
     Box<float> yoyo, incremental, restart;
     Tween::To(yoyo.Getter(), yoyo.Setter(), 1.0f, 0.2f)->SetEase(Ease::InQuad)->SetLoops(2, LoopType::Yoyo);
-    Tween::To(incremental.Getter(), incremental.Setter(), 1.0f, 0.2f)->SetEase(Ease::Linear)->SetLoops(3, LoopType::Incremental);
+    Tween::To(incremental.Getter(), incremental.Setter(), 1.0f, 0.2f)
+        ->SetEase(Ease::Linear)
+        ->SetLoops(3, LoopType::Incremental);
     Tween::To(restart.Getter(), restart.Setter(), 1.0f, 0.2f)->SetEase(Ease::Linear)->SetLoops(2);
     h.Step(1);
     const float forwardAt005 = yoyo.value;
@@ -87,15 +89,22 @@ TEST(Tweener, ADestroyedTargetEndsTheTweenWithoutTouchingIt) {
         bool paused;
         float delay;
     };
-    const Case cases[] = {{"playing", 5, false, 0}, {"in its delay", 2, false, 0.5f},
-                          {"paused", 5, true, 0},   {"before it started", 0, false, 0}};
+    const Case cases[] = {{"playing", 5, false, 0},
+                          {"in its delay", 2, false, 0.5f},
+                          {"paused", 5, true, 0},
+                          {"before it started", 0, false, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto box = std::make_unique<Box<float>>();
         Journal j;
         int getterCalls = 0;
         auto* raw = box.get();
-        auto t = Tween::To([&getterCalls, raw] { ++getterCalls; return raw->value; }, raw->Setter(), 1.0f, 1.0f)
+        auto t = Tween::To(
+                     [&getterCalls, raw] {
+                         ++getterCalls;
+                         return raw->value;
+                     },
+                     raw->Setter(), 1.0f, 1.0f)
                      ->SetTarget(box->Token())
                      ->SetDelay(c.delay)
                      ->OnComplete(j.Note("complete"))
@@ -221,7 +230,8 @@ RC_GTEST_PROP(Tweener, APositionFallsInTheLoopThatFloorAndRoundName, ()) {
     const int loops = *rc::gen::element(-1, 1, 2, 3, 7, 100);
     auto t = Tween::To(box.Getter(), box.Setter(), 1.0f, duration)->SetLoops(loops)->SetAutoKill(false);
     const int wholeLoops = *rc::gen::inRange(0, loops < 0 ? 200 : loops + 1);
-    const float nudge = static_cast<float>(*rc::gen::element(-1.0, -1e-4, -1e-7, 0.0, 1e-7, 1e-4, 0.37, 0.5, 0.999));
+    const float nudge =
+        static_cast<float>(*rc::gen::element(-1.0, -1e-4, -1e-7, 0.0, 1e-7, 1e-4, 0.37, 0.5, 0.999));
     const float position = std::max(0.0f, static_cast<float>(wholeLoops) * duration + nudge * duration);
     t->Goto(position);
 

@@ -62,10 +62,13 @@ Affine2D ReferenceWorld(const Node& node) {
     return m;
 }
 
-bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(float a, float b) {
+    return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
 
 bool SameBits(const Rect& a, const Rect& b) {
-    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) && SameBits(a.height, b.height);
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.width, b.width) &&
+           SameBits(a.height, b.height);
 }
 
 bool SameBits(const Affine2D& a, const Affine2D& b) {
@@ -73,8 +76,12 @@ bool SameBits(const Affine2D& a, const Affine2D& b) {
            SameBits(a.tx, b.tx) && SameBits(a.ty, b.ty);
 }
 
-float Quarter(int lo, int hi) { return static_cast<float>(*rc::gen::inRange(lo * 4, hi * 4)) / 4.0f; }
-float Unit() { return static_cast<float>(*rc::gen::inRange(0, 11)) / 10.0f; }
+float Quarter(int lo, int hi) {
+    return static_cast<float>(*rc::gen::inRange(lo * 4, hi * 4)) / 4.0f;
+}
+float Unit() {
+    return static_cast<float>(*rc::gen::inRange(0, 11)) / 10.0f;
+}
 
 // A chain of nodes from a root down; every node gets random placement fields and components.
 std::vector<NodePtr> RandomChain(int depth, bool withCanvases) {

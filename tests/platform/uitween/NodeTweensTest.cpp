@@ -45,42 +45,108 @@ struct ShortcutCase {
 TEST_F(NodeTweensTest, EveryShortcutMovesItsValueAndLandsExactlyOnTheEnd) {
     auto& t = node->Transform();
     const std::vector<ShortcutCase> cases = {
-        {"DOScale", [](auto& f) { return DOScale(*f.node, Vector3{2, 3, 1}, 0.5f); },
-         [](auto& f) { auto s = f.node->Transform().localScale; return std::vector<float>{s.x, s.y, s.z}; },
+        {"DOScale",
+         [](auto& f) {
+             return DOScale(*f.node, Vector3{2, 3, 1}, 0.5f);
+         },
+         [](auto& f) {
+             auto s = f.node->Transform().localScale;
+             return std::vector<float>{s.x, s.y, s.z};
+         },
          {2, 3, 1}},
-        {"DOScale uniform", [](auto& f) { return DOScale(*f.node, 0.5f, 0.5f); },
-         [](auto& f) { auto s = f.node->Transform().localScale; return std::vector<float>{s.x, s.y, s.z}; },
+        {"DOScale uniform",
+         [](auto& f) { return DOScale(*f.node, 0.5f, 0.5f); },
+         [](auto& f) {
+             auto s = f.node->Transform().localScale;
+             return std::vector<float>{s.x, s.y, s.z};
+         },
          {0.5f, 0.5f, 1}},
-        {"DOScaleX", [](auto& f) { return DOScaleX(*f.node, 4, 0.5f); },
-         [](auto& f) { auto s = f.node->Transform().localScale; return std::vector<float>{s.x, s.y}; }, {4, 1}},
-        {"DOScaleY", [](auto& f) { return DOScaleY(*f.node, 4, 0.5f); },
-         [](auto& f) { auto s = f.node->Transform().localScale; return std::vector<float>{s.x, s.y}; }, {1, 4}},
-        {"DOAnchorPos", [](auto& f) { return DOAnchorPos(*f.node, Vector2{30, -60}, 0.5f); },
-         [](auto& f) { auto p = f.node->Transform().anchoredPosition; return std::vector<float>{p.x, p.y}; },
+        {"DOScaleX",
+         [](auto& f) { return DOScaleX(*f.node, 4, 0.5f); },
+         [](auto& f) {
+             auto s = f.node->Transform().localScale;
+             return std::vector<float>{s.x, s.y};
+         },
+         {4, 1}},
+        {"DOScaleY",
+         [](auto& f) { return DOScaleY(*f.node, 4, 0.5f); },
+         [](auto& f) {
+             auto s = f.node->Transform().localScale;
+             return std::vector<float>{s.x, s.y};
+         },
+         {1, 4}},
+        {"DOAnchorPos",
+         [](auto& f) {
+             return DOAnchorPos(*f.node, Vector2{30, -60}, 0.5f);
+         },
+         [](auto& f) {
+             auto p = f.node->Transform().anchoredPosition;
+             return std::vector<float>{p.x, p.y};
+         },
          {30, -60}},
-        {"DOAnchorPosX", [](auto& f) { return DOAnchorPosX(*f.node, 30, 0.5f); },
-         [](auto& f) { auto p = f.node->Transform().anchoredPosition; return std::vector<float>{p.x, p.y}; },
+        {"DOAnchorPosX",
+         [](auto& f) { return DOAnchorPosX(*f.node, 30, 0.5f); },
+         [](auto& f) {
+             auto p = f.node->Transform().anchoredPosition;
+             return std::vector<float>{p.x, p.y};
+         },
          {30, 5}},
-        {"DOAnchorPosY", [](auto& f) { return DOAnchorPosY(*f.node, 30, 0.5f); },
-         [](auto& f) { auto p = f.node->Transform().anchoredPosition; return std::vector<float>{p.x, p.y}; },
+        {"DOAnchorPosY",
+         [](auto& f) { return DOAnchorPosY(*f.node, 30, 0.5f); },
+         [](auto& f) {
+             auto p = f.node->Transform().anchoredPosition;
+             return std::vector<float>{p.x, p.y};
+         },
          {5, 30}},
-        {"DOSizeDelta", [](auto& f) { return DOSizeDelta(*f.node, Vector2{300, 50}, 0.5f); },
-         [](auto& f) { auto s = f.node->Transform().sizeDelta; return std::vector<float>{s.x, s.y}; }, {300, 50}},
-        {"DOLocalMove", [](auto& f) { return DOLocalMove(*f.node, Vector3{-40, 80, 0}, 0.5f); },
-         [](auto& f) { auto p = f.node->Transform().localPosition(); return std::vector<float>{p.x, p.y}; },
+        {"DOSizeDelta",
+         [](auto& f) {
+             return DOSizeDelta(*f.node, Vector2{300, 50}, 0.5f);
+         },
+         [](auto& f) {
+             auto s = f.node->Transform().sizeDelta;
+             return std::vector<float>{s.x, s.y};
+         },
+         {300, 50}},
+        {"DOLocalMove",
+         [](auto& f) {
+             return DOLocalMove(*f.node, Vector3{-40, 80, 0}, 0.5f);
+         },
+         [](auto& f) {
+             auto p = f.node->Transform().localPosition();
+             return std::vector<float>{p.x, p.y};
+         },
          {-40, 80}},
-        {"DORotate", [](auto& f) { return DORotate(*f.node, Vector3{0, 0, 90}, 0.5f); },
-         [](auto& f) { return std::vector<float>{f.node->Transform().localEulerAngles.z}; }, {90}},
-        {"DOFade group", [](auto& f) { return DOFade(*f.group, 0, 0.5f); },
-         [](auto& f) { return std::vector<float>{f.group->alpha}; }, {0}},
-        {"DOFade image", [](auto& f) { return DOFade(*f.image, 0.25f, 0.5f); },
-         [](auto& f) { return std::vector<float>{f.image->color.a}; }, {0.25f}},
-        {"DOFade text", [](auto& f) { return DOFade(*f.label, 0, 0.5f); },
-         [](auto& f) { return std::vector<float>{f.label->color.a}; }, {0}},
-        {"DOColor", [](auto& f) { return DOColor(*f.image, Color{1, 0, 0.5f, 1}, 0.5f); },
-         [](auto& f) { auto c = f.image->color; return std::vector<float>{c.r, c.g, c.b, c.a}; }, {1, 0, 0.5f, 1}},
-        {"DOFillAmount", [](auto& f) { return DOFillAmount(*f.image, 0.25f, 0.5f); },
-         [](auto& f) { return std::vector<float>{f.image->fillAmount}; }, {0.25f}},
+        {"DORotate",
+         [](auto& f) {
+             return DORotate(*f.node, Vector3{0, 0, 90}, 0.5f);
+         },
+         [](auto& f) { return std::vector<float>{f.node->Transform().localEulerAngles.z}; },
+         {90}},
+        {"DOFade group",
+         [](auto& f) { return DOFade(*f.group, 0, 0.5f); },
+         [](auto& f) { return std::vector<float>{f.group->alpha}; },
+         {0}},
+        {"DOFade image",
+         [](auto& f) { return DOFade(*f.image, 0.25f, 0.5f); },
+         [](auto& f) { return std::vector<float>{f.image->color.a}; },
+         {0.25f}},
+        {"DOFade text",
+         [](auto& f) { return DOFade(*f.label, 0, 0.5f); },
+         [](auto& f) { return std::vector<float>{f.label->color.a}; },
+         {0}},
+        {"DOColor",
+         [](auto& f) {
+             return DOColor(*f.image, Color{1, 0, 0.5f, 1}, 0.5f);
+         },
+         [](auto& f) {
+             auto c = f.image->color;
+             return std::vector<float>{c.r, c.g, c.b, c.a};
+         },
+         {1, 0, 0.5f, 1}},
+        {"DOFillAmount",
+         [](auto& f) { return DOFillAmount(*f.image, 0.25f, 0.5f); },
+         [](auto& f) { return std::vector<float>{f.image->fillAmount}; },
+         {0.25f}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,20 +181,40 @@ TEST_F(NodeTweensTest, PunchesAndShakesMoveAndComeBackExactly) {
         std::function<std::vector<float>()> read;
     };
     const std::vector<Case> cases = {
-        {"DOPunchScale", [&] { return DOPunchScale(*node, {0.3f, 0.3f, 0}, 0.4f, 2); },
-         [&] { return std::vector<float>{t.localScale.x, t.localScale.y, t.localScale.z}; }},
-        {"DOPunchAnchorPos", [&] { return DOPunchAnchorPos(*node, {0, 40}, 0.4f); },
-         [&] { return std::vector<float>{t.anchoredPosition.x, t.anchoredPosition.y}; }},
-        {"DOPunchRotation", [&] { return DOPunchRotation(*node, {0, 0, 30}, 0.4f); },
+        {"DOPunchScale",
+         [&] {
+             return DOPunchScale(*node, {0.3f, 0.3f, 0}, 0.4f, 2);
+         },
+         [&] {
+             return std::vector<float>{t.localScale.x, t.localScale.y, t.localScale.z};
+         }},
+        {"DOPunchAnchorPos",
+         [&] {
+             return DOPunchAnchorPos(*node, {0, 40}, 0.4f);
+         },
+         [&] {
+             return std::vector<float>{t.anchoredPosition.x, t.anchoredPosition.y};
+         }},
+        {"DOPunchRotation",
+         [&] {
+             return DOPunchRotation(*node, {0, 0, 30}, 0.4f);
+         },
          [&] { return std::vector<float>{t.localEulerAngles.z}; }},
         {"DOShakeAnchorPos", [&] { return DOShakeAnchorPos(*node, 0.4f, 30.0f); },
-         [&] { return std::vector<float>{t.anchoredPosition.x, t.anchoredPosition.y}; }},
+         [&] {
+             return std::vector<float>{t.anchoredPosition.x, t.anchoredPosition.y};
+         }},
         {"DOShakePosition", [&] { return DOShakePosition(*node, 0.4f, 30.0f); },
-         [&] { auto p = t.localPosition(); return std::vector<float>{p.x, p.y, p.z}; }},
+         [&] {
+             auto p = t.localPosition();
+             return std::vector<float>{p.x, p.y, p.z};
+         }},
         {"DOShakeRotation", [&] { return DOShakeRotation(*node, 0.4f, 45.0f); },
          [&] { return std::vector<float>{t.localEulerAngles.z}; }},
         {"DOShakeScale", [&] { return DOShakeScale(*node, 0.4f, 0.5f); },
-         [&] { return std::vector<float>{t.localScale.x, t.localScale.y, t.localScale.z}; }},
+         [&] {
+             return std::vector<float>{t.localScale.x, t.localScale.y, t.localScale.z};
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -45,13 +45,15 @@ void Paint(AVFrame* f, int index, int frames) {
 
 }  // namespace
 
-bool EncodeTestClip(const std::filesystem::path& file, int width, int height, int frames, int fps, std::string* error) {
+bool EncodeTestClip(const std::filesystem::path& file, int width, int height, int frames, int fps,
+                    std::string* error) {
     auto fail = [&](const char* why) {
         if (error) *error = why;
         return false;
     };
     Encoder e;
-    if (avformat_alloc_output_context2(&e.format, nullptr, "mp4", file.c_str()) < 0) return fail("no mp4 muxer");
+    if (avformat_alloc_output_context2(&e.format, nullptr, "mp4", file.c_str()) < 0)
+        return fail("no mp4 muxer");
     const AVCodec* mpeg4 = avcodec_find_encoder(AV_CODEC_ID_MPEG4);
     if (!mpeg4) return fail("no MPEG-4 encoder");
     e.stream = avformat_new_stream(e.format, nullptr);

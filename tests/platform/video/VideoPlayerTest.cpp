@@ -10,9 +10,10 @@
 namespace {
 
 struct ClipTest : ::testing::Test {
-    std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                 ("clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                                  std::to_string(reinterpret_cast<uintptr_t>(this)) + ".mp4");
+    std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        ("clip-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+         std::to_string(reinterpret_cast<uintptr_t>(this)) + ".mp4");
     std::vector<uint8_t> bytes;
 
     void SetUp() override {
@@ -56,7 +57,8 @@ TEST_F(ClipTest, PlaysScaledPicturesInALoop) {
 
 TEST_F(ClipTest, BrokenClipsFailCleanly) {
     // Cut short at many points, and with bytes flipped in the middle: refused or played, never a crash.
-    for (size_t n : {size_t{0}, size_t{4}, size_t{16}, size_t{64}, bytes.size() / 4, bytes.size() / 2, bytes.size() - 8}) {
+    for (size_t n : {size_t{0}, size_t{4}, size_t{16}, size_t{64}, bytes.size() / 4, bytes.size() / 2,
+                     bytes.size() - 8}) {
         std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<long>(n));
         (void)platform::DecodeVideoFrames(cut, 32, 32, 20);
     }

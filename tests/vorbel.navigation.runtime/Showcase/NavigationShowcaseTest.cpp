@@ -12,7 +12,8 @@
 namespace {
 
 TEST(NavigationShowcaseTest, PlaysEveryStepAndWritesItsPicture) {
-    const auto folder = std::filesystem::temp_directory_path() / ("navigation-showcase-" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("navigation-showcase-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     const auto result = VorbelGames::Navigation::Showcase::RenderNavigationShowcase(folder);
     EXPECT_TRUE(result.ok) << result.error;

@@ -79,13 +79,20 @@ TEST_F(ItemGaugeTest, WithEverySlotFullMarksAreLostUntilAnItemIsUsedThenTheGauge
 
 TEST(ItemGrantTable, EachTypeTakesAHundredDrawsAndTheBoosterNone) {
     const std::array<std::pair<int32_t, Game_Enum::eItemType>, 14> table{{
-        {0, Game_Enum::eItemType::Item_FreeMarking}, {99, Game_Enum::eItemType::Item_FreeMarking},
-        {100, Game_Enum::eItemType::Item_AddTime}, {199, Game_Enum::eItemType::Item_AddTime},
-        {200, Game_Enum::eItemType::Item_Wind}, {299, Game_Enum::eItemType::Item_Wind},
-        {300, Game_Enum::eItemType::Item_GoldenBall}, {399, Game_Enum::eItemType::Item_GoldenBall},
-        {400, Game_Enum::eItemType::Item_Cannon}, {499, Game_Enum::eItemType::Item_Cannon},
-        {500, Game_Enum::eItemType::Item_Joker}, {599, Game_Enum::eItemType::Item_Joker},
-        {600, Game_Enum::eItemType::Item_LockBingoBallTime}, {699, Game_Enum::eItemType::Item_LockBingoBallTime},
+        {0, Game_Enum::eItemType::Item_FreeMarking},
+        {99, Game_Enum::eItemType::Item_FreeMarking},
+        {100, Game_Enum::eItemType::Item_AddTime},
+        {199, Game_Enum::eItemType::Item_AddTime},
+        {200, Game_Enum::eItemType::Item_Wind},
+        {299, Game_Enum::eItemType::Item_Wind},
+        {300, Game_Enum::eItemType::Item_GoldenBall},
+        {399, Game_Enum::eItemType::Item_GoldenBall},
+        {400, Game_Enum::eItemType::Item_Cannon},
+        {499, Game_Enum::eItemType::Item_Cannon},
+        {500, Game_Enum::eItemType::Item_Joker},
+        {599, Game_Enum::eItemType::Item_Joker},
+        {600, Game_Enum::eItemType::Item_LockBingoBallTime},
+        {699, Game_Enum::eItemType::Item_LockBingoBallTime},
     }};
     for (const auto& [draw, type] : table) EXPECT_EQ(InGame_ItemInfo::ItemTypeForDraw(draw), type) << draw;
 }
@@ -128,7 +135,8 @@ TEST_F(ItemGaugeTest, AGrantShowsTheTypesIconInTheFirstFreeSlotAndTheBarFullWhen
     Items().AddRandomItem();
     EXPECT_EQ(recorder.grants.size(), 4u);
     EXPECT_EQ(rig.Host().ItemSlotTypes(),
-              (std::vector<eItemType>{eItemType::Item_Wind, eItemType::Item_Cannon, eItemType::Item_Joker, eItemType::Item_Joker}));
+              (std::vector<eItemType>{eItemType::Item_Wind, eItemType::Item_Cannon, eItemType::Item_Joker,
+                                      eItemType::Item_Joker}));
 }
 
 }  // namespace

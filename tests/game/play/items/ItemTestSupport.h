@@ -8,13 +8,13 @@
 #include <vector>
 
 #include "game/play/InGame_BingoBallInfo.h"
+#include "game/play/InGame_BingoCardNumberView.h"
+#include "game/play/InGame_BingoCardView.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
 #include "game/play/items/InGame_Item.h"
 #include "game/play/items/InGame_ItemInfo.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/play/InGame_BingoCardNumberView.h"
-#include "game/play/InGame_BingoCardView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
@@ -27,8 +27,12 @@ public:
     void OnBall(const InGame_EventTime&, int32_t n, bool) override { balls.push_back(n); }
     void OnMark(const InGame_EventTime&, const InGame_MarkEvent& m) override { marks.push_back(m); }
     void OnTimeAdd(const InGame_EventTime&, float seconds) override { timeAdds.push_back(seconds); }
-    void OnItemGrant(const InGame_EventTime&, int32_t slot, Game_Enum::eItemType item) override { grants.push_back({slot, item}); }
-    void OnItemUse(const InGame_EventTime&, int32_t slot, Game_Enum::eItemType item) override { uses.push_back({slot, item}); }
+    void OnItemGrant(const InGame_EventTime&, int32_t slot, Game_Enum::eItemType item) override {
+        grants.push_back({slot, item});
+    }
+    void OnItemUse(const InGame_EventTime&, int32_t slot, Game_Enum::eItemType item) override {
+        uses.push_back({slot, item});
+    }
 
     std::vector<int32_t> balls;
     std::vector<InGame_MarkEvent> marks;
@@ -44,7 +48,9 @@ protected:
     void StartPlay(int cards = 1, int playTime = 300, uint64_t seed = 7) {
         MatchOptions options;
         options.seed = seed;
-        options.gameParams = {{"CardCount", std::to_string(cards)}, {"PlayTime", std::to_string(playTime)}, {"BingoBallTime", "2"}};
+        options.gameParams = {{"CardCount", std::to_string(cards)},
+                              {"PlayTime", std::to_string(playTime)},
+                              {"BingoBallTime", "2"}};
         options.observer = &recorder;
         rig.Start(options);
         ASSERT_TRUE(rig.Host().HasGame());
@@ -83,7 +89,8 @@ protected:
             if (!Game().bingoCardInfo.IsActiveCard(c)) continue;
             for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; ++i) {
                 InGame_BingoCardNumber& cell = Card(c).GetCell(i);
-                if (cell.CheckMarked() || std::find(keep.begin(), keep.end(), cell.GetNumber()) != keep.end()) continue;
+                if (cell.CheckMarked() || std::find(keep.begin(), keep.end(), cell.GetNumber()) != keep.end())
+                    continue;
                 cell.SetMarked();
             }
         }

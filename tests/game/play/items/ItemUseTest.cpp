@@ -51,14 +51,17 @@ TEST_F(ItemUseTest, TwoWindsGiveFourImmediateCallsAndAnOlderBallsMarkSpendsNone)
     StartPlay(1, 600);
     // Two called numbers on the card, neither marked: the older one is marked under wind.
     InGame_BingoCardNumber* older = nullptr;
-    ASSERT_TRUE(rig.RunUntil([&] {
-        const int32_t newest = rig.Host().NewestBall();
-        for (int32_t n : recorder.balls) {
-            InGame_BingoCardNumber* cell = CellOf(n);
-            if (n != newest && cell != nullptr && !cell->CheckMarked() && CellOf(newest) != nullptr) older = cell;
-        }
-        return older != nullptr;
-    }, 60L * 300));
+    ASSERT_TRUE(rig.RunUntil(
+        [&] {
+            const int32_t newest = rig.Host().NewestBall();
+            for (int32_t n : recorder.balls) {
+                InGame_BingoCardNumber* cell = CellOf(n);
+                if (n != newest && cell != nullptr && !cell->CheckMarked() && CellOf(newest) != nullptr)
+                    older = cell;
+            }
+            return older != nullptr;
+        },
+        60L * 300));
     Use(Grant(eItemType::Item_Wind));
     Use(Grant(eItemType::Item_Wind));
     ASSERT_TRUE(Items().IsWindUsing());

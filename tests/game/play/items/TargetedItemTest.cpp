@@ -31,10 +31,14 @@ protected:
     ItemJokerPopupController* JokerPopup() {
         return NavigationHelper::GetViewController<ItemJokerPopupController>(Popup::ItemJokerPopup);
     }
-    bool OnAnyCard(int32_t number) { return Card(0).FindCell(number) != nullptr || Card(1).FindCell(number) != nullptr; }
+    bool OnAnyCard(int32_t number) {
+        return Card(0).FindCell(number) != nullptr || Card(1).FindCell(number) != nullptr;
+    }
     // Waits until the selection is over and its popup gone.
     void WaitClosed(long frames = 60) {
-        EXPECT_TRUE(rig.RunUntil([&] { return !Items().IsItemUsing() && GoldenPopup() == nullptr && JokerPopup() == nullptr; }, frames));
+        EXPECT_TRUE(rig.RunUntil(
+            [&] { return !Items().IsItemUsing() && GoldenPopup() == nullptr && JokerPopup() == nullptr; },
+            frames));
     }
 };
 
@@ -42,7 +46,8 @@ protected:
 
 TEST_F(TargetedItemTest, WithThreeOpenNumbersTheGoldenBallOffersExactlyThoseInCardOrder) {
     StartPlay();
-    const std::vector<int32_t> open{Card(0).GetCell(3).GetNumber(), Card(0).GetCell(17).GetNumber(), Card(0).GetCell(9).GetNumber()};
+    const std::vector<int32_t> open{Card(0).GetCell(3).GetNumber(), Card(0).GetCell(17).GetNumber(),
+                                    Card(0).GetCell(9).GetNumber()};
     MarkAllBut(open);
     const auto offered = OpenPopupItem(eItemType::Item_GoldenBall);
     EXPECT_EQ(rig.Host().ItemSelection(), InGame_ItemSelection::GoldenBall);
@@ -85,7 +90,8 @@ TEST_P(GoldenBallOnBothCards, ANumberOnBothCardsMarksBothCellsAndScoresTheirSum)
     for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT && number < 0; ++i) {
         const InGame_BingoCardNumber& cell = Card(0).GetCell(i);
         const InGame_BingoCardNumber* other = Card(1).FindCell(cell.GetNumber());
-        if (cell.GetNumber() >= 0 && !cell.CheckMarked() && other != nullptr && !other->CheckMarked()) number = cell.GetNumber();
+        if (cell.GetNumber() >= 0 && !cell.CheckMarked() && other != nullptr && !other->CheckMarked())
+            number = cell.GetNumber();
     }
     ASSERT_GE(number, 0) << "the seed gives the two cards no common open number";
     const int32_t index0 = Card(0).FindCell(number)->GetListIndex();
@@ -121,7 +127,8 @@ TEST_P(GoldenBallOnBothCards, ANumberOnBothCardsMarksBothCellsAndScoresTheirSum)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, GoldenBallOnBothCards,
-                         ::testing::Values(BothCardsCase{false, false, 200, 0}, BothCardsCase{true, false, 1100, 900},
+                         ::testing::Values(BothCardsCase{false, false, 200, 0},
+                                           BothCardsCase{true, false, 1100, 900},
                                            BothCardsCase{true, true, 2000, 1800}));
 
 TEST_F(TargetedItemTest, WhenTheGoldenBallTimerRunsOutNothingIsMarkedOrScored) {
@@ -143,7 +150,8 @@ TEST_F(TargetedItemTest, WhenTheGoldenBallTimerRunsOutNothingIsMarkedOrScored) {
 
 TEST_F(TargetedItemTest, TheJokersTrueBallIsOpenAndFirstAboutHalfTheTimeItsDecoyNeverOpen) {
     StartPlay(2);
-    MarkAllBut({Card(0).GetCell(0).GetNumber(), Card(0).GetCell(8).GetNumber(), Card(1).GetCell(20).GetNumber()});
+    MarkAllBut(
+        {Card(0).GetCell(0).GetNumber(), Card(0).GetCell(8).GetNumber(), Card(1).GetCell(20).GetNumber()});
     ASSERT_FALSE(OpenPopupItem(eItemType::Item_Joker).empty());
     InGame_ItemJokerInfo& joker = *JokerPopup()->jokerInfo;
     const std::vector<int32_t> open = Items().GetOpenNumbers();
@@ -237,7 +245,8 @@ TEST_F(TargetedItemTest, TheCannonMarkerFollowsTenDistinctPointsOneASecondUntilT
     EXPECT_EQ(std::set<int32_t>(path.begin(), path.end()).size(), 10u);
     StepSeconds(1.0);
     const platform::Vector2 at = cannon.targetTransform->Transform().anchoredPosition;
-    const platform::Vector2 second = cannon.targetPoints[static_cast<size_t>(path[1])]->Transform().anchoredPosition;
+    const platform::Vector2 second =
+        cannon.targetPoints[static_cast<size_t>(path[1])]->Transform().anchoredPosition;
     EXPECT_NEAR(at.x, second.x, 30);
     EXPECT_NEAR(at.y, second.y, 30);
     EXPECT_NE(rig.Host().CannonFireButton(), nullptr);
@@ -271,13 +280,21 @@ TEST_P(CannonShot, AShotIsSpentWhereverItLandsAndMarksOnlyAnOpenCell) {
     TapNode(Game().GetParts().cardViews[0]->GetParts().cells[openIndex]->GetNode());
     EXPECT_EQ(Card(0).GetMarkingCount(), marked);
 
-    auto pointOf = [&](int32_t index) { return cannon.targetPoints[static_cast<size_t>(index)]->Transform().anchoredPosition; };
+    auto pointOf = [&](int32_t index) {
+        return cannon.targetPoints[static_cast<size_t>(index)]->Transform().anchoredPosition;
+    };
     platform::Vector2 aim;
     switch (c.aim) {
-        case Aim::BetweenCells: aim = (pointOf(0) + pointOf(5)) * 0.5f; break;  // B1 and I1 side by side
-        case Aim::MarkedCell: aim = pointOf(InGame_BingoCard::CENTRE_INDEX); break;
+        case Aim::BetweenCells:
+            aim = (pointOf(0) + pointOf(5)) * 0.5f;
+            break;  // B1 and I1 side by side
+        case Aim::MarkedCell:
+            aim = pointOf(InGame_BingoCard::CENTRE_INDEX);
+            break;
         case Aim::OpenCell:
-        case Aim::OpenLuckCell: aim = pointOf(openIndex); break;
+        case Aim::OpenLuckCell:
+            aim = pointOf(openIndex);
+            break;
     }
     InGame_ViewKit::KillTweens(*cannon.targetTransform);
     cannon.targetTransform->Transform().anchoredPosition = aim;
@@ -301,7 +318,9 @@ TEST_P(CannonShot, AShotIsSpentWhereverItLandsAndMarksOnlyAnOpenCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CannonShot,
-                         ::testing::Values(ShotCase{Aim::BetweenCells, false, 0}, ShotCase{Aim::MarkedCell, false, 0},
-                                           ShotCase{Aim::OpenCell, true, 100}, ShotCase{Aim::OpenLuckCell, true, 1000}));
+                         ::testing::Values(ShotCase{Aim::BetweenCells, false, 0},
+                                           ShotCase{Aim::MarkedCell, false, 0},
+                                           ShotCase{Aim::OpenCell, true, 100},
+                                           ShotCase{Aim::OpenLuckCell, true, 1000}));
 
 }  // namespace

@@ -84,12 +84,16 @@ TEST_F(PanelTest, TheLinesOutlastTheCountUpAndTheButtonTakesAFinger) {
     EXPECT_FALSE(panel->submitButtonAni->activeSelf());
 
     // A finger on the hidden button's place reaches nothing.
-    const platform::Vector2 buttonPoint = platform::ScriptedInput::ScreenCenterOf(panel->btnSubmitScore->GetNode());
+    const platform::Vector2 buttonPoint =
+        platform::ScriptedInput::ScreenCenterOf(panel->btnSubmitScore->GetNode());
     player.Tap(buttonPoint);
-    ASSERT_TRUE(RunFrames([&] {
-        if (Logic().IsCompleteScoreListLastAni() && !countUpDoneAtLinesEnd) countUpDoneAtLinesEnd = Logic().isEndTotalPlusAni;
-        return Logic().IsSubmitButtonShown();
-    }, 300));
+    ASSERT_TRUE(RunFrames(
+        [&] {
+            if (Logic().IsCompleteScoreListLastAni() && !countUpDoneAtLinesEnd)
+                countUpDoneAtLinesEnd = Logic().isEndTotalPlusAni;
+            return Logic().IsSubmitButtonShown();
+        },
+        300));
     EXPECT_TRUE(countUpDoneAtLinesEnd);
     EXPECT_EQ(observer.Count("return"), 0u);
     EXPECT_EQ(panel->texts[0]->text, "12,345");
@@ -111,8 +115,9 @@ TEST_F(PanelTest, TheLinesOutlastTheCountUpAndTheButtonTakesAFinger) {
     EXPECT_FALSE(panel->content->activeSelf());
     EXPECT_EQ(host.blackCovers, 1);
     ASSERT_TRUE(RunFrames([&] { return Logic().IsRecordChecked(); }, 60));
-    EXPECT_EQ(TQ_PlayerPrefs::GetInt(TQ_BestRecords::RecordKey(TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, "Card1")),
-              12345);
+    EXPECT_EQ(
+        TQ_PlayerPrefs::GetInt(TQ_BestRecords::RecordKey(TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, "Card1")),
+        12345);
 }
 
 TEST_F(PanelTest, EverySpriteIsKnownAndTheFrameRenders) {

@@ -34,7 +34,8 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         const int playsBefore = view.buttonPlays;
         view.onScoreList = [this] { panel.OnComplete_LastScoreAni(); };
         ShowResult(4321, 88);
-        ASSERT_TRUE(RunUntilGame([&] { return panel.IsSubmitButtonShown() || panel.IsFallbackCalled(); }, 10.0));
+        ASSERT_TRUE(
+            RunUntilGame([&] { return panel.IsSubmitButtonShown() || panel.IsFallbackCalled(); }, 10.0));
         RunGameSeconds(5.0);  // nothing more happens
 
         const auto outcome = Lobby().Ledger().OutcomeOf(match);
@@ -71,7 +72,8 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         EXPECT_EQ(notices, told);
         if (c.failures > 0) {
             EXPECT_TRUE(log.Has("[W] [InGame_PopupResult] The platform refused the score 4321 (attempt " +
-                                std::to_string(c.failures) + " of 11): simulated failure (first submissions)"))
+                                std::to_string(c.failures) +
+                                " of 11): simulated failure (first submissions)"))
                 << log.Dump();
         }
 

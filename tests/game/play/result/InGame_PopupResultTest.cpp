@@ -1,10 +1,10 @@
 // What the result shows, the count-up, the best-record panels and the record check.
 #include <gtest/gtest.h>
 
-#include "game/storage/TQ_PlayerPrefs.h"
-#include "game/storage/TQ_StorageKeys.h"
 #include "game/rules/TQ_Score.h"
 #include "game/rules/TQ_Util.h"
+#include "game/storage/TQ_PlayerPrefs.h"
+#include "game/storage/TQ_StorageKeys.h"
 #include "tests/game/play/result/ResultTestSupport.h"
 
 using Keys = TQ_StorageKeys;
@@ -66,10 +66,9 @@ TEST_F(ResultTest, ShowingTheResultSetsUpThePanelAndItsParts) {
     EXPECT_FLOAT_EQ(panel.submitFlowTime, 20.0f);
     EXPECT_EQ(sounds.Started("result"), 1u);
 
-    const std::map<Line, std::string> shown{{Line::Total, "0"},        {Line::Marking, "700"},
-                                            {Line::Speed, "12,345"},   {Line::Luck, "1,800"},
-                                            {Line::Bingo, "2,000"},    {Line::CoverallTime, "0"},
-                                            {Line::Penalty, "-60"}};
+    const std::map<Line, std::string> shown{
+        {Line::Total, "0"},     {Line::Marking, "700"},    {Line::Speed, "12,345"}, {Line::Luck, "1,800"},
+        {Line::Bingo, "2,000"}, {Line::CoverallTime, "0"}, {Line::Penalty, "-60"}};
     EXPECT_EQ(view.texts, shown);
     for (const auto& [line, text] : shown) EXPECT_EQ(panel.LineText(line), text);
     EXPECT_EQ(panel.totalScoreForAni, 700 + 12345 + 1800 + 2000 - 60);
@@ -162,8 +161,8 @@ TEST_F(ResultTest, BestPanelsShowTheOldBestUntilTheTotalPassesIt) {
 TEST_F(ResultTest, TheRecordCheckWritesOnlyWhatTheTotalBeats) {
     struct Case {
         const char* name;
-        const char* cards;  // "CardCount"
-        const char* card;   // key suffix
+        const char* cards;             // "CardCount"
+        const char* card;              // key suffix
         int32_t daily, weekly, total;  // stored before; negative: nothing stored
         int32_t result;
         TQ_NewBests written;
@@ -194,7 +193,9 @@ TEST_F(ResultTest, TheRecordCheckWritesOnlyWhatTheTotalBeats) {
         ASSERT_TRUE(RunUntilGame([&] { return panel.IsRecordChecked(); }, 0.1));
         EXPECT_EQ(panel.WrittenBests(), c.written);
 
-        const auto stored = [&](std::string_view base) { return Stored(TQ_BestRecords::RecordKey(base, c.card)); };
+        const auto stored = [&](std::string_view base) {
+            return Stored(TQ_BestRecords::RecordKey(base, c.card));
+        };
         EXPECT_EQ(stored(Keys::KEY_SKILLZ_DAILY_SCORE), c.written.daily ? c.result : c.daily);
         EXPECT_EQ(stored(Keys::KEY_SKILLZ_WEEKLY_SCORE), c.written.weekly ? c.result : c.weekly);
         EXPECT_EQ(stored(Keys::KEY_SKILLZ_TOTAL_SCORE), c.written.allTime ? c.result : c.total);
@@ -238,7 +239,8 @@ TEST_F(ResultTest, TheBestsAreStoredBeforeControlGoesBack) {
     ShowResult(12000);
     FinishMatch();
     RunGameSeconds(1.0);
-    for (std::string_view key : {Keys::KEY_SKILLZ_DAILY_SCORE, Keys::KEY_SKILLZ_WEEKLY_SCORE, Keys::KEY_SKILLZ_TOTAL_SCORE})
+    for (std::string_view key :
+         {Keys::KEY_SKILLZ_DAILY_SCORE, Keys::KEY_SKILLZ_WEEKLY_SCORE, Keys::KEY_SKILLZ_TOTAL_SCORE})
         EXPECT_EQ(Stored(TQ_BestRecords::RecordKey(key, "Card1")), 27200) << key;
 }
 

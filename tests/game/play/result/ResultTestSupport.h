@@ -101,12 +101,14 @@ public:
         static const auto loaded = platform::SoundCatalogue::LoadFolder(BINGO_SOURCE_DIR "/assets/sounds");
         auto backend = std::make_unique<platform::NullAudioBackend>([] { return 0.0; });
         _backend = backend.get();
-        platform::Audio::Install(std::make_unique<platform::AudioMixer>(loaded.catalogue, std::move(backend)));
+        platform::Audio::Install(
+            std::make_unique<platform::AudioMixer>(loaded.catalogue, std::move(backend)));
     }
     ~SoundRecorder() { platform::Audio::ResetForTests(); }
     size_t Started(const std::string& name) const {
         size_t n = 0;
-        for (const auto& e : _backend->Events()) n += e.kind == platform::AudioEvent::Kind::Start && e.name == name;
+        for (const auto& e : _backend->Events())
+            n += e.kind == platform::AudioEvent::Kind::Start && e.name == name;
         return n;
     }
 

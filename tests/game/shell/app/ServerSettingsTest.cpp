@@ -21,7 +21,9 @@ struct SettingsCase {
     int warnings;  // lines that say the fallback is used
 };
 
-void PrintTo(const SettingsCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SettingsCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 std::string CaseName(const ::testing::TestParamInfo<SettingsCase>& info) {
     std::string name;
@@ -30,7 +32,8 @@ std::string CaseName(const ::testing::TestParamInfo<SettingsCase>& info) {
     return name;
 }
 
-class ServerSettingsTest : public ShellTest::ShellFixture, public ::testing::WithParamInterface<SettingsCase> {
+class ServerSettingsTest : public ShellTest::ShellFixture,
+                           public ::testing::WithParamInterface<SettingsCase> {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
@@ -62,7 +65,8 @@ TEST_P(ServerSettingsTest, NoServerInTheSettingsMeansThisMachineAndOneWarning) {
     EXPECT_EQ(_app->Connector()->serverUrl, c.expectedUrl);
     const auto& lines = LogLines();
     const auto fallback = std::count_if(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find("[ServerConnector]") != std::string::npos && line.find("on this machine") != std::string::npos;
+        return line.find("[ServerConnector]") != std::string::npos &&
+               line.find("on this machine") != std::string::npos;
     });
     EXPECT_EQ(fallback, c.warnings);
     for (const std::string& line : lines) EXPECT_EQ(line.find("vorbelgames.com"), std::string::npos) << line;
@@ -72,9 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ServerSettingsTest,
     ::testing::Values(SettingsCase{"missing", nullptr, Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
                       SettingsCase{"not JSON", "{", Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
-                      SettingsCase{"no serverUrl", R"({"isSandbox": true})", Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
-                      SettingsCase{"serverUrl not a text", R"({"serverUrl": 5})", Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
-                      SettingsCase{"authored", R"({"serverUrl": "https://games.example:8443"})", "https://games.example:8443", 0}),
+                      SettingsCase{"no serverUrl", R"({"isSandbox": true})",
+                                   Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
+                      SettingsCase{"serverUrl not a text", R"({"serverUrl": 5})",
+                                   Tarnok::ShellApplication::FALLBACK_SERVER_URL, 1},
+                      SettingsCase{"authored", R"({"serverUrl": "https://games.example:8443"})",
+                                   "https://games.example:8443", 0}),
     CaseName);
 
 }  // namespace

@@ -14,7 +14,8 @@ using Level = VorbelGames::Logging::Log::LogLevel;
 class SettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { log.emplace_back(line); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override { platform::PlatformLog::ResetSink(); }
     std::vector<std::string> log;
@@ -41,8 +42,10 @@ TEST_F(SettingsTest, FaultyMembersKeepTheirDefaultsAndAreNamed) {
     const Case cases[] = {
         {R"({"runtimeLogLevel": "Loud"})", "\"runtimeLogLevel\" is not a log level"},
         {R"({"NeverSleep": "yes"})", "\"NeverSleep\" is not true or false"},
-        {R"({"navigationViewSet": {"pages": {"HomePage": "Views/Home"}}})", "HomePage is no page, popup or system dialog"},
-        {R"({"navigationViewSet": {"popups": {"PausePopup": 3}}})", "the template of PausePopup is not a text"},
+        {R"({"navigationViewSet": {"pages": {"HomePage": "Views/Home"}}})",
+         "HomePage is no page, popup or system dialog"},
+        {R"({"navigationViewSet": {"popups": {"PausePopup": 3}}})",
+         "the template of PausePopup is not a text"},
         {R"([1, 2])", "not a JSON object"},
     };
     for (const Case& c : cases) {
@@ -62,14 +65,17 @@ TEST_F(SettingsTest, LobbyTournamentsCarryTheirGameParameters) {
     EXPECT_TRUE(load.errors.empty());
     ASSERT_EQ(load.tournaments.size(), 2u);
     EXPECT_EQ(load.tournaments[0].name, "Classic");
-    EXPECT_EQ(load.tournaments[0].GameParams(),
-              (std::map<std::string, std::string>{{"BingoBallTime", "2"}, {"CardCount", "1"}, {"PlayTime", "90"}}));
+    EXPECT_EQ(
+        load.tournaments[0].GameParams(),
+        (std::map<std::string, std::string>{{"BingoBallTime", "2"}, {"CardCount", "1"}, {"PlayTime", "90"}}));
     EXPECT_EQ(load.tournaments[1].GameParams(),
-              (std::map<std::string, std::string>{{"BingoBallTime", "3"}, {"CardCount", "2"}, {"PlayTime", "120"}}));
+              (std::map<std::string, std::string>{
+                  {"BingoBallTime", "3"}, {"CardCount", "2"}, {"PlayTime", "120"}}));
     EXPECT_EQ(load.tournaments[1].Description(), "2 cards · 120 s\na ball every 3 s");
 
     auto faulty = LobbyTournaments::Parse(R"({"tournaments": [{"name": "Huge", "cardCount": 3, "playTime": 60,
-        "ballTime": 2}, {"name": "Quick", "cardCount": 1, "playTime": 30, "ballTime": 1.5}]})", "lobby.json");
+        "ballTime": 2}, {"name": "Quick", "cardCount": 1, "playTime": 30, "ballTime": 1.5}]})",
+                                          "lobby.json");
     ASSERT_EQ(faulty.tournaments.size(), 1u);
     EXPECT_EQ(faulty.tournaments[0].GameParams().at("BingoBallTime"), "1.5");
     ASSERT_EQ(faulty.errors.size(), 1u);

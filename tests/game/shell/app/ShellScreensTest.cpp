@@ -14,11 +14,11 @@
 #include "game/shell/popups/PausePopupController.h"
 #include "game/shell/popups/TournamentPopupController.h"
 #include "game/shell/popups/TutorialPopupController.h"
-#include "platform/tournament/TournamentLobby.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/UiRenderer.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "tests/game/shell/app/ShellTestSupport.h"
 #include "tests/game/shell/popups/PopupTestSupport.h"
 
@@ -91,7 +91,8 @@ TEST_F(ShellScreensTest, EveryScreenDrawsWithKnownSprites) {
 
     auto message = NavigationHelper::SpawnParam();
     message->Set(Helper::ParameterKey::TITLE, std::string("Notice"));
-    message->Set(Helper::ParameterKey::EXPLAIN, std::string("The server could not be reached.\nTry again later."));
+    message->Set(Helper::ParameterKey::EXPLAIN,
+                 std::string("The server could not be reached.\nTry again later."));
     message->Set(Helper::ParameterKey::CANCEL, std::string("Later"));
     message->Set(std::string("close"), true);
     Open<MessagePopupController>(Popup::MessagePopup, message);

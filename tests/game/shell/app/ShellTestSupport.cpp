@@ -106,14 +106,18 @@ void ShellFixture::StartToTitle() {
     ASSERT_TRUE(RunUntilTop("TitlePage")) << "the title page never showed";
 }
 
-VorbelGames::Navigation::SingleNavigation& ShellFixture::Nav() { return VorbelGames::Navigation::SingleNavigation::Instance(); }
+VorbelGames::Navigation::SingleNavigation& ShellFixture::Nav() {
+    return VorbelGames::Navigation::SingleNavigation::Instance();
+}
 
 bool ShellFixture::RunUntilTop(const std::string& name, long maxFrames) {
     return RunUntil([&] { return !Nav().IsBusy() && Nav().TransitionLockCount() == 0 && TopView() == name; },
                     maxFrames);
 }
 
-std::string ShellFixture::TopView() { return Nav().GetTopViewName(); }
+std::string ShellFixture::TopView() {
+    return Nav().GetTopViewName();
+}
 
 void ShellFixture::Tap(const platform::Node& node) {
     _script.TapNode(node);

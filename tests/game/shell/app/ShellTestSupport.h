@@ -49,7 +49,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-
     // Builds the application with the recording stand-ins (options may add more) and opens its
     // first scene.
     void StartApp(Tarnok::ShellOptions options = {});
@@ -58,7 +57,9 @@ protected:
 
     VorbelGames::Navigation::SingleNavigation& Nav();
     void Step(long frames = 1) { _loop.Step(frames); }
-    bool RunUntil(const std::function<bool()>& done, long maxFrames = 600) { return _loop.RunUntil(done, maxFrames); }
+    bool RunUntil(const std::function<bool()>& done, long maxFrames = 600) {
+        return _loop.RunUntil(done, maxFrames);
+    }
     // Frames until the navigator is idle with `name` on top.
     bool RunUntilTop(const std::string& name, long maxFrames = 600);
     // A tap on the node's centre, then frames until the navigator is idle again.

@@ -42,17 +42,20 @@ protected:
         auto drainJournal = [&] {
             for (; journalSeen < _journal.size(); ++journalSeen) note(_journal[journalSeen]);
         };
-        const int listener = platform::PlatformLog::AddListener([&](platform::LogType, std::string_view line) {
-            drainJournal();
-            for (const char* wanted : {"[V] [ProjectInstaller] Start", "[V] [SingleNavigation] ChangeScene : EntryPoint",
-                                       "[V] [EntryPointPageController] InitializeAsync", "[V] [AppHelper] Initialize",
-                                       "[V] [SingleNavigation] ChangeScene : Title"})
-                if (line == wanted) note(std::string(line.substr(line.rfind("] ") + 2)));
-        });
+        const int listener =
+            platform::PlatformLog::AddListener([&](platform::LogType, std::string_view line) {
+                drainJournal();
+                for (const char* wanted :
+                     {"[V] [ProjectInstaller] Start", "[V] [SingleNavigation] ChangeScene : EntryPoint",
+                      "[V] [EntryPointPageController] InitializeAsync", "[V] [AppHelper] Initialize",
+                      "[V] [SingleNavigation] ChangeScene : Title"})
+                    if (line == wanted) note(std::string(line.substr(line.rfind("] ") + 2)));
+            });
         Tarnok::ShellOptions options;
         options.runtimeLogLevel = VorbelGames::Logging::Log::LogLevel::Verbose;
         StartApp(std::move(options));
-        note("InstallBindings done:" + std::to_string(_app->ProjectContainer().HasBinding<ProjectInstaller>()));
+        note("InstallBindings done:" +
+             std::to_string(_app->ProjectContainer().HasBinding<ProjectInstaller>()));
         platform::Subscription shown = Nav().Showed.Subscribe([&](const std::string& name, auto*) {
             drainJournal();
             note("Showed " + name);
@@ -67,7 +70,8 @@ protected:
             if (covered && alpha <= 0) note("Fade out");
             if (alpha >= 1) covered = true;
             if (alpha <= 0) covered = false;
-            if (TopView() == "TitlePage" && !covered && Nav().TransitionLockCount() == 0 && !Nav().IsBusy()) break;
+            if (TopView() == "TitlePage" && !covered && Nav().TransitionLockCount() == 0 && !Nav().IsBusy())
+                break;
         }
         platform::PlatformLog::RemoveListener(listener);
         return marks;
@@ -85,27 +89,18 @@ protected:
     }
 
     void ExpectStartupOrder(const std::vector<Landmark>& marks) {
-        EXPECT_EQ(Names(marks), (Lines{"InstallBindings done:1",
-                                       "Start",
-                                       "ChangeScene : EntryPoint",
-                                       "Fade in",
-                                       "Showed EntryPointPage",
-                                       "InitializeAsync",
-                                       "Service.SetupService",
-                                       "Service.InitializeAsync",
-                                       "App_Launch",
-                                       "Fade out",
-                                       "Initialize",
-                                       "ChangeScene : Title",
-                                       "Fade in",
-                                       "Showed TitlePage",
-                                       "Fade out"}));
+        EXPECT_EQ(Names(marks),
+                  (Lines{"InstallBindings done:1", "Start", "ChangeScene : EntryPoint", "Fade in",
+                         "Showed EntryPointPage", "InitializeAsync", "Service.SetupService",
+                         "Service.InitializeAsync", "App_Launch", "Fade out", "Initialize",
+                         "ChangeScene : Title", "Fade in", "Showed TitlePage", "Fade out"}));
         // The title is asked for half a second of game time after the launch event.
         const double wait = TimeOf(marks, "ChangeScene : Title") - TimeOf(marks, "App_Launch");
         EXPECT_GE(wait, 0.5 - 1e-9);
         EXPECT_LT(wait, 0.5 + 2 * _loop.FrameDelta());
         // The first fade takes the navigator's 0.1 s from the first frame's request.
-        EXPECT_NEAR(TimeOf(marks, "Fade in") - TimeOf(marks, "ChangeScene : EntryPoint"), 0.1, 2 * _loop.FrameDelta());
+        EXPECT_NEAR(TimeOf(marks, "Fade in") - TimeOf(marks, "ChangeScene : EntryPoint"), 0.1,
+                    2 * _loop.FrameDelta());
     }
 };
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "game/match/SkillzGameController.h"
-#include "game/shell/app/GameWiring.h"
 #include "game/play/InGame_Ui.h"
 #include "game/rules/TQ_DataManager.h"
+#include "game/shell/app/GameWiring.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pages/InGame_PoolManagerPool.h"
@@ -40,7 +40,8 @@ TEST_F(WholeGameTest, FromTheTitleIntoAMatchAndOutThroughThePausePopup) {
     StartApp(std::move(options));
     ASSERT_TRUE(RunUntilTop("TitlePage"));
 
-    Tap(*NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage)->startButton->GetNodePtr());
+    Tap(*NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage)
+             ->startButton->GetNodePtr());
     ASSERT_TRUE(RunUntil([&] { return _app->LobbyScreen().IsShown(); }));
     Step(2);
     Tap(_app->LobbyScreen().PlayButton(0).GetNode());
@@ -61,7 +62,8 @@ TEST_F(WholeGameTest, FromTheTitleIntoAMatchAndOutThroughThePausePopup) {
     ASSERT_EQ(TopView(), "PausePopup");
     auto* pause = NavigationHelper::GetViewController<PausePopupController>(Helper::Popup::PausePopup);
     EXPECT_FALSE(pause->isFromTitle);
-    EXPECT_EQ(pause->textTimeValue->text, PausePopupController::FormatRemainTime(TQ_DataManager::Instance().remainTime));
+    EXPECT_EQ(pause->textTimeValue->text,
+              PausePopupController::FormatRemainTime(TQ_DataManager::Instance().remainTime));
     EXPECT_EQ(pause->textTimeValue->text.substr(0, 3), "1:2");  // a little under 90 s left
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.00001f);
 

@@ -58,7 +58,8 @@ TEST_F(ConfigHelperTest, PlayCountStopsOneBelowTheLargestInt) {
 }
 
 TEST_F(ConfigHelperTest, OnlySavedSettingsSurviveARestart) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bingo_config_helper_test_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_config_helper_test_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     PlayerPrefs::UseDataFolder(folder);
     ConfigHelper::SetMusicVolume(0.4f);

@@ -2,9 +2,9 @@
 
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 #include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/feedback/TQ_Localization.h"
@@ -134,7 +134,8 @@ TEST_F(LocalizationHelpersTest, TheDeviceLocaleChoosesTheLanguageWithEnglishForT
         };
         platform::Device::Install(std::make_shared<platform::DeviceFacts>(std::move(setup)));
         Localization::SetCurrentLanguage("English");
-        EXPECT_EQ(LocalizeHelper::UseDeviceLanguage(), c.language) << (c.env.empty() ? "(none)" : c.env.begin()->second);
+        EXPECT_EQ(LocalizeHelper::UseDeviceLanguage(), c.language)
+            << (c.env.empty() ? "(none)" : c.env.begin()->second);
         const std::string pause = LocalizeHelper::FromUI("Pause_Title");
         EXPECT_EQ(pause, std::string(c.language) == "Korean" ? "일시 정지" : "PAUSE");
     }

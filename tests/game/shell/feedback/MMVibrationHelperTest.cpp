@@ -172,7 +172,8 @@ TEST_F(MMVibrationHelperTest, HookingRepeatsWithRandomWaitsUntilStopped) {
 }
 
 TEST(MMVibrationPatternSetTest, FaultyPresetsAreLeftOutAndReported) {
-    const auto folder = std::filesystem::temp_directory_path() / ("bingo_pattern_set_test_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_pattern_set_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "ok.ahap") << R"({"Version": 1, "Pattern": []})";
     std::ofstream(folder / "bad.ahap") << R"({"Version": 1})";

@@ -25,15 +25,17 @@ protected:
     static std::set<std::string> Placeholders(const std::string& text) {
         std::set<std::string> found;
         const std::regex mark(R"(\{\d+\})");
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator();
+             ++it)
             found.insert(it->str());
         return found;
     }
 };
 
 TEST_F(NoticeHelperTest, EveryNoticeReadsInEnglishAndKoreanWithTheSamePlaceholders) {
-    for (std::string_view key : {NoticeHelper::MATCH_BEGIN_REPORT_FAILED, NoticeHelper::MATCH_END_REPORT_FAILED,
-                                 NoticeHelper::SUBMIT_RETRYING, NoticeHelper::SUBMIT_FAILED}) {
+    for (std::string_view key :
+         {NoticeHelper::MATCH_BEGIN_REPORT_FAILED, NoticeHelper::MATCH_END_REPORT_FAILED,
+          NoticeHelper::SUBMIT_RETRYING, NoticeHelper::SUBMIT_FAILED}) {
         const std::string term = std::string(NoticeHelper::CATEGORY) + std::string(key);
         const auto en = Localization::Find(term, "English");
         const auto ko = Localization::Find(term, "Korean");

@@ -25,7 +25,8 @@ public:
     void OnMatchWillBegin(const platform::tournament::Match& match) override { matches.push_back(match); }
     void OnSkillzWillExit() override {
         ++exits;
-        Helper::NavigationHelper::ChangeScene(Helper::Scene::Title, nullptr, VorbelGames::Navigation::TransitionType::Fade);
+        Helper::NavigationHelper::ChangeScene(Helper::Scene::Title, nullptr,
+                                              VorbelGames::Navigation::TransitionType::Fade);
     }
     void OnProgressionRoomEnter() override {}
 
@@ -90,8 +91,8 @@ TEST_F(TournamentLobbyScreenTest, ATournamentsPlayButtonStartsAMatchWithItsParam
     ASSERT_EQ(_flow->matches.size(), 1u);
     const auto& match = _flow->matches[0];
     EXPECT_EQ(match.Name, "Expert");
-    EXPECT_EQ(match.GameParams, (std::map<std::string, std::string>{{"BingoBallTime", "3"}, {"CardCount", "2"},
-                                                                    {"PlayTime", "120"}}));
+    EXPECT_EQ(match.GameParams, (std::map<std::string, std::string>{
+                                    {"BingoBallTime", "3"}, {"CardCount", "2"}, {"PlayTime", "120"}}));
     EXPECT_EQ(TournamentLobby::Current().Ledger().Entries().back().detail, "1");  // the seed
     EXPECT_FALSE(Screen().IsShown());
 

@@ -63,14 +63,16 @@ protected:
         viewSet->SetPopup(Popup::MessagePopup, "Ui/Popup/message");
         viewSet->SetSystemPopup(SystemPopup::Alert, "Ui/System/alert");
         viewSet->SetPopup(Popup::TutorialPopup, "Ui/Popup/not_a_popup");
-        NavigationHelper::InstallViewSet(viewSet, [this](platform::Node& view) { _injected.push_back(view.Name()); });
+        NavigationHelper::InstallViewSet(viewSet,
+                                         [this](platform::Node& view) { _injected.push_back(view.Name()); });
         RegisterNamed<TestPage>("Ui/Page/entry_point_page_page", "EntryPointPage");
         RegisterNamed<TestPage>("Ui/Page/title_page_page", "TitlePage");
         RegisterNamed<TestPage>("Ui/Page/game_page_page", "GamePage");
         RegisterNamed<TestPopup>("Ui/Popup/pause", "PausePopup");
         RegisterNamed<MessagePopup>("Ui/Popup/message", "MessagePopup");
         RegisterNamed<AlertDialog>("Ui/System/alert", "Alert");
-        platform::TemplateCatalog::Register("Ui/Popup/not_a_popup", [] { return platform::Node::Create("Plain"); });
+        platform::TemplateCatalog::Register("Ui/Popup/not_a_popup",
+                                            [] { return platform::Node::Create("Plain"); });
         for (Scene scene : {Scene::EntryPoint, Scene::Title, Scene::Game, Scene::Blank}) {
             platform::SceneManager::RegisterScene(Helper::ToString(scene), [scene](platform::Scene& s) {
                 auto root = platform::Node::Create(Helper::ToString(scene));
@@ -100,7 +102,8 @@ protected:
     Lines KeysOf(const Lines& hooks, const std::string& who) {
         Lines out;
         for (const auto& l : hooks)
-            if (l.rfind(who + ".Key(", 0) == 0) out.push_back(l.substr(who.size() + 5, l.size() - who.size() - 6));
+            if (l.rfind(who + ".Key(", 0) == 0)
+                out.push_back(l.substr(who.size() + 5, l.size() - who.size() - 6));
         return out;
     }
     std::vector<std::string> _injected;
@@ -115,9 +118,10 @@ TEST(NavigationNamesTest, NamesParseCaseSensitivelyAndNumbersParseAsTheirValue) 
         const char* text;
         std::optional<int> page;
     };
-    for (const Case& c : {Case{"TitlePage", 1}, Case{"titlepage", std::nullopt}, Case{"GamePage", 2}, Case{"1", 1},
-                          Case{" 2 ", 2}, Case{"7", 7}, Case{"-1", -1}, Case{"2x", std::nullopt}, Case{"", std::nullopt},
-                          Case{"PausePopup", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"TitlePage", 1}, Case{"titlepage", std::nullopt}, Case{"GamePage", 2}, Case{"1", 1},
+          Case{" 2 ", 2}, Case{"7", 7}, Case{"-1", -1}, Case{"2x", std::nullopt}, Case{"", std::nullopt},
+          Case{"PausePopup", std::nullopt}}) {
         auto parsed = Helper::ParsePage(c.text);
         EXPECT_EQ(parsed.has_value(), c.page.has_value()) << c.text;
         if (parsed && c.page) {
@@ -228,7 +232,8 @@ TEST_F(HelperTest, ANameWithoutTemplateFailsTheWaitingOperations) {
         std::function<platform::Task<DialogResult>()> request;
     };
     const std::vector<Case> cases{
-        {"popup without entry", [] { return NavigationHelper::WaitForPopPushPopup(Popup::GameExitPopup, nullptr); }},
+        {"popup without entry",
+         [] { return NavigationHelper::WaitForPopPushPopup(Popup::GameExitPopup, nullptr); }},
         {"system dialog without entry",
          [] { return NavigationHelper::WaitForPopPushSystemAsync(SystemPopup::UpdatePopup, nullptr); }},
         {"template without a popup controller",
@@ -259,8 +264,9 @@ TEST_F(HelperTest, AskAgainRunsItsActionOnlyForOk) {
     }
     const Lines keys = KeysOf(TakeHooks(), "MessagePopup");
     ASSERT_GE(keys.size(), 5u);
-    EXPECT_EQ(Lines(keys.begin(), keys.begin() + 5),
-              (Lines{"title=Quit?", "explain=Really quit?", "cancel=true", "ok=true", "active_last_view=false"}));
+    EXPECT_EQ(
+        Lines(keys.begin(), keys.begin() + 5),
+        (Lines{"title=Quit?", "explain=Really quit?", "cancel=true", "ok=true", "active_last_view=false"}));
 }
 
 TEST_F(HelperTest, AlertUsesTheLocalisedTitleAndIsNotFoundByTheLookUp) {
@@ -271,7 +277,8 @@ TEST_F(HelperTest, AlertUsesTheLocalisedTitleAndIsNotFoundByTheLookUp) {
     Step(3);
     EXPECT_EQ(Nav().SystemStackNames(), (Lines{"Alert"}));
     EXPECT_EQ(NavigationHelper::GetViewController<SystemDialogController>(SystemPopup::Alert), nullptr);
-    EXPECT_EQ(KeysOf(TakeHooks(), "Alert"), (Lines{"title=알림", "explain=Network error", "cancel=false", "ok=true"}));
+    EXPECT_EQ(KeysOf(TakeHooks(), "Alert"),
+              (Lines{"title=알림", "explain=Network error", "cancel=false", "ok=true"}));
     auto pop = Nav().PopSystemAsync();
     ASSERT_TRUE(Run(alert));
     alert.GetResult();
@@ -364,7 +371,8 @@ TEST(MessageBrokerHelperTest, PublishedMessagesReachReceivers) {
         int n;
     };
     std::vector<int> seen;
-    auto sub = Helper::MessageBrokerHelper::Receive<Ping>().Subscribe([&](const Ping& p) { seen.push_back(p.n); });
+    auto sub =
+        Helper::MessageBrokerHelper::Receive<Ping>().Subscribe([&](const Ping& p) { seen.push_back(p.n); });
     Helper::MessageBrokerHelper::Publish(Ping{3});
     EXPECT_EQ(seen, (std::vector<int>{3}));
     platform::MessageBroker::Default().Clear();

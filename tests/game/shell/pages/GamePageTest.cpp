@@ -4,15 +4,15 @@
 
 #include "game/match/SkillzGameController.h"
 #include "game/play/InGame_ItemController.h"
-#include "game/play/result/InGame_PopupResultPanel.h"
-#include "platform/tournament/TournamentLobby.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchRig.h"
+#include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pages/GameSceneController.h"
 #include "platform/core/Time.h"
+#include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Text.h"
 #include "tests/game/play/PlayTestSupport.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
@@ -39,7 +39,9 @@ public:
     bool using_ = false;
 };
 
-std::vector<std::string> Stack() { return VorbelGames::Navigation::SingleNavigation::Instance().ViewStackNames(); }
+std::vector<std::string> Stack() {
+    return VorbelGames::Navigation::SingleNavigation::Instance().ViewStackNames();
+}
 
 }  // namespace
 
@@ -110,7 +112,8 @@ TEST(GamePageTest, ThePagesResultPanelSubmitsTheFinalScoreToThePlatform) {
     const int32_t total = rig.Host().Game().ComputeFinalScore().total;
     auto& lobby = platform::tournament::TournamentLobby::Current();
     const uint64_t match = lobby.LastMatchNumber();
-    ASSERT_TRUE(rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
+    ASSERT_TRUE(
+        rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
     EXPECT_EQ(*lobby.Ledger().OutcomeOf(match).submittedScore, total);
     SkillzGameController::ResetForTests();
 }

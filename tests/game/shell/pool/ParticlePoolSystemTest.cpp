@@ -17,7 +17,8 @@ namespace {
 class ParticlePoolSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform::PlatformLog::SetSink([this](platform::LogType, std::string_view line) { lines.emplace_back(line); });
+        platform::PlatformLog::SetSink(
+            [this](platform::LogType, std::string_view line) { lines.emplace_back(line); });
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
         // An effect whose template is laid out in its own way.
         platform::TemplateCatalog::Register("Pool/Effect/Effect_CannonFire", [] {
@@ -80,7 +81,8 @@ TEST_F(ParticlePoolSystemTest, SpawnsWithTheTemplatesLayoutAndRecyclesTheOldestA
     Load({"Pool/Effect/Effect_CannonFire"});
     platform::NodePtr parent = platform::Node::Create("Parent");
     std::vector<platform::NodePtr> out;
-    for (int i = 0; i < 6; ++i) out.push_back(particles->Spawn(ParticleType::Effect_CannonFire, parent.get()));
+    for (int i = 0; i < 6; ++i)
+        out.push_back(particles->Spawn(ParticleType::Effect_CannonFire, parent.get()));
     const auto& t = out.back()->Transform();
     EXPECT_EQ(out.back()->Parent(), parent.get());
     EXPECT_EQ(t.sizeDelta, (platform::Vector2{320, 180}));

@@ -21,10 +21,11 @@ protected:
 };
 
 TEST(PausePopupTime, RemainingTimeShowsHundredthsBelowTenSeconds) {
-    const std::pair<float, const char*> cases[] = {{9.5f, "0:09.50"}, {75.4f, "1:15"}, {0.0f, "0:00.00"},
+    const std::pair<float, const char*> cases[] = {{9.5f, "0:09.50"},  {75.4f, "1:15"}, {0.0f, "0:00.00"},
                                                    {9.99f, "0:09.99"}, {10.0f, "0:10"}, {60.0f, "1:00"},
                                                    {119.9f, "1:59"}};
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(PausePopupController::FormatRemainTime(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(PausePopupController::FormatRemainTime(seconds), text) << seconds;
 }
 
 TEST_F(PausePopupTest, InGameFormShowsTheTimeLeftAndTheCurrentTotal) {
@@ -82,7 +83,8 @@ TEST_F(PausePopupTest, WithoutItsParametersItWarnsAndTakesTheTitleForm) {
     EXPECT_TRUE(pause.forTitleObj->activeSelf());
     const Lines& log = LogLines();
     EXPECT_NE(std::find(log.begin(), log.end(),
-                        "[W] [Parameters] Did not find expected value 'is_from_title' in dictionary. Set default value(True)!"),
+                        "[W] [Parameters] Did not find expected value 'is_from_title' in dictionary. Set "
+                        "default value(True)!"),
               log.end());
 }
 

@@ -29,7 +29,8 @@ TEST_F(TutorialPopupTest, FirstPageHasNoPreviousButtonAndTheSixthPageExits) {
     EXPECT_EQ(tutorial.imageTitle->sprite, "Ui/Tutorial/tutorial_title_0");
     EXPECT_TRUE(tutorial.imageTutorial->GetNode().activeSelf());
     EXPECT_EQ(tutorial.imageTutorial->sprite, "Ui/Tutorial/tutorial_img_0");
-    EXPECT_EQ(tutorial.textTip->text.rfind("Balls are called one at a time.", 0), 0u) << tutorial.textTip->text;
+    EXPECT_EQ(tutorial.textTip->text.rfind("Balls are called one at a time.", 0), 0u)
+        << tutorial.textTip->text;
 
     // Pages 4 and 5 show the item information instead of a picture.
     struct Page {

@@ -21,7 +21,9 @@ using Helper::Popup;
 
 class TitlePageTest : public ShellFixture {
 protected:
-    TitlePageController& Title() { return *NavigationHelper::GetViewController<TitlePageController>(Page::TitlePage); }
+    TitlePageController& Title() {
+        return *NavigationHelper::GetViewController<TitlePageController>(Page::TitlePage);
+    }
 };
 
 TEST_F(TitlePageTest, BackKeyOpensTheExitPopupAndAgainClosesIt) {
@@ -82,10 +84,12 @@ TEST_F(TitlePageTest, TheCompanyButtonStaysHiddenWithoutTheServer) {
 TEST_F(TitlePageTest, TheBannerAndTheListFillOnceTheCampaignsAreIn) {
     nettest::HttpTestServer server;
     server.Answer("POST", "/api/v2/app/versioncheck", {200, R"({"data":["1.0.0"],"error":""})"});
-    const std::string app = R"({"name":"Other","desc":"d","bundleID":"com.other","iconUrl":")" + server.Url() +
+    const std::string app = R"({"name":"Other","desc":"d","bundleID":"com.other","iconUrl":")" +
+                            server.Url() +
                             R"(/i.png","isNew":true,"weight":1,"link":"https://example.com/o"})";
-    server.Answer("POST", "/api/campaign/current",
-                  {200, R"({"data":{"mainApps":[)" + app + R"(],"skillzApps":[)" + app + R"(]},"error":""})"});
+    server.Answer(
+        "POST", "/api/campaign/current",
+        {200, R"({"data":{"mainApps":[)" + app + R"(],"skillzApps":[)" + app + R"(]},"error":""})"});
     server.Answer("GET", "/i.png", {404, "", "text/plain"});  // the entry shows without its icon
     platform::Reachability::SetOverride(platform::NetworkReachability::ReachableViaLocalArea);
     Tarnok::ShellOptions options;
@@ -94,7 +98,8 @@ TEST_F(TitlePageTest, TheBannerAndTheListFillOnceTheCampaignsAreIn) {
     ASSERT_TRUE(RunUntilTop("TitlePage"));
     // (That it stays hidden before the fetch has ended is shown on the views themselves: here the
     // start-up fetch and the title's own may overlap.)
-    ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return Title().crossPromotion->rootObj->activeInHierarchy(); }));
+    ASSERT_TRUE(
+        nettest::RunUntilReal(_loop, [&] { return Title().crossPromotion->rootObj->activeInHierarchy(); }));
     EXPECT_EQ(Title().crossPromotion->buttons[0]->appNameLabel->text, "Other");
     EXPECT_FALSE(Title().crossPromotion->buttons[1]->GetNode().activeSelf());
     EXPECT_FALSE(Title().videoCrossPromotion->rootObj->activeInHierarchy());  // no video apps
@@ -102,17 +107,21 @@ TEST_F(TitlePageTest, TheBannerAndTheListFillOnceTheCampaignsAreIn) {
     ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return Title().vorbelButton->GetNode().activeSelf(); }));
     Tap(*Title().vorbelButton->GetNodePtr());
     ASSERT_EQ(TopView(), "CrossPromotionPopup");
-    auto* popup = NavigationHelper::GetViewController<Black::CrossPromotionPopupController>(Popup::CrossPromotionPopup);
+    auto* popup =
+        NavigationHelper::GetViewController<Black::CrossPromotionPopupController>(Popup::CrossPromotionPopup);
     ASSERT_NE(popup, nullptr);
     const auto& panel = *popup->scrollCrossPromotion->scrollCpPanels[0];
-    ASSERT_TRUE(nettest::RunUntilReal(_loop, [&] { return panel.Elements().size() == 1 && panel.Elements()[0]->isLoaded; }));
+    ASSERT_TRUE(nettest::RunUntilReal(
+        _loop, [&] { return panel.Elements().size() == 1 && panel.Elements()[0]->isLoaded; }));
     EXPECT_EQ(panel.Elements()[0]->descText->text, "d");
 }
 
 TEST_F(TitlePageTest, TheCompanyButtonShowsOnceTheServerCheckHasPassedAndOpensTheCrossPromotion) {
     nettest::HttpTestServer server;
     server.Answer("POST", "/api/v2/app/versioncheck", {200, R"({"data":["1.0.0"],"error":""})"});
-    server.Answer("POST", "/api/campaign/current", {200, R"({"data":{"videoApps":[],"mainApps":[],"skillzApps":[],"storeApps":[]},"error":""})"});
+    server.Answer(
+        "POST", "/api/campaign/current",
+        {200, R"({"data":{"videoApps":[],"mainApps":[],"skillzApps":[],"storeApps":[]},"error":""})"});
     platform::Reachability::SetOverride(platform::NetworkReachability::ReachableViaLocalArea);
     Tarnok::ShellOptions options;
     options.serverUrl = server.Url();
@@ -142,7 +151,9 @@ TEST_F(TitlePageTest, TheTestFlowStartsTheMatchFlowOnlyForAChosenTournament) {
 
     platform::Task<void> again = Title().ShowTestWorkflowAsync();
     ASSERT_TRUE(RunUntilTop("TournamentPopup"));
-    Tap(*Nav().GetLayerTransform(VorbelGames::Navigation::ContentLayer::Popup).FindDescendant("Btn_Tournament"));
+    Tap(*Nav()
+             .GetLayerTransform(VorbelGames::Navigation::ContentLayer::Popup)
+             .FindDescendant("Btn_Tournament"));
     ASSERT_TRUE(RunUntil([&] { return again.IsCompleted(); }));
     EXPECT_EQ(_matchFlow->toGameCalls, 1);
 }
