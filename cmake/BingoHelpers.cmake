@@ -20,9 +20,11 @@ function(bingo_library name)
   target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
 endfunction()
 
-# add_bingo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [LABELS ...])
+# add_bingo_test(<name> SOURCES ... [LIBS ...] [TIMEOUT seconds] [LABELS ...] [ONE_PROCESS])
+# Each test case is a CTest test of its own, unless ONE_PROCESS: then the whole executable is one
+# CTest test, for suites whose set-up is costly (one installation of the build for every case).
 function(add_bingo_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "ONE_PROCESS" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
@@ -33,6 +35,12 @@ function(add_bingo_test name)
   target_compile_definitions(${name} PRIVATE BINGO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(NOT ARG_LABELS)
     set(ARG_LABELS unit)
+  endif()
+  if(ARG_ONE_PROCESS)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}"
+                                            ENVIRONMENT "BINGO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+    return()
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120

@@ -33,7 +33,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         s_root = pattern;
         const ShellRun install = Shell(std::string("'") + BINGO_CMAKE + "' --install '" + BINGO_BUILD_DIR +
-                                       "' --prefix '" + (s_root / "prefix").string() + "'");
+                                       "' --strip --prefix '" + (s_root / "prefix").string() + "'");
         s_installLog = install.out;
         s_installed = install.status == 0;
     }
