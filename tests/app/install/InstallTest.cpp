@@ -101,9 +101,10 @@ TEST_F(InstallTest, TheInstalledFrontEndsPlayFromAnotherWorkingFolder) {
 TEST_F(InstallTest, WithoutItsAssetFolderAFrontEndSaysWhereItLookedAndExitsWith2) {
     // A copy of the prefix without share/vorbel-bingo.
     const fs::path bare = s_root / "bare";
-    fs::create_directories(bare / "bin");
-    for (const char* program : {"bingo", "bingo-sim"})
-        fs::copy(Prefix() / "bin" / program, bare / "bin" / program);
+    fs::create_directories(bare);
+    for (const fs::directory_entry& entry : fs::directory_iterator(Prefix()))
+        if (entry.path().filename() != "share")
+            fs::copy(entry.path(), bare / entry.path().filename(), fs::copy_options::recursive);
     const std::string looked = (bare / "share" / "vorbel-bingo").string();
     for (const char* program : {"bingo", "bingo-sim"}) {
         for (const std::string& args :
