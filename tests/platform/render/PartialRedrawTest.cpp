@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RenderTestSupport.h"
+#include "platform/render/WindowRenderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
@@ -133,6 +134,38 @@ TEST_F(PartialRedrawTest, LargeChangesAndTheClearColourDrawWholeFrames) {
     EXPECT_FALSE(ui.LastFrame().partial) << "a new clear colour";
     whole.RenderFrame(Color{0, 1, 0, 1});
     EXPECT_TRUE(*renderer.ReadPixels() == *wholeRenderer.ReadPixels());
+}
+
+// The window's software renderer keeps its surface from frame to frame; partial frames stay inside
+// the letterboxed content area and leave the bars alone.
+TEST_F(PartialRedrawTest, AWindowRedrawsPartOfItsContentAreaOnly) {
+    WindowRenderer window("test", 2 * SIZE, SIZE);
+    ASSERT_TRUE(window.KeepsFrame()) << "the dummy driver draws in software";
+    window.SetContentArea(SIZE / 2, 0, SIZE, SIZE);
+    UiRenderer windowUi(window, registry, &SharedFonts());
+    AddImage(*root, 0, 0, SIZE, SIZE, Color::white(), "Ui/Game/bg");
+    Image& ball = AddImage(*root, 30, 30, 50, 50, Color::white(), "Ui/BingoBalls/OBall");
+    ball.Transform().localEulerAngles = {0, 0, 20};
+    windowUi.DrawIfChanged();
+    for (const Vector2 to : {Vector2{120, 60}, Vector2{178, 100}, Vector2{10, 150}}) {
+        ball.Transform().anchoredPosition = to;
+        ASSERT_TRUE(windowUi.DrawIfChanged());
+        EXPECT_TRUE(windowUi.LastFrame().partial);
+        whole.RenderFrame();
+        const auto shown = window.ReadPixels();
+        const auto expected = wholeRenderer.ReadPixels();
+        ASSERT_TRUE(shown && expected);
+        int differing = 0;
+        for (int y = 0; y < SIZE; ++y) {
+            for (int x = 0; x < 2 * SIZE; ++x) {
+                const bool inside = x >= SIZE / 2 && x < SIZE / 2 + SIZE;
+                const Rgba8 want = inside ? expected->At(x - SIZE / 2, y) : Rgba8{0, 0, 0, 255};
+                const Rgba8 got = shown->At(x, y);
+                differing += got.r != want.r || got.g != want.g || got.b != want.b ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << "ball at " << to.x << ", " << to.y;
+    }
 }
 
 }  // namespace
