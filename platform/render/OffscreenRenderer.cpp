@@ -28,6 +28,7 @@ OffscreenRenderer::~OffscreenRenderer() {
 }
 
 void OffscreenRenderer::EndFrame() {
+    EndArea();
     SDL_RenderPresent(Sdl());
 }
 

@@ -22,6 +22,8 @@ public:
     int Height() const override { return _height; }
     void EndFrame() override;
     std::optional<PixelImage> ReadPixels() override;
+    // The surface holds the last frame until the next draws over it.
+    bool KeepsFrame() const override { return true; }
 
     // Writes the surface as PNG; false (and a logged error) when the file cannot be written.
     bool SavePng(const std::filesystem::path& file);

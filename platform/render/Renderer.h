@@ -21,6 +21,14 @@ struct Vertex {
     Vector2 uv;        // 0..1 across the texture
 };
 
+// Whole output pixels, origin top-left.
+struct PixelRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    long Area() const { return Empty() ? 0 : static_cast<long>(width) * height; }
+};
+
 struct RenderStats {
     long frames = 0;
     long drawCalls = 0;  // since the frame began
@@ -46,6 +54,21 @@ public:
                                std::span<const int> indices) = 0;
     // Presents the frame (window) or finishes it (offscreen).
     virtual void EndFrame() = 0;
+
+    // Partial frames, for backends whose target still holds the last finished frame when the next
+    // one begins. A partial frame begins without clearing; each ClearArea limits the drawing that
+    // follows to its area and fills the area with `clear` (replacing, not blending); EndFrame
+    // presents. Backends without a lasting target say false and are only given whole frames.
+    virtual bool KeepsFrame() const { return false; }
+    virtual void BeginPartialFrame() {}
+    virtual void ClearArea(const PixelRect& /*area*/, Color /*clear*/) {}
+    // Whether these triangles, drawn limited to an area, could give other pixels inside it than
+    // drawn whole (a scaled copy resamples from where the area cuts it): such a draw is only ever
+    // given an area that holds it whole.
+    virtual bool AreaChangesPixels(TextureId /*texture*/, std::span<const Vertex> /*vertices*/,
+                                   std::span<const int> /*indices*/) const {
+        return true;
+    }
 
     // The frame's pixels where the backend keeps them: offscreen the last finished frame, in a
     // window the frame being drawn (read it before EndFrame).

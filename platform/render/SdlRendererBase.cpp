@@ -229,10 +229,9 @@ void SdlRendererBase::BeginFrame(Color clear) {
     SDL_RenderClear(_renderer);
 }
 
-void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
-                                    std::span<const int> indices) {
-    if (vertices.empty()) return;
-    SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
+template <typename RectFn, typename TriangleFn>
+void SdlRendererBase::ForEachShape(SDL_Texture* sdl, std::span<const Vertex> vertices,
+                                   std::span<const int> indices, RectFn&& rect, TriangleFn&& triangle) const {
     int texW = 0, texH = 0;
     if (sdl != nullptr) SDL_QueryTexture(sdl, nullptr, nullptr, &texW, &texH);
     const std::size_t count = indices.empty() ? vertices.size() : indices.size();
@@ -241,23 +240,72 @@ void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> v
         if (index >= vertices.size()) throw std::out_of_range("Renderer: vertex index outside the vertices");
         return vertices[index];
     };
-    thread_local std::vector<Vertex> batch;
-    batch.clear();
     for (std::size_t i = 0; i + 2 < count; i += 3) {
         if (i + 5 < count) {
             const Vertex* pair[6] = {&at(i), &at(i + 1), &at(i + 2), &at(i + 3), &at(i + 4), &at(i + 5)};
-            if (auto rect = AsRect(pair, texW, texH)) {
-                FlushGeometry(_renderer, sdl, batch);
-                CopyRect(_renderer, sdl, *rect);
+            if (auto copy = AsRect(pair, texW, texH)) {
+                rect(*copy);
                 i += 3;
                 continue;
             }
         }
-        Subdivide(at(i), at(i + 1), at(i + 2), batch, 0);
+        triangle(at(i), at(i + 1), at(i + 2));
     }
+}
+
+void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices) {
+    if (vertices.empty()) return;
+    SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
+    thread_local std::vector<Vertex> batch;
+    batch.clear();
+    ForEachShape(
+        sdl, vertices, indices,
+        [&](const RectCopy& copy) {
+            FlushGeometry(_renderer, sdl, batch);
+            CopyRect(_renderer, sdl, copy);
+        },
+        [&](const Vertex& a, const Vertex& b, const Vertex& c) { Subdivide(a, b, c, batch, 0); });
     FlushGeometry(_renderer, sdl, batch);
     ++_stats.drawCalls;
-    _stats.triangles += static_cast<long>(count / 3);
+    _stats.triangles += static_cast<long>((indices.empty() ? vertices.size() : indices.size()) / 3);
+}
+
+void SdlRendererBase::BeginPartialFrame() {
+    ++_stats.frames;
+    _stats.drawCalls = 0;
+    _stats.triangles = 0;
+}
+
+void SdlRendererBase::ClearArea(const PixelRect& area, Color clear) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderFillRect(_renderer, &rect);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SdlRendererBase::EndArea() {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+// Triangles are filled pixel by pixel from fixed edge equations and 1:1 copies texel by texel, so
+// a cut leaves the pixels inside it alone; a scaled copy steps through the texture from where the
+// cut starts and may round differently.
+bool SdlRendererBase::AreaChangesPixels(TextureId texture, std::span<const Vertex> vertices,
+                                        std::span<const int> indices) const {
+    SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
+    bool changes = false;
+    ForEachShape(
+        sdl, vertices, indices,
+        [&](const RectCopy& copy) {
+            if (sdl == nullptr) return;
+            changes = changes || std::abs(copy.dst.w - static_cast<float>(copy.src.w)) > 1e-3f ||
+                      std::abs(copy.dst.h - static_cast<float>(copy.src.h)) > 1e-3f;
+        },
+        [](const Vertex&, const Vertex&, const Vertex&) {});
+    return changes;
 }
 
 }  // namespace platform::render

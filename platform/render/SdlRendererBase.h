@@ -21,6 +21,10 @@ public:
     void BeginFrame(Color clear) override;
     void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                        std::span<const int> indices) override;
+    void BeginPartialFrame() override;
+    void ClearArea(const PixelRect& area, Color clear) override;
+    bool AreaChangesPixels(TextureId texture, std::span<const Vertex> vertices,
+                           std::span<const int> indices) const override;
 
 protected:
     SdlRendererBase() = default;
@@ -29,9 +33,15 @@ protected:
     // Destroys the textures and the renderer; derived destructors call it before their target goes.
     void Detach();
     SDL_Renderer* Sdl() const { return _renderer; }
+    // Puts the drawing back to the whole target; derived EndFrames call it first.
+    void EndArea();
 
 private:
     SDL_Texture* Find(TextureId texture) const;
+    // Calls `rect` with each pair of triangles drawn as a rectangle copy, `triangle` with the others.
+    template <typename RectFn, typename TriangleFn>
+    void ForEachShape(SDL_Texture* sdl, std::span<const Vertex> vertices, std::span<const int> indices,
+                      RectFn&& rect, TriangleFn&& triangle) const;
 
     SDL_Renderer* _renderer = nullptr;
     TextureId _next = 1;

@@ -44,6 +44,27 @@ std::vector<LayoutRun> LayoutRuns(const std::vector<Text::Run>& runs, float pixe
     return out;
 }
 
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+    return (hash ^ word) * 0x100000001b3ULL;
+}
+
+// The pixels a triangle list may touch: its box widened by a pixel for the backends' rounding,
+// within the target.
+PixelRect BoundsOf(std::span<const Vertex> vertices, int width, int height) {
+    if (vertices.empty()) return {};
+    float x0 = vertices[0].position.x, x1 = x0, y0 = vertices[0].position.y, y1 = y0;
+    for (const Vertex& v : vertices) {
+        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    auto clampTo = [](float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    };
+    const int left = clampTo(std::floor(x0) - 1, width), right = clampTo(std::ceil(x1) + 1, width);
+    const int top = clampTo(std::floor(y0) - 1, height), bottom = clampTo(std::ceil(y1) + 1, height);
+    return {left, top, right - left, bottom - top};
+}
+
 PixelImage FromTexture2D(const Texture2D& texture) {
     PixelImage image(texture.width, texture.height);
     auto byte = [](float v) {
@@ -73,6 +94,31 @@ void UiRenderer::FrameRecord::Clear() {
     vertices.clear();
     indices.clear();
     batches.clear();
+    elements.clear();
+    diffs.clear();
+}
+
+bool UiRenderer::FrameRecord::SameElement(std::size_t i, const FrameRecord& other, std::size_t j) const {
+    const Element& a = elements[i];
+    const Element& b = other.elements[j];
+    if (a.vertexCount != b.vertexCount || a.indexCount != b.indexCount || a.batchCount != b.batchCount)
+        return false;
+    if (std::memcmp(&vertices[a.firstVertex], &other.vertices[b.firstVertex],
+                    a.vertexCount * sizeof(Vertex)) != 0)
+        return false;
+    for (std::size_t k = 0; k < a.indexCount; ++k) {
+        if (indices[a.firstIndex + k] - static_cast<int>(a.firstVertex) !=
+            other.indices[b.firstIndex + k] - static_cast<int>(b.firstVertex))
+            return false;
+    }
+    for (std::size_t k = 0; k < a.batchCount; ++k) {
+        const Batch& x = batches[a.firstBatch + k];
+        const Batch& y = other.batches[b.firstBatch + k];
+        if (x.texture != y.texture || x.indexCount != y.indexCount ||
+            x.firstIndex - a.firstIndex != y.firstIndex - b.firstIndex)
+            return false;
+    }
+    return true;
 }
 
 bool UiRenderer::FrameRecord::SameAs(const FrameRecord& other) const {
@@ -94,11 +140,79 @@ void UiRenderer::RenderFrame(Color clear) {
 
 bool UiRenderer::DrawIfChanged(Color clear) {
     Record(DrawList::Collect(), clear);
-    if (!_invalid && _frame.SameAs(_shown)) return false;
-    Play(_frame);
+    if (!_invalid && _frame.SameAs(_shown)) {
+        _report = {};
+        return false;
+    }
+    if (!PlayChanges()) Play(_frame);
     std::swap(_frame, _shown);
     _invalid = false;
     return true;
+}
+
+bool UiRenderer::PlayChanges() {
+    if (_invalid || !_partialRedraw || !_renderer.KeepsFrame() || _frame.width != _shown.width ||
+        _frame.height != _shown.height || !(_frame.clear == _shown.clear))
+        return false;
+    std::vector<PixelRect> areas =
+        ChangedAreas(_shown.diffs, _frame.diffs,
+                     [this](std::size_t i, std::size_t j) { return _shown.SameElement(i, _frame, j); });
+    HoldFragileWhole(areas);
+    long pixels = 0;
+    for (const PixelRect& area : areas) pixels += area.Area();
+    // Most of the screen: one whole frame costs less than the areas one by one.
+    if (pixels * 10 > static_cast<long>(_frame.width) * _frame.height * 6) return false;
+    _report = {true, true, areas.size(), pixels};
+    if (areas.empty()) return true;
+    _renderer.BeginPartialFrame();
+    for (const PixelRect& area : areas) {
+        _renderer.ClearArea(area, _frame.clear);
+        for (std::size_t j = 0; j < _frame.elements.size(); ++j)
+            if (Overlap(area, _frame.diffs[j].bounds)) DrawElement(_frame.elements[j]);
+    }
+    _renderer.EndFrame();
+    return true;
+}
+
+void UiRenderer::HoldFragileWhole(std::vector<PixelRect>& areas) {
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (std::size_t j = 0; j < _frame.elements.size(); ++j) {
+            const PixelRect& bounds = _frame.diffs[j].bounds;
+            for (const PixelRect& area : areas) {
+                if (!Overlap(area, bounds) || Contains(area, bounds)) continue;
+                if (Fragile(j)) {
+                    areas.push_back(bounds);
+                    grew = true;
+                }
+                break;
+            }
+        }
+        if (grew) MergeOverlaps(areas);
+    }
+}
+
+bool UiRenderer::Fragile(std::size_t index) {
+    Element& element = _frame.elements[index];
+    if (element.fragile < 0) {
+        element.fragile = 0;
+        for (std::size_t k = 0; k < element.batchCount && element.fragile == 0; ++k) {
+            const Batch& b = _frame.batches[element.firstBatch + k];
+            if (_renderer.AreaChangesPixels(
+                    b.texture, _frame.vertices,
+                    std::span<const int>(_frame.indices).subspan(b.firstIndex, b.indexCount)))
+                element.fragile = 1;
+        }
+    }
+    return element.fragile == 1;
+}
+
+void UiRenderer::DrawElement(const Element& element) {
+    for (std::size_t k = 0; k < element.batchCount; ++k) {
+        const Batch& b = _frame.batches[element.firstBatch + k];
+        _renderer.DrawTriangles(b.texture, _frame.vertices,
+                                std::span<const int>(_frame.indices).subspan(b.firstIndex, b.indexCount));
+    }
 }
 
 Subscription UiRenderer::DrawEachFrame(MainLoop& loop, Color clear) {
@@ -115,6 +229,7 @@ void UiRenderer::Draw(const std::vector<DrawItem>& items) {
 }
 
 void UiRenderer::Play(const FrameRecord& frame) {
+    _report = {true, false, 1, static_cast<long>(frame.width) * frame.height};
     _renderer.BeginFrame(frame.clear);
     for (const Batch& b : frame.batches) {
         _renderer.DrawTriangles(b.texture, frame.vertices,
@@ -273,6 +388,7 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh,
     _mesh.textures.clear();
     const std::size_t n = textures.size();
     const std::size_t base = _frame.vertices.size();
+    const std::size_t firstIndex = _frame.indices.size(), firstBatch = _frame.batches.size();
     for (std::size_t i = 0; i < vh.vertices.size(); ++i) {
         const UIVertex& v = vh.vertices[i];
         const Vector2 world = m.Apply(v.position);
@@ -297,6 +413,28 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh,
         _frame.batches.push_back({texture, first, _frame.indices.size() - first});
         start = end;
     }
+    EndElement(base, firstIndex, firstBatch);
+}
+
+void UiRenderer::EndElement(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch) {
+    Element element{firstVertex, _frame.vertices.size() - firstVertex,
+                    firstIndex,  _frame.indices.size() - firstIndex,
+                    firstBatch,  _frame.batches.size() - firstBatch};
+    if (element.batchCount == 0) return;
+    const std::span<const Vertex> vertices(&_frame.vertices[firstVertex], element.vertexCount);
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    static_assert(sizeof(Vertex) % sizeof(std::uint64_t) == 0);
+    for (const Vertex& v : vertices) {
+        std::uint64_t words[sizeof(Vertex) / sizeof(std::uint64_t)];
+        std::memcpy(words, &v, sizeof v);
+        for (std::uint64_t w : words) hash = Mix(hash, w);
+    }
+    for (std::size_t k = firstIndex; k < _frame.indices.size(); ++k)
+        hash = Mix(hash, static_cast<std::uint64_t>(_frame.indices[k] - static_cast<int>(firstVertex)));
+    for (std::size_t k = firstBatch; k < _frame.batches.size(); ++k)
+        hash = Mix(Mix(hash, _frame.batches[k].texture), _frame.batches[k].indexCount);
+    _frame.elements.push_back(element);
+    _frame.diffs.push_back({hash, BoundsOf(vertices, _frame.width, _frame.height)});
 }
 
 Subscription InstallSpriteMetrics(SpriteRegistry& registry) {

@@ -10,6 +10,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/Subscription.h"
+#include "platform/render/FrameDiff.h"
 #include "platform/render/GlyphCache.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SpriteRegistry.h"
@@ -38,8 +39,20 @@ public:
     void RenderFrame(Color clear = Color::black());
     // The same, unless the frame would be exactly the one drawn last (same triangles, colours
     // and textures): then the backend is left alone and the window keeps showing it. True when
-    // it drew.
+    // it drew. On a backend that keeps its frame, only the areas that changed are drawn again
+    // (same pixels as a whole frame): the bounds of every graphic that appeared, went, moved or
+    // changed, merged into disjoint rectangles; a whole frame when they cover most of the screen.
     bool DrawIfChanged(Color clear = Color::black());
+    // Off: DrawIfChanged always draws whole frames (benchmarks and tests compare the two).
+    void SetPartialRedraw(bool on) { _partialRedraw = on; }
+    struct FrameReport {
+        bool drawn = false;
+        bool partial = false;
+        std::size_t areas = 0;  // rectangles drawn again (partial frames)
+        long pixels = 0;        // pixels drawn again
+    };
+    // What the last RenderFrame or DrawIfChanged did.
+    const FrameReport& LastFrame() const { return _report; }
     // The next DrawIfChanged draws even an unchanged frame (the window was uncovered or lost
     // its contents).
     void Invalidate() { _invalid = true; }
@@ -63,14 +76,25 @@ private:
         std::size_t indexCount = 0;
         bool operator==(const Batch&) const = default;
     };
+    // One graphic's share of a frame, with its hash and bounds in `diffs` at the same index.
+    struct Element {
+        std::size_t firstVertex = 0, vertexCount = 0;
+        std::size_t firstIndex = 0, indexCount = 0;
+        std::size_t firstBatch = 0, batchCount = 0;
+        signed char fragile = -1;  // AreaChangesPixels for any of its batches; -1 not asked yet
+    };
     struct FrameRecord {
         std::vector<Vertex> vertices;
         std::vector<int> indices;
         std::vector<Batch> batches;
+        std::vector<Element> elements;
+        std::vector<DiffElement> diffs;
         Color clear;
         int width = 0, height = 0;
         void Clear();
         bool SameAs(const FrameRecord& other) const;
+        // Element i of this frame and element j of `other` draw the same triangles.
+        bool SameElement(std::size_t i, const FrameRecord& other, std::size_t j) const;
     };
     struct RawTexture {
         std::weak_ptr<const Texture2D> source;
@@ -81,6 +105,14 @@ private:
     // Fills _frame with the draw list's triangles.
     void Record(const std::vector<DrawItem>& items, Color clear);
     void Play(const FrameRecord& frame);
+    // Draws only what changed since _shown; false when a whole frame is needed.
+    bool PlayChanges();
+    // Grows the areas until every graphic they cut draws the same cut as whole.
+    void HoldFragileWhole(std::vector<PixelRect>& areas);
+    bool Fragile(std::size_t element);
+    void DrawElement(const Element& element);
+    // Notes the triangles Submit added since `base` as one element.
+    void EndElement(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch);
     void DrawItemNow(const DrawItem& item);
     bool ImageTexture(const DrawItem& item, const Image& image, TextureId& texture);
     bool RawImageTexture(const DrawItem& item, const RawImage& raw, TextureId& texture);
@@ -99,6 +131,8 @@ private:
     VertexHelper _vh;
     FrameRecord _frame, _shown;
     bool _invalid = true;
+    bool _partialRedraw = true;
+    FrameReport _report;
 };
 
 // Points the UI's sprite metrics (native sizes for SetNativeSize and preserveAspect) at the

@@ -24,9 +24,11 @@ WindowRenderer::WindowRenderer(const std::string& title, int width, int height) 
         PlatformLog::Warning(std::string("[Renderer] No accelerated renderer (") + SDL_GetError() +
                              "), drawing in software");
         renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
-        _software = true;
     }
     Attach(renderer);
+    // SDL_RENDER_DRIVER=software gives the software renderer whatever was asked.
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 WindowRenderer::~WindowRenderer() {
@@ -76,11 +78,17 @@ void WindowRenderer::BeginFrame(Color clear) {
     SdlRendererBase::BeginFrame(clear);
 }
 
+void WindowRenderer::BeginPartialFrame() {
+    ApplyContentArea();
+    SdlRendererBase::BeginPartialFrame();
+}
+
 std::uint32_t WindowRenderer::WindowId() const {
     return SDL_GetWindowID(_window);
 }
 
 void WindowRenderer::EndFrame() {
+    EndArea();
     SDL_RenderPresent(Sdl());
 }
 

@@ -21,7 +21,11 @@ public:
     int Width() const override;
     int Height() const override;
     void BeginFrame(Color clear) override;
+    void BeginPartialFrame() override;
     void EndFrame() override;
+    // The software renderer draws into the window's surface, which lasts from frame to frame; an
+    // accelerated one's back buffer does not.
+    bool KeepsFrame() const override { return _software; }
     // The whole window, bars and all.
     std::optional<PixelImage> ReadPixels() override;
 
