@@ -100,6 +100,8 @@ TEST_F(SkillzGameControllerTest, MatchStartSetsTheDataLoadsTheRecordsReportsAndO
 TEST_F(SkillzGameControllerTest, EveryMatchStartBeginsFromTheDefaults) {
     Launch();
     Lobby().StartMatch(Setup({{"CardCount", "2"}, {"PlayTime", "30"}}));
+    // The two begin reports travel on their own; the second must not overtake the first.
+    ASSERT_TRUE(WaitForRequests(BEGIN_PATH, 1));
     Controller().OnSuccess_SubmitScore(1, 1);
     Lobby().SubmitScore(
         1, [] {}, [](const std::string&) {});
