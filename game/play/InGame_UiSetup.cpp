@@ -10,6 +10,7 @@
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_ThemeItem.h"
 #include "game/play/InGame_Ui.h"
+#include "game/play/InGame_Receipt.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
@@ -100,6 +101,7 @@ void InGame_Ui::Init(GamePageController* page) {
     if (_parts.btnCardChange != nullptr)
         _parts.btnCardChange->GetNode().SetActive(static_cast<int32_t>(data->playCardType) > 1);
     _core.ReportMatch(theme->GetShownItem() != nullptr ? theme->GetShownItem()->GetThemeDetail() : 0);
+    if (_parts.textDealCode != nullptr) _parts.textDealCode->text = InGame_Receipt::DealCodeText(_core);
     // 13.
     _core.ScheduleOpening();
 }
