@@ -73,11 +73,11 @@ public:
         Pass(&InGame_MatchObserver::OnResult, t, s);
         if (_log == nullptr) return;
         _log->OnBalls(_core.GetDrawnBalls());
-        _log->OnHash(MakeHash(_core, nullptr, true));
+        _log->OnHash(MakeHash(_core, nullptr, _playMark, true));
     }
     // After every frame: the state digest once a second of play.
     void AfterFrame(double sincePlay) {
-        if (_log != nullptr && !result && _clock.Due(sincePlay)) _log->OnHash(MakeHash(_core, nullptr, false));
+        if (_log != nullptr && !result && _clock.Due(sincePlay)) _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
     std::string endReason;
@@ -93,10 +93,14 @@ private:
     std::string _player;
     SecondClock _clock;
     std::optional<double> _playGameTime;
+    PlayMark _playMark;
 
 public:
     void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
-        if (s == TQ::eInGameStatus::Play && !_playGameTime) _playGameTime = t.gameTime;
+        if (s == TQ::eInGameStatus::Play && !_playGameTime) {
+            _playGameTime = t.gameTime;
+            _playMark = PlayMark::Now();
+        }
         Pass(&InGame_MatchObserver::OnState, t, s);
     }
     double SincePlay(double now) const {
@@ -154,6 +158,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     outcome.frames = headless.Loop().GetTime().frameCount;
     outcome.ok = observer.result.has_value();
     if (observer.result) outcome.score = *observer.result;
+    outcome.receipt = OutcomeReceipt(core, session.params);
     if (!outcome.ok) outcome.error = "the match never reached its result";
     if (!outcome.ok && !setup.stopAfterFrames && frames >= setup.maxFrames)
         outcome.error = "stuck: no end after " + std::to_string(frames) + " frames";

@@ -217,8 +217,6 @@ void EventLogWriter::Input(double t, const InputRecord& in) {
 
 void EventLogWriter::Hash(double t, const HashRecord& h) {
     ordered_json j = Head(t, h.end ? "end_hash" : "hash");
-    j["frame"] = h.frame;
-    j["step"] = h.step;
     const size_t digits = h.end ? std::string::npos : SECOND_HASH_DIGITS;
     j["core"] = h.core.substr(0, digits);
     if (!h.play.empty()) j["play"] = h.play.substr(0, digits);

@@ -65,8 +65,6 @@ struct InputRecord {
 
 // The state digests at a moment: the match core's, and with the whole game the play layer's too.
 struct HashRecord {
-    long frame = 0;
-    long step = 0;
     std::string core;  // 64 hexadecimal digits; per-second lines print the first 16
     std::string play;  // empty on the core alone
     bool end = false;

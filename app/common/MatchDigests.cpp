@@ -20,14 +20,17 @@ ReceiptRecord MakeReceipt(const InGame_MatchCore& core, const std::string& playe
     return r;
 }
 
-HashRecord MakeHash(const InGame_MatchCore& core, const InGame_Ui* ui, bool end) {
-    HashRecord h;
+PlayMark PlayMark::Now() {
     const platform::TimeState& time = platform::Time::State();
-    h.frame = time.frameCount;
-    h.step = time.fixedStepCount;
+    return {time.frameCount, time.fixedStepCount};
+}
+
+HashRecord MakeHash(const InGame_MatchCore& core, const InGame_Ui* ui, const PlayMark& play, bool end) {
+    HashRecord h;
+    const PlayMark now = PlayMark::Now();
     h.end = end;
     platform::Sha256 coreSha;
-    InGame_PutCoreState(coreSha, core);
+    InGame_PutCoreState(coreSha, core, {now.frame - play.frame, now.step - play.step});
     h.core = platform::Sha256::Hex(coreSha.Finish());
     if (ui != nullptr) {
         platform::Sha256 playSha;
@@ -35,6 +38,15 @@ HashRecord MakeHash(const InGame_MatchCore& core, const InGame_Ui* ui, bool end)
         h.play = platform::Sha256::Hex(playSha.Finish());
     }
     return h;
+}
+
+MatchReceipt OutcomeReceipt(const InGame_MatchCore& core, const GameParamList& params) {
+    MatchReceipt r;
+    r.params = params;
+    r.version = InGame_Receipt::BuildVersion();
+    r.deal = InGame_DealDigest(core);
+    r.balls = InGame_BallsDigest(core.GetDrawnBalls());
+    return r;
 }
 
 bool SecondClock::Due(double sincePlay) {

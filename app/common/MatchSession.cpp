@@ -114,7 +114,7 @@ void MatchSession::AfterFrame() {
 
 void MatchSession::HashIfDue() {
     if (!_recorder || _result || !_host->HasGame() || !_hashClock.Due(SincePlay())) return;
-    _recorder->OnHash(MakeHash(_host->Game().Core(), &_host->Game(), false));
+    _recorder->OnHash(MakeHash(_host->Game().Core(), &_host->Game(), _playMark, false));
 }
 
 void MatchSession::OnInput(const platform::InputEvent& event) {
@@ -148,6 +148,7 @@ MatchOutcome MatchSession::Outcome() const {
     o.frames = _loop.GetTime().frameCount;
     if (_result) o.score = *_result;
     o.counts = _counter.Counts();
+    if (_host->HasGame()) o.receipt = OutcomeReceipt(_host->Game().Core(), _setup.params);
     o.ok = IsOver() && _result.has_value();
     if (!o.ok)
         o.error = _result ? "control never went back to the platform" : "the match never reached its result";
@@ -175,7 +176,10 @@ void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& in
 }
 
 void MatchSession::OnState(const InGame_EventTime& t, TQ::eInGameStatus status) {
-    if (status == TQ::eInGameStatus::Play && !_playGameTime) _playGameTime = t.gameTime;
+    if (status == TQ::eInGameStatus::Play && !_playGameTime) {
+        _playGameTime = t.gameTime;
+        _playMark = PlayMark::Now();
+    }
     if (_recorder) _recorder->OnState(t, status);
 }
 
@@ -241,7 +245,7 @@ void MatchSession::OnResult(const InGame_EventTime& t, const FinalScore& score) 
     _recorder->OnResult(t, score);
     const InGame_MatchCore& core = _host->Game().Core();
     _recorder->OnBalls(core.GetDrawnBalls());
-    _recorder->OnHash(MakeHash(core, &_host->Game(), true));
+    _recorder->OnHash(MakeHash(core, &_host->Game(), _playMark, true));
 }
 
 }  // namespace app

@@ -126,6 +126,7 @@ private:
     std::unique_ptr<bots::Bot> _bot;
     platform::Subscription _appPause;
     SecondClock _hashClock;
+    PlayMark _playMark;
 
     bool _started = false;
     std::optional<double> _playGameTime;

@@ -15,13 +15,10 @@ void PutList(platform::Sha256& sha, const std::vector<int32_t>& values) {
     for (int32_t v : values) sha.PutI32(v);
 }
 
-void PutClock(platform::Sha256& sha) {
-    const platform::TimeState& time = platform::Time::State();
-    sha.PutU64(static_cast<uint64_t>(time.frameCount));
-    sha.PutU64(static_cast<uint64_t>(time.fixedStepCount));
-    sha.PutDouble(time.time);
-    sha.PutDouble(time.fixedTime);
-    sha.PutDouble(time.timeScale);
+void PutClock(platform::Sha256& sha, const InGame_PlayClock& clock) {
+    sha.PutU64(static_cast<uint64_t>(clock.frames));
+    sha.PutU64(static_cast<uint64_t>(clock.steps));
+    sha.PutDouble(platform::Time::State().timeScale);
 }
 
 void PutFlow(platform::Sha256& sha, const InGame_MatchCore& core) {
@@ -80,10 +77,7 @@ void PutCards(platform::Sha256& sha, const InGame_BingoCardInfo& cards) {
 void PutStreams(platform::Sha256& sha) {
     for (int32_t i = 0; i < TQ_Util::STREAM_COUNT; ++i) {
         const auto type = static_cast<TQ_Util::eRandomType>(i);
-        const platform::Pcg32::State state = TQ_Util::StreamState(type);
-        sha.PutU64(state.state);
-        sha.PutU64(state.increment);
-        sha.PutU64(TQ_Util::DrawCount(type));
+        if (type != InGame_PresentationStream) InGame_PutStream(sha, type);
     }
 }
 
@@ -93,6 +87,13 @@ int32_t DealtNumber(const InGame_BingoCardNumber& cell, int32_t index) {
 }
 
 }  // namespace
+
+void InGame_PutStream(platform::Sha256& sha, Game_Enum::eRandomType type) {
+    const platform::Pcg32::State state = TQ_Util::StreamState(type);
+    sha.PutU64(state.state);
+    sha.PutU64(state.increment);
+    sha.PutU64(TQ_Util::DrawCount(type));
+}
 
 std::string InGame_DealDigest(const InGame_MatchCore& core) {
     platform::Sha256 sha;
@@ -123,9 +124,9 @@ std::string InGame_ShortDigest(std::string_view hex) {
     return out;
 }
 
-void InGame_PutCoreState(platform::Sha256& sha, const InGame_MatchCore& core) {
+void InGame_PutCoreState(platform::Sha256& sha, const InGame_MatchCore& core, const InGame_PlayClock& clock) {
     sha.PutText("core");
-    PutClock(sha);
+    PutClock(sha, clock);
     PutFlow(sha, core);
     if (core.data != nullptr) PutData(sha, *core.data);
     sha.PutBool(core.fever.isFever);

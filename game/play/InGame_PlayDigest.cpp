@@ -1,5 +1,7 @@
 #include "game/play/InGame_PlayDigest.h"
 
+#include "game/core/InGame_MatchDigest.h"
+
 #include "game/play/InGame_BingoBall.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoBallTimeBar.h"
@@ -40,4 +42,6 @@ void InGame_PutPlayState(platform::Sha256& sha, const InGame_Ui& ui) {
     sha.PutText("items");
     sha.PutBool(ui.itemInfo != nullptr);
     if (ui.itemInfo != nullptr) ui.itemInfo->PutState(sha);
+    sha.PutText("presentation stream");
+    InGame_PutStream(sha, InGame_PresentationStream);
 }
