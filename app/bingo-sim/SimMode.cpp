@@ -130,8 +130,9 @@ int RunReplay(const SimOptions& o) {
     }
     const bool onCore = o.on == "core";
     if (onCore && !log->inputs.empty()) {
-        std::fprintf(stderr, "bingo-sim: --replay: the match core alone cannot replay inputs yet (%zu in %s); "
-                             "use --on app\n",
+        std::fprintf(stderr,
+                     "bingo-sim: --replay: the match core alone cannot replay inputs yet (%zu in %s); "
+                     "use --on app\n",
                      log->inputs.size(), o.replay.c_str());
         return 2;
     }
@@ -139,13 +140,13 @@ int RunReplay(const SimOptions& o) {
     const app::ReplayResult replay = app::ReplayMatch(*log, onCore, maxFrames);
     if (replay.divergence) {
         std::printf("%s\n", app::DivergenceJson(*replay.divergence).c_str());
-        std::fprintf(stderr, "bingo-sim: --replay: %s differs from line %zu (t %.6f, step %ld)\n", o.replay.c_str(),
-                     replay.divergence->line, replay.divergence->t, replay.divergence->step);
+        std::fprintf(stderr, "bingo-sim: --replay: %s differs from line %zu (t %.6f, step %ld)\n",
+                     o.replay.c_str(), replay.divergence->line, replay.divergence->t,
+                     replay.divergence->step);
         return SimOptions::EXIT_DIVERGED;
     }
     std::printf("%s\n", app::OutcomeJson(replay.outcome, log->player).c_str());
-    if (!replay.outcome.ok)
-        std::fprintf(stderr, "bingo-sim: --replay: %s\n", replay.outcome.error.c_str());
+    if (!replay.outcome.ok) std::fprintf(stderr, "bingo-sim: --replay: %s\n", replay.outcome.error.c_str());
     return replay.outcome.ok ? 0 : 1;
 }
 
@@ -231,10 +232,11 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
            "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
         ->needs(road);
     auto* replay =
-        cli.add_option("--replay", o.replay,
-                       "Play the match of this event log again from its seed, parameters and inputs; print "
-                       "its result JSON when every line of the log comes out the same (exit 0), else the first "
-                       "line that differs (exit 4). --on core replays a log without inputs on the match core")
+        cli.add_option(
+               "--replay", o.replay,
+               "Play the match of this event log again from its seed, parameters and inputs; print "
+               "its result JSON when every line of the log comes out the same (exit 0), else the first "
+               "line that differs (exit 4). --on core replays a log without inputs on the match core")
             ->type_name("LOG")
             ->check(app::NON_EMPTY_PATH);
     for (const char* other : {"--matches", "--road", "--events", "--param", "--seed", "--bot", "--bot-seed",

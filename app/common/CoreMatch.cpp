@@ -77,7 +77,8 @@ public:
     }
     // After every frame: the state digest once a second of play.
     void AfterFrame(double sincePlay) {
-        if (_log != nullptr && !result && _clock.Due(sincePlay)) _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
+        if (_log != nullptr && !result && _clock.Due(sincePlay))
+            _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
     std::string endReason;

@@ -127,7 +127,8 @@ void EventLogRecorder::OnHash(const HashRecord& hash) {
 
 void EventLogRecorder::OnBalls(const std::vector<int32_t>& balls) {
     const auto count = static_cast<int32_t>(balls.size());
-    Emit(Now(), [this, count, digest = InGame_BallsDigest(balls)](double at) { _writer.Balls(at, count, digest); });
+    Emit(Now(),
+         [this, count, digest = InGame_BallsDigest(balls)](double at) { _writer.Balls(at, count, digest); });
 }
 
 void EventLogRecorder::OnFever(const InGame_EventTime& t) {

@@ -35,7 +35,7 @@ struct MarkRecord {
     int32_t speedType = 0;
     bool luck = false;
     int32_t points = 0;
-    int32_t score = 0;  // playScore after the event (after the whole pick for the item kinds)
+    int32_t score = 0;          // playScore after the event (after the whole pick for the item kinds)
     bool markedBefore = false;  // a golden-ball or joker hit on a marked cell: no marking total
 };
 

@@ -35,8 +35,8 @@ std::string_view TypeName(platform::InputEventType type) {
 // Popup buttons are known by their names (the bots find them the same way).
 std::optional<Target> NamedButton(const platform::Node& node) {
     static const std::map<std::string_view, std::string_view> NAMES = {
-        {"Btn_Resume", "resume"},        {"Btn_Quit", "quit"},         {"Btn_TutorialClose", "tutorial"},
-        {"Btn_Next", "tutorial"},        {"Btn_SubmitScore", "submit"}, {"btnSubmitScore", "submit"}};
+        {"Btn_Resume", "resume"}, {"Btn_Quit", "quit"},          {"Btn_TutorialClose", "tutorial"},
+        {"Btn_Next", "tutorial"}, {"Btn_SubmitScore", "submit"}, {"btnSubmitScore", "submit"}};
     const auto it = NAMES.find(node.Name());
     if (it == NAMES.end()) return std::nullopt;
     return Target{std::string(it->second)};
@@ -75,7 +75,8 @@ std::optional<Target> TargetAt(const MatchHost& host, platform::Vector2 point) {
 
 }  // namespace
 
-InputRecord DescribeInput(const platform::InputEvent& e, const platform::TimeState& time, const MatchHost* host) {
+InputRecord DescribeInput(const platform::InputEvent& e, const platform::TimeState& time,
+                          const MatchHost* host) {
     InputRecord r;
     r.frame = time.frameCount;
     r.step = time.fixedStepCount;
@@ -85,7 +86,8 @@ InputRecord DescribeInput(const platform::InputEvent& e, const platform::TimeSta
     r.pointer = e.pointerId;
     r.x = e.position.x;
     r.y = e.position.y;
-    const bool press = e.type == platform::InputEventType::PointerDown || e.type == platform::InputEventType::PointerUp;
+    const bool press =
+        e.type == platform::InputEventType::PointerDown || e.type == platform::InputEventType::PointerUp;
     if (press && host != nullptr) {
         if (auto target = TargetAt(*host, e.position)) {
             r.target = target->name;
@@ -106,11 +108,12 @@ InputRecord DescribeAppPause(bool paused, const platform::TimeState& time) {
 
 std::optional<platform::InputEvent> ToInputEvent(const InputRecord& r) {
     using platform::InputEventType;
-    static const std::map<std::string_view, InputEventType> TYPES = {{"down", InputEventType::PointerDown},
-                                                                     {"move", InputEventType::PointerMove},
-                                                                     {"up", InputEventType::PointerUp},
-                                                                     {"cancel", InputEventType::PointerCancel},
-                                                                     {"back", InputEventType::BackKey}};
+    static const std::map<std::string_view, InputEventType> TYPES = {
+        {"down", InputEventType::PointerDown},
+        {"move", InputEventType::PointerMove},
+        {"up", InputEventType::PointerUp},
+        {"cancel", InputEventType::PointerCancel},
+        {"back", InputEventType::BackKey}};
     const auto it = TYPES.find(r.type);
     if (it == TYPES.end()) return std::nullopt;
     return platform::InputEvent{it->second, r.pointer, {r.x, r.y}};

@@ -1,8 +1,10 @@
 #include "app/common/MatchSession.h"
 
+#include <algorithm>
+
+#include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "app/common/EventLogRecorder.h"
 #include "app/common/InputLog.h"
-#include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
 #include "game/bots/ScriptedBotActions.h"
@@ -118,7 +120,13 @@ void MatchSession::HashIfDue() {
 }
 
 void MatchSession::OnInput(const platform::InputEvent& event) {
-    if (_recorder) _recorder->OnInput(DescribeInput(event, _loop.GetTime(), _host.get()));
+    if (!_recorder) return;
+    // A mouse hovering over the window commands nothing; a move of a pressed pointer is a drag.
+    const auto& pressed = _input->pressedPointers();
+    if (event.type == platform::InputEventType::PointerMove &&
+        std::find(pressed.begin(), pressed.end(), event.pointerId) == pressed.end())
+        return;
+    _recorder->OnInput(DescribeInput(event, _loop.GetTime(), _host.get()));
 }
 
 void MatchSession::OnAppPause(bool paused) {
@@ -171,7 +179,9 @@ void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& in
             std::make_unique<EventLogRecorder>(*_setup.events, _setup.params, _host->Game().bingoCardInfo);
     if (!_recorder) return;
     _recorder->OnMatch(t, info);
-    const std::string player = !_setup.player.empty() ? _setup.player : _setup.bot.empty() ? "you" : _setup.bot;
+    const std::string player = !_setup.player.empty() ? _setup.player
+                               : _setup.bot.empty()   ? "you"
+                                                      : _setup.bot;
     _recorder->OnReceipt(t, MakeReceipt(_host->Game().Core(), player));
 }
 

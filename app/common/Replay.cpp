@@ -89,7 +89,8 @@ std::optional<ReplayDivergence> FirstDivergence(const std::vector<std::string>& 
         }
         const auto timed = ordered_json::parse(a != nullptr ? *a : b->text, nullptr, false);
         if (timed.is_object()) d.t = timed.value("t", 0.0);
-        d.members = a != nullptr && b != nullptr ? DifferingMembers(*a, b->text) : std::vector<std::string>{"line"};
+        d.members =
+            a != nullptr && b != nullptr ? DifferingMembers(*a, b->text) : std::vector<std::string>{"line"};
         return d;
     }
     return std::nullopt;
@@ -121,7 +122,8 @@ std::optional<ReplayLog> ReadReplayLog(std::istream& in, std::string& error) {
             log.seed = j.value("seed", uint64_t{0});
             if (j.contains("params") && j["params"].is_object())
                 for (const auto& [name, value] : j["params"].items())
-                    log.params.emplace_back(name, value.is_string() ? value.get<std::string>() : value.dump());
+                    log.params.emplace_back(name,
+                                            value.is_string() ? value.get<std::string>() : value.dump());
         } else if (ev == "receipt") {
             log.player = j.value("player", "");
         } else if (ev == "state" && j.value("state", "") == "Tutorial") {

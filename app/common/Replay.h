@@ -30,9 +30,9 @@ struct ReplayLog {
 std::optional<ReplayLog> ReadReplayLog(std::istream& in, std::string& error);
 
 struct ReplayDivergence {
-    size_t line = 0;   // one-based line of the log
-    double t = 0;      // the recorded line's "t" (the replayed one's when the recording ended first)
-    long frame = 0;    // the replay's frame and fixed step when it wrote its line
+    size_t line = 0;  // one-based line of the log
+    double t = 0;     // the recorded line's "t" (the replayed one's when the recording ended first)
+    long frame = 0;   // the replay's frame and fixed step when it wrote its line
     long step = 0;
     std::vector<std::string> members;  // the members that differ ("line" when one side is missing)
     std::string recorded;              // empty: the recording has no such line

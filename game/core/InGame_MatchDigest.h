@@ -39,8 +39,8 @@ struct InGame_PlayClock {
     long steps = 0;
 };
 
-// Feeds the core's state: the clock (frames and fixed steps since Play, the time scale), the state machine and its flags, the play
-// clock, the ball countdown, the match data's totals and ball pool, the fever gauge, every active
-// cell (number, mark, line look, luck) and the claimed lines, the called balls and the fifteen
+// Feeds the core's state: the clock (frames and fixed steps since Play, the time scale), the state machine
+// and its flags, the play clock, the ball countdown, the match data's totals and ball pool, the fever gauge,
+// every active cell (number, mark, line look, luck) and the claimed lines, the called balls and the fifteen
 // random streams but the presentation's (generator state and draw count).
 void InGame_PutCoreState(platform::Sha256& sha, const InGame_MatchCore& core, const InGame_PlayClock& clock);

@@ -20,7 +20,9 @@ public:
     Sha256& operator=(const Sha256&) = delete;
 
     void Update(const uint8_t* data, size_t size);
-    void Update(std::string_view bytes) { Update(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()); }
+    void Update(std::string_view bytes) {
+        Update(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+    }
     // Little-endian, fixed width.
     void PutU32(uint32_t value);
     void PutU64(uint64_t value);

@@ -21,14 +21,16 @@ void PutTimer(platform::Sha256& sha, const InGame_ItemTimeInfo* timer) {
 
 const InGame_ItemTimeInfo* GoldenBallTimer() {
     using Helper::NavigationHelper;
-    auto* popup =
-        NavigationHelper::GetViewController<ItemGoldenBallPopupController>(Helper::Popup::ItemGoldenBallPopup);
-    return popup != nullptr && popup->goldenBallInfo != nullptr ? popup->goldenBallInfo->itemTimeInfo : nullptr;
+    auto* popup = NavigationHelper::GetViewController<ItemGoldenBallPopupController>(
+        Helper::Popup::ItemGoldenBallPopup);
+    return popup != nullptr && popup->goldenBallInfo != nullptr ? popup->goldenBallInfo->itemTimeInfo
+                                                                : nullptr;
 }
 
 const InGame_ItemTimeInfo* JokerTimer() {
     using Helper::NavigationHelper;
-    auto* popup = NavigationHelper::GetViewController<ItemJokerPopupController>(Helper::Popup::ItemJokerPopup);
+    auto* popup =
+        NavigationHelper::GetViewController<ItemJokerPopupController>(Helper::Popup::ItemJokerPopup);
     return popup != nullptr && popup->jokerInfo != nullptr ? popup->jokerInfo->itemTimeInfo : nullptr;
 }
 
@@ -39,9 +41,9 @@ void InGame_ItemInfo::PutState(platform::Sha256& sha) const {
     sha.PutI32(_addGaugeValue);
     sha.PutBool(_isFlowAdd);
     sha.PutBool(_isFullAni);
-    for (int32_t value : {_itemFreeMarkingCount.Get(), _maxItemFreeMarkingCount.Get(), _itemGoldenBallCount.Get(),
-                          _maxItemGoldenBallCount.Get(), _itemCannonCount.Get(), _maxItemCannonCount.Get(),
-                          _windUsingCount.Get(), _BoosterUsingCount})
+    for (int32_t value : {_itemFreeMarkingCount.Get(), _maxItemFreeMarkingCount.Get(),
+                          _itemGoldenBallCount.Get(), _maxItemGoldenBallCount.Get(), _itemCannonCount.Get(),
+                          _maxItemCannonCount.Get(), _windUsingCount.Get(), _BoosterUsingCount})
         sha.PutI32(value);
     sha.PutBool(_isWindUsing);
     sha.PutBool(_isBallBoosterUsing);

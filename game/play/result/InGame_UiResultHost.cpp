@@ -2,8 +2,8 @@
 
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_GeneratedNumberInfo.h"
-#include "game/play/InGame_Ui.h"
 #include "game/play/InGame_Receipt.h"
+#include "game/play/InGame_Ui.h"
 
 FinalScore InGame_UiResultHost::ComputeFinalScore() const {
     return _inGameUi.ComputeFinalScore();

@@ -96,7 +96,8 @@ TEST(EventLogWriterTest, TheReceiptInputsAndDigestsHaveTheirMembersInOrder) {
     const std::string c16(16, 'c');
     const std::string d16(16, 'd');
     const std::vector<std::string> expected{
-        R"j({"t":-4.9,"ev":"receipt","version":"1.0.0 (1)","deal":")j" + digest + R"j(","code":"AAAA-AAAA","player":"human"})j",
+        R"j({"t":-4.9,"ev":"receipt","version":"1.0.0 (1)","deal":")j" + digest +
+            R"j(","code":"AAAA-AAAA","player":"human"})j",
         R"j({"t":1.5,"ev":"input","frame":90,"step":75,"type":"down","pointer":0,"x":364.25,"y":590.1,"target":"cell","card":1,"cell":8})j",
         R"j({"t":1.5,"ev":"input","frame":90,"step":75,"type":"up","pointer":2,"x":10.0,"y":20.0,"target":"item","slot":3})j",
         R"j({"t":2.0,"ev":"input","frame":120,"step":100,"type":"down","pointer":-1,"x":5.0,"y":6.0,"target":"pick","n":41})j",
@@ -107,7 +108,8 @@ TEST(EventLogWriterTest, TheReceiptInputsAndDigestsHaveTheirMembersInOrder) {
         R"j({"t":6.0,"ev":"hash","core":")j" + c16 + R"j("})j",
         R"j({"t":7.0,"ev":"mark","card":0,"cell":3,"n":9,"kind":"golden","bonus":0,"speedType":0,"luck":true,"points":1000,"score":3000,"markedBefore":true})j",
         R"j({"t":92.0,"ev":"balls","count":41,"digest":")j" + digest + R"j("})j",
-        R"j({"t":92.0,"ev":"end_hash","core":")j" + std::string(64, 'c') + R"j(","play":")j" + std::string(64, 'd') + R"j("})j",
+        R"j({"t":92.0,"ev":"end_hash","core":")j" + std::string(64, 'c') + R"j(","play":")j" +
+            std::string(64, 'd') + R"j("})j",
     };
     EXPECT_EQ(Lines(out.str()), expected);
 }

@@ -60,7 +60,8 @@ TEST(ReplayTest, AChangedInputIsTheFirstDivergenceAtItsStep) {
     size_t down = 0;
     for (size_t i = 0; i < played.events.size() && down == 0; ++i) {
         const auto& e = played.events[i];
-        if (e["ev"] == "input" && e["type"] == "down" && e.value("target", "") == "cell" && e["t"] > 20.0) down = i;
+        if (e["ev"] == "input" && e["type"] == "down" && e.value("target", "") == "cell" && e["t"] > 20.0)
+            down = i;
     }
     ASSERT_GT(down, 0u);
     const long step = played.events[down]["step"];
@@ -85,7 +86,8 @@ TEST(ReplayTest, AChangedInputIsTheFirstDivergenceAtItsStep) {
         const auto& d = *replay.divergence;
         if (c.frames == 0) {
             EXPECT_EQ(d.step, step);
-            EXPECT_NE(std::find(d.members.begin(), d.members.end(), "x"), d.members.end()) << DivergenceJson(d);
+            EXPECT_NE(std::find(d.members.begin(), d.members.end(), "x"), d.members.end())
+                << DivergenceJson(d);
         } else {
             EXPECT_GE(d.step, step) << DivergenceJson(d);
             EXPECT_LE(d.step, step + 25) << DivergenceJson(d);
@@ -124,7 +126,8 @@ FinalScore TotalsFromLog(const LoggedMatch& m, int32_t cards) {
         }
     }
     const double remain = m.Of("end").at(0)["remain"];
-    if (covered == cards) f.coverAllTime = static_cast<int32_t>(std::max(0.0, remain)) * Game_Constant::SCORE_COVERALL_TIME;
+    if (covered == cards)
+        f.coverAllTime = static_cast<int32_t>(std::max(0.0, remain)) * Game_Constant::SCORE_COVERALL_TIME;
     for (const char* ev : {"wrong_mark", "wrong_bingo"})
         for (const auto& e : m.Of(ev)) f.penalty += e["points"].get<int32_t>();
     f.sum = f.marking + f.speed + f.luck + f.bingo + f.coverAllTime;
@@ -142,7 +145,8 @@ TEST(LogTotalsTest, TheSubmittedTotalAddsUpFromTheLogAlone) {
                 ASSERT_TRUE(m.outcome.ok) << m.outcome.error;
                 const auto result = m.Of("result").at(0);
                 const FinalScore f = TotalsFromLog(m, cards);
-                const std::string where = std::string(bot) + " c" + std::to_string(cards) + " s" + std::to_string(seed);
+                const std::string where =
+                    std::string(bot) + " c" + std::to_string(cards) + " s" + std::to_string(seed);
                 EXPECT_EQ(f.marking, result["marking"]) << where;
                 EXPECT_EQ(f.speed, result["speed"]) << where;
                 EXPECT_EQ(f.luck, result["luck"]) << where;

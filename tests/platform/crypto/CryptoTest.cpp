@@ -151,6 +151,9 @@ TEST(Sha256, NumbersGoInAsLittleEndianBytes) {
     numbers.PutI32(-1);
     numbers.PutFloat(1.0f);  // 0x3f800000
     numbers.PutText("ab");
-    const std::string bytes("\x01\x02\x03\x04\xff\xff\xff\xff\x00\x00\x80\x3f\x02\x00\x00\x00" "ab", 18);
+    const std::string bytes(
+        "\x01\x02\x03\x04\xff\xff\xff\xff\x00\x00\x80\x3f\x02\x00\x00\x00"
+        "ab",
+        18);
     EXPECT_EQ(Sha256::Hex(numbers.Finish()), Sha256::HexOf(bytes));
 }
