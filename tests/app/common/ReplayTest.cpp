@@ -8,8 +8,10 @@
 
 #include "app/common/BatchSummary.h"
 #include "app/common/Replay.h"
+#include "game/play/MatchHost.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_Score.h"
+#include "platform/core/MainLoop.h"
 #include "tests/app/common/MatchTestUtil.h"
 
 namespace app::test {
@@ -42,6 +44,51 @@ TEST(ReplayTest, EveryBotsMatchReplaysToTheSameResultAndDigests) {
             EXPECT_EQ(OutcomeJson(replay.outcome, bot), OutcomeJson(played.outcome, bot));
         }
     }
+}
+
+// The window pushes its mouse into the input queue itself, not through a scripted source: its
+// clicks are logged with what they pressed and replay like a bot's finger.
+TEST(ReplayTest, ClicksPushedAsTheWindowDoesAreLoggedAndReplay) {
+    std::ostringstream out;
+    EventLogWriter writer(out);
+    MatchOutcome outcome;
+    {
+        PrepareMatchThread(std::nullopt);
+        platform::HeadlessLoop headless;
+        SessionSetup setup;  // no bot: a person at the window
+        setup.seed = 7;
+        setup.events = &writer;
+        MatchSession session(headless.Loop(), setup);
+        session.Start();
+        bool clicked = false;
+        for (long f = 0; f < MAX_FRAMES && !session.IsOver(); ++f) {
+            headless.Step();
+            session.AfterFrame();
+            if (clicked || !(session.SincePlay() > 3)) continue;
+            const platform::Vector2 cell = MatchHost::ScreenPointOf(*session.Host().Cells().front().node);
+            session.Queue().PushPointerDown(-1, cell);
+            session.Queue().PushPointerUp(-1, cell);
+            clicked = true;
+        }
+        outcome = session.Outcome();
+    }
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    std::vector<std::string> lines;
+    std::istringstream in(out.str());
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    const ReplayLog log = ReadBack(lines);
+    EXPECT_EQ(log.player, "you");
+    ASSERT_EQ(log.inputs.size(), 2u);
+    const auto press =
+        nlohmann::ordered_json::parse(*std::find_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("\"ev\":\"input\"") != l.npos;
+        }));
+    EXPECT_EQ(press["pointer"], -1);
+    EXPECT_EQ(press["target"], "cell");
+    EXPECT_EQ(press["cell"], 0);
+    const ReplayResult replay = ReplayMatch(log, false, MAX_FRAMES);
+    EXPECT_FALSE(replay.divergence) << DivergenceJson(*replay.divergence);
+    EXPECT_EQ(replay.outcome.score.total, outcome.score.total);
 }
 
 TEST(ReplayTest, AnIdleMatchReplaysOnTheCoreAlone) {
