@@ -187,7 +187,7 @@ TEST(LogTotalsTest, TheSubmittedTotalAddsUpFromTheLogAlone) {
     int marksOnMarkedCells = 0;
     for (const char* bot : {"perfect", "human", "monkey"}) {
         for (int32_t cards : {1, 2}) {
-            for (uint64_t seed : {1u, 2u, 6u}) {  // seed 6 with two cards: a golden ball on marked cells
+            for (uint64_t seed : {1u, 6u}) {  // with two cards, 1 (monkey) and 6 (perfect) hit marked cells
                 const LoggedMatch m = PlayLogged(bot, seed, {{"CardCount", std::to_string(cards)}});
                 ASSERT_TRUE(m.outcome.ok) << m.outcome.error;
                 const auto result = m.Of("result").at(0);
