@@ -12,6 +12,7 @@
 #include "app/common/DataFolder.h"
 #include "app/common/HeadlessMatch.h"
 #include "app/common/HeadlessRoad.h"
+#include "app/common/Replay.h"
 #include "app/common/RoadScreenshot.h"
 #include "app/common/Screenshot.h"
 #include "app/common/report/ProgressMeter.h"
@@ -115,6 +116,40 @@ int RunMany(const SimOptions& o) {
     return summary.failed == 0 ? 0 : 1;
 }
 
+int RunReplay(const SimOptions& o) {
+    std::ifstream file(o.replay);
+    if (!file) {
+        std::fprintf(stderr, "bingo-sim: --replay: cannot read %s\n", o.replay.c_str());
+        return 2;
+    }
+    std::string error;
+    const auto log = app::ReadReplayLog(file, error);
+    if (!log) {
+        std::fprintf(stderr, "bingo-sim: --replay: %s: %s\n", o.replay.c_str(), error.c_str());
+        return 2;
+    }
+    const bool onCore = o.on == "core";
+    if (onCore && !log->inputs.empty()) {
+        std::fprintf(stderr,
+                     "bingo-sim: --replay: the match core alone cannot replay inputs yet (%zu in %s); "
+                     "use --on app\n",
+                     log->inputs.size(), o.replay.c_str());
+        return 2;
+    }
+    const long maxFrames = o.maxFrames > 0 ? o.maxFrames : app::HeadlessMatchSetup::DEFAULT_MAX_FRAMES;
+    const app::ReplayResult replay = app::ReplayMatch(*log, onCore, maxFrames);
+    if (replay.divergence) {
+        std::printf("%s\n", app::DivergenceJson(*replay.divergence).c_str());
+        std::fprintf(stderr, "bingo-sim: --replay: %s differs from line %zu (t %.6f, step %ld)\n",
+                     o.replay.c_str(), replay.divergence->line, replay.divergence->t,
+                     replay.divergence->step);
+        return SimOptions::EXIT_DIVERGED;
+    }
+    std::printf("%s\n", app::OutcomeJson(replay.outcome, log->player).c_str());
+    if (!replay.outcome.ok) std::fprintf(stderr, "bingo-sim: --replay: %s\n", replay.outcome.error.c_str());
+    return replay.outcome.ok ? 0 : 1;
+}
+
 app::HeadlessRoadSetup RoadSetup(const SimOptions& o, const std::filesystem::path& folder) {
     app::HeadlessRoadSetup setup;
     setup.road.dataFolder = folder;
@@ -196,6 +231,17 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
            "--analytics", o.analytics,
            "With --road: write the analytics events as JSON lines to analytics.jsonl in the data folder")
         ->needs(road);
+    auto* replay =
+        cli.add_option(
+               "--replay", o.replay,
+               "Play the match of this event log again from its seed, parameters and inputs; print "
+               "its result JSON when every line of the log comes out the same (exit 0), else the first "
+               "line that differs (exit 4). --on core replays a log without inputs on the match core")
+            ->type_name("LOG")
+            ->check(app::NON_EMPTY_PATH);
+    for (const char* other : {"--matches", "--road", "--events", "--param", "--seed", "--bot", "--bot-seed",
+                              "--screenshot", "--frames", "--tutorial", "--data-dir"})
+        replay->excludes(cli.get_option(other));
     road->excludes(matches);
     road->excludes(on);
     cli.get_option("--screenshot")->excludes(on);
@@ -209,6 +255,7 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
 }
 
 int RunSim(const SimOptions& o) {
+    if (!o.replay.empty()) return RunReplay(o);
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
     if (!o.server.url.empty())
         std::fprintf(stderr,

@@ -34,10 +34,14 @@ struct SimOptions {
     std::string on = "auto";
     app::RoadOptions roadOptions;
     app::ServerOptions server;
+    std::string replay;  // an event log to play again and compare; empty: none
+    // --replay's exit status when the replay differs from the log.
+    static constexpr int EXIT_DIVERGED = 4;
 };
 
 void AddSimOptions(CLI::App& app, SimOptions& options);
 // The headless match bingo-sim plays for a seed of its options (the seed of a batch's match).
 app::HeadlessMatchSetup SimMatchSetup(const SimOptions& options, uint64_t seed);
-// The process exit codes: 0 played, 1 a match failed or got stuck, 2 the options cannot work.
+// The process exit codes: 0 played, 1 a match failed or got stuck, 2 the options cannot work,
+// 4 (--replay) the replay differs from the log.
 int RunSim(const SimOptions& options);

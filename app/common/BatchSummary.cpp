@@ -165,6 +165,14 @@ std::string OutcomeJson(const MatchOutcome& o, const std::string& bot) {
     j["end"] = o.endReason;
     j["result"] = ScoreJson(o.score);
     j["frames"] = o.frames;
+    if (!o.receipt.deal.empty()) {
+        ordered_json params = ordered_json::object();
+        for (const auto& [name, value] : o.receipt.params) params[name] = value;
+        j["params"] = params;
+        j["version"] = o.receipt.version;
+        j["deal"] = o.receipt.deal;
+        j["balls"] = o.receipt.balls;
+    }
     return j.dump();
 }
 

@@ -1,8 +1,11 @@
 #include "app/common/CoreMatch.h"
 
+#include <limits>
+#include <optional>
 #include <stdexcept>
 
 #include "app/common/EventLogRecorder.h"
+#include "app/common/MatchDigests.h"
 #include "game/core/InGame_MatchCore.h"
 #include "game/rules/InGame_BingoCardHost.h"
 #include "game/rules/TQ_DataManager.h"
@@ -33,12 +36,11 @@ private:
 // What the outcome needs from the match, and every event passed on to the log.
 class CoreObserver final : public InGame_MatchObserver {
 public:
-    explicit CoreObserver(InGame_MatchObserver* log) : _log(log) {}
+    CoreObserver(EventLogRecorder* log, const InGame_MatchCore& core, std::string player)
+        : _log(log), _core(core), _player(std::move(player)) {}
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& i) override {
         Pass(&InGame_MatchObserver::OnMatch, t, i);
-    }
-    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
-        Pass(&InGame_MatchObserver::OnState, t, s);
+        if (_log != nullptr) _log->OnReceipt(t, MakeReceipt(_core, _player));
     }
     void OnBall(const InGame_EventTime& t, int32_t n, bool r) override {
         Pass(&InGame_MatchObserver::OnBall, t, n, r);
@@ -69,6 +71,14 @@ public:
     void OnResult(const InGame_EventTime& t, const FinalScore& s) override {
         result = s;
         Pass(&InGame_MatchObserver::OnResult, t, s);
+        if (_log == nullptr) return;
+        _log->OnBalls(_core.GetDrawnBalls());
+        _log->OnHash(MakeHash(_core, nullptr, _playMark, true));
+    }
+    // After every frame: the state digest once a second of play.
+    void AfterFrame(double sincePlay) {
+        if (_log != nullptr && !result && _clock.Due(sincePlay))
+            _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
     std::string endReason;
@@ -79,7 +89,24 @@ private:
     void Pass(void (InGame_MatchObserver::*hook)(A...), B&&... args) {
         if (_log != nullptr) (_log->*hook)(std::forward<B>(args)...);
     }
-    InGame_MatchObserver* _log;
+    EventLogRecorder* _log;
+    const InGame_MatchCore& _core;
+    std::string _player;
+    SecondClock _clock;
+    std::optional<double> _playGameTime;
+    PlayMark _playMark;
+
+public:
+    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
+        if (s == TQ::eInGameStatus::Play && !_playGameTime) {
+            _playGameTime = t.gameTime;
+            _playMark = PlayMark::Now();
+        }
+        Pass(&InGame_MatchObserver::OnState, t, s);
+    }
+    double SincePlay(double now) const {
+        return _playGameTime ? now - *_playGameTime : std::numeric_limits<double>::quiet_NaN();
+    }
 };
 
 }  // namespace
@@ -108,7 +135,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     CoreCardHost host(core);
     std::optional<EventLogRecorder> log;
     if (session.events != nullptr) log.emplace(*session.events, session.params, core.cards);
-    CoreObserver observer(log ? &*log : nullptr);
+    CoreObserver observer(log ? &*log : nullptr, core, session.player.empty() ? session.bot : session.player);
     core.SetObserver(&observer);
     core.SetMatchContext(session.seed, params);
     const platform::Subscription step =
@@ -122,6 +149,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     while (!observer.result && frames < limit) {
         headless.Step();
         ++frames;
+        observer.AfterFrame(observer.SincePlay(headless.Loop().GetTime().time));
     }
     if (log) log->Finish();
     TQ_Util::SetSeedSource(nullptr);
@@ -131,6 +159,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     outcome.frames = headless.Loop().GetTime().frameCount;
     outcome.ok = observer.result.has_value();
     if (observer.result) outcome.score = *observer.result;
+    outcome.receipt = OutcomeReceipt(core, session.params);
     if (!outcome.ok) outcome.error = "the match never reached its result";
     if (!outcome.ok && !setup.stopAfterFrames && frames >= setup.maxFrames)
         outcome.error = "stuck: no end after " + std::to_string(frames) + " frames";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/core/InGame_MatchDigest.h"
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "platform/core/Time.h"
 
@@ -71,7 +72,7 @@ void EventLogRecorder::OnBall(const InGame_EventTime& t, int32_t number, bool re
 
 void EventLogRecorder::OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) {
     const MarkRecord record{m.card, m.cell,   m.number, ToMarkKind(m.kind), m.bonus, m.speedType,
-                            m.luck, m.points, m.score};
+                            m.luck, m.points, m.score,  m.markedBefore};
     Emit(t, [this, record](double at) { _writer.Mark(at, record); });
 }
 
@@ -110,6 +111,24 @@ void EventLogRecorder::OnSubmit(int32_t attempt, bool ok) {
 
 void EventLogRecorder::OnFallback() {
     Emit(Now(), [this](double at) { _writer.Fallback(at); });
+}
+
+void EventLogRecorder::OnReceipt(const InGame_EventTime& t, const ReceiptRecord& receipt) {
+    Emit(t, [this, receipt](double at) { _writer.Receipt(at, receipt); });
+}
+
+void EventLogRecorder::OnInput(const InputRecord& input) {
+    Emit(Now(), [this, input](double at) { _writer.Input(at, input); });
+}
+
+void EventLogRecorder::OnHash(const HashRecord& hash) {
+    Emit(Now(), [this, hash](double at) { _writer.Hash(at, hash); });
+}
+
+void EventLogRecorder::OnBalls(const std::vector<int32_t>& balls) {
+    const auto count = static_cast<int32_t>(balls.size());
+    Emit(Now(),
+         [this, count, digest = InGame_BallsDigest(balls)](double at) { _writer.Balls(at, count, digest); });
 }
 
 void EventLogRecorder::OnFever(const InGame_EventTime& t) {

@@ -44,6 +44,13 @@ public:
     void OnSubmit(int32_t attempt, bool ok) override;
     void OnFallback() override;
 
+    // The match's receipt, right after the "match" line.
+    void OnReceipt(const InGame_EventTime& t, const ReceiptRecord& receipt);
+    // What the front end sends and the digests, timed by the loop's game time now.
+    void OnInput(const InputRecord& input);
+    void OnHash(const HashRecord& hash);
+    void OnBalls(const std::vector<int32_t>& balls);
+
 private:
     using Write = std::function<void(double t)>;
     // Writes now with the time since Play, or holds the event until Play is known.

@@ -94,6 +94,7 @@ void EventLogWriter::Mark(double t, const MarkRecord& m) {
     j["luck"] = m.luck;
     j["points"] = m.points;
     j["score"] = m.score;
+    if (m.markedBefore) j["markedBefore"] = true;
     WriteLine(j.dump());
 }
 
@@ -184,6 +185,48 @@ void EventLogWriter::Result(double t, const FinalScore& s) {
     j["penalty"] = s.penalty;
     j["total"] = s.total;
     j["playTime"] = s.playTime;
+    WriteLine(j.dump());
+}
+
+void EventLogWriter::Receipt(double t, const ReceiptRecord& r) {
+    ordered_json j = Head(t, "receipt");
+    j["version"] = r.version;
+    j["deal"] = r.deal;
+    j["code"] = r.code;
+    j["player"] = r.player;
+    WriteLine(j.dump());
+}
+
+void EventLogWriter::Input(double t, const InputRecord& in) {
+    ordered_json j = Head(t, "input");
+    j["frame"] = in.frame;
+    j["step"] = in.step;
+    j["type"] = in.type;
+    if (in.hasPoint) {
+        j["pointer"] = in.pointer;
+        j["x"] = ShortestFloat(in.x);
+        j["y"] = ShortestFloat(in.y);
+    }
+    if (!in.target.empty()) {
+        j["target"] = in.target;
+        if (in.card >= 0) j["card"] = in.card;
+        if (in.index >= 0) j[in.target == "item" ? "slot" : in.target == "pick" ? "n" : "cell"] = in.index;
+    }
+    WriteLine(j.dump());
+}
+
+void EventLogWriter::Hash(double t, const HashRecord& h) {
+    ordered_json j = Head(t, h.end ? "end_hash" : "hash");
+    const size_t digits = h.end ? std::string::npos : SECOND_HASH_DIGITS;
+    j["core"] = h.core.substr(0, digits);
+    if (!h.play.empty()) j["play"] = h.play.substr(0, digits);
+    WriteLine(j.dump());
+}
+
+void EventLogWriter::Balls(double t, int32_t count, const std::string& digest) {
+    ordered_json j = Head(t, "balls");
+    j["count"] = count;
+    j["digest"] = digest;
     WriteLine(j.dump());
 }
 

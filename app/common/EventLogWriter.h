@@ -35,7 +35,39 @@ struct MarkRecord {
     int32_t speedType = 0;
     bool luck = false;
     int32_t points = 0;
-    int32_t score = 0;  // playScore after the event (after the whole pick for the item kinds)
+    int32_t score = 0;          // playScore after the event (after the whole pick for the item kinds)
+    bool markedBefore = false;  // a golden-ball or joker hit on a marked cell: no marking total
+};
+
+// What checks a match: the build that played it, the deal's digest and its short form shown on
+// screen, and who played (the bot's name, or "you" in the window).
+struct ReceiptRecord {
+    std::string version;
+    std::string deal;  // SHA-256 of the deal, 64 hexadecimal digits
+    std::string code;  // its first 8 digits, "3F2A-9C1B"
+    std::string player;
+};
+
+// One command as the input module dispatched it: the frame and the fixed step count at that moment
+// (the next fixed step is the first to see it), the event, and what it pressed.
+struct InputRecord {
+    long frame = 0;
+    long step = 0;
+    std::string type;  // down, move, up, cancel, back, app_pause, app_resume
+    int pointer = 0;
+    float x = 0;
+    float y = 0;
+    bool hasPoint = false;
+    std::string target;  // empty: nothing the game names (a bare screen point)
+    int32_t card = -1;   // cell, bingo
+    int32_t index = -1;  // cell: list index; item: slot; pick: the ball's number
+};
+
+// The state digests at a moment: the match core's, and with the whole game the play layer's too.
+struct HashRecord {
+    std::string core;  // 64 hexadecimal digits; per-second lines print the first 16
+    std::string play;  // empty on the core alone
+    bool end = false;
 };
 
 class EventLogWriter {
@@ -58,6 +90,13 @@ public:
     void ItemUse(double t, int32_t slot, std::string_view item);
     void End(double t, std::string_view reason, float remain);
     void Result(double t, const FinalScore& score);
+    void Receipt(double t, const ReceiptRecord& receipt);
+    void Input(double t, const InputRecord& input);
+    void Hash(double t, const HashRecord& hash);
+    void Balls(double t, int32_t count, const std::string& digest);
+
+    // Hexadecimal digits of a per-second state digest (64 bits); the end's keeps all 64.
+    static constexpr size_t SECOND_HASH_DIGITS = 16;
 
     long Lines() const { return _lines; }
     // False once a write failed (disk full, closed pipe).

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/common/AppOptions.h"
 #include "game/rules/TQ_Score.h"
 
 namespace app {
@@ -21,6 +22,15 @@ struct MatchCounts {
     double feverSeconds = 0;  // game seconds from the fever's start to the end of play; 0 without one
 };
 
+// What lets anyone check the match: its parameters as given, the build, and the digests of the deal
+// and of the ball order (SHA-256, 64 hexadecimal digits). Empty when the game never set up.
+struct MatchReceipt {
+    GameParamList params;
+    std::string version;
+    std::string deal;
+    std::string balls;
+};
+
 struct MatchOutcome {
     uint64_t seed = 0;
     bool ok = false;  // false: the match could not be played to its end (see error)
@@ -29,6 +39,7 @@ struct MatchOutcome {
     FinalScore score;
     long frames = 0;  // frames run until control went back to the platform
     MatchCounts counts;
+    MatchReceipt receipt;
 };
 
 }  // namespace app

@@ -1,6 +1,10 @@
 #include "app/common/MatchSession.h"
 
+#include <algorithm>
+
+#include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "app/common/EventLogRecorder.h"
+#include "app/common/InputLog.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
 #include "game/bots/ScriptedBotActions.h"
@@ -49,6 +53,10 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
         platform::PlayerPrefs::UseMemoryStore();
+    // The receipt names the packaged build (read once per process, installed on every thread).
+    static const VorbelGames::EasyBuildSettings packaged =
+        VorbelGames::EasyBuildSettings::LoadFolder(platform::Resources::AssetRoot()).settings;
+    VorbelGames::EasyBuildSettings::Install(packaged);
     // The play screen's captions come from the term tables, read once per thread.
     if (platform::Localization::Languages().empty()) {
         platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
@@ -62,6 +70,9 @@ MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
     _input = std::make_unique<platform::InputModule>(loop, _queue);
     _finger = std::make_unique<platform::ScriptedInput>();
     _input->AddSource(*_finger);
+    if (_setup.extraInput != nullptr) _input->AddSource(*_setup.extraInput);
+    _input->SetDispatchObserver([this](const platform::InputEvent& e) { OnInput(e); });
+    _appPause = loop.OnApplicationPause().Subscribe([this](const bool& paused) { OnAppPause(paused); });
     _root = platform::Node::Create("Screen");
     _root->AddComponent<platform::Canvas>();
     _root->AddComponent<platform::CanvasScaler>();
@@ -76,6 +87,8 @@ MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
 MatchSession::~MatchSession() {
     if (_recorder) _recorder->Finish();
     if (_input && _finger) _input->RemoveSource(*_finger);
+    if (_input && _setup.extraInput != nullptr) _input->RemoveSource(*_setup.extraInput);
+    if (_input) _input->SetDispatchObserver({});
     _host.reset();
     if (_root) _root->DestroyImmediate();
     // The game's pages go now, while the thread's stores live: a result panel that goes writes
@@ -95,9 +108,29 @@ void MatchSession::Start() {
 }
 
 void MatchSession::AfterFrame() {
+    HashIfDue();
     if (!_bot) return;
     _view->Refresh();
     _bot->Act(*_view, *_actions);
+}
+
+void MatchSession::HashIfDue() {
+    if (!_recorder || _result || !_host->HasGame() || !_hashClock.Due(SincePlay())) return;
+    _recorder->OnHash(MakeHash(_host->Game().Core(), &_host->Game(), _playMark, false));
+}
+
+void MatchSession::OnInput(const platform::InputEvent& event) {
+    if (!_recorder) return;
+    // A mouse hovering over the window commands nothing; a move of a pressed pointer is a drag.
+    const auto& pressed = _input->pressedPointers();
+    if (event.type == platform::InputEventType::PointerMove &&
+        std::find(pressed.begin(), pressed.end(), event.pointerId) == pressed.end())
+        return;
+    _recorder->OnInput(DescribeInput(event, _loop.GetTime(), _host.get()));
+}
+
+void MatchSession::OnAppPause(bool paused) {
+    if (_recorder) _recorder->OnInput(DescribeAppPause(paused, _loop.GetTime()));
 }
 
 bool MatchSession::IsOver() const {
@@ -123,6 +156,7 @@ MatchOutcome MatchSession::Outcome() const {
     o.frames = _loop.GetTime().frameCount;
     if (_result) o.score = *_result;
     o.counts = _counter.Counts();
+    if (_host->HasGame()) o.receipt = OutcomeReceipt(_host->Game().Core(), _setup.params);
     o.ok = IsOver() && _result.has_value();
     if (!o.ok)
         o.error = _result ? "control never went back to the platform" : "the match never reached its result";
@@ -143,11 +177,19 @@ void MatchSession::OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& in
     if (_setup.events && !_recorder)
         _recorder =
             std::make_unique<EventLogRecorder>(*_setup.events, _setup.params, _host->Game().bingoCardInfo);
-    if (_recorder) _recorder->OnMatch(t, info);
+    if (!_recorder) return;
+    _recorder->OnMatch(t, info);
+    const std::string player = !_setup.player.empty() ? _setup.player
+                               : _setup.bot.empty()   ? "you"
+                                                      : _setup.bot;
+    _recorder->OnReceipt(t, MakeReceipt(_host->Game().Core(), player));
 }
 
 void MatchSession::OnState(const InGame_EventTime& t, TQ::eInGameStatus status) {
-    if (status == TQ::eInGameStatus::Play && !_playGameTime) _playGameTime = t.gameTime;
+    if (status == TQ::eInGameStatus::Play && !_playGameTime) {
+        _playGameTime = t.gameTime;
+        _playMark = PlayMark::Now();
+    }
     if (_recorder) _recorder->OnState(t, status);
 }
 
@@ -209,7 +251,11 @@ void MatchSession::OnEnd(const InGame_EventTime& t, InGame_EndReason reason, flo
 
 void MatchSession::OnResult(const InGame_EventTime& t, const FinalScore& score) {
     _result = score;
-    if (_recorder) _recorder->OnResult(t, score);
+    if (!_recorder) return;
+    _recorder->OnResult(t, score);
+    const InGame_MatchCore& core = _host->Game().Core();
+    _recorder->OnBalls(core.GetDrawnBalls());
+    _recorder->OnHash(MakeHash(core, &_host->Game(), _playMark, true));
 }
 
 }  // namespace app

@@ -16,15 +16,18 @@
 #include "app/common/AppOptions.h"
 #include "app/common/EventLogWriter.h"
 #include "app/common/MatchCounter.h"
+#include "app/common/MatchDigests.h"
 #include "app/common/MatchOutcome.h"
 #include "game/core/InGame_MatchObserver.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/Subscription.h"
 #include "platform/input/InputQueue.h"
 #include "platform/ui/Node.h"
 
 class MatchHost;
 namespace platform {
+class IInputSource;
 class InputModule;
 class ScriptedInput;
 class UiSystem;
@@ -47,6 +50,10 @@ struct SessionSetup {
     // True: the first-time tutorial counts as seen; false: the stored flag decides.
     bool tutorialDone = true;
     EventLogWriter* events = nullptr;
+    // Who the receipt names as the player; empty: the bot's name, or "you" without a bot.
+    std::string player;
+    // Another input source beside the bot's finger (a replay's recorded events).
+    platform::IInputSource* extraInput = nullptr;
     // True: the match counts as over once the platform has taken the score (a headless run needs
     // nothing after it). False: only once control went back to the platform, so that a person
     // keeps the result panel until its submit button or its countdown (the window).
@@ -99,6 +106,10 @@ private:
     void OnResult(const InGame_EventTime& t, const FinalScore& score) override;
     void OnSubmit(int32_t attempt, bool ok) override;
     void OnFallback() override;
+    // The input log and the state digests (only while an event log is written).
+    void OnInput(const platform::InputEvent& event);
+    void OnAppPause(bool paused);
+    void HashIfDue();
 
     platform::MainLoop& _loop;
     SessionSetup _setup;
@@ -113,6 +124,9 @@ private:
     std::unique_ptr<bots::HostBotView> _view;
     std::unique_ptr<bots::ScriptedBotActions> _actions;
     std::unique_ptr<bots::Bot> _bot;
+    platform::Subscription _appPause;
+    SecondClock _hashClock;
+    PlayMark _playMark;
 
     bool _started = false;
     std::optional<double> _playGameTime;

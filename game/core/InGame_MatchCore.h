@@ -51,6 +51,7 @@ public:
     // What the match host knows and the game does not: the seed and the parameters as given.
     void SetMatchContext(uint64_t seed, std::map<std::string, std::string> params);
     uint64_t GetMatchSeed() const { return _matchSeed; }
+    const std::map<std::string, std::string>& GetMatchParams() const { return _matchParams; }
 
     // ---- Set-up, in this order (the order of the streams' draws) ----
     // A new game: the match data, nothing of an earlier game left (its timers are dropped).

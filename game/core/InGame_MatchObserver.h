@@ -47,6 +47,9 @@ struct InGame_MarkEvent {
     bool luck = false;      // a luck cell
     int32_t points = 0;     // what the mark added to the running score
     int32_t score = 0;      // the running score afterwards
+    // A golden-ball or joker hit on a cell marked before: its points count in the running score,
+    // but the cell adds nothing to the final marking total, which counts marked cells.
+    bool markedBefore = false;
 };
 
 struct InGame_WrongEvent {

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Node;
-}
+class Sha256;
+}  // namespace platform
 class InGame_Ui;
 
 // The selection phase of an item in use, as a player sees it.
@@ -57,6 +58,9 @@ public:
     virtual std::vector<InGame_OfferedBall> GetOfferedBalls() const { return {}; }
     virtual platform::Node* GetCannonFireButton() const { return nullptr; }
     virtual platform::Node* GetCannonMarker() const { return nullptr; }
+    // Feeds what the items hold of the match (gauge, slots, counts, selection timers) into the
+    // match's state digest, in a fixed order; nothing when there are no items.
+    virtual void PutState(platform::Sha256& /*sha*/) const {}
 };
 
 // The game without items: no gauge, no grants, nothing in use.

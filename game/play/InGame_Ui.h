@@ -70,6 +70,7 @@ public:
         platform::CanvasGroup* content = nullptr;
         platform::Text* textScore = nullptr;
         platform::Text* textTime = nullptr;
+        platform::Text* textDealCode = nullptr;  // the deal's short digest, for two players to compare
         platform::Node* timeBgNormal = nullptr;
         platform::Node* timeBgFine = nullptr;
         platform::Node* timePulse = nullptr;  // what the warning pulse scales

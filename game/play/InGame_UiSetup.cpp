@@ -6,6 +6,7 @@
 #include "game/play/InGame_FeverInfo.h"
 #include "game/play/InGame_GeneratedNumberInfo.h"
 #include "game/play/InGame_ItemController.h"
+#include "game/play/InGame_Receipt.h"
 #include "game/play/InGame_ResultView.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_ThemeItem.h"
@@ -100,6 +101,7 @@ void InGame_Ui::Init(GamePageController* page) {
     if (_parts.btnCardChange != nullptr)
         _parts.btnCardChange->GetNode().SetActive(static_cast<int32_t>(data->playCardType) > 1);
     _core.ReportMatch(theme->GetShownItem() != nullptr ? theme->GetShownItem()->GetThemeDetail() : 0);
+    if (_parts.textDealCode != nullptr) _parts.textDealCode->text = InGame_Receipt::DealCodeText(_core);
     // 13.
     _core.ScheduleOpening();
 }

@@ -63,6 +63,10 @@ uint64_t TQ_Util::DrawCount(eRandomType type) {
     return State().draws[IndexOf(type)];
 }
 
+platform::Pcg32::State TQ_Util::StreamState(eRandomType type) {
+    return State().random[IndexOf(type)].GetState();
+}
+
 void TQ_Util::SetSeedSource(SeedSource source) {
     State().seedSource = std::move(source);
 }

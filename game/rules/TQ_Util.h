@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/rules/Game_Enum.h"
+#include "platform/core/Pcg32.h"
 
 class TQ_Util {
 public:
@@ -27,6 +28,8 @@ public:
 
     // Draws taken from a stream since it was last seeded (for tests and diagnostics).
     static uint64_t DrawCount(eRandomType type);
+    // The stream's generator state now (the match's state digest).
+    static platform::Pcg32::State StreamState(eRandomType type);
 
     // The seed source of this thread; the default is the tournament platform's Random.Range.
     static void SetSeedSource(SeedSource source);

@@ -56,6 +56,7 @@ void MainLoop::RunFixedSteps() {
     while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
         _fixedAccumulator -= _time.fixedDeltaTime;
         _time.fixedTime += _time.fixedDeltaTime;
+        ++_time.fixedStepCount;
         _time.inFixedStep = true;
         fixed.Run();
         _time.inFixedStep = false;

@@ -14,6 +14,7 @@ struct TimeState {
     double fixedTime = 0.0;               // game time at the current fixed step
     double maximumDeltaTime = 1.0 / 3.0;  // a frame never advances game time by more; the rest is dropped
     long frameCount = 0;
+    long fixedStepCount = 0;  // fixed steps run since the loop began
     bool inFixedStep = false;
 
     double Now(TimeKind kind) const { return kind == TimeKind::Game ? time : unscaledTime; }

@@ -42,7 +42,10 @@ void InputModule::Process() {
         PlatformLog::Warning("InputModule: no event system on this thread; pointer input goes nowhere");
     }
     // Handlers may queue more input (a bot reacting to a click); that waits for the next frame.
-    for (const InputEvent& e : _queue.Drain()) Dispatch(e, events);
+    for (const InputEvent& e : _queue.Drain()) {
+        if (_observer) _observer(e);
+        Dispatch(e, events);
+    }
 }
 
 void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {

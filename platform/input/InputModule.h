@@ -3,6 +3,7 @@
 // (hit test, handlers), the back key raises OnBackKey and holds GetBackKeyDown for the rest of the
 // frame. Sources registered with AddSource (scripted players) pump their events into the queue
 // first, so they take exactly the path of the mouse and of touches.
+#include <functional>
 #include <vector>
 
 #include "platform/core/MainLoop.h"
@@ -37,6 +38,11 @@ public:
     void AddSource(IInputSource& source);
     void RemoveSource(IInputSource& source);
 
+    // Sees every event just before it is dispatched, whoever queued it (the window, a bot, a
+    // replay): the one place a front end's commands can be recorded. One observer; empty: none.
+    using DispatchObserver = std::function<void(const InputEvent&)>;
+    void SetDispatchObserver(DispatchObserver observer) { _observer = std::move(observer); }
+
     bool GetBackKeyDown() const { return _backKeyFrame == _loop.GetTime().frameCount; }
     Observable<Unit> OnBackKey() const { return _onBackKey.AsObservable(); }
     Vector2 lastPointerPosition() const { return _lastPosition; }
@@ -50,6 +56,7 @@ private:
     InputQueue& _queue;
     Subscription _phase;
     std::vector<IInputSource*> _sources;
+    DispatchObserver _observer;
     Subject<Unit> _onBackKey;
     long _backKeyFrame = -1;
     Vector2 _lastPosition;

@@ -81,6 +81,7 @@ public:
     std::vector<InGame_OfferedBall> GetOfferedBalls() const override;
     platform::Node* GetCannonFireButton() const override;
     platform::Node* GetCannonMarker() const override;
+    void PutState(platform::Sha256& sha) const override;
 
     // ---- Gauge and items ----
     void AddRandomItem();

@@ -230,6 +230,7 @@ int32_t InGame_ItemInfo::HitNumbers(const std::vector<int32_t>& numbers, InGame_
             mark.number = number;
             mark.kind = kind;
             mark.luck = cell->IsLuck();
+            mark.markedBefore = cell->CheckMarked();
             marks.push_back(mark);
         }
         const auto [found, lucky] = cards.CheckGoldenBallCardNumber(number);

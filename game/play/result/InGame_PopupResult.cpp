@@ -84,6 +84,7 @@ void InGame_PopupResult::SetResult(bool /*isClear*/) {
 
     const FinalScore score = _host->ComputeFinalScore();
     ShowParts(score);
+    if (_view) _view->SetReceiptText(_host->ReceiptText());
 
     submitFlowTime = MAX_SUBMIT_TIME;
     SetSubmitTimeBarFill(1.0f);

@@ -45,6 +45,8 @@ public:
     virtual void ReplayScoreListAni() = 0;
     virtual void SetLineText(InGame_ResultLine line, const std::string& text) = 0;
     virtual void SetSubmitTimeBar(float fill) = 0;
+    // The receipt line under the panel.
+    virtual void SetReceiptText(const std::string& /*text*/) {}
     // Rewound, the submit button is hidden and cannot be tapped.
     virtual void RewindSubmitButtonAni() = 0;
     virtual void PlaySubmitButtonAni() = 0;

@@ -94,6 +94,10 @@ void InGame_PopupResultPanel::BuildTree() {
     cheatObj = &AddNode(*panel, "CheatPanel", 0, -PANEL_HEIGHT / 2 + 40, 400, 60);
     AddText(*cheatObj, "Text", "DEV", 0, 0, 400, 60, 30, Color::FromRgb(0x80DEEA));
     cheatObj->SetActive(false);
+
+    // Small, under the panel: what a player quotes to have the match checked.
+    receiptText = &AddText(*panel, "textReceipt", "", 0, -PANEL_HEIGHT / 2 - 50, PANEL_WIDTH, 80, 26,
+                           Color{1, 1, 1, 0.7f}, TextAnchor::MiddleCenter, platform::FontStyle::Normal);
 }
 
 void InGame_PopupResultPanel::BuildTotal(platform::Node& parent) {
@@ -180,6 +184,10 @@ void InGame_PopupResultPanel::ReplayScoreListAni() {
 
 void InGame_PopupResultPanel::SetLineText(InGame_ResultLine line, const std::string& text) {
     texts[static_cast<size_t>(line)]->text = text;
+}
+
+void InGame_PopupResultPanel::SetReceiptText(const std::string& text) {
+    receiptText->text = text;
 }
 
 void InGame_PopupResultPanel::SetSubmitTimeBar(float fill) {

@@ -51,6 +51,7 @@ public:
     void ReplayScoreListAni() override;
     void SetLineText(InGame_ResultLine line, const std::string& text) override;
     void SetSubmitTimeBar(float fill) override;
+    void SetReceiptText(const std::string& text) override;
     void RewindSubmitButtonAni() override;
     void PlaySubmitButtonAni() override;
     Result_BestRecordView* BestRecordView(Game_Enum::eBestRecordType recordType) override;
@@ -66,6 +67,7 @@ public:
     platform::Button* btnSubmitScore = nullptr;
     platform::Image* submitTimeBar = nullptr;
     platform::Node* cheatObj = nullptr;
+    platform::Text* receiptText = nullptr;
 
 private:
     void BuildTree();

@@ -1,5 +1,7 @@
 #pragma once
 // What the result panel asks of the in-game controller around it.
+#include <string>
+
 #include "game/rules/TQ_Score.h"
 
 class InGame_ResultHost {
@@ -12,4 +14,7 @@ public:
     virtual void DespawnBallsAndBoard() = 0;
     // The full-screen cover shown while control goes back to the platform.
     virtual void ShowBlackCover() = 0;
+    // The match's receipt in small text (seed, parameters, version, deal and ball digests); empty
+    // when the host has none.
+    virtual std::string ReceiptText() const { return {}; }
 };

@@ -2,6 +2,7 @@
 
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_GeneratedNumberInfo.h"
+#include "game/play/InGame_Receipt.h"
 #include "game/play/InGame_Ui.h"
 
 FinalScore InGame_UiResultHost::ComputeFinalScore() const {
@@ -19,4 +20,8 @@ void InGame_UiResultHost::DespawnBallsAndBoard() {
 
 void InGame_UiResultHost::ShowBlackCover() {
     if (platform::Node* cover = _inGameUi.GetParts().blackCover) cover->SetActive(true);
+}
+
+std::string InGame_UiResultHost::ReceiptText() const {
+    return InGame_Receipt::ResultText(_inGameUi.Core());
 }

@@ -12,6 +12,7 @@ public:
     void SetTimeWarning(bool on) override;
     void DespawnBallsAndBoard() override;
     void ShowBlackCover() override;
+    std::string ReceiptText() const override;
 
 private:
     InGame_Ui& _inGameUi;

@@ -83,6 +83,11 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--road --data-dir d --tournament 5", "--tournament"},  // the lobby has two
         {"bingo-sim", "--matches 2 --data-dir d", "--data-dir"},
         {"bingo-sim", "--frames -3", "--frames"},
+        {"bingo-sim", "--replay ''", "--replay"},
+        {"bingo-sim", "--replay missing.jsonl", "--replay"},
+        {"bingo-sim", "--replay plain-file", "--replay"},
+        {"bingo-sim", "--replay plain-file --seed 3", "--replay"},
+        {"bingo-sim", "--replay plain-file --matches 3", "--replay"},
         {"bingo", "--width 100", "--width"},
         {"bingo", "--match --seed 18446744073709551616", "--seed"},
         {"bingo", "--data-dir ''", "--data-dir"},
@@ -110,6 +115,29 @@ TEST_F(CommandLineTest, HelpIsNoError) {
         EXPECT_EQ(run.status, 0) << program;
         EXPECT_NE(run.out.find("--data-dir"), std::string::npos) << program;
     }
+    EXPECT_NE(Execute(Program("bingo-sim") + " --help", folder).out.find("--replay"), std::string::npos);
+}
+
+// --replay prints what the match printed when it comes out the same (0), else the first line that
+// differs (4).
+TEST_F(CommandLineTest, AReplaysExitStatusSaysWhetherTheMatchCameOutTheSame) {
+    const std::string sim = Program("bingo-sim");
+    const Outcome played = Execute(
+        sim + " --seed 9 --bot human --param PlayTime=8 --data-dir data --events match.jsonl", folder);
+    ASSERT_EQ(played.status, 0) << played.err;
+    const Outcome same = Execute(sim + " --replay match.jsonl", folder);
+    EXPECT_EQ(same.status, 0) << same.err;
+    EXPECT_EQ(same.out, played.out);
+
+    std::ifstream in(folder / "match.jsonl");
+    std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t seed = log.find("\"seed\":9");
+    ASSERT_NE(seed, std::string::npos);
+    log.replace(seed, 8, "\"seed\":8");
+    std::ofstream(folder / "other.jsonl") << log;
+    const Outcome other = Execute(sim + " --replay other.jsonl", folder);
+    EXPECT_EQ(other.status, 4) << other.err;
+    EXPECT_NE(other.out.find("\"replay\":\"diverged\",\"line\":1,"), std::string::npos) << other.out;
 }
 
 TEST_F(CommandLineTest, ParametersTheGameWillNotTakeAreWarnedAboutInBothFrontEnds) {

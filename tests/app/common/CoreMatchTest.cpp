@@ -1,6 +1,6 @@
 // A match played on the match core alone writes the same event log as the same match played by
 // the whole application (up to the result: the application's result panel then adds its
-// submission).
+// submission), its state digests those of the match core (the play layer's are the application's own).
 #include <gtest/gtest.h>
 
 #include "app/common/CoreMatch.h"
@@ -22,10 +22,14 @@ LoggedMatch PlayLoggedOnCore(const std::string& bot, uint64_t seed, GameParamLis
     return m;
 }
 
-std::vector<std::string> WithoutSubmissions(const LoggedMatch& m) {
+std::vector<std::string> CoreLinesOf(const LoggedMatch& m) {
     std::vector<std::string> out;
-    for (size_t i = 0; i < m.lines.size(); ++i)
-        if (m.events[i]["ev"] != "submit") out.push_back(m.lines[i]);
+    for (size_t i = 0; i < m.lines.size(); ++i) {
+        if (m.events[i]["ev"] == "submit") continue;
+        nlohmann::ordered_json e = m.events[i];
+        e.erase("play");
+        out.push_back(e.dump());
+    }
     return out;
 }
 
@@ -37,7 +41,7 @@ TEST(CoreMatchTest, TheIdleBotsMatchOnTheCoreLogsWhatTheWholeApplicationLogs) {
             const LoggedMatch app = PlayLogged("idle", seed, params);
             const LoggedMatch core = PlayLoggedOnCore("idle", seed, params);
             ASSERT_TRUE(core.outcome.ok) << core.outcome.error;
-            EXPECT_EQ(core.lines, WithoutSubmissions(app)) << "seed " << seed;
+            EXPECT_EQ(core.lines, CoreLinesOf(app)) << "seed " << seed;
             EXPECT_EQ(core.outcome.score.total, app.outcome.score.total);
             EXPECT_EQ(core.outcome.endReason, app.outcome.endReason);
         }

@@ -75,6 +75,45 @@ TEST(EventLogWriterTest, EveryEventHasItsMembersInOrder) {
     EXPECT_TRUE(log.Good());
 }
 
+// The lines that check a match: its receipt, the player's commands, the state digests, the ball
+// order; a golden-ball hit on a marked cell says so.
+TEST(EventLogWriterTest, TheReceiptInputsAndDigestsHaveTheirMembersInOrder) {
+    std::ostringstream out;
+    EventLogWriter log(out);
+    const std::string digest(64, 'a');
+    log.Receipt(-4.9, {"1.0.0 (1)", digest, "AAAA-AAAA", "human"});
+    log.Input(1.5, {90, 75, "down", 0, 364.25f, 590.1f, true, "cell", 1, 8});
+    log.Input(1.5, {90, 75, "up", 2, 10, 20, true, "item", -1, 3});
+    log.Input(2, {120, 100, "down", -1, 5, 6, true, "pick", -1, 41});
+    log.Input(2, {120, 100, "up", 0, 7, 8, true, "", -1, -1});
+    log.Input(3, {180, 150, "back", 0, 0, 0, false, "", -1, -1});
+    log.Input(4, {241, 200, "app_pause", 0, 0, 0, false, "", -1, -1});
+    log.Hash(5, {std::string(64, 'c'), std::string(64, 'd'), false});
+    log.Hash(6, {std::string(64, 'c'), "", false});
+    log.Mark(7, {0, 3, 9, MarkKind::Golden, 0, 0, true, 1000, 3000, true});
+    log.Balls(92, 41, digest);
+    log.Hash(92, {std::string(64, 'c'), std::string(64, 'd'), true});
+    const std::string c16(16, 'c');
+    const std::string d16(16, 'd');
+    const std::vector<std::string> expected{
+        R"j({"t":-4.9,"ev":"receipt","version":"1.0.0 (1)","deal":")j" + digest +
+            R"j(","code":"AAAA-AAAA","player":"human"})j",
+        R"j({"t":1.5,"ev":"input","frame":90,"step":75,"type":"down","pointer":0,"x":364.25,"y":590.1,"target":"cell","card":1,"cell":8})j",
+        R"j({"t":1.5,"ev":"input","frame":90,"step":75,"type":"up","pointer":2,"x":10.0,"y":20.0,"target":"item","slot":3})j",
+        R"j({"t":2.0,"ev":"input","frame":120,"step":100,"type":"down","pointer":-1,"x":5.0,"y":6.0,"target":"pick","n":41})j",
+        R"j({"t":2.0,"ev":"input","frame":120,"step":100,"type":"up","pointer":0,"x":7.0,"y":8.0})j",
+        R"j({"t":3.0,"ev":"input","frame":180,"step":150,"type":"back"})j",
+        R"j({"t":4.0,"ev":"input","frame":241,"step":200,"type":"app_pause"})j",
+        R"j({"t":5.0,"ev":"hash","core":")j" + c16 + R"j(","play":")j" + d16 + R"j("})j",
+        R"j({"t":6.0,"ev":"hash","core":")j" + c16 + R"j("})j",
+        R"j({"t":7.0,"ev":"mark","card":0,"cell":3,"n":9,"kind":"golden","bonus":0,"speedType":0,"luck":true,"points":1000,"score":3000,"markedBefore":true})j",
+        R"j({"t":92.0,"ev":"balls","count":41,"digest":")j" + digest + R"j("})j",
+        R"j({"t":92.0,"ev":"end_hash","core":")j" + std::string(64, 'c') + R"j(","play":")j" +
+            std::string(64, 'd') + R"j("})j",
+    };
+    EXPECT_EQ(Lines(out.str()), expected);
+}
+
 TEST(EventLogWriterTest, NumbersPrintAsTheValuesTheyStandFor) {
     EXPECT_EQ(EventLogWriter::ShortestFloat(12.34f), 12.34);
     EXPECT_EQ(EventLogWriter::ShortestFloat(0.1f), 0.1);

@@ -6,6 +6,7 @@
 #include "platform/crypto/Md5.h"
 #include "platform/crypto/Pbkdf2.h"
 #include "platform/crypto/SecureRandom.h"
+#include "platform/crypto/Sha256.h"
 
 using namespace platform;
 
@@ -131,4 +132,28 @@ TEST(Hex, LowerCaseOnly) {
     EXPECT_FALSE(FromLowerHex("0A"));
     EXPECT_FALSE(FromLowerHex("abc"));
     EXPECT_FALSE(FromLowerHex("zz"));
+}
+
+TEST(Sha256, KnownDigestsWholeOrInPieces) {
+    EXPECT_EQ(Sha256::HexOf(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    const std::string two = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    EXPECT_EQ(Sha256::HexOf(two), "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    Sha256 pieces;
+    pieces.Update(std::string_view(two).substr(0, 7));
+    pieces.Update(std::string_view(two).substr(7));
+    EXPECT_EQ(Sha256::Hex(pieces.Finish()), Sha256::HexOf(two));
+    EXPECT_THROW(pieces.Finish(), std::logic_error);
+}
+
+TEST(Sha256, NumbersGoInAsLittleEndianBytes) {
+    Sha256 numbers;
+    numbers.PutU32(0x04030201u);
+    numbers.PutI32(-1);
+    numbers.PutFloat(1.0f);  // 0x3f800000
+    numbers.PutText("ab");
+    const std::string bytes(
+        "\x01\x02\x03\x04\xff\xff\xff\xff\x00\x00\x80\x3f\x02\x00\x00\x00"
+        "ab",
+        18);
+    EXPECT_EQ(Sha256::Hex(numbers.Finish()), Sha256::HexOf(bytes));
 }
