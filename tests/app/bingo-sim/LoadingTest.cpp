@@ -38,6 +38,11 @@ TEST(LoadingTest, AHeadlessMatchMapsOnlyTheRuntimes) {
 #if !defined(__x86_64__) || !defined(__linux__)
     GTEST_SKIP() << "the lazy-loading stubs are built for x86-64 Linux only";
 #endif
+#if defined(BINGO_SHARED_LIBS)
+    // The project's own shared objects name the media and network libraries they use, so the
+    // loader maps those before main; the static builds (dev, release) show the lazy loading.
+    GTEST_SKIP() << "built with shared libraries";
+#endif
     const auto run = test_support::Shell("LD_DEBUG=libs " + std::string(BINGO_SIM_EXE) + " --seed 1");
     ASSERT_EQ(run.status, 0) << run.out;
     const auto libraries = LibrariesInitialised(run.out);
