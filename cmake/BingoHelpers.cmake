@@ -66,8 +66,9 @@ endfunction()
 
 function(bingo_add_module_folders)
   foreach(top IN LISTS ARGN)
-    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${top})
-      continue()
+    # A listed folder that is missing is a typo or a lost move, not an optional part.
+    if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${top})
+      message(FATAL_ERROR "bingo_add_module_folders: listed folder '${top}' does not exist")
     endif()
     file(GLOB_RECURSE lists RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
          ${PROJECT_SOURCE_DIR}/${top}/CMakeLists.txt)

@@ -1,7 +1,6 @@
-// The image reader for sprites and downloaded or cached icons: any bytes give a picture of a
-// bounded size or nothing.
+// The PNG decoder at the sprites' bound: any bytes give a picture of a bounded size or a reason.
 #include "fuzz/FuzzSupport.h"
-#include "platform/render/OffscreenRenderer.h"
+#include "platform/image/PngCodec.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLogs();
@@ -9,12 +8,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::optional<platform::render::PixelImage> image = platform::render::DecodePng({data, size});
-    if (image) {
-        fuzz::Check(image->Width() > 0 && image->Height() > 0, "a decoded picture has pixels");
-        fuzz::Check(static_cast<size_t>(image->Width()) * static_cast<size_t>(image->Height()) <=
-                        platform::render::MAX_DECODED_PIXELS,
-                    "a decoded picture stays within the pixel bound");
+    const platform::PngDecodeResult result = platform::DecodePng({data, size});
+    if (result.image) {
+        fuzz::Check(result.image->width > 0 && result.image->width <= platform::MAX_PNG_DIMENSION &&
+                        result.image->height > 0 && result.image->height <= platform::MAX_PNG_DIMENSION,
+                    "a decoded picture stays within the bound");
+    } else {
+        fuzz::Check(!result.error.empty(), "a refused picture says why");
     }
     return 0;
 }

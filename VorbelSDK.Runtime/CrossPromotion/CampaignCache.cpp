@@ -4,6 +4,7 @@
 #include <set>
 #include <system_error>
 
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/UrlOpener.h"
@@ -55,19 +56,6 @@ std::optional<std::filesystem::path> CampaignCache::IconPath(std::string_view bu
 
 std::optional<std::filesystem::path> CampaignCache::VideoPath(std::string_view name) {
     return CachePath("app name", name, std::string(name) + ".mp4");
-}
-
-std::optional<std::string> CampaignCache::ReadFile(const std::filesystem::path& path, uintmax_t maxBytes) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    const uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec || size > maxBytes) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes(static_cast<size_t>(size), '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    bytes.resize(static_cast<size_t>(in.gcount()));
-    return bytes;
 }
 
 bool CampaignCache::WriteFile(const std::filesystem::path& path, std::string_view bytes) {

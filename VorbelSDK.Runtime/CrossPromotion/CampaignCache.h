@@ -30,8 +30,6 @@ public:
     // "{name}.mp4" in the cache folder; nullopt, with a warning, for a name that is not well formed.
     static std::optional<std::filesystem::path> VideoPath(std::string_view name);
 
-    // The whole file when it exists, is a regular file and is at most maxBytes long.
-    static std::optional<std::string> ReadFile(const std::filesystem::path& path, uintmax_t maxBytes);
     // Writes through a temporary file and a rename, so a crash never leaves half a file under the
     // cache name. False (logged) on failure.
     static bool WriteFile(const std::filesystem::path& path, std::string_view bytes);

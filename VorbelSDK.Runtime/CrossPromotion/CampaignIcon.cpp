@@ -6,6 +6,7 @@
 
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignCache.h"
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignHelper.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/image/ImageScale.h"
 #include "platform/net/HttpClient.h"
@@ -65,7 +66,7 @@ bool CacheIsCurrent(const CampaignAppDescription& app, const fs::path& path) {
 }
 
 TexturePtr LoadCached(const fs::path& path) {
-    auto bytes = CampaignCache::ReadFile(path, CampaignCache::MAX_ICON_FILE_BYTES);
+    auto bytes = platform::ReadWholeFile(path, CampaignCache::MAX_ICON_FILE_BYTES);
     TexturePtr texture = bytes ? CampaignIcon::FromCachedPng(AsBytes(*bytes)) : nullptr;
     if (!texture) {
         CampaignCache::WarnOnce(path.string(), "CrossPromotion: the cached icon " + path.string() +

@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/json/JsonValue.h"
 
@@ -73,14 +72,6 @@ EasyBuildSettings ReadRecord(const platform::JsonValue& root, std::vector<std::s
     return s;
 }
 
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 std::string EasyBuildSettings::GetDisplayVersion() const {
@@ -105,7 +96,7 @@ platform::ApplicationInfo EasyBuildSettings::ToApplicationInfo() const {
 
 EasyBuildSettingsLoad EasyBuildSettings::LoadFile(const std::filesystem::path& file) {
     EasyBuildSettingsLoad result;
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
     if (!text) {
         result.errors.push_back("cannot read " + file.string());
     } else if (platform::JsonParseResult parsed = platform::Json::Parse(*text); !parsed.error.empty()) {

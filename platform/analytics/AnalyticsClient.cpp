@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/json/JsonWriter.h"
 
@@ -18,17 +19,6 @@ constexpr std::string_view LOG_PREFIX = "Analytics: ";
 std::shared_ptr<AnalyticsClient>& Slot() {
     thread_local std::shared_ptr<AnalyticsClient> client;
     return client;
-}
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 }  // namespace

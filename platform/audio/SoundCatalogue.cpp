@@ -3,11 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/audio/SoundSynth.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 
 namespace platform {
@@ -203,13 +202,11 @@ SoundCatalogue::LoadResult SoundCatalogue::Parse(std::string_view jsonText,
 }
 
 SoundCatalogue::LoadResult SoundCatalogue::LoadFolder(const std::filesystem::path& folder) {
-    std::ifstream in(folder / FILE_NAME, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = ReadWholeFile(folder / FILE_NAME);
+    if (!text) {
         return Finish(std::make_shared<SoundCatalogue>(), {"cannot be read"}, (folder / FILE_NAME).string());
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), folder);
+    return Parse(*text, folder);
 }
 
 const SoundGroupSpec* SoundCatalogue::Find(std::string_view name) const {

@@ -7,22 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/FileIo.h"
+
 namespace platform {
-namespace {
-
-bool WriteAll(int fd, const std::string& text) {
-    size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return ::fsync(fd) == 0;
-}
-
-}  // namespace
-
 std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::path& file,
                                                         const std::string& text) {
     std::filesystem::path temp = file;
@@ -30,7 +17,7 @@ std::optional<std::string> CreatePrivateFileExclusively(const std::filesystem::p
     ::unlink(temp.c_str());
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (fd < 0) return std::string(std::strerror(errno));
-    const bool written = WriteAll(fd, text);
+    const bool written = WriteAll(fd, text) && ::fsync(fd) == 0;
     const int writeErrno = errno;
     ::close(fd);
     std::optional<std::string> error;

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
 #include <thread>
+
+#include "platform/core/FileIo.h"
 
 namespace platform {
 namespace {
@@ -17,14 +18,6 @@ std::string Trim(std::string_view text) {
     const auto first = std::find_if(text.begin(), text.end(), notSpace);
     const auto last = std::find_if(text.rbegin(), text.rend(), notSpace).base();
     return first < last ? std::string(first, last) : std::string();
-}
-
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 std::optional<int64_t> ParseInt(std::string_view text) {
@@ -65,14 +58,14 @@ std::optional<std::string> OsReleaseField(const std::string& text, std::string_v
 }
 
 void ReadModel(const std::filesystem::path& root, HardwareInfo& info) {
-    if (auto name = ReadText(root / "sys/devices/virtual/dmi/id/product_name")) {
+    if (auto name = ReadWholeFile(root / "sys/devices/virtual/dmi/id/product_name")) {
         std::string model = Trim(*name);
         if (!model.empty()) info.deviceModel = std::move(model);
     }
 }
 
 void ReadMemory(const std::filesystem::path& root, HardwareInfo& info) {
-    const auto text = ReadText(root / "proc/meminfo");
+    const auto text = ReadWholeFile(root / "proc/meminfo");
     if (!text) return;
     const auto total = ProcField(*text, "MemTotal");  // "16318412 kB"
     if (!total) return;
@@ -84,7 +77,7 @@ void ReadGraphicsMemory(const std::filesystem::path& root, HardwareInfo& info) {
     const std::filesystem::path drm = root / "sys/class/drm";
     for (auto it = std::filesystem::directory_iterator(drm, ec);
          !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
-        const auto text = ReadText(it->path() / "device/mem_info_vram_total");
+        const auto text = ReadWholeFile(it->path() / "device/mem_info_vram_total");
         if (!text) continue;
         if (auto bytes = ParseInt(Trim(*text)))
             info.graphicsMemoryMB = std::max(info.graphicsMemoryMB, ToMegabytes(*bytes));
@@ -92,7 +85,7 @@ void ReadGraphicsMemory(const std::filesystem::path& root, HardwareInfo& info) {
 }
 
 void ReadProcessor(const std::filesystem::path& root, HardwareInfo& info) {
-    if (auto text = ReadText(root / "proc/cpuinfo")) {
+    if (auto text = ReadWholeFile(root / "proc/cpuinfo")) {
         if (auto model = ProcField(*text, "model name"); model && !model->empty())
             info.processorType = *model;
     }
@@ -100,10 +93,11 @@ void ReadProcessor(const std::filesystem::path& root, HardwareInfo& info) {
 }
 
 void ReadSystem(const std::filesystem::path& root, HardwareInfo& info) {
-    if (auto release = ReadText(root / "proc/sys/kernel/osrelease")) info.platformVersion = Trim(*release);
+    if (auto release = ReadWholeFile(root / "proc/sys/kernel/osrelease"))
+        info.platformVersion = Trim(*release);
     std::string pretty;
     for (const char* name : {"etc/os-release", "usr/lib/os-release"}) {
-        if (auto text = ReadText(root / name)) {
+        if (auto text = ReadWholeFile(root / name)) {
             pretty = OsReleaseField(*text, "PRETTY_NAME").value_or("");
             break;
         }

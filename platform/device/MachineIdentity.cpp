@@ -7,10 +7,9 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/PrivateFile.h"
 #include "platform/crypto/Pbkdf2.h"
@@ -24,12 +23,9 @@ constexpr std::string_view ID_LABEL = "VorbelGames.DeviceUniqueIdentifier:";
 constexpr size_t ID_BYTES = 16;
 
 std::optional<std::string> ReadTrimmed(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string value = text.str();
-    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
+    std::optional<std::string> value = ReadWholeFile(file);
+    if (!value) return std::nullopt;
+    while (!value->empty() && std::isspace(static_cast<unsigned char>(value->back()))) value->pop_back();
     return value;
 }
 

@@ -19,6 +19,28 @@ int ReadBigEndian16(std::span<const uint8_t> bytes, size_t offset) {
     return (bytes[offset] << 8) | bytes[offset + 1];
 }
 
+uint32_t ReadBigEndian32(std::span<const uint8_t> bytes, size_t offset) {
+    return uint32_t{bytes[offset]} << 24 | uint32_t{bytes[offset + 1]} << 16 |
+           uint32_t{bytes[offset + 2]} << 8 | bytes[offset + 3];
+}
+
+// Every chunk lies within the bytes and an end chunk closes them. libpng trusts a chunk's announced
+// length, and a short file announcing gigabytes once kept it reading and checksumming for seconds.
+bool IsWholePng(std::span<const uint8_t> bytes) {
+    if (bytes.size() < 33 || ReadBigEndian32(bytes, 8) != 13 ||
+        std::memcmp(bytes.data() + 12, "IHDR", 4) != 0)
+        return false;
+    size_t at = SIGNATURE.size();
+    while (true) {
+        if (bytes.size() - at < 12) return false;
+        const uint64_t length = ReadBigEndian32(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        const bool end = std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0;
+        at += static_cast<size_t>(length) + 12;
+        if (end) return true;
+    }
+}
+
 // Frees what libpng holds for the image on every way out.
 struct ImageGuard {
     png_image& image;
@@ -37,6 +59,8 @@ std::optional<PngSize> ReadPngHeaderSize(std::span<const uint8_t> bytes) {
 
 PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxDimension) {
     if (!HasSignature(bytes)) return {std::nullopt, "not a PNG file"};
+    if (!IsWholePng(bytes))
+        return {std::nullopt, "not a whole PNG: a chunk runs past the end, or no end chunk"};
     png_image image;
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;

@@ -38,8 +38,9 @@ inline constexpr int MAX_PNG_DIMENSION = 4096;
 // the PNG signature, or give a zero or oversized dimension.
 std::optional<PngSize> ReadPngHeaderSize(std::span<const uint8_t> bytes);
 
-// Decodes any PNG colour type and depth into RGBA8. Fails on a bad signature, a truncated or
-// corrupt stream, or a picture over `maxDimension` on either side.
+// Decodes any PNG colour type and depth into RGBA8: the one PNG decoder, for sprites and icons alike.
+// Fails on a bad signature, a chunk that runs past the bytes or no end chunk (checked before libpng
+// sees them), a corrupt stream, or a picture over `maxDimension` on either side.
 PngDecodeResult DecodePng(std::span<const uint8_t> bytes, int maxDimension = MAX_PNG_DIMENSION);
 
 // Encodes RGBA8 as a PNG file; empty on failure (an empty or inconsistent image).

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 
 namespace platform {
@@ -70,10 +69,8 @@ Localization::LoadResult Localization::LoadFolder(const std::filesystem::path& f
     if (ec) result.errors.push_back(folder.string() + ": " + ec.message());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        auto parsed = ParseTermTable(text.str(), file.stem().string(), file.string());
+        const std::string text = ReadWholeFile(file).value_or(std::string());
+        auto parsed = ParseTermTable(text, file.stem().string(), file.string());
         result.errors.insert(result.errors.end(), parsed.errors.begin(), parsed.errors.end());
         if (parsed.table.language.empty()) continue;
         result.languages.push_back(parsed.table.language);

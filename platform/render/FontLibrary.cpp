@@ -10,6 +10,7 @@
 
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/render/SurfaceImage.h"
 
 namespace platform::render {
 namespace {
@@ -118,19 +119,9 @@ PixelImage FontLibrary::RenderLine(std::string_view utf8, int pixelSize, FontFac
         PlatformLog::Warning("[FontLibrary] Could not render \"" + text + "\": " + TTF_GetError());
         return {};
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    std::optional<PixelImage> image = SurfaceToImage(rendered);
     SDL_FreeSurface(rendered);
-    if (rgba == nullptr) return {};
-    PixelImage image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Rgba8*>(static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch);
-        std::copy(row, row + rgba->w, image.Data() + static_cast<std::size_t>(y) * rgba->w);
-    }
-    SDL_UnlockSurface(rgba);
-    SDL_FreeSurface(rgba);
-    return image;
+    return image ? std::move(*image) : PixelImage();
 }
 
 }  // namespace platform::render

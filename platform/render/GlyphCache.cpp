@@ -6,19 +6,19 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/render/SurfaceImage.h"
+
 namespace platform::render {
 namespace {
 
 constexpr int PADDING = 1;  // keeps neighbours out of a glyph's samples
 
-// The glyph's pixels cropped to what they cover, and the crop's corner in the surface.
-PixelImage Cropped(SDL_Surface* surface, int& left, int& top) {
-    int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
-    auto alpha = [&](int x, int y) {
-        return static_cast<const std::uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
-    };
-    for (int y = 0; y < surface->h; ++y) {
-        for (int x = 0; x < surface->w; ++x) {
+// The glyph's pixels cropped to what they cover, and the crop's corner in the rendered image.
+PixelImage Cropped(const PixelImage& rendered, int& left, int& top) {
+    int x0 = rendered.Width(), y0 = rendered.Height(), x1 = -1, y1 = -1;
+    auto alpha = [&](int x, int y) { return rendered.At(x, y).a; };
+    for (int y = 0; y < rendered.Height(); ++y) {
+        for (int x = 0; x < rendered.Width(); ++x) {
             if (alpha(x, y) != 0)
                 x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
         }
@@ -94,12 +94,11 @@ Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t cod
     SDL_Surface* rendered =
         TTF_RenderGlyph32_Blended(ttf, static_cast<Uint32>(codepoint), SDL_Color{255, 255, 255, 255});
     if (rendered == nullptr) return glyph;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    const std::optional<PixelImage> rgba = SurfaceToImage(rendered);
     SDL_FreeSurface(rendered);
-    if (rgba == nullptr) return glyph;
+    if (!rgba) return glyph;
     int left = 0, top = 0;
-    PixelImage bitmap = Cropped(rgba, left, top);
-    SDL_FreeSurface(rgba);
+    PixelImage bitmap = Cropped(*rgba, left, top);
     if (bitmap.Empty()) return glyph;
 
     const int pageSize = PageSizeFor(pixelSize);

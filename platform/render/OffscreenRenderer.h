@@ -36,16 +36,11 @@ private:
 
 // Writes an image as PNG through SDL_image; false (and a logged error) on failure.
 bool SavePng(const PixelImage& image, const std::filesystem::path& file);
-// Pictures above this many pixels (64 MiB of RGBA) are refused before decoding: a small file can
-// announce a huge picture.
-constexpr size_t MAX_DECODED_PIXELS = size_t{4096} * 4096;
 // Files above this size are not read.
 constexpr size_t MAX_PNG_FILE_BYTES = size_t{64} * 1024 * 1024;
 
-// Reads a PNG file; none (and a logged warning) when it cannot be read, is not a whole PNG (every
-// chunk within the file, an end chunk), announces more than MAX_DECODED_PIXELS or does not decode.
+// Reads a PNG file through platform::DecodePng (platform/image); none, and a logged warning with the
+// decoder's reason, when it cannot be read or decoded.
 std::optional<PixelImage> LoadPng(const std::filesystem::path& file);
-// The same for PNG bytes in memory (a download); `what` names them in the warning.
-std::optional<PixelImage> DecodePng(std::span<const uint8_t> bytes, const std::string& what = "image data");
 
 }  // namespace platform::render

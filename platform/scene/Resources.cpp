@@ -1,10 +1,9 @@
 #include "platform/scene/Resources.h"
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "platform/assets/AssetFolder.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/MainLoop.h"
 
 namespace platform {
@@ -55,11 +54,7 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view path) {
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     auto file = Locate(path);
     if (!file) return std::nullopt;
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return ReadWholeFile(*file);
 }
 
 int Resources::AddUnloadHandler(std::function<size_t()> unloadUnused) {

@@ -1,8 +1,9 @@
 #include "platform/video/VideoPlayer.h"
 
-#include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/FileIo.h"
 
 namespace platform {
 namespace {
@@ -12,20 +13,12 @@ thread_local VideoPlayers::Factory tFactory;
 }  // namespace
 
 bool VideoPlayer::PrepareFile(const std::filesystem::path& file, int width, int height) {
-    std::error_code ec;
-    const uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > MAX_CLIP_BYTES) {
-        _error = "cannot open the clip " + file.string();
-        return false;
-    }
-    std::vector<uint8_t> bytes(static_cast<size_t>(size));
-    std::ifstream in(file, std::ios::binary);
-    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-    if (!in) {
+    const std::optional<std::string> bytes = ReadWholeFile(file, MAX_CLIP_BYTES);
+    if (!bytes) {
         _error = "cannot read the clip " + file.string();
         return false;
     }
-    return Prepare(bytes, width, height);
+    return Prepare({reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()}, width, height);
 }
 
 bool NullVideoPlayer::Prepare(std::span<const uint8_t>, int width, int height) {

@@ -9,6 +9,7 @@
 #include "app/common/report/ReportHtml.h"
 #include "app/common/report/ReportPlots.h"
 #include "app/common/report/ReportSummary.h"
+#include "platform/core/FileIo.h"
 
 namespace app::report {
 
@@ -24,11 +25,9 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 }
 
 std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read " + file.string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*text);
 }
 
 std::string RunJson(const ReportData& data) {

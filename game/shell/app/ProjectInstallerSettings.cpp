@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 
 namespace Tarnok::Installer {
@@ -113,16 +111,14 @@ ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::Parse(std::string_v
 ProjectInstallerSettingsLoad ProjectInstallerSettingsReader::LoadFolder(
     const std::filesystem::path& assetRoot) {
     const std::filesystem::path file = assetRoot / ProjectInstallerSettings::FILE_NAME;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
+    if (!text) {
         ProjectInstallerSettingsLoad load;
         load.errors.push_back(file.string() + ": cannot be read");
         platform::PlatformLog::Error(std::string("[") + CATEGORY + "] " + load.errors.back());
         return load;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    return Parse(*text, file.string());
 }
 
 }  // namespace Tarnok::Installer

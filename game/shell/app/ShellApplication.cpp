@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Review/ReviewPanelViews.h"
@@ -28,6 +26,7 @@
 #include "game/shell/popups/TutorialPopupController.h"
 #include "game/shell/title/TitlePageController.h"
 #include "game/shell/title/TitleSceneController.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/net/HttpClient.h"
@@ -45,14 +44,6 @@ std::shared_ptr<DiContainer> Require(const std::weak_ptr<DiContainer>& weak) {
     if (!container)
         throw std::logic_error("ShellApplication: a shell scene loads after its application has gone");
     return container;
-}
-
-std::optional<std::string> ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The connector's authored switches: {"serverUrl", "isSandbox", "isAutoVersionCheck",
@@ -170,7 +161,7 @@ void ShellApplication::CreateConnector(const std::filesystem::path& assetRoot,
     // Without a server named in the settings the game talks to no outside host: the connector's
     // built-in address is a public one, so this machine's takes its place, with one warning.
     _connector->serverUrl.clear();
-    const std::optional<std::string> text = ReadFile(file);
+    const std::optional<std::string> text = platform::ReadWholeFile(file);
     if (text) ApplyConnectorSettings(*_connector, *text, file.string(), errors);
     for (const std::string& error : errors) platform::PlatformLog::Error("[ServerConnector] " + error);
     if (serverUrl) _connector->serverUrl = *serverUrl;

@@ -1,11 +1,10 @@
 #include "game/shell/feedback/MMVibrationPatternSet.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/FileIo.h"
 
 namespace Helper {
 
@@ -16,14 +15,6 @@ namespace {
 
 constexpr std::string_view CATEGORY = "MMVibrationPatternSet";
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class PatternSetReader {
 public:
     PatternSetReader(std::filesystem::path folder, std::vector<std::string>& errors)
@@ -31,7 +22,7 @@ public:
 
     // A pattern text must at least be a JSON object with a "Pattern" list.
     bool ReadAhap(const std::string& where, const std::string& file, std::string& out) {
-        auto text = ReadText(_folder / file);
+        auto text = platform::ReadWholeFile(_folder / file);
         if (!text) return Fail(where, "cannot read " + file);
         const json doc = json::parse(*text, nullptr, false);
         if (doc.is_discarded() || !doc.is_object() || !doc.contains("Pattern") || !doc["Pattern"].is_array())
@@ -94,7 +85,7 @@ MMVibrationPatternSet::LoadResult MMVibrationPatternSet::LoadFolder(const std::f
     LoadResult result{std::make_shared<MMVibrationPatternSet>(), {}};
     const auto file = folder / FILE_NAME;
     PatternSetReader reader(folder, result.errors);
-    const auto text = ReadText(file);
+    const auto text = platform::ReadWholeFile(file);
     const json doc = text ? json::parse(*text, nullptr, false) : json();
     if (!text || doc.is_discarded() || !doc.is_object()) {
         reader.Fail(file.string(), text ? "not a JSON object" : "cannot be read");

@@ -2,10 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <sstream>
-
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 
 using json = nlohmann::json;
@@ -71,12 +69,9 @@ LobbyTournamentsLoad LobbyTournaments::Parse(std::string_view text, const std::s
 
 LobbyTournamentsLoad LobbyTournaments::LoadFolder(const std::filesystem::path& assetRoot) {
     const std::filesystem::path file = assetRoot / FILE_NAME;
-    std::ifstream in(file, std::ios::binary);
     LobbyTournamentsLoad load;
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        load = Parse(text.str(), file.string());
+    if (const std::optional<std::string> text = platform::ReadWholeFile(file)) {
+        load = Parse(*text, file.string());
     } else {
         AddError(load, file.string() + ": cannot be read");
     }
