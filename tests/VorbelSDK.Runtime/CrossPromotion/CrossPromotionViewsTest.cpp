@@ -136,12 +136,15 @@ TEST_F(ViewsTest, TheBannerShowsTheFirstAppsAndTapsOpenTheirLinks) {
     auto connector = Connect(Answer("null", "null", main));
     MainCrossPromotion& banner = Views::AddMainCrossPromotion(*root, {540, 1600, 900, 260}, 3);
     EXPECT_FALSE(Shown(*banner.rootObj));
-    ASSERT_TRUE(RunUntil([&] { return banner.buttons[1]->iconImage->texture != nullptr; })) << log.Dump();
+    // The two icons download at once and may arrive in either order.
+    ASSERT_TRUE(RunUntil([&] {
+        return banner.buttons[0]->iconImage->texture != nullptr &&
+               banner.buttons[1]->iconImage->texture != nullptr;
+    })) << log.Dump();
     EXPECT_TRUE(Shown(*banner.rootObj));
     EXPECT_EQ(banner.buttons[0]->appNameLabel->text, "One");  // heavier first
     EXPECT_EQ(banner.buttons[1]->appNameLabel->text, "Two");
     EXPECT_FALSE(Shown(banner.buttons[2]->GetNode()));  // no third app
-    EXPECT_TRUE(banner.buttons[0]->iconImage->texture);
 
     banner.buttons[0]->button->onClick.Invoke();
     banner.buttons[1]->button->onClick.Invoke();  // not a web link: refused
