@@ -1,9 +1,9 @@
 #include "platform/render/OffscreenRenderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -41,25 +41,27 @@ std::optional<PixelImage> OffscreenRenderer::ReadPixels() {
 }
 
 bool OffscreenRenderer::SavePng(const std::filesystem::path& file) {
-    if (IMG_SavePNG(_surface, file.string().c_str()) != 0) {
-        PlatformLog::Error("[Renderer] Could not write " + file.string() + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    const std::optional<PixelImage> frame = ReadPixels();
+    return frame && render::SavePng(*frame, file);
 }
 
 bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(image.Data()), image.Width(), image.Height(),
-                                           32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
-    if (surface == nullptr) {
-        PlatformLog::Error(std::string("[Renderer] Could not wrap an image for PNG: ") + SDL_GetError());
+    RgbaImage rgba{image.Width(), image.Height(), {}};
+    const auto* bytes = reinterpret_cast<const uint8_t*>(image.Data());
+    rgba.rgba.assign(bytes, bytes + static_cast<size_t>(image.Width()) * image.Height() * sizeof(Rgba8));
+    const std::string png = EncodePng(rgba);
+    if (png.empty()) {
+        PlatformLog::Error("[Renderer] Could not encode " + file.string() + " as PNG (an empty image?)");
         return false;
     }
-    const bool ok = IMG_SavePNG(surface, file.string().c_str()) == 0;
-    if (!ok) PlatformLog::Error("[Renderer] Could not write " + file.string() + ": " + IMG_GetError());
-    SDL_FreeSurface(surface);
-    return ok;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(png.data(), static_cast<std::streamsize>(png.size()));
+    out.close();
+    if (!out) {
+        PlatformLog::Error("[Renderer] Could not write " + file.string());
+        return false;
+    }
+    return true;
 }
 
 std::optional<PixelImage> LoadPng(const std::filesystem::path& file) {

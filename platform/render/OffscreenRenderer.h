@@ -34,7 +34,8 @@ private:
     SDL_Surface* _surface = nullptr;
 };
 
-// Writes an image as PNG through SDL_image; false (and a logged error) on failure.
+// Writes an image as PNG through platform::EncodePng (platform/image); false (and a logged error) on
+// failure.
 bool SavePng(const PixelImage& image, const std::filesystem::path& file);
 // Files above this size are not read.
 constexpr size_t MAX_PNG_FILE_BYTES = size_t{64} * 1024 * 1024;
