@@ -1,6 +1,5 @@
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignCache.h"
 
-#include <fstream>
 #include <set>
 #include <system_error>
 
@@ -59,22 +58,8 @@ std::optional<std::filesystem::path> CampaignCache::VideoPath(std::string_view n
 }
 
 bool CampaignCache::WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::path partial = path;
-    partial += ".part";
-    {
-        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            platform::PlatformLog::Warning("CrossPromotion: could not write " + partial.string());
-            return false;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(partial, path, ec);
-    if (ec) {
-        platform::PlatformLog::Warning("CrossPromotion: could not store " + path.string() + ": " +
-                                       ec.message());
-        std::filesystem::remove(partial, ec);
+    if (const std::optional<std::string> error = platform::WriteWholeFile(path, bytes)) {
+        platform::PlatformLog::Warning("CrossPromotion: " + *error);
         return false;
     }
     return true;

@@ -25,6 +25,28 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, uint
     return bytes;
 }
 
+std::optional<std::string> WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+    std::filesystem::path partial = file;
+    partial += ".part";
+    std::error_code ec;
+    {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::filesystem::remove(partial, ec);
+            return "cannot write " + partial.string();
+        }
+    }
+    std::filesystem::rename(partial, file, ec);
+    if (ec) {
+        const std::string reason = "cannot store " + file.string() + ": " + ec.message();
+        std::filesystem::remove(partial, ec);
+        return reason;
+    }
+    return std::nullopt;
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     size_t done = 0;
     while (done < bytes.size()) {

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -54,11 +53,8 @@ bool SavePng(const PixelImage& image, const std::filesystem::path& file) {
         PlatformLog::Error("[Renderer] Could not encode " + file.string() + " as PNG (an empty image?)");
         return false;
     }
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(png.data(), static_cast<std::streamsize>(png.size()));
-    out.close();
-    if (!out) {
-        PlatformLog::Error("[Renderer] Could not write " + file.string());
+    if (const std::optional<std::string> error = WriteWholeFile(file, png)) {
+        PlatformLog::Error("[Renderer] Could not save the PNG: " + *error);
         return false;
     }
     return true;

@@ -1,7 +1,6 @@
 #include "app/common/report/ReportFiles.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -18,10 +17,8 @@ using nlohmann::ordered_json;
 namespace {
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + file.string());
+    if (const std::optional<std::string> error = platform::WriteWholeFile(file, text))
+        throw std::runtime_error(*error);
 }
 
 std::string ReadFile(const std::filesystem::path& file) {

@@ -1,5 +1,5 @@
-// Whole-file reads: the bound is kept, a missing or non-regular path gives none, and kernel files
-// that report a size of 0 are still read to their end.
+// Whole-file reads and writes: the bound is kept, a missing or non-regular path gives none, kernel
+// files that report a size of 0 are still read to their end, and a write replaces the file whole.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -32,6 +32,21 @@ TEST(FileIo, ReadsWholeFilesWithinTheBoundAndNothingElse) {
         ASSERT_TRUE(status);
         EXPECT_NE(status->find("Pid:"), std::string::npos);
     }
+}
+
+TEST(FileIo, WriteWholeFileReplacesTheFileAndLeavesNoPartBehind) {
+    const fs::path dir = fs::temp_directory_path() / ("file-io-write-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path file = dir / "f.txt";
+    EXPECT_EQ(platform::WriteWholeFile(file, "first, longer"), std::nullopt);
+    EXPECT_EQ(platform::WriteWholeFile(file, "second"), std::nullopt);
+    EXPECT_EQ(platform::ReadWholeFile(file), "second");
+    EXPECT_FALSE(fs::exists(dir / "f.txt.part"));
+
+    const std::optional<std::string> error = platform::WriteWholeFile(dir / "no-such-folder" / "f", "x");
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("no-such-folder"), std::string::npos) << *error;
+    fs::remove_all(dir);
 }
 
 TEST(FileIo, WriteAllWritesEveryByteAndReportsAClosedDescriptor) {
