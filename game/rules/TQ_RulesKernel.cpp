@@ -1,6 +1,8 @@
 #include "game/rules/TQ_RulesKernel.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +16,16 @@ namespace {
 using eRandomType = Game_Enum::eRandomType;
 
 constexpr int32_t LETTERS = 5;
+constexpr int32_t NUDGE_ROLLS = 100000;
+// The pool's counts, a byte each: byte l (l = 0 … 4) the numbers left in the letters below l, byte 5
+// all numbers left. Taking a number of letter l lowers the bytes above l.
+constexpr uint64_t FULL_POOL = 75ull << 40 | 60ull << 32 | 45ull << 24 | 30ull << 16 | 15ull << 8;
+constexpr std::array<uint64_t, 5> TAKE_FROM_LETTER = {0x0101010101ull << 8, 0x01010101ull << 16,
+                                                      0x010101ull << 24, 0x0101ull << 32, 0x01ull << 40};
 constexpr int32_t PER_LETTER = 15;
 // The offsets 0 … 14 of a letter's numbers, ascending, four bits each.
 constexpr uint64_t ALL_OFFSETS = 0x0EDCBA9876543210ull;
-// A line's counter reaches 5 when the line is complete; adding 3 sets its top bit exactly then.
+// A line's counter reaches 5 when the line is complete; with 3 added it has its top bit set exactly then.
 constexpr uint64_t LINE_ONES = 0x1111111111111ull;  // thirteen lines
 constexpr uint64_t COMPLETE_BIAS = 3 * LINE_ONES;
 constexpr uint64_t COMPLETE_BITS = 8 * LINE_ONES;
@@ -29,6 +37,14 @@ static_assert(TQ_RulesKernel::CELLS == InGame_BingoCard::CELL_COUNT);
 static_assert(TQ_RulesKernel::CENTRE == InGame_BingoCard::CENTRE_INDEX);
 static_assert(InGame_BingoCard::LINE_COUNT * 4 <= 64 && InGame_BingoCard::LINE_COUNT == 13);
 
+// Set bits of a 32-bit word without a library call (the baseline instruction set has no popcnt).
+int32_t Popcount(uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int32_t>((x * 0x01010101u) >> 24);
+}
+
 int32_t Nibble(uint64_t list, int32_t at) {
     return static_cast<int32_t>((list >> (4 * at)) & 15u);
 }
@@ -37,6 +53,35 @@ int32_t Nibble(uint64_t list, int32_t at) {
 uint64_t EraseNibble(uint64_t list, int32_t at) {
     const uint64_t below = (uint64_t{1} << (4 * at)) - 1;
     return (list & below) | ((list >> 4) & ~below);
+}
+
+// Where `offset` is in an ascending list of offsets that holds it: the lowest nibble equal to it
+// (nibbles above the list's end are 0 and can only match above the real entry).
+int32_t IndexOfOffset(uint64_t list, int32_t offset) {
+    constexpr uint64_t ONES = 0x1111111111111111ull;
+    const uint64_t x = list ^ (ONES * static_cast<uint64_t>(offset));
+    const uint64_t zero = (x - ONES) & ~x & (8 * ONES);
+    return std::countr_zero(zero) / 4;
+}
+
+// The letter of the k-th number left: how many of bytes 1 … 4 of `counts` are at most k. Each byte
+// of (k | 0x80) - count keeps its top bit exactly when k >= count (both are below 128).
+int32_t LetterOf(uint64_t counts, int32_t k) {
+    constexpr uint64_t BYTES_1_TO_4 = 0x0101010100ull;
+    const uint64_t ge =
+        ((static_cast<uint64_t>(k) * BYTES_1_TO_4) | (BYTES_1_TO_4 << 7)) - (counts & (BYTES_1_TO_4 * 0xFF));
+    return static_cast<int32_t>((((ge >> 7) & BYTES_1_TO_4) * 0x01010101ull) >> 32 & 0xFFu);
+}
+
+// Line counters are kept biased by 3: a complete line's counter (5 + 3) has its top bit set.
+// Bit 4 l + 3 set for each complete line l; lines 8 … 12 folded onto bits 3 … 19 in the low word.
+uint64_t LinesComplete(uint64_t lineCounts) {
+    const uint64_t bits = lineCounts & COMPLETE_BITS;
+    return (bits | bits >> 32) & 0xFFFFFFFFu;
+}
+
+bool LineComplete(uint64_t lineCounts) {
+    return (lineCounts & COMPLETE_BITS) != 0;
 }
 
 int32_t CardTypeCount(Game_Enum::ePlayCardType cardType) {
@@ -55,6 +100,15 @@ TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBal
         for (int32_t cell : InGame_BingoCard::LineCells(line))
             _lineStep[static_cast<size_t>(cell)] += uint64_t{1} << (4 * line);
     for (Card& card : _card) card.cellOf.fill(ABSENT);
+    for (int32_t run = 1; run <= BALLS; ++run) {
+        const float threshold =
+            Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(run) * 100000.0f;
+        // The rolls r with threshold > r: every roll is exact in single precision.
+        auto rolls = static_cast<int32_t>(std::min(std::ceil(threshold), static_cast<float>(NUDGE_ROLLS)));
+        while (rolls > 0 && !(threshold > static_cast<float>(rolls - 1))) --rolls;
+        while (rolls < NUDGE_ROLLS && threshold > static_cast<float>(rolls)) ++rolls;
+        _nudgeRolls[static_cast<size_t>(run)] = rolls;  // all of them from the twelfth miss on
+    }
 }
 
 KernelGameResult TQ_RulesKernel::PlayToFirstLine(uint64_t gameSeed) {
@@ -67,15 +121,13 @@ void TQ_RulesKernel::SetUpGame(uint64_t gameSeed) {
     SeedStreams(gameSeed);
     DrawLuck();
     for (int32_t c = 0; c < _cards; ++c) GenerateCard(_card[static_cast<size_t>(c)]);
-    for (int32_t letter = 0; letter < LETTERS; ++letter) {
-        _pool.offsets[static_cast<size_t>(letter)] = ALL_OFFSETS;
-        _pool.before[static_cast<size_t>(letter)] = letter * PER_LETTER;
-    }
-    _pool.size = BALLS;
-    _pool.drawn[0] = _pool.drawn[1] = 0;
-    _lastLetter = -1;
-    _letterBeforeLast = -2;
-    _missRun = 0;
+    _secondOnly = 0;
+    if (_cards > 1)
+        for (int32_t cell = 0; cell < CELLS; ++cell) {
+            const int8_t number = _card[1].numbers[static_cast<size_t>(cell)];
+            if (number >= 0 && _card[0].cellOf[static_cast<size_t>(number)] == ABSENT)
+                _secondOnly |= 1u << cell;
+        }
     _ballCount = 0;
     _replaced[0] = _replaced[1] = 0;
 }
@@ -109,31 +161,46 @@ void TQ_RulesKernel::DrawLuck() {
 }
 
 // As InGame_BingoCard::SetRandomCardNumber: column by column, each cell the k-th number left of
-// its letter.
-void TQ_RulesKernel::GenerateCard(Card& card) {
-    platform::Pcg32& stream = Stream(eRandomType::CREAT_CARD_NUMBER_FOR_LETTER);
-    for (int32_t letter = 0; letter < LETTERS; ++letter) {
-        uint64_t offsets = ALL_OFFSETS;
-        int32_t left = PER_LETTER;
-        for (int32_t cell = letter * 5; cell < letter * 5 + 5; ++cell) {
-            if (cell == CENTRE) {
-                card.numbers[static_cast<size_t>(cell)] = -1;
-                continue;
-            }
-            const int32_t k = stream.Range(0, left--);
-            const int32_t number = letter * PER_LETTER + Nibble(offsets, k);
-            offsets = EraseNibble(offsets, k);
-            card.numbers[static_cast<size_t>(cell)] = static_cast<int8_t>(number);
-            card.cellOf[static_cast<size_t>(number)] = static_cast<uint8_t>(cell);
-        }
+// its letter. Unrolled, so that every bound is a constant.
+template <int32_t Letter, int32_t Row>
+void TQ_RulesKernel::GenerateCell(platform::Pcg32& stream, Card& card, uint64_t& offsets) {
+    constexpr int32_t cell = Letter * 5 + Row;
+    if constexpr (cell == CENTRE) {
+        card.numbers[cell] = -1;
+    } else {
+        constexpr int32_t left = PER_LETTER - Row + (Letter * 5 + Row > CENTRE && Letter == 2 ? 1 : 0);
+        const int32_t k = stream.Range(0, left);
+        const int32_t number = Letter * PER_LETTER + Nibble(offsets, k);
+        offsets = EraseNibble(offsets, k);
+        card.numbers[cell] = static_cast<int8_t>(number);
+        card.cellOf[static_cast<size_t>(number)] = static_cast<uint8_t>(cell);
     }
-    card.lineCounts = _lineStep[CENTRE];
+}
+
+template <int32_t Letter>
+void TQ_RulesKernel::GenerateColumn(platform::Pcg32& stream, Card& card) {
+    uint64_t offsets = ALL_OFFSETS;
+    GenerateCell<Letter, 0>(stream, card, offsets);
+    GenerateCell<Letter, 1>(stream, card, offsets);
+    GenerateCell<Letter, 2>(stream, card, offsets);
+    GenerateCell<Letter, 3>(stream, card, offsets);
+    GenerateCell<Letter, 4>(stream, card, offsets);
+}
+
+void TQ_RulesKernel::GenerateCard(Card& card) {
+    platform::Pcg32 stream = Stream(eRandomType::CREAT_CARD_NUMBER_FOR_LETTER);  // a copy stays in registers
+    GenerateColumn<0>(stream, card);
+    GenerateColumn<1>(stream, card);
+    GenerateColumn<2>(stream, card);
+    GenerateColumn<3>(stream, card);
+    GenerateColumn<4>(stream, card);
+    Stream(eRandomType::CREAT_CARD_NUMBER_FOR_LETTER) = stream;
+    card.lineCounts = _lineStep[CENTRE] + COMPLETE_BIAS;
     card.marks = 1u << CENTRE;
 }
 
 void TQ_RulesKernel::ClearCard(Card& card) {
-    for (int8_t number : card.numbers)
-        if (number >= 0) card.cellOf[static_cast<size_t>(number)] = ABSENT;
+    card.cellOf.fill(ABSENT);  // a few wide stores
 }
 
 int32_t TQ_RulesKernel::CardNumber(int32_t card, int32_t listIndex) const {
@@ -144,110 +211,115 @@ int32_t TQ_RulesKernel::CardNumber(int32_t card, int32_t listIndex) const {
 }
 
 KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
-    for (;;) {
-        const int32_t number = DrawBall();
-        if (number < 0) return {};
-        for (int32_t c = 0; c < _cards; ++c) {
-            Card& card = _card[static_cast<size_t>(c)];
-            const uint8_t cell = card.cellOf[static_cast<size_t>(number)];
-            card.lineCounts += _lineStep[cell];
-            card.marks |= 1u << cell;
-            // A call on the first card ends the game before the second is pressed.
-            if (LineComplete(card.lineCounts)) return CallBingo(c);
+    return _cards == 1 ? Draw<1>() : Draw<2>();
+}
+
+// The match's draw, ball by ball until a line is complete: the proposal is the k-th number of the
+// ascending pool (TQ_DataManager::GetRandomBingoNumber), and a third ball of the same letter in a
+// row is redrawn up to three times; a run of balls on no card may then replace it by a card number
+// not drawn yet (InGame_MatchCore::GenerateBingoNumber). The state lives in locals so that it stays
+// in registers.
+template <int32_t Cards>
+KernelGameResult TQ_RulesKernel::Draw() {
+    platform::Pcg32 balls = Stream(eRandomType::BINGO_NUMBER);
+    const platform::Pcg32::State rollStart = Stream(eRandomType::DISTRIBUTION_1).GetState();
+    uint64_t rollState = rollStart.state;
+    std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
+    offsets.fill(ALL_OFFSETS);
+    uint64_t counts = FULL_POOL;
+    std::array<int8_t, BALLS> drawn;  // the balls, kept apart from the members while drawing
+    std::array<const uint8_t*, Cards> cellOf;
+    std::array<uint64_t, Cards> lineCounts;
+    std::array<uint32_t, Cards> marks;
+    for (size_t c = 0; c < Cards; ++c) {
+        cellOf[c] = _card[c].cellOf.data();
+        lineCounts[c] = _card[c].lineCounts;
+        marks[c] = _card[c].marks;
+    }
+    const uint64_t* lineStep = _lineStep.data();
+    const int32_t* nudgeRolls = _nudgeRolls.data();
+    int32_t lastLetter = -1, repeatedLetter = -1;  // the letter of the last two balls when they share it
+    int32_t missRun = 0, called = -1;
+    for (int32_t call = 0; call < BALLS; ++call) {
+        const int32_t left = BALLS - call;
+        int32_t k = balls.Range(0, left);
+        int32_t letter = LetterOf(counts, k);
+        for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
+            k = balls.Range(0, left);
+            letter = LetterOf(counts, k);
+        }
+        int32_t at = k - static_cast<int32_t>((counts >> (8 * letter)) & 0xFFu);
+        int32_t number = letter * PER_LETTER + Nibble(offsets[static_cast<size_t>(letter)], at);
+        std::array<uint8_t, Cards> cells;
+        for (size_t c = 0; c < Cards; ++c) cells[c] = cellOf[c][number];
+        // A ball on no card rolls DISTRIBUTION_1. The roll is worked out either way and kept only
+        // then, without a branch: which way a ball goes cannot be guessed.
+        const bool miss = (cells[0] & cells[Cards - 1]) == ABSENT;
+        const uint64_t keep = 0 - static_cast<uint64_t>(miss);
+        platform::Pcg32 rolled;
+        rolled.SetState({rollState, rollStart.increment});
+        const int32_t roll = rolled.Range(0, NUDGE_ROLLS);
+        rollState = (rolled.GetState().state & keep) | (rollState & ~keep);
+        missRun = (missRun + 1) & static_cast<int32_t>(keep);
+        if (miss & (roll < nudgeRolls[missRun])) {
+            const int32_t pick = NudgedNumber(marks[0], marks[Cards - 1]);
+            if (pick >= 0) {
+                number = pick;
+                letter = number / PER_LETTER;
+                at = IndexOfOffset(offsets[static_cast<size_t>(letter)], number % PER_LETTER);
+                for (size_t c = 0; c < Cards; ++c) cells[c] = cellOf[c][number];
+                missRun = 0;
+                _replaced[static_cast<size_t>(call) / 64] |= uint64_t{1} << (call % 64);
+            }
+        }
+        // Commit: the pool loses the number, the letter history gains its letter.
+        offsets[static_cast<size_t>(letter)] = EraseNibble(offsets[static_cast<size_t>(letter)], at);
+        counts -= TAKE_FROM_LETTER[static_cast<size_t>(letter)];
+        repeatedLetter = letter == lastLetter ? letter : -1;
+        lastLetter = letter;
+        drawn[static_cast<size_t>(call)] = static_cast<int8_t>(number);
+        // Press it on each card; a call on the first card ends the game before the second is pressed.
+        lineCounts[0] += lineStep[cells[0]];
+        marks[0] |= 1u << cells[0];
+        if (LineComplete(lineCounts[0])) {
+            called = 0;
+            break;
+        }
+        if constexpr (Cards > 1) {
+            lineCounts[1] += lineStep[cells[1]];
+            marks[1] |= 1u << cells[1];
+            if (LineComplete(lineCounts[1])) {
+                called = 1;
+                break;
+            }
         }
     }
-}
-
-// As the match's draw: the proposal under the same-letter rule, which a run of balls on no card may
-// replace by a card number not drawn yet.
-int32_t TQ_RulesKernel::DrawBall() {
-    int32_t letter = 0;
-    int32_t at = 0;
-    const int32_t candidate = ProposeBall(letter, at);
-    if (candidate < 0) return -1;
-    if (OnCard(candidate)) {
-        _missRun = 0;
-        CommitBall(candidate, letter, at);
-        return candidate;
+    Stream(eRandomType::BINGO_NUMBER) = balls;
+    Stream(eRandomType::DISTRIBUTION_1).SetState({rollState, rollStart.increment});
+    for (size_t c = 0; c < Cards; ++c) {
+        _card[c].lineCounts = lineCounts[c];
+        _card[c].marks = marks[c];
     }
-    ++_missRun;
-    const int32_t roll = Stream(eRandomType::DISTRIBUTION_1).Range(0, 100000);
-    const float threshold =
-        Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(_missRun) * 100000.0f;
-    if (threshold > static_cast<float>(roll)) {
-        std::array<int8_t, MAX_CARDS * CELLS> numbers{};
-        const int32_t count = CardNumbersNotDrawn(numbers);
-        if (count > 0) {
-            const int32_t pick =
-                numbers[static_cast<size_t>(Stream(eRandomType::DISTRIBUTION_2).Range(0, count))];
-            _missRun = 0;
-            _replaced[static_cast<size_t>(_ballCount) / 64] |= uint64_t{1} << (_ballCount % 64);
-            CommitBall(pick, pick / PER_LETTER, PoolIndexInLetter(pick));
-            return pick;
-        }
-    }
-    CommitBall(candidate, letter, at);
-    return candidate;
+    _ballCount = BALLS - static_cast<int32_t>(counts >> (8 * LETTERS));
+    std::copy_n(drawn.begin(), _ballCount, _balls.begin());
+    return called < 0 ? KernelGameResult{} : CallBingo(called);
 }
 
-// As TQ_DataManager::GetRandomBingoNumber: the k-th number of the ascending pool; a third ball of
-// the same letter in a row is redrawn up to three times.
-int32_t TQ_RulesKernel::ProposeBall(int32_t& letter, int32_t& at) {
-    if (_pool.size == 0) return -1;
-    platform::Pcg32& stream = Stream(eRandomType::BINGO_NUMBER);
-    const std::array<int32_t, 5>& before = _pool.before;
-    for (int32_t redraws = 0;; ++redraws) {
-        const int32_t k = stream.Range(0, _pool.size);
-        const int32_t l = (k >= before[1]) + (k >= before[2]) + (k >= before[3]) + (k >= before[4]);
-        if (l == _lastLetter && l == _letterBeforeLast && redraws < 3) continue;
-        letter = l;
-        at = k - before[static_cast<size_t>(l)];
-        return l * PER_LETTER + Nibble(_pool.offsets[static_cast<size_t>(l)], at);
-    }
-}
-
-bool TQ_RulesKernel::OnCard(int32_t number) const {
-    // Only a number on neither card has every bit of ABSENT in both cells.
-    const auto n = static_cast<size_t>(number);
-    return (_card[0].cellOf[n] & _card[1].cellOf[n]) != ABSENT;
-}
-
-// As InGame_BingoCardInfo::GetCardNumberListExceptBingoBall: card 0's numbers in list order, then
-// card 1's that card 0 does not have, leaving out the drawn ones.
-int32_t TQ_RulesKernel::CardNumbersNotDrawn(std::array<int8_t, MAX_CARDS * CELLS>& numbers) const {
-    int32_t count = 0;
-    for (int32_t c = 0; c < _cards; ++c) {
-        for (int8_t number : _card[static_cast<size_t>(c)].numbers) {
-            if (number < 0 || Drawn(number)) continue;
-            if (c > 0 && _card[0].cellOf[static_cast<size_t>(number)] != ABSENT) continue;
-            numbers[static_cast<size_t>(count++)] = number;
-        }
-    }
-    return count;
-}
-
-int32_t TQ_RulesKernel::PoolIndexInLetter(int32_t number) const {
-    const int32_t letter = number / PER_LETTER;
-    const int32_t offset = number % PER_LETTER;
-    const uint64_t offsets = _pool.offsets[static_cast<size_t>(letter)];
-    int32_t at = 0;
-    while (Nibble(offsets, at) != offset) ++at;
-    return at;
-}
-
-void TQ_RulesKernel::CommitBall(int32_t number, int32_t letter, int32_t at) {
-    uint64_t& offsets = _pool.offsets[static_cast<size_t>(letter)];
-    offsets = EraseNibble(offsets, at);
-    for (int32_t l = 1; l < LETTERS; ++l) _pool.before[static_cast<size_t>(l)] -= l > letter ? 1 : 0;
-    --_pool.size;
-    _pool.drawn[number / 64] |= uint64_t{1} << (number % 64);
-    _letterBeforeLast = _lastLetter;
-    _lastLetter = letter;
-    _balls[static_cast<size_t>(_ballCount++)] = static_cast<int8_t>(number);
-}
-
-bool TQ_RulesKernel::LineComplete(uint64_t lineCounts) {
-    return ((lineCounts + COMPLETE_BIAS) & COMPLETE_BITS) != 0;
+// The pick of the nudge: a card number not drawn yet, from DISTRIBUTION_2, in the order of
+// InGame_BingoCardInfo::GetCardNumberListExceptBingoBall: card 0's in list order, then card 1's
+// that card 0 does not have. Every drawn card number is marked on card 0 and, before the first
+// call, on card 1. -1 when every card number is drawn (nothing is drawn from the stream then).
+int32_t TQ_RulesKernel::NudgedNumber(uint32_t marks0, uint32_t marks1) {
+    const uint32_t first = ~marks0 & MARKABLE_CELLS;
+    const uint32_t second = _cards > 1 ? _secondOnly & ~marks1 : 0;
+    const auto inFirst = Popcount(first);
+    const int32_t count = inFirst + Popcount(second);
+    if (count == 0) return -1;
+    const int32_t pick = Stream(eRandomType::DISTRIBUTION_2).Range(0, count);
+    const size_t card = pick < inFirst ? 0 : 1;
+    uint32_t rest = card == 0 ? first : second;
+    for (int32_t skip = card == 0 ? pick : pick - inFirst; skip > 0; --skip) rest &= rest - 1;
+    return _card[card].numbers[static_cast<size_t>(std::countr_zero(rest))];
 }
 
 // The call claims every complete line of the card.
@@ -256,7 +328,7 @@ KernelGameResult TQ_RulesKernel::CallBingo(int32_t card) const {
     result.reachedLine = true;
     result.callsToFirstLine = _ballCount;
     result.linesClaimed =
-        std::popcount((_card[static_cast<size_t>(card)].lineCounts + COMPLETE_BIAS) & COMPLETE_BITS);
+        Popcount(static_cast<uint32_t>(LinesComplete(_card[static_cast<size_t>(card)].lineCounts)));
     result.playScore = PlayScore(result.linesClaimed);
     result.card = card;
     return result;
@@ -266,8 +338,8 @@ KernelGameResult TQ_RulesKernel::CallBingo(int32_t card) const {
 // cell pays ten times that. The call pays 1000 a line.
 int32_t TQ_RulesKernel::PlayScore(int32_t lines) const {
     const auto points = [this](uint32_t marks, int32_t each) {
-        return each * (std::popcount(marks) +
-                       (Game_Constant::MULTIPLE_FOR_LUCK - 1) * std::popcount(marks & _luckMask));
+        return each *
+               (Popcount(marks) + (Game_Constant::MULTIPLE_FOR_LUCK - 1) * Popcount(marks & _luckMask));
     };
     int32_t score = TQ_Score::BingoCallPoints(lines, false);
     for (int32_t c = 0; c < _cards; ++c) {

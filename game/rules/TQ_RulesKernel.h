@@ -63,46 +63,38 @@ private:
 
     struct Card {
         std::array<int8_t, CELLS> numbers{};
-        std::array<uint8_t, BALLS> cellOf{};  // number → cell, ABSENT when not on the card
-        uint64_t lineCounts = 0;              // four bits a line: its marked cells
-        uint32_t marks = 0;                   // bit i: cell i marked (bit 31 collects misses)
-    };
-
-    // The ball pool, ascending as the game's: per letter its remaining offsets, four bits each.
-    struct Pool {
-        std::array<uint64_t, 5> offsets{};
-        std::array<int32_t, 5> before{};  // numbers left in the letters below
-        int32_t size = 0;
-        uint64_t drawn[2]{};
+        std::array<uint8_t, 128> cellOf{};  // number → cell, ABSENT when not on the card
+        uint64_t lineCounts = 0;            // four bits a line: its marked cells
+        uint32_t marks = 0;                 // bit i: cell i marked (bit 31 collects misses)
     };
 
     platform::Pcg32& Stream(eRandomType type) { return _streams[static_cast<size_t>(type)]; }
     void SeedStreams(uint64_t gameSeed);
     void DrawLuck();
     void GenerateCard(Card& card);
+    template <int32_t Letter>
+    static void GenerateColumn(platform::Pcg32& stream, Card& card);
+    template <int32_t Letter, int32_t Row>
+    static void GenerateCell(platform::Pcg32& stream, Card& card, uint64_t& offsets);
     void ClearCard(Card& card);
-    int32_t DrawBall();
-    int32_t ProposeBall(int32_t& letter, int32_t& at);
-    int32_t CardNumbersNotDrawn(std::array<int8_t, MAX_CARDS * CELLS>& numbers) const;
-    int32_t PoolIndexInLetter(int32_t number) const;
-    void CommitBall(int32_t number, int32_t letter, int32_t at);
-    bool Drawn(int32_t number) const { return (_pool.drawn[number / 64] >> (number % 64)) & 1u; }
-    bool OnCard(int32_t number) const;
-    static bool LineComplete(uint64_t lineCounts);
+    template <int32_t Cards>
+    KernelGameResult Draw();
+    int32_t NudgedNumber(uint32_t marks0, uint32_t marks1);
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
     std::array<platform::Pcg32, static_cast<size_t>(eRandomType::MAX)> _streams;
     std::array<uint64_t, 32> _lineStep{};  // cell → one in the counter of each line through it
+    // Run of misses → rolls below which the nudge replaces the ball (the game's single-precision
+    // threshold, as whole numbers).
+    std::array<int32_t, BALLS + 1> _nudgeRolls{};
     std::array<Card, MAX_CARDS> _card{};
     int32_t _cards;
-    int32_t _markBonus;  // the full speed bonus of a mark on the newest ball
+    int32_t _markBonus;        // the full speed bonus of a mark on the newest ball
+    uint32_t _secondOnly = 0;  // cells of card 1 whose numbers card 0 does not have
     uint32_t _luckMask = 0;
     std::array<int8_t, MAX_LUCK> _luckList{};
     int32_t _luckCount = 0;
-    Pool _pool;
-    int32_t _lastLetter = -1, _letterBeforeLast = -2;
-    int32_t _missRun = 0;  // committed balls in a row on no card
     std::array<int8_t, BALLS> _balls{};
     int32_t _ballCount = 0;
     uint64_t _replaced[2]{};
