@@ -74,10 +74,9 @@ int32_t LetterOf(uint64_t counts, int32_t k) {
 }
 
 // Line counters are kept biased by 3: a complete line's counter (5 + 3) has its top bit set.
-// Bit 4 l + 3 set for each complete line l; lines 8 … 12 folded onto bits 3 … 19 in the low word.
-uint64_t LinesComplete(uint64_t lineCounts) {
+int32_t LinesComplete(uint64_t lineCounts) {
     const uint64_t bits = lineCounts & COMPLETE_BITS;
-    return (bits | bits >> 32) & 0xFFFFFFFFu;
+    return Popcount(static_cast<uint32_t>(bits)) + Popcount(static_cast<uint32_t>(bits >> 32));
 }
 
 bool LineComplete(uint64_t lineCounts) {
@@ -94,7 +93,8 @@ int32_t CardTypeCount(Game_Enum::ePlayCardType cardType) {
 }  // namespace
 
 TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBallTime)
-    : _cards(CardTypeCount(cardType)),
+    : _seeded(&SeededStreamTable()),
+      _cards(CardTypeCount(cardType)),
       _markBonus(TQ_Score::ComputeSpeedBonus(bingoBallTime, bingoBallTime).bonus) {
     for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
         for (int32_t cell : InGame_BingoCard::LineCells(line))
@@ -133,13 +133,24 @@ void TQ_RulesKernel::SetUpGame(uint64_t gameSeed) {
 }
 
 // As TQ_Util::CreatRandom with the match's source: stream i from Range(1000 i, 1000 i + 100).
+// Stream i has a hundred possible seeds, 1000 i … 1000 i + 99: the start of each is worked out once.
+const TQ_RulesKernel::SeededStreams& TQ_RulesKernel::SeededStreamTable() {
+    static const SeededStreams table = [] {
+        SeededStreams t;
+        for (size_t i = 0; i < t.size(); ++i)
+            for (size_t j = 0; j < t[i].size(); ++j) t[i][j] = platform::Pcg32::FromSeed(1000 * i + j);
+        return t;
+    }();
+    return table;
+}
+
 void TQ_RulesKernel::SeedStreams(uint64_t gameSeed) {
     auto source =
         platform::Pcg32::FromSeed(gameSeed, platform::tournament::TournamentLobby::MATCH_RANDOM_SEQUENCE);
     for (size_t i = 0; i < _streams.size(); ++i) {
         const auto low = static_cast<int32_t>(1000 * i);
-        const int32_t seed = source.Range(low, low + 100);
-        _streams[i] = platform::Pcg32::FromSeed(static_cast<uint64_t>(static_cast<int64_t>(seed)));
+        const int32_t seed = source.Range(low, low + SEEDS_PER_STREAM);
+        _streams[i] = (*_seeded)[i][static_cast<size_t>(seed - low)];
     }
 }
 
@@ -327,8 +338,7 @@ KernelGameResult TQ_RulesKernel::CallBingo(int32_t card) const {
     KernelGameResult result;
     result.reachedLine = true;
     result.callsToFirstLine = _ballCount;
-    result.linesClaimed =
-        Popcount(static_cast<uint32_t>(LinesComplete(_card[static_cast<size_t>(card)].lineCounts)));
+    result.linesClaimed = LinesComplete(_card[static_cast<size_t>(card)].lineCounts);
     result.playScore = PlayScore(result.linesClaimed);
     result.card = card;
     return result;

@@ -68,6 +68,11 @@ private:
         uint32_t marks = 0;                 // bit i: cell i marked (bit 31 collects misses)
     };
 
+    static constexpr int32_t STREAMS = static_cast<int32_t>(eRandomType::MAX);
+    static constexpr int32_t SEEDS_PER_STREAM = 100;
+    using SeededStreams = std::array<std::array<platform::Pcg32, SEEDS_PER_STREAM>, STREAMS>;
+    static const SeededStreams& SeededStreamTable();
+
     platform::Pcg32& Stream(eRandomType type) { return _streams[static_cast<size_t>(type)]; }
     void SeedStreams(uint64_t gameSeed);
     void DrawLuck();
@@ -83,7 +88,8 @@ private:
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
-    std::array<platform::Pcg32, static_cast<size_t>(eRandomType::MAX)> _streams;
+    const SeededStreams* _seeded;
+    std::array<platform::Pcg32, STREAMS> _streams;
     std::array<uint64_t, 32> _lineStep{};  // cell → one in the counter of each line through it
     // Run of misses → rolls below which the nudge replaces the ball (the game's single-precision
     // threshold, as whole numbers).
