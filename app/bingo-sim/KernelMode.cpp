@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 
 #include "app/common/CommandLine.h"
 #include "game/rules/TQ_GameParams.h"
@@ -18,7 +19,8 @@ constexpr const char* FIRST_LINE_CLASSES = "first-line-classes";
 struct Tally {
     long reached = 0;
     long long calls = 0;
-    double seconds = 0;
+    double seconds = 0;     // wall time
+    double cpuSeconds = 0;  // this process's CPU time: what a shared machine does not inflate
 };
 
 template <class Kernel>
@@ -26,6 +28,7 @@ Tally Play(const KernelOptions& options, int cards) {
     Kernel kernel(static_cast<Game_Enum::ePlayCardType>(cards));
     Tally tally;
     const auto start = std::chrono::steady_clock::now();
+    const std::clock_t cpuStart = std::clock();
     for (long g = 0; g < options.games; ++g) {
         const KernelGameResult r = kernel.PlayToFirstLine(options.seed + static_cast<uint64_t>(g));
         if (!r.reachedLine) continue;
@@ -33,6 +36,7 @@ Tally Play(const KernelOptions& options, int cards) {
         tally.calls += r.callsToFirstLine;
     }
     tally.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    tally.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     return tally;
 }
 
