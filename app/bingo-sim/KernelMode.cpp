@@ -94,10 +94,14 @@ int RunKernelMode(const KernelOptions& options, const app::GameParamList& params
                                                          : Play<TQ_RulesKernel>(options, *cards);
     const double meanCalls =
         t.reached > 0 ? static_cast<double>(t.calls) / static_cast<double>(t.reached) : 0.0;
+    const auto rate = [&options](double seconds) {
+        return seconds > 0 ? static_cast<double>(options.games) / seconds : 0.0;
+    };
     std::printf(
         "{\"kernel\":\"%s\",\"games\":%ld,\"cards\":%d,\"seed\":%llu,\"seconds\":%.6f,\"games_per_second\":%."
-        "1f,\"mean_calls_to_first_line\":%.4f}\n",
+        "1f,"
+        "\"cpu_seconds\":%.6f,\"games_per_cpu_second\":%.1f,\"mean_calls_to_first_line\":%.4f}\n",
         options.kernel.c_str(), options.games, *cards, static_cast<unsigned long long>(options.seed),
-        t.seconds, t.seconds > 0 ? static_cast<double>(options.games) / t.seconds : 0.0, meanCalls);
+        t.seconds, rate(t.seconds), t.cpuSeconds, rate(t.cpuSeconds), meanCalls);
     return t.reached == options.games ? 0 : 1;
 }
