@@ -17,11 +17,11 @@ using eRandomType = Game_Enum::eRandomType;
 
 constexpr int32_t LETTERS = 5;
 constexpr int32_t NUDGE_ROLLS = 100000;
-// The pool's counts, a byte each: byte l (l = 0 … 4) the numbers left in the letters below l, byte 5
-// all numbers left. Taking a number of letter l lowers the bytes above l.
-constexpr uint64_t FULL_POOL = 75ull << 40 | 60ull << 32 | 45ull << 24 | 30ull << 16 | 15ull << 8;
-constexpr std::array<uint64_t, 5> TAKE_FROM_LETTER = {0x0101010101ull << 8, 0x01010101ull << 16,
-                                                      0x010101ull << 24, 0x0101ull << 32, 0x01ull << 40};
+// The pool's counts, a byte each: byte l (l = 1 … 4) the numbers left in the letters below l (byte 0
+// stays 0). Taking a number of letter l lowers the bytes above l.
+constexpr uint64_t FULL_POOL = 60ull << 32 | 45ull << 24 | 30ull << 16 | 15ull << 8;
+constexpr std::array<uint64_t, 5> TAKE_FROM_LETTER = {0x01010101ull << 8, 0x010101ull << 16, 0x0101ull << 24,
+                                                      0x01ull << 32, 0};
 constexpr int32_t PER_LETTER = 15;
 // The offsets 0 … 14 of a letter's numbers, ascending, four bits each.
 constexpr uint64_t ALL_OFFSETS = 0x0EDCBA9876543210ull;
@@ -68,8 +68,7 @@ int32_t IndexOfOffset(uint64_t list, int32_t offset) {
 // of (k | 0x80) - count keeps its top bit exactly when k >= count (both are below 128).
 int32_t LetterOf(uint64_t counts, int32_t k) {
     constexpr uint64_t BYTES_1_TO_4 = 0x0101010100ull;
-    const uint64_t ge =
-        ((static_cast<uint64_t>(k) * BYTES_1_TO_4) | (BYTES_1_TO_4 << 7)) - (counts & (BYTES_1_TO_4 * 0xFF));
+    const uint64_t ge = ((static_cast<uint64_t>(k) * BYTES_1_TO_4) | (BYTES_1_TO_4 << 7)) - counts;
     return static_cast<int32_t>((((ge >> 7) & BYTES_1_TO_4) * 0x01010101ull) >> 32 & 0xFFu);
 }
 
@@ -239,19 +238,16 @@ KernelGameResult TQ_RulesKernel::Draw() {
     offsets.fill(ALL_OFFSETS);
     uint64_t counts = FULL_POOL;
     std::array<int8_t, BALLS> drawn;  // the balls, kept apart from the members while drawing
-    std::array<const uint8_t*, Cards> cellOf;
     std::array<uint64_t, Cards> lineCounts;
     std::array<uint32_t, Cards> marks;
     for (size_t c = 0; c < Cards; ++c) {
-        cellOf[c] = _card[c].cellOf.data();
         lineCounts[c] = _card[c].lineCounts;
         marks[c] = _card[c].marks;
     }
-    const uint64_t* lineStep = _lineStep.data();
-    const int32_t* nudgeRolls = _nudgeRolls.data();
     int32_t lastLetter = -1, repeatedLetter = -1;  // the letter of the last two balls when they share it
     int32_t missRun = 0, called = -1;
-    for (int32_t call = 0; call < BALLS; ++call) {
+    int32_t call = 0;
+    for (; call < BALLS; ++call) {
         const int32_t left = BALLS - call;
         int32_t k = balls.Range(0, left);
         int32_t letter = LetterOf(counts, k);
@@ -262,7 +258,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         int32_t at = k - static_cast<int32_t>((counts >> (8 * letter)) & 0xFFu);
         int32_t number = letter * PER_LETTER + Nibble(offsets[static_cast<size_t>(letter)], at);
         std::array<uint8_t, Cards> cells;
-        for (size_t c = 0; c < Cards; ++c) cells[c] = cellOf[c][number];
+        for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[static_cast<size_t>(number)];
         // A ball on no card rolls DISTRIBUTION_1. The roll is worked out either way and kept only
         // then, without a branch: which way a ball goes cannot be guessed.
         const bool miss = (cells[0] & cells[Cards - 1]) == ABSENT;
@@ -272,13 +268,13 @@ KernelGameResult TQ_RulesKernel::Draw() {
         const int32_t roll = rolled.Range(0, NUDGE_ROLLS);
         rollState = (rolled.GetState().state & keep) | (rollState & ~keep);
         missRun = (missRun + 1) & static_cast<int32_t>(keep);
-        if (miss & (roll < nudgeRolls[missRun])) {
+        if (miss & (roll < _nudgeRolls[static_cast<size_t>(missRun)])) {
             const int32_t pick = NudgedNumber(marks[0], marks[Cards - 1]);
             if (pick >= 0) {
                 number = pick;
                 letter = number / PER_LETTER;
                 at = IndexOfOffset(offsets[static_cast<size_t>(letter)], number % PER_LETTER);
-                for (size_t c = 0; c < Cards; ++c) cells[c] = cellOf[c][number];
+                for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[static_cast<size_t>(number)];
                 missRun = 0;
                 _replaced[static_cast<size_t>(call) / 64] |= uint64_t{1} << (call % 64);
             }
@@ -290,14 +286,14 @@ KernelGameResult TQ_RulesKernel::Draw() {
         lastLetter = letter;
         drawn[static_cast<size_t>(call)] = static_cast<int8_t>(number);
         // Press it on each card; a call on the first card ends the game before the second is pressed.
-        lineCounts[0] += lineStep[cells[0]];
+        lineCounts[0] += _lineStep[cells[0]];
         marks[0] |= 1u << cells[0];
         if (LineComplete(lineCounts[0])) {
             called = 0;
             break;
         }
         if constexpr (Cards > 1) {
-            lineCounts[1] += lineStep[cells[1]];
+            lineCounts[1] += _lineStep[cells[1]];
             marks[1] |= 1u << cells[1];
             if (LineComplete(lineCounts[1])) {
                 called = 1;
@@ -311,7 +307,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         _card[c].lineCounts = lineCounts[c];
         _card[c].marks = marks[c];
     }
-    _ballCount = BALLS - static_cast<int32_t>(counts >> (8 * LETTERS));
+    _ballCount = called < 0 ? call : call + 1;
     std::copy_n(drawn.begin(), _ballCount, _balls.begin());
     return called < 0 ? KernelGameResult{} : CallBingo(called);
 }
