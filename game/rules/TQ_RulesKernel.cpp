@@ -45,6 +45,27 @@ int32_t Popcount(uint32_t x) {
     return static_cast<int32_t>((x * 0x01010101u) >> 24);
 }
 
+// The place of the n-th set bit (from 0) of a word that has more than n: a byte at a time, then a
+// table within the byte.
+constexpr std::array<std::array<uint8_t, 8>, 256> BIT_OF_BYTE = [] {
+    std::array<std::array<uint8_t, 8>, 256> table{};
+    for (uint32_t byte = 0; byte < 256; ++byte) {
+        uint32_t n = 0;
+        for (uint8_t bit = 0; bit < 8; ++bit)
+            if ((byte >> bit) & 1u) table[byte][n++] = bit;
+    }
+    return table;
+}();
+
+int32_t NthSetBit(uint32_t word, int32_t n) {
+    int32_t base = 0;
+    for (;; base += 8, word >>= 8) {
+        const int32_t inByte = Popcount(word & 0xFFu);
+        if (n < inByte) return base + BIT_OF_BYTE[word & 0xFFu][static_cast<size_t>(n)];
+        n -= inByte;
+    }
+}
+
 int32_t Nibble(uint64_t list, int32_t at) {
     return static_cast<int32_t>((list >> (4 * at)) & 15u);
 }
@@ -324,9 +345,8 @@ int32_t TQ_RulesKernel::NudgedNumber(uint32_t marks0, uint32_t marks1) {
     if (count == 0) return -1;
     const int32_t pick = Stream(eRandomType::DISTRIBUTION_2).Range(0, count);
     const size_t card = pick < inFirst ? 0 : 1;
-    uint32_t rest = card == 0 ? first : second;
-    for (int32_t skip = card == 0 ? pick : pick - inFirst; skip > 0; --skip) rest &= rest - 1;
-    return _card[card].numbers[static_cast<size_t>(std::countr_zero(rest))];
+    const int32_t cell = NthSetBit(card == 0 ? first : second, card == 0 ? pick : pick - inFirst);
+    return _card[card].numbers[static_cast<size_t>(cell)];
 }
 
 // The call claims every complete line of the card.
