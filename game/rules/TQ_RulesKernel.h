@@ -63,9 +63,10 @@ private:
 
     struct Card {
         std::array<int8_t, CELLS> numbers{};
-        std::array<uint8_t, 128> cellOf{};  // number → cell, ABSENT when not on the card
-        uint64_t lineCounts = 0;            // four bits a line: its marked cells
-        uint32_t marks = 0;                 // bit i: cell i marked (bit 31 collects misses)
+        std::array<uint8_t, 128>
+            cellOf{};             // number → cell, ABSENT when not on it (cleared in 16-byte stores)
+        uint64_t lineCounts = 0;  // four bits a line: its marked cells plus 3
+        uint32_t marks = 0;       // bit i: cell i marked (bit 31 collects misses)
     };
 
     static constexpr int32_t STREAMS = static_cast<int32_t>(eRandomType::MAX);
