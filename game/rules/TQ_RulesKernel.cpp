@@ -16,7 +16,7 @@ namespace {
 using eRandomType = Game_Enum::eRandomType;
 
 constexpr int32_t LETTERS = 5;
-constexpr int32_t NUDGE_ROLLS = 100000;
+constexpr uint32_t NUDGE_ROLLS = 100000;
 // The pool's counts, a byte each: byte l (l = 1 … 4) the numbers left in the letters below l (byte 0
 // stays 0). Taking a number of letter l lowers the bytes above l.
 constexpr uint64_t FULL_POOL = 60ull << 32 | 45ull << 24 | 30ull << 16 | 15ull << 8;
@@ -66,12 +66,12 @@ int32_t NthSetBit(uint32_t word, int32_t n) {
     }
 }
 
-int32_t Nibble(uint64_t list, int32_t at) {
-    return static_cast<int32_t>((list >> (4 * at)) & 15u);
+uint64_t Nibble(uint64_t list, uint64_t at) {
+    return (list >> (4 * at)) & 15u;
 }
 
 // Removes the entry at `at` and moves the ones above it down, as erasing from an ascending list.
-uint64_t EraseNibble(uint64_t list, int32_t at) {
+uint64_t EraseNibble(uint64_t list, uint64_t at) {
     const uint64_t below = (uint64_t{1} << (4 * at)) - 1;
     return (list & below) | ((list >> 4) & ~below);
 }
@@ -87,10 +87,10 @@ int32_t IndexOfOffset(uint64_t list, int32_t offset) {
 
 // The letter of the k-th number left: how many of bytes 1 … 4 of `counts` are at most k. Each byte
 // of (k | 0x80) - count keeps its top bit exactly when k >= count (both are below 128).
-int32_t LetterOf(uint64_t counts, int32_t k) {
+uint64_t LetterOf(uint64_t counts, uint64_t k) {
     constexpr uint64_t BYTES_1_TO_4 = 0x0101010100ull;
-    const uint64_t ge = ((static_cast<uint64_t>(k) * BYTES_1_TO_4) | (BYTES_1_TO_4 << 7)) - counts;
-    return static_cast<int32_t>((((ge >> 7) & BYTES_1_TO_4) * 0x01010101ull) >> 32 & 0xFFu);
+    const uint64_t ge = ((k * BYTES_1_TO_4) | (BYTES_1_TO_4 << 7)) - counts;
+    return (((ge >> 7) & BYTES_1_TO_4) * 0x01010101ull) >> 32 & 0xFFu;
 }
 
 // Line counters are kept biased by 3: a complete line's counter (5 + 3) has its top bit set.
@@ -124,7 +124,7 @@ TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBal
         const float threshold =
             Game_Constant::RANDOM_DISTRIBUTION_VALUE * static_cast<float>(run) * 100000.0f;
         // The rolls r with threshold > r: every roll is exact in single precision.
-        auto rolls = static_cast<int32_t>(std::min(std::ceil(threshold), static_cast<float>(NUDGE_ROLLS)));
+        auto rolls = static_cast<uint32_t>(std::min(std::ceil(threshold), static_cast<float>(NUDGE_ROLLS)));
         while (rolls > 0 && !(threshold > static_cast<float>(rolls - 1))) --rolls;
         while (rolls < NUDGE_ROLLS && threshold > static_cast<float>(rolls)) ++rolls;
         _nudgeRolls[static_cast<size_t>(run)] = rolls;  // all of them from the twelfth miss on
@@ -201,8 +201,9 @@ void TQ_RulesKernel::GenerateCell(platform::Pcg32& stream, Card& card, uint64_t&
     } else {
         constexpr int32_t left = PER_LETTER - Row + (Letter * 5 + Row > CENTRE && Letter == 2 ? 1 : 0);
         const int32_t k = stream.Range(0, left);
-        const int32_t number = Letter * PER_LETTER + Nibble(offsets, k);
-        offsets = EraseNibble(offsets, k);
+        const auto at = static_cast<uint64_t>(k);
+        const auto number = static_cast<int32_t>(Letter * PER_LETTER + Nibble(offsets, at));
+        offsets = EraseNibble(offsets, at);
         card.numbers[cell] = static_cast<int8_t>(number);
         card.cellOf[static_cast<size_t>(number)] = static_cast<uint8_t>(cell);
     }
@@ -265,47 +266,50 @@ KernelGameResult TQ_RulesKernel::Draw() {
         lineCounts[c] = _card[c].lineCounts;
         marks[c] = _card[c].marks;
     }
-    int32_t lastLetter = -1, repeatedLetter = -1;  // the letter of the last two balls when they share it
-    int32_t missRun = 0, called = -1;
-    int32_t call = 0;
+    // Unsigned 64-bit throughout: no widening between the steps. 5 and 6 are no letter.
+    uint64_t lastLetter = 5, repeatedLetter = 6;  // the letter of the last two balls when they share it
+    uint64_t missRun = 0;
+    int32_t called = -1;
+    uint64_t call = 0;
     for (; call < BALLS; ++call) {
-        const int32_t left = BALLS - call;
-        int32_t k = balls.Range(0, left);
-        int32_t letter = LetterOf(counts, k);
+        const auto left = static_cast<uint32_t>(BALLS - call);
+        uint64_t k = balls.NextBounded(left);  // Range(0, left)
+        uint64_t letter = LetterOf(counts, k);
         for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
-            k = balls.Range(0, left);
+            k = balls.NextBounded(left);
             letter = LetterOf(counts, k);
         }
-        int32_t at = k - static_cast<int32_t>((counts >> (8 * letter)) & 0xFFu);
-        int32_t number = letter * PER_LETTER + Nibble(offsets[static_cast<size_t>(letter)], at);
+        uint64_t at = k - ((counts >> (8 * letter)) & 0xFFu);
+        uint64_t number = letter * PER_LETTER + Nibble(offsets[letter], at);
         std::array<uint8_t, Cards> cells;
-        for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[static_cast<size_t>(number)];
+        for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[number];
         // A ball on no card rolls DISTRIBUTION_1. The roll is worked out either way and kept only
         // then, without a branch: which way a ball goes cannot be guessed.
         const bool miss = (cells[0] & cells[Cards - 1]) == ABSENT;
         const uint64_t keep = 0 - static_cast<uint64_t>(miss);
         platform::Pcg32 rolled;
         rolled.SetState({rollState, rollStart.increment});
-        const int32_t roll = rolled.Range(0, NUDGE_ROLLS);
+        const uint32_t roll = rolled.NextBounded(NUDGE_ROLLS);  // Range(0, NUDGE_ROLLS)
         rollState = (rolled.GetState().state & keep) | (rollState & ~keep);
-        missRun = (missRun + 1) & static_cast<int32_t>(keep);
-        if (miss & (roll < _nudgeRolls[static_cast<size_t>(missRun)])) {
+        missRun = (missRun + 1) & keep;
+        if (miss & (roll < _nudgeRolls[missRun])) {
             const int32_t pick = NudgedNumber(marks[0], marks[Cards - 1]);
             if (pick >= 0) {
-                number = pick;
+                number = static_cast<uint64_t>(pick);
                 letter = number / PER_LETTER;
-                at = IndexOfOffset(offsets[static_cast<size_t>(letter)], number % PER_LETTER);
-                for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[static_cast<size_t>(number)];
+                at = static_cast<uint64_t>(
+                    IndexOfOffset(offsets[letter], static_cast<int32_t>(number % PER_LETTER)));
+                for (size_t c = 0; c < Cards; ++c) cells[c] = _card[c].cellOf[number];
                 missRun = 0;
-                _replaced[static_cast<size_t>(call) / 64] |= uint64_t{1} << (call % 64);
+                _replaced[call / 64] |= uint64_t{1} << (call % 64);
             }
         }
         // Commit: the pool loses the number, the letter history gains its letter.
-        offsets[static_cast<size_t>(letter)] = EraseNibble(offsets[static_cast<size_t>(letter)], at);
-        counts -= TAKE_FROM_LETTER[static_cast<size_t>(letter)];
-        repeatedLetter = letter == lastLetter ? letter : -1;
+        offsets[letter] = EraseNibble(offsets[letter], at);
+        counts -= TAKE_FROM_LETTER[letter];
+        repeatedLetter = letter == lastLetter ? letter : 6;
         lastLetter = letter;
-        drawn[static_cast<size_t>(call)] = static_cast<int8_t>(number);
+        drawn[call] = static_cast<int8_t>(number);
         // Press it on each card; a call on the first card ends the game before the second is pressed.
         lineCounts[0] += _lineStep[cells[0]];
         marks[0] |= 1u << cells[0];
@@ -328,7 +332,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         _card[c].lineCounts = lineCounts[c];
         _card[c].marks = marks[c];
     }
-    _ballCount = called < 0 ? call : call + 1;
+    _ballCount = static_cast<int32_t>(called < 0 ? call : call + 1);
     std::copy_n(drawn.begin(), _ballCount, _balls.begin());
     return called < 0 ? KernelGameResult{} : CallBingo(called);
 }

@@ -94,7 +94,7 @@ private:
     std::array<uint64_t, 32> _lineStep{};  // cell → one in the counter of each line through it
     // Run of misses → rolls below which the nudge replaces the ball (the game's single-precision
     // threshold, as whole numbers).
-    std::array<int32_t, BALLS + 1> _nudgeRolls{};
+    std::array<uint32_t, BALLS + 1> _nudgeRolls{};
     std::array<Card, MAX_CARDS> _card{};
     int32_t _cards;
     int32_t _markBonus;        // the full speed bonus of a mark on the newest ball
