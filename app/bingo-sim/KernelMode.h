@@ -2,21 +2,27 @@
 // bingo-sim's kernel mode: the rules alone, as fast as they run on one core, for comparison
 // with other bingo simulators.
 #include <cstdint>
+#include <optional>
 #include <string>
+
+#include "app/common/AppOptions.h"
 
 namespace CLI {
 class App;
 }
 
 struct KernelOptions {
-    std::string kernel;  // empty: no kernel run; "first-line": games until the first line
+    // Empty: no kernel run. "first-line": games until the first line on the bit-board kernel;
+    // "first-line-classes": the same games with the game's own classes (the reference, slower).
+    std::string kernel;
     long games = 100000;
-    uint64_t seed = 1;  // game g uses seed + g
-    int cards = 1;
+    uint64_t seed = 1;         // game g uses seed + g
+    std::optional<int> cards;  // --kernel-cards; else --param CardCount; else one
 };
 
 void AddKernelOptions(CLI::App& app, KernelOptions& options);
 bool KernelRequested(const KernelOptions& options);
 // Runs the games and prints one JSON line with games/s and the mean number of calls to the
-// first line. Returns the process exit code.
-int RunKernelMode(const KernelOptions& options);
+// first line. `params` are the --param values: a kernel game reads CardCount and refuses the
+// others. Returns the process exit code (2, with one line on stderr, for a refused parameter).
+int RunKernelMode(const KernelOptions& options, const app::GameParamList& params);

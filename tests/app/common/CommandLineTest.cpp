@@ -69,6 +69,10 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--seed 12abc", "--seed"},
         {"bingo-sim", "--bot-seed 1e3", "--bot-seed"},
         {"bingo-sim", "--kernel first-line --kernel-seed 99999999999999999999", "--kernel-seed"},
+        {"bingo-sim", "--kernel first-line --games 1 --param CardCount=3", "--param CardCount=3"},
+        {"bingo-sim", "--kernel first-line --games 1 --param PlayTime=120", "--param PlayTime=120"},
+        {"bingo-sim", "--kernel first-line --games 1 --kernel-cards 1 --param CardCount=2",
+         "--param CardCount=2"},
         {"bingo-sim", "--bot robot", "--bot"},
         {"bingo-sim", "--frobnicate", "--frobnicate"},
         {"bingo-sim", "--data-dir ''", "--data-dir"},
@@ -155,6 +159,27 @@ TEST_F(CommandLineTest, ParametersTheGameWillNotTakeAreWarnedAboutInBothFrontEnd
                 << program << " " << given << "\n"
                 << run.err;
     }
+}
+
+// Kernel mode plays the card count a match would read from --param, and both kernels agree.
+TEST_F(CommandLineTest, KernelModePlaysTheCardCountParameter) {
+    const auto field = [](const std::string& json, const std::string& name) {
+        const size_t at = json.find("\"" + name + "\":");
+        return at == std::string::npos ? std::string() : json.substr(at, json.find(',', at) - at);
+    };
+    const std::string kernel = std::string(BINGO_SIM_EXE) + " --games 300 --kernel ";
+    const Outcome param = Execute(kernel + "first-line --param CardCount=2", folder);
+    const Outcome option = Execute(kernel + "first-line --kernel-cards 2", folder);
+    const Outcome classes = Execute(kernel + "first-line-classes --param CardCount=2", folder);
+    const Outcome one = Execute(kernel + "first-line --param CardCount=1", folder);
+    for (const Outcome* run : {&param, &option, &classes, &one}) EXPECT_EQ(run->status, 0) << run->err;
+    EXPECT_EQ(field(param.out, "cards"), "\"cards\":2");
+    EXPECT_EQ(field(one.out, "cards"), "\"cards\":1");
+    const std::string mean = field(param.out, "mean_calls_to_first_line");
+    EXPECT_NE(mean, "");
+    EXPECT_EQ(field(option.out, "mean_calls_to_first_line"), mean);
+    EXPECT_EQ(field(classes.out, "mean_calls_to_first_line"), mean);
+    EXPECT_NE(field(one.out, "mean_calls_to_first_line"), mean);
 }
 
 TEST(GameParamWarningsTest, OnlyValuesTheGameUsesAsGivenPassQuietly) {
