@@ -21,7 +21,7 @@ class CoreCardHost final : public InGame_BingoCardHost {
 public:
     explicit CoreCardHost(InGame_MatchCore& core) : _core(core) {}
     TQ::eInGameStatus GetStatus() const override { return _core.GetStatus(); }
-    SpeedBonus GetSpeedBonus(int32_t) override { return {}; }
+    SpeedBonus GetSpeedBonus(int32_t number) override { return _core.PaySpeedBonus(number); }
     void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
     void SetGameClear() override { _core.SetGameClear(); }
     void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
@@ -112,7 +112,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     core.SetObserver(&observer);
     core.SetMatchContext(session.seed, params);
     const platform::Subscription step =
-        headless.Loop().OnFixedUpdate([&core] { core.PlayStep(platform::Time::deltaTime()); });
+        headless.Loop().OnFixedUpdate([&core] { core.Step(platform::Time::deltaTime()); });
     // A hosted match is set up in the first frame, once the game scene has loaded; so is this one,
     // which puts the fixed steps on the same grid.
     headless.Loop().GetScheduler().Post([&core, &host] { core.SetUpAlone(host); });

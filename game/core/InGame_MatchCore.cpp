@@ -24,6 +24,10 @@ void InGame_MatchCore::BeginGame() {
     _statusHistory.clear();
     _firstPlayTime = -1;
     _pendingBingoPoints.clear();
+    _animations.clear();
+    _animationPhase.Dispose();  // the next game may run on another loop
+    feed.Reset();
+    isItemUsing = false;
     _press = {};
     _bingoPress = {};
 }
@@ -206,6 +210,8 @@ void InGame_MatchCore::GameOverFromPause() {
 
 void InGame_MatchCore::EnterGameOver() {
     if (_listener != nullptr) _listener->OnPlayEnding();
+    feed.SetFlow(false);
+    SetBallLock(false);
     isPlayTimeFlow = false;
     SetTimeWarning(false);
     if (_observer != nullptr) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/InGame_BallFeed.h"
 #include "game/core/InGame_FeverGauge.h"
 #include "game/core/InGame_MatchObserver.h"
 #include "game/rules/InGame_BingoCardInfo.h"
@@ -87,8 +88,26 @@ public:
     void AddFeverForUseItem();
     void GenerateBingoNumber();
 
-    // ---- The fixed step: clock, ball countdown, fever ----
+    // ---- The fixed step ----
+    // The whole step of the match: the play step, then the ball timers and the lock.
+    void Step(float deltaTime);
+    // The clock, the ball countdown and the fever gauge.
     void PlayStep(float deltaTime);
+    // The ball timers and the lock (they stand while an item's selection runs).
+    void FeedStep(float deltaTime);
+
+    // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
+    // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
+    // the ball has left the row.
+    SpeedBonus PaySpeedBonus(int32_t number);
+    // Every ball timer flows or stands (a selection phase).
+    void SetBallTimersFlow(bool flow);
+    // The lock item on (adds to a running lock) or off.
+    void SetBallLock(bool on);
+    const InGame_BallFeed& Feed() const { return feed; }
+    // A selection phase is under way: the clock, the ball countdown, the ball timers and the lock
+    // stand still.
+    void SetItemUsing(bool itemUsing) { isItemUsing = itemUsing; }
 
     // ---- What the cards report through their host ----
     void AddPlayScore(int32_t add);
@@ -105,6 +124,10 @@ public:
     void DelayGame(float seconds, std::function<void()> work);
     // Game-time delay that only needs the core alive (the cards drop their own stale work).
     void Delay(float seconds, std::function<void()> work);
+    // Work after an animation's length: counted as the animations count it, in the frame's
+    // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
+    // the animations' own tolerance). Dropped when the next game is set up.
+    void AfterAnimation(double seconds, std::function<void()> work);
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -119,6 +142,8 @@ public:
     TQ_DataManager* data = nullptr;
     InGame_BingoCardInfo cards;
     InGame_FeverGauge fever;
+    InGame_BallFeed feed;
+    bool isItemUsing = false;
     eInGameStatus nowStatus = eInGameStatus::Tutorial;
     bool isPlayTimeFlow = false;
     bool isTimeWarning = false;
@@ -145,6 +170,9 @@ private:
     void AllGeneratedBingoBall();
     void CommitBall(int32_t number, bool replaced);
     void AddFever(float amount);
+    // Feed (InGame_MatchCoreFeed.cpp)
+    void FeedBall(int32_t number);
+    void AnimationStep();
     // Presses (InGame_MatchCorePress.cpp)
     void EmitBingoIfPending();
     void ReportScoreAdd(int32_t add);
@@ -159,6 +187,13 @@ private:
     std::vector<int32_t> _statusHistory;
     double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
     platform::Subscription _startAnimation;
+    struct Animation {
+        double elapsed = 0;
+        double length = 0;
+        std::function<void()> work;
+    };
+    std::vector<Animation> _animations;
+    platform::Subscription _animationPhase;
 
     // What a press under way collects for its match event.
     struct PressCapture {

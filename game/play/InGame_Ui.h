@@ -224,6 +224,9 @@ private:
     void OnTimeAdded(float seconds) override;
     // Balls, score, fever (InGame_UiDraw.cpp)
     void OnBallDrawn(int32_t number) override;
+    void OnBallTimerStarted(int32_t number) override;
+    void OnBallPaid(int32_t number, int32_t speedBonusType) override;
+    void OnBallLock(bool on) override;
     void OnScoreAdded(int32_t add, int32_t score) override;
     void OnScoreSet(int32_t score) override;
     void OnFeverGauge(float ratio) override;

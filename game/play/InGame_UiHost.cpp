@@ -10,8 +10,9 @@
 #include "game/shell/feedback/MMVibrationHelper.h"
 
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
-    const SpeedBonus speed = bingoBallInfo->GetSpeedBonus(number);
-    _core.OnSpeedBonus(speed);
+    const SpeedBonus speed = _core.PaySpeedBonus(number);
+    Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
+    itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
     return speed;
 }
 
@@ -36,7 +37,7 @@ void InGame_Ui::UseFreeMarking() {
 }
 
 void InGame_Ui::OnCorrectMark(int32_t number) {
-    if (!itemInfo->IsWindUsing() || number != bingoBallInfo->GetNowNumber()) return;
+    if (!itemInfo->IsWindUsing() || number != _core.Feed().NewestNumber()) return;
     const int32_t left = itemInfo->GetWindUsingCount() - 1;
     itemInfo->SetWindUsingCount(left);
     if (left <= 0) {

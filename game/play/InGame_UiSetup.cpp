@@ -163,7 +163,7 @@ void InGame_Ui::OnDisable() {
 
 void InGame_Ui::FixedUpdate() {
     const float dt = platform::Time::deltaTime();
-    _core.PlayStep(dt);
-    if (bingoBallInfo != nullptr) bingoBallInfo->FixedStep(dt);
+    _core.Step(dt);
+    if (bingoBallInfo != nullptr) bingoBallInfo->Refresh();
     if (itemInfo != nullptr) itemInfo->FixedStep(dt);
 }

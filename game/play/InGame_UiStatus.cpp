@@ -76,8 +76,6 @@ void InGame_Ui::OnStartEnded() {
 void InGame_Ui::OnPlayEnding() {
     AudioHelper::Stop(Bgm::bgm_ingame);
     AudioHelper::Stop(Fx::tictoc);
-    bingoBallInfo->SetActiveFlowTime(false);
-    bingoBallInfo->SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, false);
 }
 
 void InGame_Ui::OnQuit() {

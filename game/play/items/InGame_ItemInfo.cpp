@@ -66,7 +66,11 @@ void InGame_ItemInfo::ResetState() {
     _isBallBoosterUsing = false;
     _BoosterUsingCount = 0;
     _isJokerUsing = false;
-    _isItemUsing = false;
+    if (_inGameUi != nullptr) _inGameUi->Core().SetItemUsing(false);
+}
+
+bool InGame_ItemInfo::IsItemUsing() const {
+    return _inGameUi != nullptr && _inGameUi->Core().isItemUsing;
 }
 
 // ---- Gauge ----
@@ -212,7 +216,7 @@ void InGame_ItemInfo::SetItemInteractableForAllMarked() {
 void InGame_ItemInfo::OnItemTapped(InGame_Item& slot) {
     if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play) return;
     // One selection at a time: the bar waits while a phase is open.
-    if (_isItemUsing) return;
+    if (IsItemUsing()) return;
     if (_inGameUi->bingoCardInfo.CheckAllMarkedCardNumber()) {
         slot.SetInteractable(false);
         return;

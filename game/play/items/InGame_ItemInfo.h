@@ -65,7 +65,7 @@ public:
     // ---- InGame_ItemController ----
     void Init(InGame_Ui& inGameUi) override;
     void FixedStep(float deltaTime) override;
-    bool IsItemUsing() const override { return _isItemUsing; }
+    bool IsItemUsing() const override;
     void AddItemGauge(int32_t addValue) override;
     int32_t GetFreeMarkingCount() const override { return _itemFreeMarkingCount; }
     bool IsCannonAiming() const override { return _itemCannonCount > 0; }
@@ -173,5 +173,4 @@ private:
     bool _isBallBoosterUsing = false;
     int32_t _BoosterUsingCount = 0;
     bool _isJokerUsing = false;
-    bool _isItemUsing = false;
 };

@@ -80,7 +80,7 @@ void InGame_ItemInfo::SetFlowPlayTimeAndBingoBallTime(bool isFlow) {
     } else if (IsGameOn()) {
         _inGameUi->bingoCardInfo.SetActiveAllCardBingoButton(true);
     }
-    _isItemUsing = !isFlow;
+    _inGameUi->Core().SetItemUsing(!isFlow);
 }
 
 void InGame_ItemInfo::ShowCount(const Panel& panel, int32_t left, int32_t granted) {
@@ -190,7 +190,7 @@ void InGame_ItemInfo::CloseItemJoker() {
 
 // A selection still open when play has ended is closed as if its time had run out.
 void InGame_ItemInfo::CloseSelectionAfterGameEnd() {
-    if (!_isItemUsing || _inGameUi == nullptr) return;
+    if (!IsItemUsing()) return;
     const eInGameStatus status = _inGameUi->GetStatus();
     if (status != eInGameStatus::GameOver && status != eInGameStatus::Result) return;
     if (_itemFreeMarkingCount > 0) CloseItemFreeMarking();
@@ -205,7 +205,7 @@ void InGame_ItemInfo::CloseSelectionAfterGameEnd() {
         if (popup != nullptr && popup->jokerInfo != nullptr) popup->jokerInfo->SetClose();
         if (_isJokerUsing) CloseItemJoker();
     }
-    _isItemUsing = false;
+    _inGameUi->Core().SetItemUsing(false);
 }
 
 // ---- Picks ----
