@@ -27,7 +27,7 @@ void InGame_MatchCore::BeginGame() {
     _animations.clear();
     _animationPhase.Dispose();  // the next game may run on another loop
     feed.Reset();
-    isItemUsing = false;
+    ResetItems(static_cast<int32_t>(items.slots.size()));
     _press = {};
     _bingoPress = {};
 }

@@ -16,11 +16,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/InGame_BallFeed.h"
 #include "game/core/InGame_FeverGauge.h"
+#include "game/core/InGame_Items.h"
 #include "game/core/InGame_MatchObserver.h"
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_Score.h"
@@ -47,6 +49,7 @@ public:
     static constexpr float TIME_OVER_TO_RESULT_TIME = 2.0f;
 
     void SetListener(InGame_MatchCoreListener* listener) { _listener = listener; }
+    void SetItemListener(InGame_ItemListener* listener) { _itemListener = listener; }
     void SetObserver(InGame_MatchObserver* observer) { _observer = observer; }
     InGame_MatchObserver* GetObserver() const { return _observer; }
     // What the match host knows and the game does not: the seed and the parameters as given.
@@ -89,7 +92,8 @@ public:
     void GenerateBingoNumber();
 
     // ---- The fixed step ----
-    // The whole step of the match: the play step, then the ball timers and the lock.
+    // The whole step of the match: the play step, the ball timers and the lock, then the items
+    // (the gauge and the selection timers).
     void Step(float deltaTime);
     // The clock, the ball countdown and the fever gauge.
     void PlayStep(float deltaTime);
@@ -105,6 +109,65 @@ public:
     // The lock item on (adds to a running lock) or off.
     void SetBallLock(bool on);
     const InGame_BallFeed& Feed() const { return feed; }
+
+    // ---- Items (InGame_MatchCoreItems.cpp) ----
+    static constexpr float FULL_EFFECT_TIME = 0.6f;  // the gauge-full effect; pouring waits for it
+    static constexpr int32_t CANNON_PATH_LENGTH = 10;
+    static constexpr int32_t MAX_GOLDEN_BALL_COUNT = 4;
+    static constexpr float JOKER_DECOY_REVEAL_TIME = 1.2f;
+    using eItemType = Game_Enum::eItemType;
+    // Every item state cleared, `slotCount` empty slots (the item bar's; 0: no items at all).
+    void ResetItems(int32_t slotCount);
+    // The cannon's target points that the view offers (the path is drawn over them).
+    void SetCannonTargetCount(int32_t count) { items.cannonTargetCount = count; }
+    // Gauge points of a correct mark (ignored while every slot holds an item).
+    void AddItemGauge(int32_t addValue);
+    void ItemStep(float deltaTime);
+    void OnCompleteGaugeFullEffect();
+    // The item of a draw r in [0, 700) of the GET_ITEM stream: seven types, 100 values each.
+    static eItemType ItemTypeForDraw(int32_t r);
+    void AddRandomItem();
+    void AddItem(eItemType itemType);  // the developer panel's
+    // A slot's tap: only in Play, never during a selection phase; with every cell of the cards in
+    // play marked it only switches the slot off.
+    void TapItem(int32_t slot);
+    void UseItem(int32_t slot);
+    // Empties the slot and takes it out of the held list.
+    void RemoveItem(int32_t slot);
+    void SetItemInteractableForAllMarked();
+    // Spends one free mark or, if none is left, one cannon shot.
+    void CheckUsingItem();
+    // A correct mark of the newest ball spends a wind call and draws the next ball at once.
+    void OnCorrectMark(int32_t number);
+    void CloseItemWind();
+    void CloseItemFreeMarking();
+    void CloseItemCannon();
+    void CloseItemGoldenBall();
+    void CloseItemJoker();
+    // Play stands still (false) or runs again (true) around a selection.
+    void SetFlowPlayTimeAndBingoBallTime(bool isFlow);
+    // The golden ball's offer once its view shows, a pick, and the closing step.
+    void OfferGoldenBalls();
+    void PickGoldenBall(int32_t number);
+    void CloseGoldenBall();
+    // The joker's offer once its view shows, a pick, the closing step and the close.
+    void OfferJoker();
+    void PickJoker(int32_t number);
+    void CloseJoker();
+    void SetJokerClose();
+    // A cannon shot at the cell under the marker (none: between cells).
+    void FireCannon(std::optional<std::pair<int32_t, int32_t>> cell);
+    // Marks every cell of the cards in play holding one of `numbers` (marked or not) and adds the
+    // pick score of the hits; returns the cells hit.
+    int32_t HitNumbers(const std::vector<int32_t>& numbers, InGame_MarkKind kind);
+    // The cannon's hit of an unmarked cell: star, mark and the score of one hit.
+    void HitCell(int32_t card, int32_t listIndex);
+    // The distinct numbers of the unmarked cells of the cards in play, in card then cell order.
+    std::vector<int32_t> GetOpenNumbers();
+    InGame_ItemSelection GetSelection() const;
+    bool IsCannonAiming() const { return items.cannonCount > 0; }
+    int32_t GetFreeMarkingCount() const { return items.freeMarkingCount; }
+    const InGame_Items& Items() const { return items; }
     // A selection phase is under way: the clock, the ball countdown, the ball timers and the lock
     // stand still.
     void SetItemUsing(bool itemUsing) { isItemUsing = itemUsing; }
@@ -143,6 +206,7 @@ public:
     InGame_BingoCardInfo cards;
     InGame_FeverGauge fever;
     InGame_BallFeed feed;
+    InGame_Items items;
     bool isItemUsing = false;
     eInGameStatus nowStatus = eInGameStatus::Tutorial;
     bool isPlayTimeFlow = false;
@@ -173,11 +237,23 @@ private:
     // Feed (InGame_MatchCoreFeed.cpp)
     void FeedBall(int32_t number);
     void AnimationStep();
+    // Items (InGame_MatchCoreItems.cpp)
+    void PourGauge(float deltaTime);
+    int32_t FreeSlot() const;
+    void GrantTo(int32_t slot, eItemType itemType);
+    void ApplyItem(eItemType itemType);
+    void OpenSelection(InGame_ItemSelection selection);
+    void CloseSelection(InGame_ItemSelection selection);
+    void CloseSelectionAfterGameEnd();
+    void DrawCannonPath();
+    bool IsGameOn() const;
+    void AddPickScore(int32_t hits, int32_t luckyHits, std::vector<InGame_MarkEvent> marks);
     // Presses (InGame_MatchCorePress.cpp)
     void EmitBingoIfPending();
     void ReportScoreAdd(int32_t add);
 
     InGame_MatchCoreListener* _listener = nullptr;
+    InGame_ItemListener* _itemListener = nullptr;
     InGame_MatchObserver* _observer = nullptr;
     uint64_t _matchSeed = 0;
     std::map<std::string, std::string> _matchParams;

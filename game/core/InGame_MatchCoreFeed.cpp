@@ -10,6 +10,7 @@
 void InGame_MatchCore::Step(float deltaTime) {
     PlayStep(deltaTime);
     FeedStep(deltaTime);
+    ItemStep(deltaTime);
 }
 
 void InGame_MatchCore::FeedBall(int32_t number) {

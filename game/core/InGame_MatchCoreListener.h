@@ -47,5 +47,6 @@ public:
     virtual void OnScoreAdded(int32_t /*add*/, int32_t /*score*/) {}
     virtual void OnScoreSet(int32_t /*score*/) {}
     virtual void OnFeverGauge(float /*ratio*/) {}
+
     virtual void OnFever(bool /*on*/) {}
 };

@@ -57,8 +57,7 @@ void InGame_BingoBallInfo::SetBingoBall(int32_t number) {
 }
 
 void InGame_BingoBallInfo::OnBallGrownIn(InGame_BingoBall& ball) {
-    if (_inGameUi != nullptr && _inGameUi->itemInfo != nullptr && _inGameUi->itemInfo->IsWindUsing())
-        ball.SetWindMark(true);
+    if (_inGameUi != nullptr && _inGameUi->Core().Items().isWindUsing) ball.SetWindMark(true);
 }
 
 void InGame_BingoBallInfo::OnBallTimerStarted(int32_t number) {
@@ -103,8 +102,8 @@ void InGame_BingoBallInfo::ShowLock(bool on) {
 }
 
 void InGame_BingoBallInfo::SetTextWindCount() {
-    if (_parts.windCountText == nullptr || _inGameUi == nullptr || _inGameUi->itemInfo == nullptr) return;
-    _parts.windCountText->text = std::to_string(_inGameUi->itemInfo->GetWindUsingCount());
+    if (_parts.windCountText == nullptr || _inGameUi == nullptr) return;
+    _parts.windCountText->text = std::to_string(_inGameUi->Core().Items().windUsingCount);
     InGame_EffectPopups::PlayPop(_parts.windCountText->GetNode());
 }
 

@@ -12,7 +12,7 @@
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     const SpeedBonus speed = _core.PaySpeedBonus(number);
     Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
-    itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
+    _core.AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
     return speed;
 }
 
@@ -25,31 +25,23 @@ void InGame_Ui::Delay(float seconds, std::function<void()> work) {
 }
 
 bool InGame_Ui::IsCannonAiming() const {
-    return itemInfo->IsCannonAiming();
+    return _core.IsCannonAiming();
 }
 
 int32_t InGame_Ui::GetFreeMarkingCount() const {
-    return itemInfo->GetFreeMarkingCount();
+    return _core.GetFreeMarkingCount();
 }
 
 void InGame_Ui::UseFreeMarking() {
-    itemInfo->CheckUsingItem();
+    _core.CheckUsingItem();
 }
 
 void InGame_Ui::OnCorrectMark(int32_t number) {
-    if (!itemInfo->IsWindUsing() || number != _core.Feed().NewestNumber()) return;
-    const int32_t left = itemInfo->GetWindUsingCount() - 1;
-    itemInfo->SetWindUsingCount(left);
-    if (left <= 0) {
-        itemInfo->CloseItemWind();
-    } else {
-        bingoBallInfo->SetTextWindCount();
-    }
-    _core.GenerateBingoNumber();
+    _core.OnCorrectMark(number);
 }
 
 void InGame_Ui::SetItemInteractableForAllMarked() {
-    itemInfo->SetItemInteractableForAllMarked();
+    _core.SetItemInteractableForAllMarked();
 }
 
 void InGame_Ui::PlaySound(std::string_view name) {

@@ -99,5 +99,5 @@ void InGame_Ui::SetActiveFeverAni(bool active) {
 }
 
 bool InGame_Ui::IsItemUsing() const {
-    return itemInfo != nullptr && itemInfo->IsItemUsing();
+    return _core.isItemUsing;
 }

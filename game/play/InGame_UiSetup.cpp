@@ -23,6 +23,11 @@
 InGame_Ui::InGame_Ui() : _items(std::make_shared<InGame_NoItems>()) {
     itemInfo = _items.get();
     _core.SetListener(this);
+    _core.SetItemListener(itemInfo);
+}
+
+void InGame_NoItems::Init(InGame_Ui& inGameUi) {
+    inGameUi.Core().ResetItems(0);
 }
 
 InGame_Ui::~InGame_Ui() {
@@ -51,6 +56,7 @@ void InGame_Ui::SetParts(const Parts& parts) {
 void InGame_Ui::SetItemController(std::shared_ptr<InGame_ItemController> items) {
     _items = items ? std::move(items) : std::make_shared<InGame_NoItems>();
     itemInfo = _items.get();
+    _core.SetItemListener(itemInfo);
 }
 
 // The set-up interleaves the core's draws with the views that show them; the order is that of the
@@ -165,5 +171,4 @@ void InGame_Ui::FixedUpdate() {
     const float dt = platform::Time::deltaTime();
     _core.Step(dt);
     if (bingoBallInfo != nullptr) bingoBallInfo->Refresh();
-    if (itemInfo != nullptr) itemInfo->FixedStep(dt);
 }
