@@ -96,6 +96,7 @@ void InGame_MatchCore::SetUpAlone(InGame_BingoCardHost& host) {
     CountPlayAndDrawLuck();
     ResetClock();
     cards.Init(host, luckIndexList);
+    ShowCardInView(0);
     InitFever();
     ReportMatch(detail);
     ScheduleOpening();
@@ -145,6 +146,7 @@ void InGame_MatchCore::EnterTutorial() {
 
 void InGame_MatchCore::EnterShowNumbers() {
     if (_listener != nullptr) _listener->OnShowNumbers();
+    cards.ShowCardNumbers();
     DelayGame(SHOW_NUMBERS_TIME, [this] { SetStatus(eInGameStatus::Luck); });
 }
 
@@ -152,6 +154,7 @@ void InGame_MatchCore::EnterLuck() {
     if (_listener != nullptr) _listener->OnLuck();
     DelayGame(LUCK_REVEAL_DELAY, [this] {
         if (_listener != nullptr) _listener->OnLuckReveal();
+        cards.ShowLuck();
     });
     DelayGame(LUCK_TIME, [this] {
         if (_listener != nullptr) _listener->OnLuckEnd();

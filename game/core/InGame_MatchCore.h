@@ -80,6 +80,9 @@ public:
 
     // ---- Commands ----
     void SetStatus(eInGameStatus status);
+    // The card in view (0 or 1); the other one moves out of view.
+    void ShowCardInView(int32_t card);
+    int32_t CardInView() const;
     void SetStateShowNumbers() { SetStatus(eInGameStatus::ShowNumbers); }
     void PressCell(int32_t cardIndex, int32_t cellIndex);
     void PressBingo(int32_t cardIndex);
@@ -102,7 +105,7 @@ public:
 
     // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
     // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
-    // the ball has left the row.
+    // the ball has left the row. The mark's gauge points go with it.
     SpeedBonus PaySpeedBonus(int32_t number);
     // Every ball timer flows or stands (a selection phase).
     void SetBallTimersFlow(bool flow);
@@ -178,6 +181,7 @@ public:
     void OnSpeedBonus(const SpeedBonus& speed);
     // A bingo call queued its points (lines claimed, or a cover-all animation started).
     void QueueBingoPoints(int32_t cardIndex) { _pendingBingoPoints.push_back(cardIndex); }
+    void QueueBingoPoints(const InGame_BingoCard& card);
     // Item marks, grants and uses, for the observer.
     void NotifyItemMark(const InGame_MarkEvent& mark);
     void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item);

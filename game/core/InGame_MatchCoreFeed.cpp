@@ -27,6 +27,7 @@ SpeedBonus InGame_MatchCore::PaySpeedBonus(int32_t number) {
     const SpeedBonus speed = paid.value_or(SpeedBonus{});
     if (paid && _listener != nullptr) _listener->OnBallPaid(number, speed.type);
     OnSpeedBonus(speed);
+    AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
     return speed;
 }
 

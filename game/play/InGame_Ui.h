@@ -142,7 +142,7 @@ public:
     void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemGrant(slot, item); }
     void NotifyItemUse(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemUse(slot, item); }
     // A card's cover-all animation started: the points of its bingo call follow.
-    void OnCardCoverallAni(int32_t cardIndex) { _core.QueueBingoPoints(cardIndex); }
+    void OnCoverAll(const InGame_BingoCard& card) override;
 
     // ---- Queries ----
     // The time display of `remainSeconds`: "m:ss", or "m:ss.hh" below FINE_TIME_LIMIT.

@@ -12,7 +12,6 @@
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     const SpeedBonus speed = _core.PaySpeedBonus(number);
     Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
-    _core.AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
     return speed;
 }
 
@@ -71,10 +70,11 @@ void InGame_Ui::PlayThemeShake() {
     theme->PlayShakeAni();
 }
 
+void InGame_Ui::OnCoverAll(const InGame_BingoCard& card) {
+    _core.QueueBingoPoints(card);
+}
+
 void InGame_Ui::ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) {
-    int32_t index = -1;
-    for (size_t i = 0; i < bingoCardInfo.bingoCards.size(); ++i)
-        if (&bingoCardInfo.bingoCards[i] == &card) index = static_cast<int32_t>(i);
     if (_parts.effects != nullptr) _parts.effects->SpawnAddBingo(lines);
-    if (lines > 0 && index >= 0) _core.QueueBingoPoints(index);
+    if (lines > 0) _core.QueueBingoPoints(card);
 }

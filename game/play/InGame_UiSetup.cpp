@@ -139,9 +139,7 @@ void InGame_Ui::ApplyBallToggle() {
 }
 
 void InGame_Ui::ApplyCardChange() {
-    auto& cards = bingoCardInfo.bingoCards;
-    cards[0].SetLocalPositionX(isUpCardSet ? 0.0f : InGame_BingoCard::OUT_OF_VIEW_X);
-    cards[1].SetLocalPositionX(isUpCardSet ? InGame_BingoCard::OUT_OF_VIEW_X : 0.0f);
+    _core.ShowCardInView(isUpCardSet ? 0 : 1);
     if (_parts.cardChangeImageUp != nullptr) _parts.cardChangeImageUp->SetActive(isUpCardSet);
     if (_parts.cardChangeImageDown != nullptr) _parts.cardChangeImageDown->SetActive(!isUpCardSet);
     isUpCardSet = !isUpCardSet;

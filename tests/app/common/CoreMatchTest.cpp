@@ -1,6 +1,6 @@
 // A match played on the match core alone writes the same event log as the same match played by
 // the whole application (up to the result: the application's result panel then adds its
-// submission).
+// submission), for every bot that can play there.
 #include <gtest/gtest.h>
 
 #include "app/common/CoreMatch.h"
@@ -29,27 +29,29 @@ std::vector<std::string> WithoutSubmissions(const LoggedMatch& m) {
     return out;
 }
 
-TEST(CoreMatchTest, TheIdleBotsMatchOnTheCoreLogsWhatTheWholeApplicationLogs) {
+// The bots that tap see the core as the screen shows it and tap through it: the same marks,
+// bingo calls, items, picks and cannon shots at the same moments as on the screen.
+TEST(CoreMatchTest, EachBotsMatchOnTheCoreLogsWhatTheWholeApplicationLogs) {
     const std::vector<GameParamList> paramSets{
         {}, {{"CardCount", "2"}, {"PlayTime", "60"}, {"BingoBallTime", "1.5"}}};
-    for (uint64_t seed : {1u, 6u}) {
-        for (const auto& params : paramSets) {
-            const LoggedMatch app = PlayLogged("idle", seed, params);
-            const LoggedMatch core = PlayLoggedOnCore("idle", seed, params);
-            ASSERT_TRUE(core.outcome.ok) << core.outcome.error;
-            EXPECT_EQ(core.lines, WithoutSubmissions(app)) << "seed " << seed;
-            EXPECT_EQ(core.outcome.score.total, app.outcome.score.total);
-            EXPECT_EQ(core.outcome.endReason, app.outcome.endReason);
+    for (const char* bot : {"idle", "perfect", "human"}) {
+        for (uint64_t seed : {1u, 5u, 6u}) {
+            for (const auto& params : paramSets) {
+                const LoggedMatch app = PlayLogged(bot, seed, params);
+                const LoggedMatch core = PlayLoggedOnCore(bot, seed, params);
+                ASSERT_TRUE(core.outcome.ok) << bot << " seed " << seed << ": " << core.outcome.error;
+                EXPECT_EQ(core.lines, WithoutSubmissions(app)) << bot << " seed " << seed;
+                EXPECT_EQ(core.outcome.score.total, app.outcome.score.total);
+                EXPECT_EQ(core.outcome.endReason, app.outcome.endReason);
+            }
         }
     }
 }
 
-TEST(CoreMatchTest, BotsThatTapPlayOnTheWholeApplicationOnly) {
-    EXPECT_TRUE(PlaysOnCore("idle"));
-    for (const char* bot : {"perfect", "human", "monkey"}) {
-        EXPECT_FALSE(PlaysOnCore(bot));
-        EXPECT_THROW(PlayCoreMatch(Quiet(bot, 1)), std::invalid_argument) << bot;
-    }
+TEST(CoreMatchTest, TheMonkeyPlaysOnTheWholeApplicationOnly) {
+    for (const char* bot : {"idle", "perfect", "human"}) EXPECT_TRUE(PlaysOnCore(bot)) << bot;
+    EXPECT_FALSE(PlaysOnCore("monkey"));
+    EXPECT_THROW(PlayCoreMatch(Quiet("monkey", 1)), std::invalid_argument);
 }
 
 }  // namespace
