@@ -84,8 +84,36 @@ bool CoreBotScreen::ContentShown() const {
     return s != eInGameStatus::Tutorial && s != eInGameStatus::Result;
 }
 
+void CoreBotScreen::Refresh() const {
+    _refreshed = _time.frameCount;
+    if (_core.data == nullptr) return;
+    _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
+    _inView = LiveCardInView();
+    for (int32_t card = 0; card < 2; ++card) {
+        const bool active = _core.cards.IsActiveCard(card);
+        const bool inView = active && CardInViewIs(card);
+        const InGame_BingoCard& rules = _core.cards.bingoCards[static_cast<size_t>(card)];
+        for (int32_t i = 0; i < CELL_COUNT; ++i) {
+            bots::CellView& view = _cells[static_cast<size_t>(card)][static_cast<size_t>(i)];
+            if (!active) {
+                view = {};
+                continue;
+            }
+            const InGame_BingoCardNumber& cell = rules.GetCell(i);
+            view.number = cell.GetNumber();
+            view.marked = cell.CheckMarked();
+            view.luck = cell.IsLuck();
+            view.inView = inView;
+        }
+        uint32_t claimed = 0;
+        for (int32_t line : rules.bingoLinkedList) claimed |= 1u << line;
+        _claimed[static_cast<size_t>(card)] = claimed;
+    }
+}
+
 int32_t CoreBotScreen::CardCount() const {
-    return _core.cards.IsActiveCard(1) ? 2 : 1;
+    Fresh();
+    return _cardCount;
 }
 
 bool CoreBotScreen::CardInViewIs(int32_t card) const {
@@ -94,6 +122,11 @@ bool CoreBotScreen::CardInViewIs(int32_t card) const {
 }
 
 int32_t CoreBotScreen::CardInView() const {
+    Fresh();
+    return _inView;
+}
+
+int32_t CoreBotScreen::LiveCardInView() const {
     return CardInViewIs(1) ? 1 : 0;
 }
 
@@ -103,14 +136,8 @@ std::optional<Target> CoreBotScreen::CardSwitchButton() const {
 }
 
 bots::CellView CoreBotScreen::Cell(int32_t card, int32_t listIndex) const {
-    bots::CellView view;
-    if (card < 0 || card > 1 || !_core.cards.IsActiveCard(card)) return view;
-    const InGame_BingoCardNumber& cell = _core.cards.bingoCards[static_cast<size_t>(card)].GetCell(listIndex);
-    view.number = cell.GetNumber();
-    view.marked = cell.CheckMarked();
-    view.luck = cell.IsLuck();
-    view.inView = CardInViewIs(card);
-    return view;
+    Fresh();
+    return _cells[static_cast<size_t>(card)][static_cast<size_t>(listIndex)];
 }
 
 std::optional<Target> CoreBotScreen::CellTarget(int32_t card, int32_t listIndex) const {
@@ -119,10 +146,8 @@ std::optional<Target> CoreBotScreen::CellTarget(int32_t card, int32_t listIndex)
 }
 
 uint32_t CoreBotScreen::ClaimedLines(int32_t card) const {
-    uint32_t claimed = 0;
-    for (int32_t line : _core.cards.bingoCards[static_cast<size_t>(card)].bingoLinkedList)
-        claimed |= 1u << line;
-    return claimed;
+    Fresh();
+    return _claimed[static_cast<size_t>(card)];
 }
 
 std::optional<Target> CoreBotScreen::BingoButton(int32_t card) const {
@@ -227,7 +252,7 @@ void CoreBotScreen::StepMarker() {
 std::optional<std::pair<int32_t, int32_t>> CoreBotScreen::CellUnderMarker() const {
     const std::optional<Vector2> marker = CannonMarker();
     if (!marker) return std::nullopt;
-    const int32_t card = CardInView();
+    const int32_t card = LiveCardInView();
     for (int32_t i = 0; i < bots::BotView::CELL_COUNT; ++i) {
         if (!_core.cards.bingoCards[static_cast<size_t>(card)].GetCell(i).IsVisible()) continue;
         if (Inside(CoreScreenLayout::Cell(i), *marker)) return std::make_pair(card, i);
@@ -251,12 +276,14 @@ CoreBotScreen::Element CoreBotScreen::HitTest(Vector2 point) const {
     if (_core.Items().goldenBallCount > 0 || _core.Items().isJokerUsing) return {};
     if (CannonFireButton() && Inside(CoreScreenLayout::FireButton(), point)) return {Kind::Fire, 0, 0};
     if (!ContentShown()) return {};
-    const int32_t card = CardInView();
+    const int32_t card = LiveCardInView();
     for (int32_t i = 0; i < bots::BotView::CELL_COUNT; ++i)
         if (Inside(CoreScreenLayout::Cell(i), point) &&
             _core.cards.bingoCards[static_cast<size_t>(card)].GetCell(i).IsVisible())
             return {Kind::Cell, card, i};
-    if (BingoButton(card) && Inside(CoreScreenLayout::BingoButton(), point)) return {Kind::Bingo, card, 0};
+    if (card == LiveCardInView() && _core.cards.bingoCards[static_cast<size_t>(card)].IsBingoButtonShown() &&
+        Inside(CoreScreenLayout::BingoButton(), point))
+        return {Kind::Bingo, card, 0};
     if (CardSwitchButton() && Inside(CoreScreenLayout::SwitchButton(), point)) return {Kind::Switch, 0, 0};
     for (int32_t k = 0; k < static_cast<int32_t>(_core.Items().slots.size()); ++k)
         if (Inside(CoreScreenLayout::Slot(k), point)) return {Kind::Slot, k, 0};
@@ -285,7 +312,7 @@ void CoreBotScreen::Click(const Element& e) {
             _core.PressBingo(e.a);
             break;
         case Kind::Switch:
-            _core.ShowCardInView(1 - CardInView());
+            _core.ShowCardInView(1 - LiveCardInView());
             break;
         case Kind::Slot:
             _core.TapItem(e.a);

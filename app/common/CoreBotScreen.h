@@ -48,6 +48,9 @@ public:
 
     // A ball the match called, in call order.
     void OnBall(int32_t number);
+    // The cards as they show now, read once a frame when the bot first looks (its taps change
+    // nothing before the next frame).
+    void Refresh() const;
 
     // ---- BotView ----
     long Frame() const override;
@@ -102,6 +105,8 @@ private:
 
     bool ContentShown() const;
     bool CardInViewIs(int32_t card) const;
+    // The card in view now (the bot reads the one of its last look).
+    int32_t LiveCardInView() const;
     std::vector<int32_t> OfferedNumbers() const;
     // The element whose hit area is under the point now (none when nothing takes a touch there).
     Element HitTest(bots::Vector2 point) const;
@@ -113,6 +118,14 @@ private:
 
     InGame_MatchCore& _core;
     const platform::TimeState& _time;
+    void Fresh() const {
+        if (_refreshed != _time.frameCount) Refresh();
+    }
+    mutable long _refreshed = -1;
+    mutable std::array<std::array<bots::CellView, bots::BotView::CELL_COUNT>, 2> _cells{};
+    mutable std::array<uint32_t, 2> _claimed{};
+    mutable int32_t _cardCount = 1;
+    mutable int32_t _inView = 0;
     double _startRealTime = 0;
     std::vector<int32_t> _balls;
     std::array<bool, 75> _called{};

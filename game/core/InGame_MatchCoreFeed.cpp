@@ -55,19 +55,18 @@ void InGame_MatchCore::AnimationStep() {
     constexpr double ANIMATION_TIME_EPSILON = 1e-7;
     const double dt = platform::Time::State().deltaTime;
     const uint64_t game = *_game;
-    std::vector<Animation> running = std::move(_animations);
-    _animations.clear();
-    std::vector<Animation> kept;
-    for (Animation& a : running) {
+    // What the work queues starts counting on the next frame: only the entries there now move.
+    const size_t count = _animations.size();
+    bool done = false;
+    for (size_t k = 0; k < count; ++k) {
+        Animation& a = _animations[k];
         a.elapsed += dt;
-        if (a.elapsed < a.length - ANIMATION_TIME_EPSILON) {
-            kept.push_back(std::move(a));
-            continue;
-        }
-        a.work();
+        if (a.elapsed < a.length - ANIMATION_TIME_EPSILON) continue;
+        std::function<void()> work = std::move(a.work);
+        a.work = nullptr;
+        done = true;
+        work();
         if (*_game != game) return;  // a new game dropped the rest
     }
-    // What the work queued starts counting on the next frame, after the older ones.
-    for (Animation& a : _animations) kept.push_back(std::move(a));
-    _animations = std::move(kept);
+    if (done) std::erase_if(_animations, [](const Animation& a) { return !a.work; });
 }
