@@ -211,6 +211,20 @@ void InGame_MatchCore::GameOverFromPause() {
     SetStatus(eInGameStatus::GameOver);
 }
 
+bool InGame_MatchCore::CanPause() const {
+    return nowStatus == eInGameStatus::Play && !isItemUsing;
+}
+
+bool InGame_MatchCore::Pause() {
+    if (!CanPause()) return false;
+    platform::Time::SetTimeScale(PAUSE_TIME_SCALE);
+    return true;
+}
+
+void InGame_MatchCore::Resume() {
+    platform::Time::SetTimeScale(1);
+}
+
 void InGame_MatchCore::EnterGameOver() {
     if (_listener != nullptr) _listener->OnPlayEnding();
     feed.SetFlow(false);

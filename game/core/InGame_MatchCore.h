@@ -88,6 +88,14 @@ public:
     void PressBingo(int32_t cardIndex);
     void SetGameClear();
     void GameOverFromPause();
+    // The pause: only in Play and never during an item's selection. It holds the game's time (as
+    // the pause popup does, at PAUSE_TIME_SCALE); Resume lets it run again; Quit ends the match from
+    // the pause.
+    static constexpr double PAUSE_TIME_SCALE = 0.00001;
+    bool CanPause() const;
+    bool Pause();
+    void Resume();
+    void Quit() { GameOverFromPause(); }
     void AddRemainTime(float seconds);
     // The last seconds' warning on or off (off also re-arms the 3, 2, 1 second alarms on the next on).
     void SetTimeWarning(bool on);

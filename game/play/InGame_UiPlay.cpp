@@ -69,7 +69,7 @@ void InGame_Ui::OnTimeAdded(float seconds) {
 
 void InGame_Ui::OnBtnPause() {
     if (_popupOpener != nullptr && _popupOpener->IsPauseOpen()) return;
-    if (GetStatus() != eInGameStatus::Play || IsItemUsing()) return;
+    if (!_core.CanPause()) return;
     if (_popupOpener == nullptr) {
         VorbelGames::Logging::Log::Warning("InGame_Ui", "No pause view to open");
         return;

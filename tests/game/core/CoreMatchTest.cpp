@@ -157,6 +157,30 @@ TEST_F(CoreMatchTest, BallTimersTheItemGaugeAndASelectionTimerRunOnTheCoreAlone)
     EXPECT_TRUE(core.isPlayTimeFlow);
 }
 
+TEST_F(CoreMatchTest, ThePauseHoldsTheClockOnlyInPlayOutsideASelectionAndQuitEndsFromIt) {
+    core.ResetItems(1);
+    Start(1);
+    ASSERT_TRUE(RunTo(eInGameStatus::Luck));
+    EXPECT_FALSE(core.Pause());
+    ASSERT_TRUE(RunTo(eInGameStatus::Play));
+    core.AddItem(Game_Enum::eItemType::Item_Joker);
+    core.UseItem(0);  // no popup makes the offer: the selection stays open
+    EXPECT_FALSE(core.Pause());
+    core.CloseItemJoker();
+    ASSERT_TRUE(core.Pause());
+    const float remain = TQ_DataManager::Instance().remainTime.Get();
+    loop.Step(600);
+    EXPECT_NEAR(TQ_DataManager::Instance().remainTime.Get(), remain, 0.001f);
+    core.Resume();
+    loop.Step(60);
+    EXPECT_NEAR(TQ_DataManager::Instance().remainTime.Get(), remain - 1.0f, 0.02f);
+    core.Pause();
+    core.Quit();
+    core.Resume();
+    EXPECT_EQ(rec.ends, std::vector<InGame_EndReason>{InGame_EndReason::Quit});
+    EXPECT_EQ(core.GetStatus(), eInGameStatus::Result);
+}
+
 TEST_F(CoreMatchTest, EachEndOfPlayReachesTheResultAfterItsOwnDelayAndOnlyFromPlay) {
     struct Case {
         const char* name;
