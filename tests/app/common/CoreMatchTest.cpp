@@ -3,7 +3,11 @@
 // submission), for every bot that can play there.
 #include <gtest/gtest.h>
 
+#include "app/common/CoreBotScreen.h"
 #include "app/common/CoreMatch.h"
+#include "app/common/MatchSession.h"
+#include "game/bots/HostBotView.h"
+#include "game/play/MatchHost.h"
 #include "tests/app/common/MatchTestUtil.h"
 
 namespace app::test {
@@ -46,6 +50,38 @@ TEST(CoreMatchTest, EachBotsMatchOnTheCoreLogsWhatTheWholeApplicationLogs) {
             }
         }
     }
+}
+
+// The core's screen puts the cells and the cannon's fire button where the game view does, so that
+// the marker over a cell means the same cell on both.
+TEST(CoreMatchTest, TheCoreScreenPutsTheCellsAndTheFireButtonWhereTheGameViewDoes) {
+    int cellsChecked = 0;
+    bool fireChecked = false;
+    const auto same = [](const bots::Target& a, const bots::Target& b) {
+        return a.centre.x == b.centre.x && a.centre.y == b.centre.y && a.size.x == b.size.x &&
+               a.size.y == b.size.y;
+    };
+    // Seed 5: the perfect bot fires a cannon on one card in its first minute.
+    PlayHeadlessMatch(Quiet("perfect", 5), [&](MatchSession& session) {
+        const MatchHost& host = session.Host();
+        if (!host.HasGame() || host.GetStatus() != TQ::eInGameStatus::Play) return true;
+        if (cellsChecked == 0) {
+            for (const MatchCellView& cell : host.Cells()) {
+                if (!cell.inView) continue;
+                const auto target = bots::HostBotView::TargetOf(cell.node);
+                EXPECT_TRUE(target && same(*target, CoreScreenLayout::Cell(cell.index)))
+                    << "cell " << cell.index;
+                ++cellsChecked;
+            }
+        }
+        if (const auto fire = bots::HostBotView::TargetOf(host.CannonFireButton())) {
+            EXPECT_TRUE(same(*fire, CoreScreenLayout::FireButton()));
+            fireChecked = true;
+        }
+        return !fireChecked;
+    });
+    EXPECT_EQ(cellsChecked, 25);
+    EXPECT_TRUE(fireChecked);
 }
 
 TEST(CoreMatchTest, TheMonkeyPlaysOnTheWholeApplicationOnly) {
