@@ -49,7 +49,7 @@ bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
 
 bool OnCore(const SimOptions& o) {
     if (o.on == "core") return true;
-    return o.on == "auto" && o.matches > 0 && app::PlaysOnCore(o.bot.bot);
+    return o.on == "auto" && o.matches > 0 && !o.tutorial && app::PlaysOnCore(o.bot.bot);
 }
 
 app::MatchOutcome Play(const SimOptions& o, const app::HeadlessMatchSetup& setup) {
@@ -220,9 +220,9 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
                      "Play the whole road through the shell: title, lobby, the matches, back to the title");
     auto* on =
         cli.add_option("--on", o.on,
-                       "Where a bare match plays: core (the match core alone, no views; idle bot only, ends "
-                       "at the result), app (the whole application) or auto (--matches on the core when the "
-                       "bot can play there, else the application)")
+                       "Where a bare match plays: core (the match core alone, no views; the idle, perfect "
+                       "and human bots, the tutorial seen, ends at the result), app (the whole application) "
+                       "or auto (--matches on the core when the bot can play there, else the application)")
             ->check(CLI::IsMember({"auto", "core", "app"}))
             ->capture_default_str();
     app::AddServerOption(cli, o.server);
@@ -263,8 +263,13 @@ int RunSim(const SimOptions& o) {
     app::PrintGameParamWarnings(o.match.params, "bingo-sim");
     if (o.on == "core" && !app::PlaysOnCore(o.bot.bot)) {
         std::fprintf(stderr,
-                     "bingo-sim: the bot %s cannot play on the core alone yet (only idle); use --on app\n",
+                     "bingo-sim: the bot %s cannot play on the core alone (its taps need the whole "
+                     "screen); use --on app\n",
                      o.bot.bot.c_str());
+        return 2;
+    }
+    if (o.on == "core" && o.tutorial) {
+        std::fprintf(stderr, "bingo-sim: the tutorial needs its view; --tutorial plays on the app only\n");
         return 2;
     }
     return o.matches > 0 ? RunMany(o) : RunOne(o);

@@ -4,8 +4,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "app/common/CoreBotScreen.h"
 #include "app/common/EventLogRecorder.h"
 #include "app/common/MatchDigests.h"
+#include "game/bots/Bot.h"
 #include "game/core/InGame_MatchCore.h"
 #include "game/rules/InGame_BingoCardHost.h"
 #include "game/rules/TQ_DataManager.h"
@@ -18,16 +20,25 @@
 namespace app {
 namespace {
 
-// The cards' host with the core behind it and no view: no ball feed (so no speed bonus) and no
-// items, which a bot that never taps does not reach.
+// The cards' host with the core behind it and no view: what the in-game controller passes on to
+// the core, without the sounds and effects.
 class CoreCardHost final : public InGame_BingoCardHost {
 public:
     explicit CoreCardHost(InGame_MatchCore& core) : _core(core) {}
     TQ::eInGameStatus GetStatus() const override { return _core.GetStatus(); }
-    SpeedBonus GetSpeedBonus(int32_t) override { return {}; }
+    SpeedBonus GetSpeedBonus(int32_t number) override { return _core.PaySpeedBonus(number); }
     void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
     void SetGameClear() override { _core.SetGameClear(); }
     void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
+    bool IsCannonAiming() const override { return _core.IsCannonAiming(); }
+    int32_t GetFreeMarkingCount() const override { return _core.GetFreeMarkingCount(); }
+    void UseFreeMarking() override { _core.CheckUsingItem(); }
+    void OnCorrectMark(int32_t number) override { _core.OnCorrectMark(number); }
+    void SetItemInteractableForAllMarked() override { _core.SetItemInteractableForAllMarked(); }
+    void OnCoverAll(const InGame_BingoCard& card) override { _core.QueueBingoPoints(card); }
+    void ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) override {
+        if (lines > 0) _core.QueueBingoPoints(card);
+    }
 
 private:
     InGame_MatchCore& _core;
@@ -36,13 +47,25 @@ private:
 // What the outcome needs from the match, and every event passed on to the log.
 class CoreObserver final : public InGame_MatchObserver {
 public:
-    CoreObserver(EventLogRecorder* log, const InGame_MatchCore& core, std::string player)
-        : _log(log), _core(core), _player(std::move(player)) {}
+    CoreObserver(EventLogRecorder* log, const InGame_MatchCore& core, std::string player,
+                 CoreBotScreen* screen)
+        : _log(log), _core(core), _player(std::move(player)), _screen(screen) {}
     void OnMatch(const InGame_EventTime& t, const InGame_MatchInfo& i) override {
         Pass(&InGame_MatchObserver::OnMatch, t, i);
         if (_log != nullptr) _log->OnReceipt(t, MakeReceipt(_core, _player));
     }
+    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
+        if (s == TQ::eInGameStatus::Play && !_playGameTime) {
+            _playGameTime = t.gameTime;
+            _playMark = PlayMark::Now();
+        }
+        Pass(&InGame_MatchObserver::OnState, t, s);
+    }
+    double SincePlay(double now) const {
+        return _playGameTime ? now - *_playGameTime : std::numeric_limits<double>::quiet_NaN();
+    }
     void OnBall(const InGame_EventTime& t, int32_t n, bool r) override {
+        if (_screen != nullptr) _screen->OnBall(n);
         Pass(&InGame_MatchObserver::OnBall, t, n, r);
     }
     void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) override {
@@ -63,6 +86,12 @@ public:
     void OnFever(const InGame_EventTime& t) override { Pass(&InGame_MatchObserver::OnFever, t); }
     void OnTimeAdd(const InGame_EventTime& t, float s) override {
         Pass(&InGame_MatchObserver::OnTimeAdd, t, s);
+    }
+    void OnItemGrant(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) override {
+        Pass(&InGame_MatchObserver::OnItemGrant, t, slot, item);
+    }
+    void OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) override {
+        Pass(&InGame_MatchObserver::OnItemUse, t, slot, item);
     }
     void OnEnd(const InGame_EventTime& t, InGame_EndReason r, float remain) override {
         endReason = std::string(ToName(r));
@@ -92,27 +121,16 @@ private:
     EventLogRecorder* _log;
     const InGame_MatchCore& _core;
     std::string _player;
+    CoreBotScreen* _screen;
     SecondClock _clock;
     std::optional<double> _playGameTime;
     PlayMark _playMark;
-
-public:
-    void OnState(const InGame_EventTime& t, TQ::eInGameStatus s) override {
-        if (s == TQ::eInGameStatus::Play && !_playGameTime) {
-            _playGameTime = t.gameTime;
-            _playMark = PlayMark::Now();
-        }
-        Pass(&InGame_MatchObserver::OnState, t, s);
-    }
-    double SincePlay(double now) const {
-        return _playGameTime ? now - *_playGameTime : std::numeric_limits<double>::quiet_NaN();
-    }
 };
 
 }  // namespace
 
 bool PlaysOnCore(const std::string& bot) {
-    return bot == "idle";
+    return bot == "idle" || bot == "perfect" || bot == "human";
 }
 
 MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
@@ -133,23 +151,32 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
 
     InGame_MatchCore core;
     CoreCardHost host(core);
+    // The bot looks at the core as the screen would show it and taps through it.
+    CoreBotScreen screen(core, headless.Loop());
+    const std::unique_ptr<bots::Bot> bot = bots::MakeBot(session.bot, session.botSeed);
+    core.SetItemListener(&screen);
+    core.ResetItems(CoreBotScreen::SLOT_COUNT);
+    core.SetCannonTargetCount(InGame_BingoCard::CELL_COUNT);
     std::optional<EventLogRecorder> log;
     if (session.events != nullptr) log.emplace(*session.events, session.params, core.cards);
-    CoreObserver observer(log ? &*log : nullptr, core, session.player.empty() ? session.bot : session.player);
+    CoreObserver observer(log ? &*log : nullptr, core, session.player.empty() ? session.bot : session.player,
+                          &screen);
     core.SetObserver(&observer);
     core.SetMatchContext(session.seed, params);
     const platform::Subscription step =
-        headless.Loop().OnFixedUpdate([&core] { core.PlayStep(platform::Time::deltaTime()); });
-    // A hosted match is set up in the first frame, once the game scene has loaded; so is this one,
-    // which puts the fixed steps on the same grid.
-    headless.Loop().GetScheduler().Post([&core, &host] { core.SetUpAlone(host); });
-
+        headless.Loop().OnFixedUpdate([&core] { core.Step(platform::Time::deltaTime()); });
     const long limit = setup.stopAfterFrames.value_or(setup.maxFrames);
     long frames = 0;
     while (!observer.result && frames < limit) {
+        // A hosted match is set up in its HOSTED_SET_UP_FRAME-th frame, once the game scene has
+        // loaded and the game page has been pushed; so is this one, so that the game's clock and
+        // the bot's (real time since the match began) read what they read there.
+        if (frames + 1 == HOSTED_SET_UP_FRAME)
+            headless.Loop().GetScheduler().Post([&core, &host] { core.SetUpAlone(host); });
         headless.Step();
         ++frames;
         observer.AfterFrame(observer.SincePlay(headless.Loop().GetTime().time));
+        bot->Act(screen, screen);
     }
     if (log) log->Finish();
     TQ_Util::SetSeedSource(nullptr);

@@ -45,12 +45,22 @@ void BM_HumanMatch(benchmark::State& state) {
 void BM_MonkeyMatch(benchmark::State& state) {
     PlayMatches(state, "monkey", {});
 }
-// The match core alone (no views), as bingo-sim --matches plays the idle bot.
+// The match core alone (no views), as bingo-sim --matches plays the idle, perfect and human bots:
+// 90-second matches on one thread.
 void BM_IdleMatchOnCore(benchmark::State& state) {
     PlayMatches(state, "idle", {}, true);
 }
 void BM_IdleMatchOnCoreTwoCards(benchmark::State& state) {
     PlayMatches(state, "idle", {{"CardCount", "2"}}, true);
+}
+void BM_PerfectMatchOnCore(benchmark::State& state) {
+    PlayMatches(state, "perfect", {}, true);
+}
+void BM_PerfectMatchOnCoreTwoCards(benchmark::State& state) {
+    PlayMatches(state, "perfect", {{"CardCount", "2"}}, true);
+}
+void BM_HumanMatchOnCore(benchmark::State& state) {
+    PlayMatches(state, "human", {}, true);
 }
 
 }  // namespace
@@ -62,3 +72,6 @@ BENCHMARK(BM_HumanMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MonkeyMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_IdleMatchOnCore)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 BENCHMARK(BM_IdleMatchOnCoreTwoCards)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PerfectMatchOnCore)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_PerfectMatchOnCoreTwoCards)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+BENCHMARK(BM_HumanMatchOnCore)->Unit(benchmark::kMicrosecond)->MinTime(2.0);

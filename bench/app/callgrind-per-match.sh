@@ -1,6 +1,8 @@
 #!/bin/sh
 # Instructions per headless match with the perfect bot, from callgrind: the difference between a
 # run of 3N matches and one of N, divided by 2N, so that start-up and process exit cancel out.
+# bingo-sim --matches plays the perfect bot on the match core alone; add --on app for the whole
+# application.
 #   bench/app/callgrind-per-match.sh [build/release/app/bingo-sim/bingo-sim] [N] [bingo-sim options...]
 set -eu
 sim=${1:-build/release/app/bingo-sim/bingo-sim}

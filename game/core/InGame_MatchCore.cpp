@@ -24,6 +24,10 @@ void InGame_MatchCore::BeginGame() {
     _statusHistory.clear();
     _firstPlayTime = -1;
     _pendingBingoPoints.clear();
+    _animations.clear();
+    _animationPhase.Dispose();  // the next game may run on another loop
+    feed.Reset();
+    ResetItems(static_cast<int32_t>(items.slots.size()));
     _press = {};
     _bingoPress = {};
 }
@@ -92,6 +96,7 @@ void InGame_MatchCore::SetUpAlone(InGame_BingoCardHost& host) {
     CountPlayAndDrawLuck();
     ResetClock();
     cards.Init(host, luckIndexList);
+    ShowCardInView(0);
     InitFever();
     ReportMatch(detail);
     ScheduleOpening();
@@ -141,6 +146,7 @@ void InGame_MatchCore::EnterTutorial() {
 
 void InGame_MatchCore::EnterShowNumbers() {
     if (_listener != nullptr) _listener->OnShowNumbers();
+    cards.ShowCardNumbers();
     DelayGame(SHOW_NUMBERS_TIME, [this] { SetStatus(eInGameStatus::Luck); });
 }
 
@@ -148,6 +154,7 @@ void InGame_MatchCore::EnterLuck() {
     if (_listener != nullptr) _listener->OnLuck();
     DelayGame(LUCK_REVEAL_DELAY, [this] {
         if (_listener != nullptr) _listener->OnLuckReveal();
+        cards.ShowLuck();
     });
     DelayGame(LUCK_TIME, [this] {
         if (_listener != nullptr) _listener->OnLuckEnd();
@@ -204,8 +211,24 @@ void InGame_MatchCore::GameOverFromPause() {
     SetStatus(eInGameStatus::GameOver);
 }
 
+bool InGame_MatchCore::CanPause() const {
+    return nowStatus == eInGameStatus::Play && !isItemUsing;
+}
+
+bool InGame_MatchCore::Pause() {
+    if (!CanPause()) return false;
+    platform::Time::SetTimeScale(PAUSE_TIME_SCALE);
+    return true;
+}
+
+void InGame_MatchCore::Resume() {
+    platform::Time::SetTimeScale(1);
+}
+
 void InGame_MatchCore::EnterGameOver() {
     if (_listener != nullptr) _listener->OnPlayEnding();
+    feed.SetFlow(false);
+    SetBallLock(false);
     isPlayTimeFlow = false;
     SetTimeWarning(false);
     if (_observer != nullptr) {

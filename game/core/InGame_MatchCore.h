@@ -16,10 +16,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/InGame_BallFeed.h"
 #include "game/core/InGame_FeverGauge.h"
+#include "game/core/InGame_Items.h"
 #include "game/core/InGame_MatchObserver.h"
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_Score.h"
@@ -46,6 +49,7 @@ public:
     static constexpr float TIME_OVER_TO_RESULT_TIME = 2.0f;
 
     void SetListener(InGame_MatchCoreListener* listener) { _listener = listener; }
+    void SetItemListener(InGame_ItemListener* listener) { _itemListener = listener; }
     void SetObserver(InGame_MatchObserver* observer) { _observer = observer; }
     InGame_MatchObserver* GetObserver() const { return _observer; }
     // What the match host knows and the game does not: the seed and the parameters as given.
@@ -77,19 +81,108 @@ public:
 
     // ---- Commands ----
     void SetStatus(eInGameStatus status);
+    // The card in view (0 or 1); the other one moves out of view.
+    void ShowCardInView(int32_t card);
+    int32_t CardInView() const;
     void SetStateShowNumbers() { SetStatus(eInGameStatus::ShowNumbers); }
     void PressCell(int32_t cardIndex, int32_t cellIndex);
     void PressBingo(int32_t cardIndex);
     void SetGameClear();
     void GameOverFromPause();
+    // The pause: only in Play and never during an item's selection. It holds the game's time (as
+    // the pause popup does, at PAUSE_TIME_SCALE); Resume lets it run again; Quit ends the match from
+    // the pause.
+    static constexpr double PAUSE_TIME_SCALE = 0.00001;
+    bool CanPause() const;
+    bool Pause();
+    void Resume();
+    void Quit() { GameOverFromPause(); }
     void AddRemainTime(float seconds);
     // The last seconds' warning on or off (off also re-arms the 3, 2, 1 second alarms on the next on).
     void SetTimeWarning(bool on);
     void AddFeverForUseItem();
     void GenerateBingoNumber();
 
-    // ---- The fixed step: clock, ball countdown, fever ----
+    // ---- The fixed step ----
+    // The whole step of the match: the play step, the ball timers and the lock, then the items
+    // (the gauge and the selection timers).
+    void Step(float deltaTime);
+    // The clock, the ball countdown and the fever gauge.
     void PlayStep(float deltaTime);
+    // The ball timers and the lock (they stand while an item's selection runs).
+    void FeedStep(float deltaTime);
+
+    // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
+    // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
+    // the ball has left the row. The mark's gauge points go with it.
+    SpeedBonus PaySpeedBonus(int32_t number);
+    // Every ball timer flows or stands (a selection phase).
+    void SetBallTimersFlow(bool flow);
+    // The lock item on (adds to a running lock) or off.
+    void SetBallLock(bool on);
+    const InGame_BallFeed& Feed() const { return feed; }
+
+    // ---- Items (InGame_MatchCoreItems.cpp) ----
+    static constexpr float FULL_EFFECT_TIME = 0.6f;  // the gauge-full effect; pouring waits for it
+    static constexpr int32_t CANNON_PATH_LENGTH = 10;
+    static constexpr int32_t MAX_GOLDEN_BALL_COUNT = 4;
+    static constexpr float JOKER_DECOY_REVEAL_TIME = 1.2f;
+    using eItemType = Game_Enum::eItemType;
+    // Every item state cleared, `slotCount` empty slots (the item bar's; 0: no items at all).
+    void ResetItems(int32_t slotCount);
+    // The cannon's target points that the view offers (the path is drawn over them).
+    void SetCannonTargetCount(int32_t count) { items.cannonTargetCount = count; }
+    // Gauge points of a correct mark (ignored while every slot holds an item).
+    void AddItemGauge(int32_t addValue);
+    void ItemStep(float deltaTime);
+    void OnCompleteGaugeFullEffect();
+    // The item of a draw r in [0, 700) of the GET_ITEM stream: seven types, 100 values each.
+    static eItemType ItemTypeForDraw(int32_t r);
+    void AddRandomItem();
+    void AddItem(eItemType itemType);  // the developer panel's
+    // A slot's tap: only in Play, never during a selection phase; with every cell of the cards in
+    // play marked it only switches the slot off.
+    void TapItem(int32_t slot);
+    void UseItem(int32_t slot);
+    // Empties the slot and takes it out of the held list.
+    void RemoveItem(int32_t slot);
+    void SetItemInteractableForAllMarked();
+    // Spends one free mark or, if none is left, one cannon shot.
+    void CheckUsingItem();
+    // A correct mark of the newest ball spends a wind call and draws the next ball at once.
+    void OnCorrectMark(int32_t number);
+    void CloseItemWind();
+    void CloseItemFreeMarking();
+    void CloseItemCannon();
+    void CloseItemGoldenBall();
+    void CloseItemJoker();
+    // Play stands still (false) or runs again (true) around a selection.
+    void SetFlowPlayTimeAndBingoBallTime(bool isFlow);
+    // The golden ball's offer once its view shows, a pick, and the closing step.
+    void OfferGoldenBalls();
+    void PickGoldenBall(int32_t number);
+    void CloseGoldenBall();
+    // The joker's offer once its view shows, a pick, the closing step and the close.
+    void OfferJoker();
+    void PickJoker(int32_t number);
+    void CloseJoker();
+    void SetJokerClose();
+    // A cannon shot at the cell under the marker (none: between cells).
+    void FireCannon(std::optional<std::pair<int32_t, int32_t>> cell);
+    // Marks every cell of the cards in play holding one of `numbers` (marked or not) and adds the
+    // pick score of the hits; returns the cells hit.
+    int32_t HitNumbers(const std::vector<int32_t>& numbers, InGame_MarkKind kind);
+    // The cannon's hit of an unmarked cell: star, mark and the score of one hit.
+    void HitCell(int32_t card, int32_t listIndex);
+    // The distinct numbers of the unmarked cells of the cards in play, in card then cell order.
+    std::vector<int32_t> GetOpenNumbers();
+    InGame_ItemSelection GetSelection() const;
+    bool IsCannonAiming() const { return items.cannonCount > 0; }
+    int32_t GetFreeMarkingCount() const { return items.freeMarkingCount; }
+    const InGame_Items& Items() const { return items; }
+    // A selection phase is under way: the clock, the ball countdown, the ball timers and the lock
+    // stand still.
+    void SetItemUsing(bool itemUsing) { isItemUsing = itemUsing; }
 
     // ---- What the cards report through their host ----
     void AddPlayScore(int32_t add);
@@ -97,6 +190,7 @@ public:
     void OnSpeedBonus(const SpeedBonus& speed);
     // A bingo call queued its points (lines claimed, or a cover-all animation started).
     void QueueBingoPoints(int32_t cardIndex) { _pendingBingoPoints.push_back(cardIndex); }
+    void QueueBingoPoints(const InGame_BingoCard& card);
     // Item marks, grants and uses, for the observer.
     void NotifyItemMark(const InGame_MarkEvent& mark);
     void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item);
@@ -106,6 +200,10 @@ public:
     void DelayGame(float seconds, std::function<void()> work);
     // Game-time delay that only needs the core alive (the cards drop their own stale work).
     void Delay(float seconds, std::function<void()> work);
+    // Work after an animation's length: counted as the animations count it, in the frame's
+    // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
+    // the animations' own tolerance). Dropped when the next game is set up.
+    void AfterAnimation(double seconds, std::function<void()> work);
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -120,6 +218,9 @@ public:
     TQ_DataManager* data = nullptr;
     InGame_BingoCardInfo cards;
     InGame_FeverGauge fever;
+    InGame_BallFeed feed;
+    InGame_Items items;
+    bool isItemUsing = false;
     eInGameStatus nowStatus = eInGameStatus::Tutorial;
     bool isPlayTimeFlow = false;
     bool isTimeWarning = false;
@@ -146,11 +247,26 @@ private:
     void AllGeneratedBingoBall();
     void CommitBall(int32_t number, bool replaced);
     void AddFever(float amount);
+    // Feed (InGame_MatchCoreFeed.cpp)
+    void FeedBall(int32_t number);
+    void AnimationStep();
+    // Items (InGame_MatchCoreItems.cpp)
+    void PourGauge(float deltaTime);
+    int32_t FreeSlot() const;
+    void GrantTo(int32_t slot, eItemType itemType);
+    void ApplyItem(eItemType itemType);
+    void OpenSelection(InGame_ItemSelection selection);
+    void CloseSelection(InGame_ItemSelection selection);
+    void CloseSelectionAfterGameEnd();
+    void DrawCannonPath();
+    bool IsGameOn() const;
+    void AddPickScore(int32_t hits, int32_t luckyHits, std::vector<InGame_MarkEvent> marks);
     // Presses (InGame_MatchCorePress.cpp)
     void EmitBingoIfPending();
     void ReportScoreAdd(int32_t add);
 
     InGame_MatchCoreListener* _listener = nullptr;
+    InGame_ItemListener* _itemListener = nullptr;
     InGame_MatchObserver* _observer = nullptr;
     uint64_t _matchSeed = 0;
     std::map<std::string, std::string> _matchParams;
@@ -160,6 +276,13 @@ private:
     std::vector<int32_t> _statusHistory;
     double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
     platform::Subscription _startAnimation;
+    struct Animation {
+        double elapsed = 0;
+        double length = 0;
+        std::function<void()> work;
+    };
+    std::vector<Animation> _animations;
+    platform::Subscription _animationPhase;
 
     // What a press under way collects for its match event.
     struct PressCapture {

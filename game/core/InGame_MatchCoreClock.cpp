@@ -103,6 +103,7 @@ void InGame_MatchCore::GenerateBingoNumber() {
 void InGame_MatchCore::CommitBall(int32_t number, bool replaced) {
     data->SetBingoNumber(number);
     _drawnBalls.push_back(number);
+    FeedBall(number);
     if (_observer != nullptr) _observer->OnBall(EventTime(), number, replaced);
     if (_listener != nullptr) _listener->OnBallDrawn(number);
     SetNextBingoBallTime();

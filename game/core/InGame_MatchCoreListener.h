@@ -38,9 +38,15 @@ public:
     virtual void OnTimeAdded(float /*seconds*/) {}
 
     virtual void OnBallDrawn(int32_t /*number*/) {}
+    // The ball feed: a ball's timer started (it grew in during Play), a ball paid its speed bonus,
+    // the lock went on or off (also when it runs out), a ball left the row.
+    virtual void OnBallTimerStarted(int32_t /*number*/) {}
+    virtual void OnBallPaid(int32_t /*number*/, int32_t /*speedBonusType*/) {}
+    virtual void OnBallLock(bool /*on*/) {}
     // The running score after `add` was added (clamped at 0), or after it was set.
     virtual void OnScoreAdded(int32_t /*add*/, int32_t /*score*/) {}
     virtual void OnScoreSet(int32_t /*score*/) {}
     virtual void OnFeverGauge(float /*ratio*/) {}
+
     virtual void OnFever(bool /*on*/) {}
 };

@@ -93,6 +93,22 @@ void InGame_MatchCore::ReportScoreAdd(int32_t add) {
     if (_observer != nullptr) _observer->OnBingoPoints(EventTime(), card, add, data->playScore);
 }
 
+void InGame_MatchCore::QueueBingoPoints(const InGame_BingoCard& card) {
+    for (size_t i = 0; i < cards.bingoCards.size(); ++i)
+        if (&cards.bingoCards[i] == &card) QueueBingoPoints(static_cast<int32_t>(i));
+}
+
+void InGame_MatchCore::ShowCardInView(int32_t card) {
+    cards.bingoCards[0].SetLocalPositionX(card == 0 ? 0.0f : InGame_BingoCard::OUT_OF_VIEW_X);
+    cards.bingoCards[1].SetLocalPositionX(card == 0 ? InGame_BingoCard::OUT_OF_VIEW_X : 0.0f);
+}
+
+int32_t InGame_MatchCore::CardInView() const {
+    return cards.bingoCards[1].GetLocalPositionX() == 0.0f && cards.bingoCards[0].GetLocalPositionX() != 0.0f
+               ? 1
+               : 0;
+}
+
 void InGame_MatchCore::NotifyItemMark(const InGame_MarkEvent& mark) {
     if (_observer != nullptr) _observer->OnMark(EventTime(), mark);
 }

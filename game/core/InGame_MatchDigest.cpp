@@ -86,6 +86,64 @@ int32_t DealtNumber(const InGame_BingoCardNumber& cell, int32_t index) {
     return index == InGame_BingoCard::CENTRE_INDEX ? -1 : cell.GetOriginalNumber();
 }
 
+void PutFeed(platform::Sha256& sha, const InGame_BallFeed& feed) {
+    sha.PutI32(feed.NewestNumber());
+    sha.PutBool(feed.isLockBingoBallTime);
+    sha.PutFloat(feed.maxItemLockTime);
+    sha.PutFloat(feed.remainLockBingoBallTime);
+    sha.PutU32(static_cast<uint32_t>(feed.Balls().size()));
+    for (const InGame_FeedBall& ball : feed.Balls()) {
+        sha.PutI32(ball.number);
+        sha.PutI32(ball.steps);
+        sha.PutBool(ball.paid);
+        sha.PutBool(ball.grownIn);
+        sha.PutBool(ball.leaving);
+        sha.PutFloat(ball.timer.remainTime);
+        sha.PutFloat(ball.timer.maxRemainTime);
+        sha.PutBool(ball.timer.isFlowTime);
+        sha.PutBool(ball.timer.isShowCompleteBingoBall);
+    }
+}
+
+void PutTimer(platform::Sha256& sha, const InGame_SelectTimer& timer) {
+    sha.PutI32(timer.maxFlowSelectTime);
+    sha.PutFloat(timer.flowSelectTime);
+    sha.PutBool(timer.isFlowSelectTime);
+}
+
+void PutItems(platform::Sha256& sha, const InGame_Items& items) {
+    sha.PutU32(static_cast<uint32_t>(items.slots.size()));
+    for (size_t i = 0; i < items.slots.size(); ++i) {
+        sha.PutI32(static_cast<int32_t>(items.slots[i]));
+        sha.PutBool(i < items.interactable.size() && items.interactable[i]);
+    }
+    PutList(sha, items.held);
+    sha.PutI32(items.gaugeValue);
+    sha.PutI32(items.addGaugeValue);
+    sha.PutBool(items.isFlowAdd);
+    sha.PutBool(items.isFullAni);
+    for (int32_t value :
+         {items.freeMarkingCount, items.maxFreeMarkingCount, items.goldenBallCount, items.maxGoldenBallCount,
+          items.cannonCount, items.maxCannonCount, items.windUsingCount, items.boosterUsingCount})
+        sha.PutI32(value);
+    sha.PutBool(items.isWindUsing);
+    sha.PutBool(items.isBallBoosterUsing);
+    sha.PutBool(items.isJokerUsing);
+    for (const InGame_SelectTimer* timer :
+         {&items.freeMarkingTimer, &items.cannonTimer, &items.goldenBallTimer, &items.jokerTimer})
+        PutTimer(sha, *timer);
+    sha.PutBool(items.goldenBallOpen);
+    PutList(sha, items.goldenBallNumbers);
+    PutList(sha, items.goldenBallPicks);
+    sha.PutI32(items.remainSelectCount);
+    sha.PutI32(items.maxSelectCount);
+    sha.PutBool(items.jokerClosing);
+    PutList(sha, items.jokerNumbers);
+    sha.PutI32(items.jokerPick);
+    sha.PutBool(items.isFirstIndexCorrect);
+    PutList(sha, items.cannonPath);
+}
+
 }  // namespace
 
 void InGame_PutStream(platform::Sha256& sha, Game_Enum::eRandomType type) {
@@ -134,5 +192,9 @@ void InGame_PutCoreState(platform::Sha256& sha, const InGame_MatchCore& core, co
     sha.PutFloat(core.fever.nowFever);
     PutCards(sha, core.cards);
     PutList(sha, core.GetDrawnBalls());
+    sha.PutText("feed");
+    PutFeed(sha, core.Feed());
+    sha.PutText("items");
+    PutItems(sha, core.Items());
     PutStreams(sha);
 }

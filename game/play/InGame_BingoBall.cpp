@@ -29,8 +29,8 @@ void InGame_BingoBall::SetBall(InGame_BingoBallInfo* feed, int32_t number, bool 
     const std::string name = Game_Enum::ToName(bingoLetter);
     if (_parts.timeBar != nullptr) {
         if (useTimer && feed != nullptr) {
-            _parts.timeBar->Init(*feed, feed->BallTime());
-            _parts.timeBar->SetActiveLockObj(feed->ShouldShowLock(*_parts.timeBar));
+            _parts.timeBar->Init(*feed, number);
+            _parts.timeBar->SetActiveLockObj(feed->ShouldShowLock(number));
         } else {
             _parts.timeBar->GetNode().SetActive(false);
         }

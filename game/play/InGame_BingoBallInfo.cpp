@@ -31,9 +31,9 @@ InGame_Pool* InGame_BingoBallInfo::GetPool() const {
     return _inGameUi != nullptr ? _inGameUi->GetPool() : nullptr;
 }
 
-float InGame_BingoBallInfo::BallTime() const {
-    return _inGameUi != nullptr && _inGameUi->data != nullptr ? _inGameUi->data->BINGO_BALL_TIME.Get()
-                                                              : TQ_DataManager::DEFAULT_BINGO_BALL_TIME;
+const InGame_BallFeed& InGame_BingoBallInfo::Rules() const {
+    static const InGame_BallFeed none;
+    return _inGameUi != nullptr ? _inGameUi->Core().Feed() : none;
 }
 
 void InGame_BingoBallInfo::SetBingoBall(int32_t number) {
@@ -57,24 +57,35 @@ void InGame_BingoBallInfo::SetBingoBall(int32_t number) {
 }
 
 void InGame_BingoBallInfo::OnBallGrownIn(InGame_BingoBall& ball) {
-    if (_inGameUi != nullptr && _inGameUi->itemInfo != nullptr && _inGameUi->itemInfo->IsWindUsing())
-        ball.SetWindMark(true);
-    // A ball that already paid its bonus (marked while growing in) starts no timer: it pays once.
-    if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play || ball.HasPaidBonus())
-        return;
-    InGame_BingoBallTimeBar* bar = ball.GetTimeBar();
-    if (bar == nullptr) return;
-    bar->StartTimer(BallTime());
-    bar->SetActiveLockObj(ShouldShowLock(*bar));
+    if (_inGameUi != nullptr && _inGameUi->Core().Items().isWindUsing) ball.SetWindMark(true);
 }
 
-bool InGame_BingoBallInfo::ShouldShowLock(const InGame_BingoBallTimeBar& timeBar) const {
-    return isLockBingoBallTime && timeBar.remainTime > 0;
+void InGame_BingoBallInfo::OnBallTimerStarted(int32_t number) {
+    InGame_BingoBall* ball = Find(number);
+    if (ball == nullptr || ball->GetTimeBar() == nullptr) return;
+    ball->GetTimeBar()->Show();
+    ball->GetTimeBar()->SetActiveLockObj(ShouldShowLock(number));
+}
+
+void InGame_BingoBallInfo::OnBallPaid(int32_t number, int32_t speedBonusType) {
+    InGame_BingoBall* ball = Find(number);
+    if (ball == nullptr) return;
+    if (speedBonusType >= 1) ball->SpawnSpeedTextInfo(speedBonusType);
+    ball->SetPaidBonus();
+    if (InGame_BingoBallTimeBar* bar = ball->GetTimeBar()) {
+        bar->Refresh();
+        bar->SetActiveLockObj(false);
+    }
+}
+
+bool InGame_BingoBallInfo::ShouldShowLock(int32_t number) const {
+    const InGame_FeedBall* ball = Rules().Find(number);
+    return ball != nullptr && Rules().ShowsLock(*ball);
 }
 
 void InGame_BingoBallInfo::SetUsingItem(eItemType itemType, bool isUsing) {
     if (itemType == eItemType::Item_LockBingoBallTime) {
-        SetLock(isUsing);
+        if (_inGameUi != nullptr) _inGameUi->Core().SetBallLock(isUsing);
     } else if (itemType == eItemType::Item_Wind) {
         if (isUsing) {
             SetTextWindCount();
@@ -84,37 +95,20 @@ void InGame_BingoBallInfo::SetUsingItem(eItemType itemType, bool isUsing) {
     }
 }
 
-void InGame_BingoBallInfo::SetLock(bool on) {
-    if (on) {
-        const float length = static_cast<float>(Game_Constant::ITEM_LOCK_BINGOBALL_TIME);
-        const float total = isLockBingoBallTime ? remainLockBingoBallTime + length : length;
-        maxItemLockTime = total;
-        remainLockBingoBallTime = total;
-        isLockBingoBallTime = true;
-    } else {
-        maxItemLockTime = 0;
-        remainLockBingoBallTime = 0;
-        isLockBingoBallTime = false;
-    }
+void InGame_BingoBallInfo::ShowLock(bool on) {
     if (_parts.lockPanel != nullptr) _parts.lockPanel->SetActive(on);
     if (_parts.lockFill != nullptr) _parts.lockFill->fillAmount = on ? 1.0f : 0.0f;
     CheckLockBingoBallTime();
 }
 
 void InGame_BingoBallInfo::SetTextWindCount() {
-    if (_parts.windCountText == nullptr || _inGameUi == nullptr || _inGameUi->itemInfo == nullptr) return;
-    _parts.windCountText->text = std::to_string(_inGameUi->itemInfo->GetWindUsingCount());
+    if (_parts.windCountText == nullptr || _inGameUi == nullptr) return;
+    _parts.windCountText->text = std::to_string(_inGameUi->Core().Items().windUsingCount);
     InGame_EffectPopups::PlayPop(_parts.windCountText->GetNode());
 }
 
 void InGame_BingoBallInfo::SetActiveFlowTime(bool flow) {
-    for (auto& ball : _bingoBallList)
-        if (auto* bar = ball->GetTimeBar()) bar->SetActiveFlowTime(flow);
-}
-
-void InGame_BingoBallInfo::SetShowCompleteBingoBall(bool complete) {
-    if (InGame_BingoBall* newest = bingoBall())
-        if (auto* bar = newest->GetTimeBar()) bar->SetShowCompleteBingoBall(complete);
+    if (_inGameUi != nullptr) _inGameUi->Core().SetBallTimersFlow(flow);
 }
 
 void InGame_BingoBallInfo::SetFever(bool fever) {
@@ -131,7 +125,7 @@ void InGame_BingoBallInfo::SetActiveContents(bool active) {
 
 void InGame_BingoBallInfo::CheckLockBingoBallTime() {
     for (auto& ball : _bingoBallList)
-        if (auto* bar = ball->GetTimeBar()) bar->SetActiveLockObj(ShouldShowLock(*bar));
+        if (auto* bar = ball->GetTimeBar()) bar->SetActiveLockObj(ShouldShowLock(ball->GetNumber()));
 }
 
 void InGame_BingoBallInfo::RemoveBingoBallList(InGame_BingoBall& ball) {
@@ -159,39 +153,12 @@ InGame_BingoBall* InGame_BingoBallInfo::Find(int32_t number) const {
     return nullptr;
 }
 
-SpeedBonus InGame_BingoBallInfo::GetSpeedBonus(int32_t number) {
-    SpeedBonus speed;
-    if (InGame_BingoBall* ball = Find(number); ball != nullptr && ball->GetTimeBar() != nullptr) {
-        InGame_BingoBallTimeBar& bar = *ball->GetTimeBar();
-        speed = TQ_Score::ApplySpeedBonus(*_inGameUi->data, bar.remainTime, bar.maxRemainTime);
-        if (speed.type >= 1) ball->SpawnSpeedTextInfo(speed.type);
-        bar.Reset();
-        bar.SetActiveLockObj(false);
-        ball->SetPaidBonus();
-    }
-    Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
-    if (_inGameUi->itemInfo != nullptr)
-        _inGameUi->itemInfo->AddItemGauge(TQ_Score::GaugeGainForSpeedType(speed.type));
-    return speed;
-}
-
-bool InGame_BingoBallInfo::IsItemUsing() const {
-    return _inGameUi != nullptr && _inGameUi->IsItemUsing();
-}
-
-void InGame_BingoBallInfo::FixedStep(float deltaTime) {
-    const bool itemUsing = IsItemUsing();
-    const bool blocked = itemUsing || isLockBingoBallTime;
+void InGame_BingoBallInfo::Refresh() {
     for (auto& ball : _bingoBallList)
-        if (auto* bar = ball->GetTimeBar()) bar->FixedStep(deltaTime, blocked);
-    if (!isLockBingoBallTime || itemUsing) return;
-    remainLockBingoBallTime -= deltaTime;
-    if (remainLockBingoBallTime <= 0) {
-        SetLock(false);
-        return;
-    }
-    if (_parts.lockFill != nullptr && maxItemLockTime > 0)
-        _parts.lockFill->fillAmount = remainLockBingoBallTime / maxItemLockTime;
+        if (auto* bar = ball->GetTimeBar()) bar->Refresh();
+    const InGame_BallFeed& rules = Rules();
+    if (rules.isLockBingoBallTime && _parts.lockFill != nullptr && rules.maxItemLockTime > 0)
+        _parts.lockFill->fillAmount = rules.remainLockBingoBallTime / rules.maxItemLockTime;
 }
 
 void InGame_BingoBallInfo::SpawnSpeedText(platform::Node& anchor, int32_t speedBonusType) {

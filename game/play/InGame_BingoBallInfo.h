@@ -1,12 +1,14 @@
 #pragma once
-// The ball feed: drawn balls appear one at a time in a row at the top of the game view, each with
-// its timer; the lock item freezes every timer for a while and the wind item marks the newest ball.
-// The controller decides when a ball is drawn and which; the feed shows and times it.
+// The ball feed as shown: drawn balls appear one at a time in a row at the top of the game view,
+// each with its timer bar; the lock panel while the lock item holds every timer, the wind panel and
+// mark while the wind item runs. The rules of the feed (timers, speed bonus, lock, the row's
+// membership) are the core's (InGame_BallFeed); this view shows them.
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "game/core/InGame_BallFeed.h"
 #include "game/rules/Game_Enum.h"
 #include "game/rules/TQ_Score.h"
 #include "platform/ui/Node.h"
@@ -38,9 +40,9 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
 
     int32_t nowNumber = -1;
-    bool isLockBingoBallTime = false;
-    float maxItemLockTime = 0;
-    float remainLockBingoBallTime = 0;
+
+    // The rules behind the view: the row, its timers and the lock.
+    const InGame_BallFeed& Rules() const;
 
     void Init(InGame_Ui& inGameUi);
     void SetBingoBall(int32_t number);
@@ -48,20 +50,21 @@ public:
     void SetUsingItem(Game_Enum::eItemType itemType, bool isUsing);
     void SetTextWindCount();
     void SetActiveFlowTime(bool flow);
-    void SetShowCompleteBingoBall(bool complete);
     void SetFever(bool fever);
     void SetActiveContents(bool active);
     void CheckLockBingoBallTime();
     void RemoveBingoBallList(InGame_BingoBall& ball);
     void DespawnAllBingoBall();
-    // The bonus of a correct mark of `number`: the ball in view pays once (see TQ_Score).
-    SpeedBonus GetSpeedBonus(int32_t number);
-    // One fixed step: every ball's timer and the lock.
-    void FixedStep(float deltaTime);
+    // What the core tells: a ball's timer started, a ball paid its speed bonus, the lock went on
+    // or off.
+    void OnBallTimerStarted(int32_t number);
+    void OnBallPaid(int32_t number, int32_t speedBonusType);
+    void ShowLock(bool on);
+    // After each fixed step: the timer bars and the lock bar.
+    void Refresh();
 
     // For the balls.
-    float BallTime() const;
-    bool ShouldShowLock(const InGame_BingoBallTimeBar& timeBar) const;
+    bool ShouldShowLock(int32_t number) const;
     void OnBallGrownIn(InGame_BingoBall& ball);
     void SpawnSpeedText(platform::Node& anchor, int32_t speedBonusType);
     InGame_Pool* GetPool() const;
@@ -78,8 +81,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetLock(bool on);
-    bool IsItemUsing() const;
     InGame_BingoBall* Find(int32_t number) const;
 
     Parts _parts;

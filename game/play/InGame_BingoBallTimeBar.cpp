@@ -1,5 +1,6 @@
 #include "game/play/InGame_BingoBallTimeBar.h"
 
+#include "game/play/InGame_BingoBallInfo.h"
 #include "platform/ui/Image.h"
 
 void InGame_BingoBallTimeBar::SetParts(platform::Image* fill, platform::Node* lockIcon) {
@@ -7,43 +8,32 @@ void InGame_BingoBallTimeBar::SetParts(platform::Image* fill, platform::Node* lo
     _lockIcon = lockIcon;
 }
 
-void InGame_BingoBallTimeBar::Init(InGame_BingoBallInfo& feed, float fullSeconds) {
+void InGame_BingoBallTimeBar::Init(InGame_BingoBallInfo& feed, int32_t number) {
     _feed = &feed;
+    _number = number;
     GetNode().SetActive(false);
-    remainTime = fullSeconds;
-    maxRemainTime = fullSeconds;  // a ball not yet grown in counts as full
-    isFlowTime = false;
-    isShowCompleteBingoBall = false;
-    RefreshFill();
+    Refresh();
 }
 
-void InGame_BingoBallTimeBar::StartTimer(float fullSeconds) {
+void InGame_BingoBallTimeBar::Show() {
     GetNode().SetActive(true);
-    remainTime = fullSeconds;
-    maxRemainTime = fullSeconds;
-    isFlowTime = true;
-    isShowCompleteBingoBall = true;
-    RefreshFill();
+    Refresh();
+}
+
+void InGame_BingoBallTimeBar::Refresh() {
+    if (_fill == nullptr) return;
+    const InGame_BallTimer timer = Timer();
+    _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
+}
+
+InGame_BallTimer InGame_BingoBallTimeBar::Timer() const {
+    if (_feed == nullptr) return {};
+    const InGame_FeedBall* ball = _feed->Rules().Find(_number);
+    return ball != nullptr ? ball->timer : InGame_BallTimer{};
 }
 
 void InGame_BingoBallTimeBar::SetActiveLockObj(bool active) {
     if (_lockIcon != nullptr) _lockIcon->SetActive(active);
-}
-
-void InGame_BingoBallTimeBar::Reset() {
-    remainTime = 0;
-    isFlowTime = false;
-    RefreshFill();
-}
-
-void InGame_BingoBallTimeBar::FixedStep(float deltaTime, bool blocked) {
-    if (!isShowCompleteBingoBall || !isFlowTime || blocked || remainTime <= 0) return;
-    remainTime -= deltaTime;
-    if (remainTime <= 0) {
-        remainTime = 0;
-        isFlowTime = false;
-    }
-    RefreshFill();
 }
 
 bool InGame_BingoBallTimeBar::IsShown() const {
@@ -52,8 +42,4 @@ bool InGame_BingoBallTimeBar::IsShown() const {
 
 bool InGame_BingoBallTimeBar::IsLockShown() const {
     return _lockIcon != nullptr && _lockIcon->activeSelf();
-}
-
-void InGame_BingoBallTimeBar::RefreshFill() {
-    if (_fill != nullptr) _fill->fillAmount = maxRemainTime > 0 ? remainTime / maxRemainTime : 0.0f;
 }

@@ -1,7 +1,9 @@
 #pragma once
-// A ball's timer: it runs BINGO_BALL_TIME seconds once the ball has grown in; what is left when
-// the player marks the number is the speed bonus. A radial fill around the ball shows it, with a
-// lock icon while the lock item holds every timer.
+// A ball's timer bar: a radial fill around the ball shows what is left of the ball's timer (the
+// core's, InGame_BallFeed), with a lock icon while the lock item holds every timer.
+#include <cstdint>
+
+#include "game/core/InGame_BallFeed.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
@@ -11,31 +13,23 @@ class InGame_BingoBallInfo;
 
 class InGame_BingoBallTimeBar final : public platform::Component {
 public:
-    float remainTime = 0;
-    float maxRemainTime = 0;
-    bool isFlowTime = false;
-    bool isShowCompleteBingoBall = false;
-
     void SetParts(platform::Image* fill, platform::Node* lockIcon);
-    // A new ball: hidden, full time, not grown in, not counting.
-    void Init(InGame_BingoBallInfo& feed, float fullSeconds);
-    // The ball has grown in and play runs: shown, full, counting.
-    void StartTimer(float fullSeconds);
-    void SetShowCompleteBingoBall(bool complete) { isShowCompleteBingoBall = complete; }
-    void SetActiveFlowTime(bool flow) { isFlowTime = flow; }
+    // A new ball: hidden and full.
+    void Init(InGame_BingoBallInfo& feed, int32_t number);
+    // The ball's timer started: shown.
+    void Show();
+    // The fill from the ball's timer.
+    void Refresh();
     void SetActiveLockObj(bool active);
-    // Time 0, not counting (a correct mark, the end of play).
-    void Reset();
-    // One fixed step; `blocked` when an item is in use or the lock runs.
-    void FixedStep(float deltaTime, bool blocked);
 
+    // The ball's timer in the rules; an empty timer once the ball has left the row.
+    InGame_BallTimer Timer() const;
     bool IsShown() const;
     bool IsLockShown() const;
 
 private:
-    void RefreshFill();
-
     InGame_BingoBallInfo* _feed = nullptr;
+    int32_t _number = -1;
     platform::Image* _fill = nullptr;
     platform::Node* _lockIcon = nullptr;
 };

@@ -86,7 +86,6 @@ void InGame_BingoCardView::OnCoverallAni(const InGame_BingoCard& /*card*/) {
         ani.Transform().localScale = {0.2f, 0.2f, 1};
         InGame_ViewKit::ScaleTo(ani, {1, 1, 1}, COVERALL_TIME)->SetEase(platform::Ease::OutElastic);
     }
-    if (_inGameUi != nullptr) _inGameUi->OnCardCoverallAni(_index);
 }
 
 bool InGame_BingoCardView::IsInView() const {

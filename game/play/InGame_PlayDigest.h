@@ -1,8 +1,7 @@
 #pragma once
-// The state digest of a match on the whole game: the match core's state (InGame_PutCoreState),
-// then what the play layer still holds of the rules: the ball feed (each ball's timer, the
-// ball-timer lock), the items (gauge, slots, counts, selection timers) and the random stream only
-// the views draw from (InGame_PresentationStream).
+// The state digest of a match on the whole game: the match core's state (InGame_PutCoreState,
+// the ball feed and the items included), then what only the play layer holds: the random stream
+// the views alone draw from (InGame_PresentationStream).
 #include <string>
 
 namespace platform {
@@ -10,5 +9,5 @@ class Sha256;
 }
 class InGame_Ui;
 
-// Feeds the ball feed's state, the items' and the presentation stream's, in that order.
+// Feeds the presentation stream's state.
 void InGame_PutPlayState(platform::Sha256& sha, const InGame_Ui& ui);

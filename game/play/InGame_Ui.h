@@ -143,7 +143,7 @@ public:
     void NotifyItemGrant(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemGrant(slot, item); }
     void NotifyItemUse(int32_t slot, Game_Enum::eItemType item) { _core.NotifyItemUse(slot, item); }
     // A card's cover-all animation started: the points of its bingo call follow.
-    void OnCardCoverallAni(int32_t cardIndex) { _core.QueueBingoPoints(cardIndex); }
+    void OnCoverAll(const InGame_BingoCard& card) override;
 
     // ---- Queries ----
     // The time display of `remainSeconds`: "m:ss", or "m:ss.hh" below FINE_TIME_LIMIT.
@@ -225,6 +225,9 @@ private:
     void OnTimeAdded(float seconds) override;
     // Balls, score, fever (InGame_UiDraw.cpp)
     void OnBallDrawn(int32_t number) override;
+    void OnBallTimerStarted(int32_t number) override;
+    void OnBallPaid(int32_t number, int32_t speedBonusType) override;
+    void OnBallLock(bool on) override;
     void OnScoreAdded(int32_t add, int32_t score) override;
     void OnScoreSet(int32_t score) override;
     void OnFeverGauge(float ratio) override;

@@ -13,6 +13,18 @@ void InGame_Ui::OnBallDrawn(int32_t number) {
     generatedNumberInfo->SetCheckNumber(number);
 }
 
+void InGame_Ui::OnBallTimerStarted(int32_t number) {
+    bingoBallInfo->OnBallTimerStarted(number);
+}
+
+void InGame_Ui::OnBallPaid(int32_t number, int32_t speedBonusType) {
+    bingoBallInfo->OnBallPaid(number, speedBonusType);
+}
+
+void InGame_Ui::OnBallLock(bool on) {
+    if (bingoBallInfo != nullptr) bingoBallInfo->ShowLock(on);
+}
+
 void InGame_Ui::OnScoreAdded(int32_t add, int32_t score) {
     if (_parts.effects != nullptr) _parts.effects->SpawnAddScore(add);
     OnScoreSet(score);

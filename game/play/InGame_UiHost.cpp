@@ -10,8 +10,8 @@
 #include "game/shell/feedback/MMVibrationHelper.h"
 
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
-    const SpeedBonus speed = bingoBallInfo->GetSpeedBonus(number);
-    _core.OnSpeedBonus(speed);
+    const SpeedBonus speed = _core.PaySpeedBonus(number);
+    Helper::AudioHelper::PlayToStringName(TQ_Score::SoundForSpeedType(speed.type));
     return speed;
 }
 
@@ -24,31 +24,23 @@ void InGame_Ui::Delay(float seconds, std::function<void()> work) {
 }
 
 bool InGame_Ui::IsCannonAiming() const {
-    return itemInfo->IsCannonAiming();
+    return _core.IsCannonAiming();
 }
 
 int32_t InGame_Ui::GetFreeMarkingCount() const {
-    return itemInfo->GetFreeMarkingCount();
+    return _core.GetFreeMarkingCount();
 }
 
 void InGame_Ui::UseFreeMarking() {
-    itemInfo->CheckUsingItem();
+    _core.CheckUsingItem();
 }
 
 void InGame_Ui::OnCorrectMark(int32_t number) {
-    if (!itemInfo->IsWindUsing() || number != bingoBallInfo->GetNowNumber()) return;
-    const int32_t left = itemInfo->GetWindUsingCount() - 1;
-    itemInfo->SetWindUsingCount(left);
-    if (left <= 0) {
-        itemInfo->CloseItemWind();
-    } else {
-        bingoBallInfo->SetTextWindCount();
-    }
-    _core.GenerateBingoNumber();
+    _core.OnCorrectMark(number);
 }
 
 void InGame_Ui::SetItemInteractableForAllMarked() {
-    itemInfo->SetItemInteractableForAllMarked();
+    _core.SetItemInteractableForAllMarked();
 }
 
 void InGame_Ui::PlaySound(std::string_view name) {
@@ -78,10 +70,11 @@ void InGame_Ui::PlayThemeShake() {
     theme->PlayShakeAni();
 }
 
+void InGame_Ui::OnCoverAll(const InGame_BingoCard& card) {
+    _core.QueueBingoPoints(card);
+}
+
 void InGame_Ui::ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) {
-    int32_t index = -1;
-    for (size_t i = 0; i < bingoCardInfo.bingoCards.size(); ++i)
-        if (&bingoCardInfo.bingoCards[i] == &card) index = static_cast<int32_t>(i);
     if (_parts.effects != nullptr) _parts.effects->SpawnAddBingo(lines);
-    if (lines > 0 && index >= 0) _core.QueueBingoPoints(index);
+    if (lines > 0) _core.QueueBingoPoints(card);
 }

@@ -69,7 +69,7 @@ void InGame_Ui::OnTimeAdded(float seconds) {
 
 void InGame_Ui::OnBtnPause() {
     if (_popupOpener != nullptr && _popupOpener->IsPauseOpen()) return;
-    if (GetStatus() != eInGameStatus::Play || IsItemUsing()) return;
+    if (!_core.CanPause()) return;
     if (_popupOpener == nullptr) {
         VorbelGames::Logging::Log::Warning("InGame_Ui", "No pause view to open");
         return;
@@ -99,5 +99,5 @@ void InGame_Ui::SetActiveFeverAni(bool active) {
 }
 
 bool InGame_Ui::IsItemUsing() const {
-    return itemInfo != nullptr && itemInfo->IsItemUsing();
+    return _core.isItemUsing;
 }

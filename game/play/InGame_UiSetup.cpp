@@ -24,6 +24,11 @@
 InGame_Ui::InGame_Ui() : _items(std::make_shared<InGame_NoItems>()) {
     itemInfo = _items.get();
     _core.SetListener(this);
+    _core.SetItemListener(itemInfo);
+}
+
+void InGame_NoItems::Init(InGame_Ui& inGameUi) {
+    inGameUi.Core().ResetItems(0);
 }
 
 InGame_Ui::~InGame_Ui() {
@@ -52,6 +57,7 @@ void InGame_Ui::SetParts(const Parts& parts) {
 void InGame_Ui::SetItemController(std::shared_ptr<InGame_ItemController> items) {
     _items = items ? std::move(items) : std::make_shared<InGame_NoItems>();
     itemInfo = _items.get();
+    _core.SetItemListener(itemInfo);
 }
 
 // The set-up interleaves the core's draws with the views that show them; the order is that of the
@@ -135,9 +141,7 @@ void InGame_Ui::ApplyBallToggle() {
 }
 
 void InGame_Ui::ApplyCardChange() {
-    auto& cards = bingoCardInfo.bingoCards;
-    cards[0].SetLocalPositionX(isUpCardSet ? 0.0f : InGame_BingoCard::OUT_OF_VIEW_X);
-    cards[1].SetLocalPositionX(isUpCardSet ? InGame_BingoCard::OUT_OF_VIEW_X : 0.0f);
+    _core.ShowCardInView(isUpCardSet ? 0 : 1);
     if (_parts.cardChangeImageUp != nullptr) _parts.cardChangeImageUp->SetActive(isUpCardSet);
     if (_parts.cardChangeImageDown != nullptr) _parts.cardChangeImageDown->SetActive(!isUpCardSet);
     isUpCardSet = !isUpCardSet;
@@ -165,7 +169,6 @@ void InGame_Ui::OnDisable() {
 
 void InGame_Ui::FixedUpdate() {
     const float dt = platform::Time::deltaTime();
-    _core.PlayStep(dt);
-    if (bingoBallInfo != nullptr) bingoBallInfo->FixedStep(dt);
-    if (itemInfo != nullptr) itemInfo->FixedStep(dt);
+    _core.Step(dt);
+    if (bingoBallInfo != nullptr) bingoBallInfo->Refresh();
 }

@@ -28,7 +28,6 @@ void InGame_Ui::OnShowNumbers() {
         _parts.content->alpha = 1;
         _parts.content->blocksRaycasts = true;
     }
-    bingoCardInfo.ShowCardNumbers();
 }
 
 void InGame_Ui::SetLuckBannerHeight(float scaleY, float seconds) {
@@ -53,7 +52,6 @@ void InGame_Ui::OnLuck() {
 void InGame_Ui::OnLuckReveal() {
     AudioHelper::Play(Fx::ready);
     SetLuckBannerHeight(1, LUCK_BANNER_TWEEN_TIME);
-    bingoCardInfo.ShowLuck();
 }
 
 void InGame_Ui::OnLuckEnd() {
@@ -76,8 +74,6 @@ void InGame_Ui::OnStartEnded() {
 void InGame_Ui::OnPlayEnding() {
     AudioHelper::Stop(Bgm::bgm_ingame);
     AudioHelper::Stop(Fx::tictoc);
-    bingoBallInfo->SetActiveFlowTime(false);
-    bingoBallInfo->SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, false);
 }
 
 void InGame_Ui::OnQuit() {

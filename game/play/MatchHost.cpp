@@ -140,8 +140,9 @@ std::vector<MatchBallView> MatchHost::BallRow() const {
         MatchBallView v;
         v.number = ball->GetNumber();
         if (const InGame_BingoBallTimeBar* bar = ball->GetTimeBar()) {
-            v.remainTime = bar->remainTime;
-            v.timerRunning = bar->isShowCompleteBingoBall && bar->isFlowTime && bar->remainTime > 0;
+            const InGame_BallTimer timer = bar->Timer();
+            v.remainTime = timer.remainTime;
+            v.timerRunning = timer.isShowCompleteBingoBall && timer.isFlowTime && timer.remainTime > 0;
         }
         v.node = &ball->GetNode();
         out.push_back(v);

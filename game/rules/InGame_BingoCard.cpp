@@ -273,6 +273,7 @@ void InGame_BingoCard::AnimateBingoCells(size_t next, int32_t lines, bool covere
         host.StopSound("bingo_success");
         host.PlaySound("coverall");
         PlayCoverallAni();
+        host.OnCoverAll(*this);
         _cardInfo->CheckAllCardCoverAll();
     } else {
         host.ShowAddBingoPopup(*this, lines);

@@ -30,6 +30,9 @@ public:
     // Every card in play is covered: the game ends as cleared.
     virtual void SetGameClear() = 0;
 
+    // The card's cover-all: its points follow once the cover-all animation has started.
+    virtual void OnCoverAll(const InGame_BingoCard& /*card*/) {}
+
     // Runs `work` after `seconds` of game time (0: on the next frame). Work of a card that was
     // set up again in the meantime is dropped by the card itself.
     virtual void Delay(float seconds, std::function<void()> work) = 0;

@@ -9,9 +9,7 @@
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/Effect_CannonFire.h"
-#include "game/play/items/InGame_ItemInfo.h"
 #include "game/rules/Game_Constant.h"
-#include "game/rules/TQ_Util.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 
@@ -45,14 +43,10 @@ void InGame_ItemCannonTargetInfo::SetActive(bool active) {
     if (targetTransform != nullptr) InGame_ViewKit::KillTweens(*targetTransform);
     GetNode().SetActive(active);
     if (!active) return;
-    targetIndexList.clear();
+    // The path is the core's (drawn when the cannon was used).
+    targetIndexList = _inGameUi->Core().Items().cannonPath;
     moveTargetIndex = 0;
-    const auto count = static_cast<int32_t>(targetPosList.size());
-    while (static_cast<int32_t>(targetIndexList.size()) < PATH_LENGTH) {
-        const int32_t index = TQ_Util::RandomRange(0, count, Game_Enum::eRandomType::CANNON_TARGET_INDEX);
-        if (std::find(targetIndexList.begin(), targetIndexList.end(), index) == targetIndexList.end())
-            targetIndexList.push_back(index);
-    }
+    if (targetIndexList.empty()) return;
     if (targetTransform != nullptr)
         targetTransform->Transform().anchoredPosition =
             targetPosList[static_cast<size_t>(targetIndexList.front())];
@@ -95,8 +89,7 @@ std::optional<std::pair<int32_t, int32_t>> InGame_ItemCannonTargetInfo::HitTest(
 
 void InGame_ItemCannonTargetInfo::OnBtnFire() {
     if (_inGameUi == nullptr || !IsShown()) return;
-    auto* itemInfo = dynamic_cast<InGame_ItemInfo*>(_inGameUi->itemInfo);
-    if (itemInfo == nullptr || !itemInfo->IsCannonAiming()) return;
+    if (!_inGameUi->Core().IsCannonAiming()) return;
     const auto cell = HitTest(MarkerScreenPoint());
     if (InGame_Pool* pool = _inGameUi->GetPool(); pool != nullptr && targetTransform != nullptr) {
         if (platform::NodePtr node = pool->Spawn(EFFECT_POOL_NAME, GetNode())) {
@@ -107,8 +100,5 @@ void InGame_ItemCannonTargetInfo::OnBtnFire() {
             if (auto* effect = node->GetComponent<Effect_CannonFire>()) effect->Play(*pool);
         }
     }
-    if (cell && _inGameUi->bingoCardInfo.IsActiveCard(cell->first))
-        itemInfo->HitCell(cell->first, cell->second);
-    // The shot is spent whether or not it hit; the last one closes the cannon.
-    itemInfo->CheckUsingItem();
+    _inGameUi->Core().FireCannon(cell);
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "game/core/InGame_MatchCore.h"
 #include "game/play/items/InGame_ItemInfo.h"
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/ItemGoldenBallPopupController.h"
-#include "game/rules/TQ_Util.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -25,72 +25,53 @@ void InGame_ItemGoldenBall::OnClick() {
 void InGame_ItemGoldenBallInfo::Init(ItemGoldenBallPopupController& popup, InGame_ItemInfo& itemInfo) {
     _popup = &popup;
     _itemInfo = &itemInfo;
-    _closed = true;
-    if (itemTimeInfo != nullptr) itemTimeInfo->SetActiveFlowSelectTime(false);
+    if (itemTimeInfo != nullptr) itemTimeInfo->Bind(&itemInfo.State().goldenBallTimer);
 }
 
 void InGame_ItemGoldenBallInfo::SetActiveGoldenBall() {
-    _closed = false;
-    if (itemTimeInfo != nullptr) itemTimeInfo->PlayTimer([this] { CloseGoldenBall(); });
-    remainSelectCount = _itemInfo->GetGoldenBallCount();
-    maxSelectCount = _itemInfo->GetMaxGoldenBallCount();
-    _goldenBallNumberList.clear();
-    _selectGoldenBallList.clear();
     for (InGame_ItemGoldenBall* ball : _goldenBallList)
         if (ball != nullptr) ball->GetNode().SetActive(false);
-    const std::vector<int32_t> open = _itemInfo->GetOpenNumbers();
-    if (static_cast<int32_t>(open.size()) < MAX_GOLDEN_BALL_COUNT) {
-        _goldenBallNumberList = open;
-    } else {
-        while (static_cast<int32_t>(_goldenBallNumberList.size()) < MAX_GOLDEN_BALL_COUNT) {
-            const int32_t index =
-                TQ_Util::RandomRange(0, static_cast<int32_t>(open.size()),
-                                     Game_Enum::eRandomType::REMAIN_CARD_NUMBER_FOR_GOLDEN_BALL);
-            const int32_t number = open[static_cast<size_t>(index)];
-            if (std::find(_goldenBallNumberList.begin(), _goldenBallNumberList.end(), number) ==
-                _goldenBallNumberList.end())
-                _goldenBallNumberList.push_back(number);
-        }
-    }
-    for (size_t k = 0; k < _goldenBallNumberList.size(); ++k)
-        if (_goldenBallList[k] != nullptr) _goldenBallList[k]->SetBall(_goldenBallNumberList[k]);
+    _itemInfo->Core().OfferGoldenBalls();
+    const std::vector<int32_t>& offered = GetOfferedNumbers();
+    for (size_t k = 0; k < offered.size() && k < _goldenBallList.size(); ++k)
+        if (_goldenBallList[k] != nullptr) _goldenBallList[k]->SetBall(offered[k]);
     ShowCount();
-    // Nothing left to offer: the phase has nothing to do.
-    if (_goldenBallNumberList.empty()) CloseGoldenBall();
 }
 
 void InGame_ItemGoldenBallInfo::ShowCount() {
-    if (textItemGoldenBallCount != nullptr)
-        textItemGoldenBallCount->text =
-            std::to_string(remainSelectCount) + "/" + std::to_string(maxSelectCount);
+    if (textItemGoldenBallCount == nullptr || _itemInfo == nullptr) return;
+    const InGame_Items& state = _itemInfo->State();
+    textItemGoldenBallCount->text =
+        std::to_string(state.remainSelectCount) + "/" + std::to_string(state.maxSelectCount);
 }
 
 void InGame_ItemGoldenBallInfo::SelectGoldenBall(int32_t number) {
-    if (_closed) return;
-    _selectGoldenBallList.push_back(number);
-    --remainSelectCount;
-    if (remainSelectCount <= 0) {
-        CloseGoldenBall();
-    } else {
-        ShowCount();
-    }
+    if (_itemInfo != nullptr) _itemInfo->Core().PickGoldenBall(number);
 }
 
 void InGame_ItemGoldenBallInfo::CloseGoldenBall() {
-    if (_closed) return;
-    _closed = true;
+    if (_itemInfo != nullptr) _itemInfo->Core().CloseGoldenBall();
+}
+
+void InGame_ItemGoldenBallInfo::OnEnded() {
     for (InGame_ItemGoldenBall* ball : _goldenBallList)
         if (ball != nullptr) ball->view.SetPressable(false);
-    if (!_selectGoldenBallList.empty())
-        _itemInfo->HitNumbers(_selectGoldenBallList, InGame_MarkKind::GoldenBall);
-    if (itemTimeInfo != nullptr) itemTimeInfo->SetActiveFlowSelectTime(false);
-    _itemInfo->CloseItemGoldenBall();
-    _popup->ClosePopup();
+    if (_popup != nullptr) _popup->ClosePopup();
+}
+
+const std::vector<int32_t>& InGame_ItemGoldenBallInfo::GetOfferedNumbers() const {
+    static const std::vector<int32_t> none;
+    return _itemInfo != nullptr ? _itemInfo->State().goldenBallNumbers : none;
+}
+
+const std::vector<int32_t>& InGame_ItemGoldenBallInfo::GetSelectedNumbers() const {
+    static const std::vector<int32_t> none;
+    return _itemInfo != nullptr ? _itemInfo->State().goldenBallPicks : none;
 }
 
 std::vector<InGame_OfferedBall> InGame_ItemGoldenBallInfo::GetOfferedBalls() const {
     std::vector<InGame_OfferedBall> out;
-    if (_closed) return out;
+    if (_itemInfo == nullptr || !_itemInfo->State().goldenBallOpen) return out;
     for (InGame_ItemGoldenBall* ball : _goldenBallList)
         if (ball != nullptr && ball->GetNode().activeInHierarchy() && ball->view.IsPressable())
             out.push_back({ball->GetNumber(), &ball->view.button->GetNode()});

@@ -1,8 +1,7 @@
 #pragma once
-// The golden ball's panel in its popup: up to four numbers still open on the cards (drawn from
-// the REMAIN_CARD_NUMBER_FOR_GOLDEN_BALL stream when there are more), one pick within the
-// selection time. The picks are marked when the phase closes: on every card in play, scoring
-// 100 a cell, 1000 on a luck cell.
+// The golden ball's panel in its popup: it shows what the core offers (up to four numbers still
+// open on the cards) and passes the pick on; the core's timer limits the phase and the core marks
+// the picks when it closes.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,26 +38,23 @@ public:
     std::array<InGame_ItemGoldenBall*, MAX_GOLDEN_BALL_COUNT> _goldenBallList{};
     platform::Text* textItemGoldenBallCount = nullptr;
     InGame_ItemTimeInfo* itemTimeInfo = nullptr;
-    int32_t remainSelectCount = 0;
-    int32_t maxSelectCount = 0;
 
-    // Links the balls, stops the timer.
+    // Links the balls and the timer.
     void Init(ItemGoldenBallPopupController& popup, InGame_ItemInfo& itemInfo);
+    // The popup shows: the core draws the offer, the balls show it.
     void SetActiveGoldenBall();
     void SelectGoldenBall(int32_t number);
-    // The last pick or the timer: marks the picks, closes the item state and the popup.
+    // The closing step (the core's): marks the picks, closes the item state and the popup.
     void CloseGoldenBall();
+    // The phase ended: no ball can be pressed, the popup closes.
+    void OnEnded();
+    void ShowCount();
 
-    const std::vector<int32_t>& GetOfferedNumbers() const { return _goldenBallNumberList; }
-    const std::vector<int32_t>& GetSelectedNumbers() const { return _selectGoldenBallList; }
+    const std::vector<int32_t>& GetOfferedNumbers() const;
+    const std::vector<int32_t>& GetSelectedNumbers() const;
     std::vector<InGame_OfferedBall> GetOfferedBalls() const;
 
 private:
-    void ShowCount();
-
     ItemGoldenBallPopupController* _popup = nullptr;
     InGame_ItemInfo* _itemInfo = nullptr;
-    std::vector<int32_t> _goldenBallNumberList;
-    std::vector<int32_t> _selectGoldenBallList;
-    bool _closed = true;
 };

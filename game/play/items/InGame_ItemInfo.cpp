@@ -1,17 +1,16 @@
-// The gauge, the grants and the use of an item.
+// The gauge, the slots and the use of an item, as the core tells them.
 #include "game/play/items/InGame_ItemInfo.h"
 
 #include <algorithm>
 
 #include "game/play/InGame_BingoBallInfo.h"
-#include "game/play/InGame_FeverInfo.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/InGame_Item.h"
+#include "game/play/items/InGame_ItemCannonTargetInfo.h"
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/InGame_ItemView.h"
 #include "game/rules/Game_Constant.h"
-#include "game/rules/TQ_Util.h"
 #include "game/shell/feedback/AudioHelper.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -26,10 +25,15 @@ InGame_ItemInfo::~InGame_ItemInfo() = default;
 void InGame_ItemInfo::Init(InGame_Ui& inGameUi) {
     _inGameUi = &inGameUi;
     BuildViewIfNeeded(inGameUi);
-    ResetState();
+    InGame_MatchCore& core = Core();
+    core.ResetItems(static_cast<int32_t>(_parts.slots.size()));
+    core.SetCannonTargetCount(
+        _parts.cannonTarget != nullptr ? static_cast<int32_t>(_parts.cannonTarget->targetPoints.size()) : 0);
     for (size_t k = 0; k < _parts.slots.size(); ++k) _parts.slots[k]->Init(*this, static_cast<int32_t>(k));
-    _haveItemList.clear();
     SetGaugeFull(false);
+    if (_parts.freeMarking.timeInfo != nullptr)
+        _parts.freeMarking.timeInfo->Bind(&core.Items().freeMarkingTimer);
+    if (_parts.cannon.timeInfo != nullptr) _parts.cannon.timeInfo->Bind(&core.Items().cannonTimer);
     for (const Panel* panel : {&_parts.freeMarking, &_parts.goldenBall, &_parts.cannon}) ClosePanel(*panel);
     if (_parts.gaugeFullEffect != nullptr) {
         InGame_ViewKit::KillTweens(*_parts.gaugeFullEffect);
@@ -50,57 +54,30 @@ void InGame_ItemInfo::BuildViewIfNeeded(InGame_Ui& inGameUi) {
     _builtRoot = _parts.root != nullptr ? _parts.root->shared_from_this() : platform::NodePtr();
 }
 
-void InGame_ItemInfo::ResetState() {
-    _gaugeValue = 0;
-    _addGaugeValue = 0;
-    _isFlowAdd = false;
-    _isFullAni = false;
-    _itemFreeMarkingCount = 0;
-    _maxItemFreeMarkingCount = 0;
-    _itemGoldenBallCount = 0;
-    _maxItemGoldenBallCount = 0;
-    _itemCannonCount = 0;
-    _maxItemCannonCount = 0;
-    _isWindUsing = false;
-    _windUsingCount = 0;
-    _isBallBoosterUsing = false;
-    _BoosterUsingCount = 0;
-    _isJokerUsing = false;
-    _isItemUsing = false;
+InGame_MatchCore& InGame_ItemInfo::Core() const {
+    return _inGameUi->Core();
+}
+
+const InGame_Items& InGame_ItemInfo::State() const {
+    return Core().Items();
 }
 
 // ---- Gauge ----
 
-void InGame_ItemInfo::AddItemGauge(int32_t addValue) {
-    if (_haveItemList.size() >= _parts.slots.size()) return;
-    _addGaugeValue += addValue;
-    _isFlowAdd = true;
-}
-
-void InGame_ItemInfo::FixedStep(float deltaTime) {
-    CloseSelectionAfterGameEnd();
-    if (_addGaugeValue <= 0 || _isFullAni || !_isFlowAdd) return;
-    const auto step = static_cast<int32_t>(deltaTime * static_cast<float>(Game_Constant::MAX_ITEM_GAUGE));
-    const int32_t pending = _addGaugeValue;
-    _addGaugeValue -= step;
-    if (_addGaugeValue < 0) {
-        _gaugeValue += pending;
-        _addGaugeValue = 0;
-    } else {
-        _gaugeValue += step;
-    }
-    if (_gaugeValue >= Game_Constant::MAX_ITEM_GAUGE) {
-        AudioHelper::Play(Helper::Fx::item_get);
-        AddRandomItem();
-        PlayGaugeFullEffect();
-        _isFullAni = true;
-    } else if (_addGaugeValue <= 0) {
-        _addGaugeValue = 0;
-        _isFlowAdd = false;
-    }
+void InGame_ItemInfo::OnItemGauge() {
     ShowGauge();
 }
 
+void InGame_ItemInfo::OnItemGaugeFull(bool shown) {
+    SetGaugeFull(shown);
+}
+
+void InGame_ItemInfo::OnItemGaugeFilled() {
+    AudioHelper::Play(Helper::Fx::item_get);
+    PlayGaugeFullEffect();
+}
+
+// The effect's look; its length is the core's (pouring waits for it).
 void InGame_ItemInfo::PlayGaugeFullEffect() {
     if (_parts.gauge != nullptr) {
         platform::Node& gauge = *_parts.gauge;
@@ -108,15 +85,8 @@ void InGame_ItemInfo::PlayGaugeFullEffect() {
         gauge.Transform().localScale = {1.15f, 1.15f, 1};
         InGame_ViewKit::ScaleTo(gauge, {1, 1, 1}, GAUGE_PUNCH_TIME)->SetEase(platform::Ease::OutBack);
     }
-    std::weak_ptr<char> alive = _life;
-    auto done = [this, alive] {
-        if (alive.lock()) OnCompleteGaugeFullEffect();
-    };
     platform::Node* effect = _parts.gaugeFullEffect;
-    if (effect == nullptr) {
-        _inGameUi->DelayGame(FULL_EFFECT_TIME, done);
-        return;
-    }
+    if (effect == nullptr) return;
     InGame_ViewKit::KillTweens(*effect);
     effect->SetActive(true);
     effect->Transform().localScale = {0.6f, 0.6f, 1};
@@ -125,21 +95,9 @@ void InGame_ItemInfo::PlayGaugeFullEffect() {
         InGame_ViewKit::FadeTo(*group, 0.0f, FULL_EFFECT_TIME * 0.5f)->SetDelay(FULL_EFFECT_TIME * 0.5f);
     }
     platform::WeakNode weak = effect->shared_from_this();
-    InGame_ViewKit::ScaleTo(*effect, {1.3f, 1.3f, 1}, FULL_EFFECT_TIME)->OnComplete([weak, done] {
+    InGame_ViewKit::ScaleTo(*effect, {1.3f, 1.3f, 1}, FULL_EFFECT_TIME)->OnComplete([weak] {
         if (auto n = weak.lock()) n->SetActive(false);
-        done();
     });
-}
-
-void InGame_ItemInfo::OnCompleteGaugeFullEffect() {
-    _gaugeValue = 0;
-    _isFullAni = false;
-    ShowGauge();
-    if (_haveItemList.size() >= _parts.slots.size()) {
-        _addGaugeValue = 0;
-        _isFlowAdd = false;
-        SetGaugeFull(true);
-    }
 }
 
 void InGame_ItemInfo::SetGaugeFull(bool full) {
@@ -147,14 +105,14 @@ void InGame_ItemInfo::SetGaugeFull(bool full) {
     if (_parts.gaugeFill != nullptr) {
         _parts.gaugeFill->fillAmount =
             full ? 1.0f
-                 : static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
+                 : static_cast<float>(GetGaugeValue()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
     }
 }
 
 void InGame_ItemInfo::ShowGauge() {
     if (_parts.gaugeFill == nullptr || IsGaugeFullShown()) return;
     _parts.gaugeFill->fillAmount =
-        static_cast<float>(_gaugeValue.Get()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
+        static_cast<float>(GetGaugeValue()) / static_cast<float>(Game_Constant::MAX_ITEM_GAUGE);
 }
 
 float InGame_ItemInfo::GetGaugeFill() const {
@@ -165,64 +123,16 @@ bool InGame_ItemInfo::IsGaugeFullShown() const {
     return _parts.gaugeFullObj != nullptr && _parts.gaugeFullObj->activeSelf();
 }
 
-// ---- Grants ----
+// ---- Slots ----
 
-eItemType InGame_ItemInfo::ItemTypeForDraw(int32_t r) {
-    if (r < 100) return eItemType::Item_FreeMarking;
-    if (r < 200) return eItemType::Item_AddTime;
-    if (r < 300) return eItemType::Item_Wind;
-    if (r < 400) return eItemType::Item_GoldenBall;
-    if (r < 500) return eItemType::Item_Cannon;
-    if (r < 600) return eItemType::Item_Joker;
-    return eItemType::Item_LockBingoBallTime;
+void InGame_ItemInfo::OnItemGranted(int32_t slot, eItemType itemType) {
+    if (slot < 0 || slot >= static_cast<int32_t>(_parts.slots.size())) return;
+    InGame_Item& item = *_parts.slots[static_cast<size_t>(slot)];
+    item.SetItemType(itemType);
+    item.SetActive(true);
 }
 
-void InGame_ItemInfo::AddRandomItem() {
-    auto free = std::find_if(_parts.slots.begin(), _parts.slots.end(),
-                             [](const InGame_Item* slot) { return slot->GetItemType() == eItemType::None; });
-    if (free == _parts.slots.end()) return;
-    GrantTo(**free, ItemTypeForDraw(TQ_Util::RandomRange(0, 700, Game_Enum::eRandomType::GET_ITEM)));
-}
-
-void InGame_ItemInfo::AddItem(eItemType itemType) {
-    auto free = std::find_if(_parts.slots.begin(), _parts.slots.end(),
-                             [](const InGame_Item* slot) { return slot->GetItemType() == eItemType::None; });
-    if (free != _parts.slots.end()) GrantTo(**free, itemType);
-}
-
-void InGame_ItemInfo::GrantTo(InGame_Item& slot, eItemType itemType) {
-    slot.SetItemType(itemType);
-    _haveItemList.push_back(&slot);
-    slot.SetActive(true);
-    if (_haveItemList.size() >= _parts.slots.size()) SetGaugeFull(true);
-    _inGameUi->NotifyItemGrant(slot.GetSlotIndex(), itemType);
-}
-
-void InGame_ItemInfo::RemoveItem(InGame_Item& slot) {
-    slot.SetActive(false);
-    std::erase(_haveItemList, &slot);
-}
-
-void InGame_ItemInfo::SetItemInteractableForAllMarked() {
-    for (InGame_Item* slot : _haveItemList) slot->SetInteractable(false);
-}
-
-// ---- Use ----
-
-void InGame_ItemInfo::OnItemTapped(InGame_Item& slot) {
-    if (_inGameUi == nullptr || _inGameUi->GetStatus() != TQ::eInGameStatus::Play) return;
-    // One selection at a time: the bar waits while a phase is open.
-    if (_isItemUsing) return;
-    if (_inGameUi->bingoCardInfo.CheckAllMarkedCardNumber()) {
-        slot.SetInteractable(false);
-        return;
-    }
-    UseItem(slot);
-}
-
-void InGame_ItemInfo::UseItem(InGame_Item& slot) {
-    const eItemType itemType = slot.GetItemType();
-    if (itemType == eItemType::None) return;
+void InGame_ItemInfo::OnItemUsed(int32_t slot, eItemType itemType) {
     if (itemType == eItemType::Item_AddTime) {
         AudioHelper::Play(Helper::Fx::time_add);
     } else if (itemType == eItemType::Item_LockBingoBallTime) {
@@ -230,59 +140,105 @@ void InGame_ItemInfo::UseItem(InGame_Item& slot) {
     } else {
         AudioHelper::Play(Helper::Fx::item_use);
     }
-    slot.PlayParticle();
-    _inGameUi->NotifyItemUse(slot.GetSlotIndex(), itemType);
-    ApplyItem(itemType);
-    RemoveItem(slot);
-    SetGaugeFull(false);
-    _inGameUi->Core().AddFeverForUseItem();
+    if (slot >= 0 && slot < static_cast<int32_t>(_parts.slots.size()))
+        _parts.slots[static_cast<size_t>(slot)]->PlayParticle();
 }
 
-void InGame_ItemInfo::ApplyItem(eItemType itemType) {
-    switch (itemType) {
-        case eItemType::Item_AddTime:
-            _inGameUi->AddRemainTime(static_cast<float>(Game_Constant::ITEM_ADD_TIME));
-            break;
-        case eItemType::Item_FreeMarking:
-            UseFreeMarking();
-            break;
-        case eItemType::Item_GoldenBall:
-            UseGoldenBall();
-            break;
-        case eItemType::Item_BallBooster:
-            _isBallBoosterUsing = true;
-            ++_BoosterUsingCount;
-            break;
-        case eItemType::Item_Wind:
-            UseWind();
-            break;
-        case eItemType::Item_Joker:
-            UseJoker();
-            break;
-        case eItemType::Item_Cannon:
-            UseCannon();
-            break;
-        case eItemType::Item_LockBingoBallTime:
-            _inGameUi->bingoBallInfo->SetUsingItem(eItemType::Item_LockBingoBallTime, true);
-            break;
-        default:
-            break;
-    }
+void InGame_ItemInfo::OnItemRemoved(int32_t slot) {
+    if (slot >= 0 && slot < static_cast<int32_t>(_parts.slots.size()))
+        _parts.slots[static_cast<size_t>(slot)]->SetActive(false);
 }
 
-void InGame_ItemInfo::UseWind() {
-    _windUsingCount += Game_Constant::ITEM_WIND_COUNT;
-    _isWindUsing = true;
-    _inGameUi->bingoBallInfo->SetUsingItem(eItemType::Item_Wind, true);
+void InGame_ItemInfo::OnItemDisabled(int32_t slot) {
+    if (slot >= 0 && slot < static_cast<int32_t>(_parts.slots.size()))
+        _parts.slots[static_cast<size_t>(slot)]->SetInteractable(false);
 }
 
-void InGame_ItemInfo::CloseItemWind() {
-    _isWindUsing = false;
-    _windUsingCount = 0;
-    if (_inGameUi != nullptr) _inGameUi->bingoBallInfo->SetUsingItem(eItemType::Item_Wind, false);
+void InGame_ItemInfo::OnItemTapped(InGame_Item& slot) {
+    if (_inGameUi != nullptr) Core().TapItem(slot.GetSlotIndex());
 }
 
-// ---- Driver queries ----
+void InGame_ItemInfo::UseItem(InGame_Item& slot) {
+    Core().UseItem(slot.GetSlotIndex());
+}
+
+void InGame_ItemInfo::RemoveItem(InGame_Item& slot) {
+    Core().RemoveItem(slot.GetSlotIndex());
+    slot.SetActive(false);
+}
+
+void InGame_ItemInfo::AddItemGauge(int32_t addValue) {
+    Core().AddItemGauge(addValue);
+}
+
+void InGame_ItemInfo::AddRandomItem() {
+    Core().AddRandomItem();
+}
+
+void InGame_ItemInfo::AddItem(eItemType itemType) {
+    Core().AddItem(itemType);
+}
+
+// ---- Wind ----
+
+void InGame_ItemInfo::OnWind(bool on) {
+    _inGameUi->bingoBallInfo->SetUsingItem(eItemType::Item_Wind, on);
+}
+
+void InGame_ItemInfo::OnWindCount(int32_t /*left*/) {
+    _inGameUi->bingoBallInfo->SetTextWindCount();
+}
+
+// ---- Queries ----
+
+bool InGame_ItemInfo::IsItemUsing() const {
+    return _inGameUi != nullptr && Core().isItemUsing;
+}
+int32_t InGame_ItemInfo::GetGaugeValue() const {
+    return _inGameUi != nullptr ? State().gaugeValue : 0;
+}
+int32_t InGame_ItemInfo::GetAddGaugeValue() const {
+    return State().addGaugeValue;
+}
+bool InGame_ItemInfo::IsFlowAdd() const {
+    return State().isFlowAdd;
+}
+bool InGame_ItemInfo::IsFullAni() const {
+    return State().isFullAni;
+}
+size_t InGame_ItemInfo::GetHaveItemCount() const {
+    return State().held.size();
+}
+int32_t InGame_ItemInfo::GetFreeMarkingCount() const {
+    return State().freeMarkingCount;
+}
+int32_t InGame_ItemInfo::GetGoldenBallCount() const {
+    return State().goldenBallCount;
+}
+int32_t InGame_ItemInfo::GetMaxGoldenBallCount() const {
+    return State().maxGoldenBallCount;
+}
+int32_t InGame_ItemInfo::GetCannonCount() const {
+    return State().cannonCount;
+}
+bool InGame_ItemInfo::IsCannonAiming() const {
+    return State().cannonCount > 0;
+}
+bool InGame_ItemInfo::IsWindUsing() const {
+    return State().isWindUsing;
+}
+int32_t InGame_ItemInfo::GetWindUsingCount() const {
+    return State().windUsingCount;
+}
+bool InGame_ItemInfo::IsJokerUsing() const {
+    return State().isJokerUsing;
+}
+bool InGame_ItemInfo::IsBallBoosterUsing() const {
+    return State().isBallBoosterUsing;
+}
+std::vector<int32_t> InGame_ItemInfo::GetOpenNumbers() const {
+    return Core().GetOpenNumbers();
+}
 
 std::vector<platform::Node*> InGame_ItemInfo::GetSlotNodes() const {
     std::vector<platform::Node*> out;
@@ -291,7 +247,5 @@ std::vector<platform::Node*> InGame_ItemInfo::GetSlotNodes() const {
 }
 
 std::vector<eItemType> InGame_ItemInfo::GetSlotTypes() const {
-    std::vector<eItemType> out;
-    for (InGame_Item* slot : _parts.slots) out.push_back(slot->GetItemType());
-    return out;
+    return _inGameUi != nullptr ? State().slots : std::vector<eItemType>{};
 }

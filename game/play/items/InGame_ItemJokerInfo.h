@@ -36,29 +36,30 @@ private:
 class InGame_ItemJokerInfo final : public platform::Component {
 public:
     static constexpr int32_t BALL_COUNT = 2;
-    static constexpr float DECOY_REVEAL_TIME = 1.2f;
 
     std::array<InGame_ItemJokerBall*, BALL_COUNT> _jokerBallList{};
     InGame_ItemTimeInfo* itemTimeInfo = nullptr;
     platform::Node* imageJoker = nullptr;
 
+    // Links the balls and the timer.
     void Init(ItemJokerPopupController& popup, InGame_ItemInfo& itemInfo);
+    // The popup shows: the core draws the true number and the decoy, the balls show them.
     void SetActiveJoker();
     void SelectJokerBall(int32_t number);
-    // The pick (or the timer): marks the pick, or reveals the decoy and closes a little later.
+    // The closing step (the core's): marks the pick, or reveals the decoy and closes later.
     void CloseJoker();
     void SetClose();
+    // A decoy was picked: its reveal, the error sound, the shake; touches go nowhere meanwhile.
+    void ShowDecoy(int32_t number);
+    // The joker ended: the popup closes.
+    void OnEnded();
 
-    bool IsFirstIndexCorrect() const { return _isFirstIndexCorrect; }
-    int32_t GetSelectedNumber() const { return _selectJokerBallNumber; }
-    const std::vector<int32_t>& GetBallNumbers() const { return _jokerBallNumberList; }
+    bool IsFirstIndexCorrect() const;
+    int32_t GetSelectedNumber() const;
+    const std::vector<int32_t>& GetBallNumbers() const;
     std::vector<InGame_OfferedBall> GetOfferedBalls() const;
 
 private:
     ItemJokerPopupController* _popup = nullptr;
     InGame_ItemInfo* _itemInfo = nullptr;
-    std::vector<int32_t> _jokerBallNumberList;
-    int32_t _selectJokerBallNumber = -1;
-    bool _isFirstIndexCorrect = false;
-    bool _closing = true;
 };

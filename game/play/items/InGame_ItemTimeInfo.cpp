@@ -1,29 +1,16 @@
 #include "game/play/items/InGame_ItemTimeInfo.h"
 
-#include "game/rules/Game_Constant.h"
 #include "platform/core/MainLoop.h"
-#include "platform/core/Time.h"
 #include "platform/ui/Image.h"
 
-void InGame_ItemTimeInfo::PlayTimer(std::function<void()> didEnd) {
-    _didEnd = std::move(didEnd);
-    maxFlowSelectTime = Game_Constant::MAX_ITEM_SELECT_TIME;
-    flowSelectTime = static_cast<float>(maxFlowSelectTime);
-    isFlowSelectTime = true;
+void InGame_ItemTimeInfo::Bind(const InGame_SelectTimer* timer) {
+    _timer = timer;
     ShowBar();
 }
 
-void InGame_ItemTimeInfo::FixedStep(float deltaTime) {
-    if (!isFlowSelectTime) return;
-    flowSelectTime -= deltaTime;
-    if (flowSelectTime <= 0) {
-        flowSelectTime = 0;
-        ShowBar();
-        // The action may close the phase and with it this view: run a copy.
-        if (auto didEnd = _didEnd) didEnd();
-        return;
-    }
-    ShowBar();
+const InGame_SelectTimer& InGame_ItemTimeInfo::Timer() const {
+    static const InGame_SelectTimer none;
+    return _timer != nullptr ? *_timer : none;
 }
 
 float InGame_ItemTimeInfo::GetBarFill() const {
@@ -31,13 +18,15 @@ float InGame_ItemTimeInfo::GetBarFill() const {
 }
 
 void InGame_ItemTimeInfo::ShowBar() {
-    if (_bar == nullptr) return;
-    _bar->fillAmount = maxFlowSelectTime > 0 ? flowSelectTime / static_cast<float>(maxFlowSelectTime) : 0.0f;
+    if (_bar == nullptr || _timer == nullptr) return;
+    _bar->fillAmount = _timer->maxFlowSelectTime > 0
+                           ? _timer->flowSelectTime / static_cast<float>(_timer->maxFlowSelectTime)
+                           : 0.0f;
 }
 
 void InGame_ItemTimeInfo::OnEnable() {
     if (platform::MainLoop* loop = platform::MainLoop::TryCurrent())
-        _fixedUpdate = loop->OnFixedUpdate([this] { FixedStep(platform::Time::deltaTime()); });
+        _fixedUpdate = loop->OnFixedUpdate([this] { ShowBar(); });
 }
 
 void InGame_ItemTimeInfo::OnDisable() {

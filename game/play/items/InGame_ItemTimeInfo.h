@@ -1,10 +1,9 @@
 #pragma once
-// The countdown bar of a selection phase: MAX_ITEM_SELECT_TIME seconds on the fixed step, then the
-// action given to PlayTimer runs. It asks again on every step while the flow is left on, so the
-// action must stop it (SetActiveFlowSelectTime(false)) or leave the phase some other way.
+// The countdown bar of a selection phase: it shows the core's selection timer (InGame_SelectTimer,
+// MAX_ITEM_SELECT_TIME seconds on the fixed step), refreshed on every fixed step while it shows.
 #include <cstdint>
-#include <functional>
 
+#include "game/core/InGame_Items.h"
 #include "platform/core/Subscription.h"
 #include "platform/ui/Node.h"
 
@@ -14,17 +13,11 @@ class Image;
 
 class InGame_ItemTimeInfo final : public platform::Component {
 public:
-    int32_t maxFlowSelectTime = 0;
-    float flowSelectTime = 0;
-    bool isFlowSelectTime = false;
-
     void SetBar(platform::Image* bar) { _bar = bar; }
-
-    // Full time, full bar, counting; `didEnd` runs when the time is up.
-    void PlayTimer(std::function<void()> didEnd);
-    void SetActiveFlowSelectTime(bool flow) { isFlowSelectTime = flow; }
-    // One fixed step; the component steps itself while it is enabled.
-    void FixedStep(float deltaTime);
+    // The timer this bar shows.
+    void Bind(const InGame_SelectTimer* timer);
+    const InGame_SelectTimer& Timer() const;
+    void ShowBar();
     float GetBarFill() const;
 
 protected:
@@ -32,9 +25,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void ShowBar();
-
-    std::function<void()> _didEnd;
+    const InGame_SelectTimer* _timer = nullptr;
     platform::Image* _bar = nullptr;
     platform::Subscription _fixedUpdate;
 };

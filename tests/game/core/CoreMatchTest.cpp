@@ -47,6 +47,10 @@ struct Recorder final : InGame_MatchObserver {
     void OnFever(const InGame_EventTime& t) override { fevers.push_back(t.gameTime); }
     void OnEnd(const InGame_EventTime&, InGame_EndReason r, float) override { ends.push_back(r); }
     void OnResult(const InGame_EventTime&, const FinalScore&) override { ++results; }
+    void OnItemGrant(const InGame_EventTime&, int32_t slot, Game_Enum::eItemType) override {
+        grants.push_back(slot);
+    }
+    std::vector<int32_t> grants;
     double At(eInGameStatus s) const {
         for (const auto& [status, time] : states)
             if (status == s) return time;
@@ -64,7 +68,7 @@ protected:
             return source.Range(min, max);
         });
         TQ_PlayCounters::SetIsFirstTutorial(false);
-        _fixed = loop.Loop().OnFixedUpdate([this] { core.PlayStep(platform::Time::deltaTime()); });
+        _fixed = loop.Loop().OnFixedUpdate([this] { core.Step(platform::Time::deltaTime()); });
         core.SetObserver(&rec);
     }
     void TearDown() override {
@@ -115,6 +119,66 @@ TEST_F(CoreMatchTest, TheOpeningTheClockTheBallsAndFeverRunOnTheCoreAlone) {
     ASSERT_GT(beforeLast, rec.fevers[0]);
     EXPECT_NEAR(last - beforeLast, ballTime * 0.5 + 0.5, 0.03);
     EXPECT_FALSE(core.isPlayTimeFlow);
+}
+
+// The ball feed, the item gauge and a selection's timer need no view: the core times them itself.
+TEST_F(CoreMatchTest, BallTimersTheItemGaugeAndASelectionTimerRunOnTheCoreAlone) {
+    core.ResetItems(2);
+    Start(1);
+    ASSERT_TRUE(RunTo(eInGameStatus::Play));
+    const int32_t first = core.GetDrawnBalls().front();
+    loop.Step(28);  // the grow-in lasts 0.5 s of frames, the frame that drew the ball the first
+    EXPECT_FALSE(core.Feed().Find(first)->timer.isShowCompleteBingoBall);
+    loop.Step(1);
+    EXPECT_TRUE(core.Feed().Find(first)->timer.isShowCompleteBingoBall);
+
+    // 1000 points pour in about a second and grant an item; the gauge empties 0.6 s later.
+    const auto now = [] { return platform::Time::State().time; };
+    const double poured = now();
+    core.AddItemGauge(1000);
+    ASSERT_TRUE(loop.RunUntil([&] { return !rec.grants.empty(); }, 120));
+    EXPECT_NEAR(now() - poured, 1.0, 0.05);
+    EXPECT_EQ(rec.grants, std::vector<int32_t>{0});
+    const double full = now();
+    ASSERT_TRUE(loop.RunUntil([&] { return !core.Items().isFullAni; }, 120));
+    EXPECT_NEAR(now() - full, InGame_MatchCore::FULL_EFFECT_TIME, 0.02);
+    EXPECT_EQ(core.Items().gaugeValue, 0);
+
+    // A free mark nobody uses: the clock stands for the selection's 6 s, then play goes on.
+    core.AddItem(Game_Enum::eItemType::Item_FreeMarking);
+    core.UseItem(1);
+    ASSERT_EQ(core.GetSelection(), InGame_ItemSelection::FreeMarking);
+    const float remain = TQ_DataManager::Instance().remainTime.Get();
+    const double opened = now();
+    ASSERT_TRUE(loop.RunUntil([&] { return !core.isItemUsing; }, 60 * 8));
+    EXPECT_NEAR(now() - opened, 6.0, 0.05);
+    EXPECT_EQ(TQ_DataManager::Instance().remainTime.Get(), remain);
+    EXPECT_EQ(core.GetSelection(), InGame_ItemSelection::None);
+    EXPECT_TRUE(core.isPlayTimeFlow);
+}
+
+TEST_F(CoreMatchTest, ThePauseHoldsTheClockOnlyInPlayOutsideASelectionAndQuitEndsFromIt) {
+    core.ResetItems(1);
+    Start(1);
+    ASSERT_TRUE(RunTo(eInGameStatus::Luck));
+    EXPECT_FALSE(core.Pause());
+    ASSERT_TRUE(RunTo(eInGameStatus::Play));
+    core.AddItem(Game_Enum::eItemType::Item_Joker);
+    core.UseItem(0);  // no popup makes the offer: the selection stays open
+    EXPECT_FALSE(core.Pause());
+    core.CloseItemJoker();
+    ASSERT_TRUE(core.Pause());
+    const float remain = TQ_DataManager::Instance().remainTime.Get();
+    loop.Step(600);
+    EXPECT_NEAR(TQ_DataManager::Instance().remainTime.Get(), remain, 0.001f);
+    core.Resume();
+    loop.Step(60);
+    EXPECT_NEAR(TQ_DataManager::Instance().remainTime.Get(), remain - 1.0f, 0.02f);
+    core.Pause();
+    core.Quit();
+    core.Resume();
+    EXPECT_EQ(rec.ends, std::vector<InGame_EndReason>{InGame_EndReason::Quit});
+    EXPECT_EQ(core.GetStatus(), eInGameStatus::Result);
 }
 
 TEST_F(CoreMatchTest, EachEndOfPlayReachesTheResultAfterItsOwnDelayAndOnlyFromPlay) {

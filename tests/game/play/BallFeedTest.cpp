@@ -106,18 +106,18 @@ TEST(BallFeedTest, EachBallsTimerRunsTwoSecondsAfterItGrewInAndAnExpiredBallStay
     ASSERT_NE(first, nullptr);
     InGame_BingoBallTimeBar& bar = *first->GetTimeBar();
     StepSeconds(rig, 0.4);
-    EXPECT_FALSE(bar.isShowCompleteBingoBall);
+    EXPECT_FALSE(bar.Timer().isShowCompleteBingoBall);
     EXPECT_FALSE(bar.IsShown());
-    EXPECT_EQ(bar.remainTime, 2.0f);
+    EXPECT_EQ(bar.Timer().remainTime, 2.0f);
     StepSeconds(rig, 0.2);
-    EXPECT_TRUE(bar.isShowCompleteBingoBall);
+    EXPECT_TRUE(bar.Timer().isShowCompleteBingoBall);
     EXPECT_TRUE(bar.IsShown());
-    EXPECT_TRUE(bar.isFlowTime);
+    EXPECT_TRUE(bar.Timer().isFlowTime);
     StepSeconds(rig, 1.0);  // 1.1 s after growing in
-    EXPECT_NEAR(bar.remainTime, 0.9f, 0.04f);
+    EXPECT_NEAR(bar.Timer().remainTime, 0.9f, 0.04f);
     StepSeconds(rig, 1.2);
-    EXPECT_EQ(bar.remainTime, 0.0f);
-    EXPECT_FALSE(bar.isFlowTime);
+    EXPECT_EQ(bar.Timer().remainTime, 0.0f);
+    EXPECT_FALSE(bar.Timer().isFlowTime);
     EXPECT_EQ(rig.Host().BallRow().front().number, first->GetNumber());
 }
 
@@ -143,8 +143,8 @@ TEST(BallFeedTest, ABallMarkedWhileGrowingInPaysTheFullBonusOnceAndItsTimerNever
     EXPECT_EQ(game.GetSpeedBonus(rec.balls.front().number).bonus, 0);
     StepSeconds(rig, 0.6);
     InGame_BingoBallTimeBar& bar = *game.bingoBallInfo->bingoBall()->GetTimeBar();
-    EXPECT_EQ(bar.remainTime, 0.0f);
-    EXPECT_FALSE(bar.isFlowTime);
+    EXPECT_EQ(bar.Timer().remainTime, 0.0f);
+    EXPECT_FALSE(bar.Timer().isFlowTime);
 }
 
 TEST(BallFeedTest, TheBoardLightsEveryCallAndMarksOnlyTheNewest) {
@@ -186,23 +186,23 @@ TEST(BallFeedTest, TheLockHoldsEveryTimerAndASecondLockAddsItsSevenSecondsToWhat
     const double start = platform::Time::State().time;
     feed.SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, true);
     EXPECT_TRUE(bar.IsLockShown());
-    const float held = bar.remainTime;
+    const float held = bar.Timer().remainTime;
     StepSeconds(rig, 3.0);
-    EXPECT_EQ(bar.remainTime, held);
-    EXPECT_NEAR(feed.remainLockBingoBallTime, 4.0f, 0.03f);
+    EXPECT_EQ(bar.Timer().remainTime, held);
+    EXPECT_NEAR(feed.Rules().remainLockBingoBallTime, 4.0f, 0.03f);
     feed.SetUsingItem(Game_Enum::eItemType::Item_LockBingoBallTime, true);
-    EXPECT_NEAR(feed.maxItemLockTime, 11.0f, 0.03f);
-    ASSERT_TRUE(rig.RunUntil([&] { return !feed.isLockBingoBallTime; }, 60 * 20));
+    EXPECT_NEAR(feed.Rules().maxItemLockTime, 11.0f, 0.03f);
+    ASSERT_TRUE(rig.RunUntil([&] { return !feed.Rules().isLockBingoBallTime; }, 60 * 20));
     EXPECT_NEAR(platform::Time::State().time - start, 14.0, 0.05);
     EXPECT_FALSE(feed.IsLockPanelShown());
     // Balls kept coming meanwhile, their timers held at full; now they run.
     EXPECT_GE(rig.Host().BallRow().size(), 5u);
     InGame_BingoBallTimeBar* running = nullptr;
     for (InGame_BingoBall* ball : feed.GetBalls())
-        if (ball->GetTimeBar()->isShowCompleteBingoBall && ball->GetTimeBar()->remainTime > 0)
+        if (ball->GetTimeBar()->Timer().isShowCompleteBingoBall && ball->GetTimeBar()->Timer().remainTime > 0)
             running = ball->GetTimeBar();
     ASSERT_NE(running, nullptr);
-    const float before = running->remainTime;
+    const float before = running->Timer().remainTime;
     StepSeconds(rig, 0.5);
-    EXPECT_NEAR(running->remainTime, before - 0.5f, 0.04f);
+    EXPECT_NEAR(running->Timer().remainTime, before - 0.5f, 0.04f);
 }

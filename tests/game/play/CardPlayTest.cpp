@@ -135,24 +135,11 @@ TEST(CardPlayTest, AQuickPlayersEventsAddUpToTheRunningScoreAndTheResult) {
 }
 
 namespace {
-// Wind in use with a count the test sets; closing is recorded.
+// One slot, no views; records when the wind closes.
 class WindItems final : public InGame_ItemController {
 public:
-    void Init(InGame_Ui&) override {}
-    bool IsItemUsing() const override { return false; }
-    void AddItemGauge(int32_t) override {}
-    int32_t GetFreeMarkingCount() const override { return 0; }
-    bool IsCannonAiming() const override { return false; }
-    void CheckUsingItem() override {}
-    bool IsWindUsing() const override { return windCount > 0; }
-    int32_t GetWindUsingCount() const override { return windCount; }
-    void SetWindUsingCount(int32_t count) override { windCount = count; }
-    void CloseItemWind() override {
-        windCount = 0;
-        ++closed;
-    }
-    void SetItemInteractableForAllMarked() override {}
-    int32_t windCount = 0;
+    void Init(InGame_Ui& ui) override { ui.Core().ResetItems(1); }
+    void OnWind(bool on) override { closed += on ? 0 : 1; }
     int closed = 0;
 };
 }  // namespace
@@ -165,7 +152,10 @@ TEST(CardPlayTest, WithWindAMarkOfTheNewestBallCallsTheNextAtOnceAndTheLastCount
     options.items = items;
     rig.Start(options);
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
-    items->windCount = 2;
+    InGame_MatchCore& core = rig.Host().Game().Core();
+    core.AddItem(Game_Enum::eItemType::Item_Wind);
+    core.UseItem(0);
+    ASSERT_EQ(core.Items().windUsingCount, 2);
     auto newestCell = [&]() -> std::optional<MatchCellView> {
         for (const MatchCellView& c : rig.Host().Cells())
             if (c.claimable && c.number == rig.Host().NewestBall()) return c;
@@ -181,7 +171,7 @@ TEST(CardPlayTest, WithWindAMarkOfTheNewestBallCallsTheNextAtOnceAndTheLastCount
             rig.Step(3);
             ++spent;
             EXPECT_EQ(rec.balls.size(), balls + 1) << "the next ball at once";
-            EXPECT_EQ(items->windCount, 2 - spent);
+            EXPECT_EQ(core.Items().windUsingCount, 2 - spent);
         }
         rig.Step();
     }

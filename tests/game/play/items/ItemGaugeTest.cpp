@@ -94,7 +94,7 @@ TEST(ItemGrantTable, EachTypeTakesAHundredDrawsAndTheBoosterNone) {
         {600, Game_Enum::eItemType::Item_LockBingoBallTime},
         {699, Game_Enum::eItemType::Item_LockBingoBallTime},
     }};
-    for (const auto& [draw, type] : table) EXPECT_EQ(InGame_ItemInfo::ItemTypeForDraw(draw), type) << draw;
+    for (const auto& [draw, type] : table) EXPECT_EQ(InGame_MatchCore::ItemTypeForDraw(draw), type) << draw;
 }
 
 TEST_F(ItemGaugeTest, OverAHundredThousandGrantsEachTypeComesWithinOnePointOfASeventh) {

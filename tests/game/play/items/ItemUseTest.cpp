@@ -99,22 +99,22 @@ TEST_F(ItemUseTest, ASecondLockWithThreeSecondsLeftRunsTenSecondsWithAFullBar) {
     StartPlay();
     InGame_BingoBallInfo& feed = *Game().bingoBallInfo;
     Use(Grant(eItemType::Item_LockBingoBallTime));
-    ASSERT_TRUE(feed.isLockBingoBallTime);
-    EXPECT_FLOAT_EQ(feed.maxItemLockTime, 7.0f);
-    ASSERT_TRUE(rig.RunUntil([&] { return feed.remainLockBingoBallTime <= 3.0f; }, 60L * 10));
+    ASSERT_TRUE(feed.Rules().isLockBingoBallTime);
+    EXPECT_FLOAT_EQ(feed.Rules().maxItemLockTime, 7.0f);
+    ASSERT_TRUE(rig.RunUntil([&] { return feed.Rules().remainLockBingoBallTime <= 3.0f; }, 60L * 10));
     InGame_Item& second = Grant(eItemType::Item_LockBingoBallTime);
     rig.Tap(second.GetNode());
-    const float before = feed.remainLockBingoBallTime;
-    ASSERT_TRUE(rig.RunUntil([&] { return feed.maxItemLockTime > 7.0f; }, 5));
+    const float before = feed.Rules().remainLockBingoBallTime;
+    ASSERT_TRUE(rig.RunUntil([&] { return feed.Rules().maxItemLockTime > 7.0f; }, 5));
     // Three seconds left (less the frames of the tap) plus seven, and the bar starts full.
-    EXPECT_NEAR(feed.maxItemLockTime, before + 7.0f, 0.05f);
-    EXPECT_NEAR(feed.maxItemLockTime, 10.0f, 0.1f);
+    EXPECT_NEAR(feed.Rules().maxItemLockTime, before + 7.0f, 0.05f);
+    EXPECT_NEAR(feed.Rules().maxItemLockTime, 10.0f, 0.1f);
     // The frame of the tap runs its fixed step after the input: at most one step has gone.
-    EXPECT_NEAR(feed.remainLockBingoBallTime, feed.maxItemLockTime, 0.021f);
-    StepSeconds(feed.maxItemLockTime - 0.2);
-    EXPECT_TRUE(feed.isLockBingoBallTime);
+    EXPECT_NEAR(feed.Rules().remainLockBingoBallTime, feed.Rules().maxItemLockTime, 0.021f);
+    StepSeconds(feed.Rules().maxItemLockTime - 0.2);
+    EXPECT_TRUE(feed.Rules().isLockBingoBallTime);
     StepSeconds(0.4);
-    EXPECT_FALSE(feed.isLockBingoBallTime);
+    EXPECT_FALSE(feed.Rules().isLockBingoBallTime);
     EXPECT_FALSE(feed.IsLockPanelShown());
 }
 

@@ -22,23 +22,6 @@ using namespace PlayTest;
 
 namespace {
 
-// Items whose selection phase the test switches on and off.
-class HeldItems final : public InGame_ItemController {
-public:
-    void Init(InGame_Ui&) override {}
-    bool IsItemUsing() const override { return using_; }
-    void AddItemGauge(int32_t) override {}
-    int32_t GetFreeMarkingCount() const override { return 0; }
-    bool IsCannonAiming() const override { return false; }
-    void CheckUsingItem() override {}
-    bool IsWindUsing() const override { return false; }
-    int32_t GetWindUsingCount() const override { return 0; }
-    void SetWindUsingCount(int32_t) override {}
-    void CloseItemWind() override {}
-    void SetItemInteractableForAllMarked() override {}
-    bool using_ = false;
-};
-
 std::vector<std::string> Stack() {
     return VorbelGames::Navigation::SingleNavigation::Instance().ViewStackNames();
 }
@@ -56,10 +39,7 @@ TEST(GamePageTest, TheGameSceneOpensWithTheGamePageAndItsPushSetsTheGameUp) {
 
 TEST(GamePageTest, TheBackKeyPausesOnlyDuringPlayAndResumesFromThePausePopup) {
     MatchRig rig;
-    auto items = std::make_shared<HeldItems>();
-    MatchOptions options = Options(62, {});
-    options.items = items;
-    rig.Start(options);
+    rig.Start(Options(62, {}));
     // Before play the back key does nothing.
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Luck, 600));
     rig.Player().BackKey();
@@ -67,11 +47,13 @@ TEST(GamePageTest, TheBackKeyPausesOnlyDuringPlayAndResumesFromThePausePopup) {
     EXPECT_EQ(Stack().size(), 1u);
     // During an item's selection phase neither.
     ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
-    items->using_ = true;
+    // The core's selection flag, as an item's selection sets it.
+    InGame_MatchCore& core = rig.Host().Game().Core();
+    core.SetItemUsing(true);
     rig.Player().BackKey();
     rig.Step(5);
     EXPECT_EQ(Stack().size(), 1u);
-    items->using_ = false;
+    core.SetItemUsing(false);
     // In play it opens the pause popup, once however often it is pressed.
     rig.Player().BackKey();
     rig.Step(1);
