@@ -13,6 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/HitTargets.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
@@ -206,6 +207,8 @@ private:
     std::unordered_map<int, std::unique_ptr<PointerEventData>> _pointers;
     WeakNode _selected;
     EventSystem* _previous = nullptr;
+    // What the pointer events hit; kept between events while the tree keeps its shape.
+    mutable HitTargets _hitTargets;
 };
 
 }  // namespace platform

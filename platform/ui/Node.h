@@ -100,7 +100,7 @@ public:
     NodePtr CreateChild(std::string name);
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     // Unique per thread and increasing in creation order; good for logs and stable ordering.
     uint64_t InstanceId() const { return _id; }
 
@@ -215,6 +215,14 @@ public:
     // Carries out every Destroy() requested so far on this thread (the UI system calls it).
     static void FlushPendingDestroys();
     static size_t PendingDestroyCount();
+
+    // --- change tracking ---
+    // Changes whenever the shape of this thread's trees under a canvas may have changed, as far as
+    // walks of the active nodes can see: a node added, removed, moved, reordered, renamed,
+    // activated, deactivated or destroyed, or a component added, removed, enabled or disabled.
+    // Transforms and the components' own fields are not covered. Caches of what such walks find
+    // (the hit test's) compare it to know that the trees still have the same shape.
+    static uint64_t TreeVersion();
 
 private:
     friend class Component;

@@ -1,0 +1,130 @@
+#include "platform/ui/HitTargets.h"
+
+#include <algorithm>
+
+#include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Node.h"
+
+namespace platform {
+
+namespace {
+
+bool Inside(const Rect& r, Vector2 p) {
+    return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
+}
+
+}  // namespace
+
+// Walks the trees as the draw list's collector does, noting nodes and graphics instead of placing them.
+class HitTargets::Builder {
+public:
+    explicit Builder(HitTargets& targets) : _targets(targets) {}
+
+    void VisitRoot(Canvas& root) {
+        _buckets.push_back({root.sortingOrder, {}});
+        Visit(root.GetNode(), -1, _buckets.size() - 1, root);
+    }
+
+    void Finish() {
+        std::stable_sort(_buckets.begin(), _buckets.end(),
+                         [](const Bucket& a, const Bucket& b) { return a.order < b.order; });
+        for (const Bucket& bucket : _buckets)
+            _targets._items.insert(_targets._items.end(), bucket.items.begin(), bucket.items.end());
+    }
+
+private:
+    struct Bucket {
+        int order;
+        std::vector<Item> items;
+    };
+
+    void Visit(Node& node, int32_t parent, size_t bucket, Canvas& sortRoot) {
+        const auto index = static_cast<uint32_t>(_targets._nodes.size());
+        _targets._nodes.push_back({&node, parent});
+        for (const auto& c : node.Components()) {
+            if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
+            _buckets[bucket].items.push_back({static_cast<Graphic*>(c.get()), index, &sortRoot});
+        }
+        for (const auto& childPtr : node.Children()) {
+            Node& child = *childPtr;
+            if (!child.activeInHierarchy()) continue;
+            if (Canvas* nested = draw_order::SortRootCanvasOn(child)) {
+                _buckets.push_back({nested->sortingOrder, {}});
+                Visit(child, static_cast<int32_t>(index), _buckets.size() - 1, *nested);
+            } else {
+                Visit(child, static_cast<int32_t>(index), bucket, sortRoot);
+            }
+        }
+    }
+
+    HitTargets& _targets;
+    std::vector<Bucket> _buckets;
+};
+
+bool HitTargets::IsCurrent() const {
+    if (!_built || _treeVersion != Node::TreeVersion()) return false;
+    // The set of enabled canvases is part of the tree's shape; their sorting fields are not.
+    return std::all_of(_sorting.begin(), _sorting.end(), [](const Sorting& s) {
+        return s.canvas->overrideSorting == s.overrideSorting && s.canvas->sortingOrder == s.sortingOrder;
+    });
+}
+
+void HitTargets::Build() {
+    _nodes.clear();
+    _items.clear();
+    _sorting.clear();
+    for (Canvas* canvas : Canvas::EnabledCanvases())
+        _sorting.push_back({canvas, canvas->overrideSorting, canvas->sortingOrder});
+    Builder builder(*this);
+    for (Canvas* root : draw_order::RootCanvases()) builder.VisitRoot(*root);
+    builder.Finish();
+    _placed.assign(_nodes.size(), Placed{});
+    _query = 0;
+    _treeVersion = Node::TreeVersion();
+    _built = true;
+    ++_builds;
+}
+
+const HitTargets::Placed& HitTargets::Place(uint32_t index) {
+    Placed& placed = _placed[index];
+    if (placed.query == _query) return placed;
+    const TreeNode& tree = _nodes[index];
+    if (tree.parent < 0) {
+        const auto placement = tree.node->Transform().ComputePlacement();
+        placed.world = placement.localToParent;
+        placed.rect = placement.rect;
+        placed.group = draw_order::WithNodeGroups({}, *tree.node);
+    } else {
+        const Placed& parent = Place(static_cast<uint32_t>(tree.parent));
+        const auto placement = tree.node->Transform().PlaceIn(parent.rect);
+        placed.world = parent.world * placement.localToParent;
+        placed.rect = placement.rect;
+        placed.group = draw_order::WithNodeGroups(parent.group, *tree.node);
+    }
+    placed.query = _query;
+    return placed;
+}
+
+std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
+    if (!IsCurrent()) Build();
+    if (++_query == 0) {  // the counter wrapped: forget every placement
+        for (Placed& p : _placed) p.query = 0;
+        _query = 1;
+    }
+    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
+        const Item& item = *it;
+        if (!item.graphic->raycastTarget) continue;
+        const Placed& placed = Place(item.node);
+        if (!placed.group.blocksRaycasts) continue;
+        const auto inverse = placed.world.Inverse();
+        if (!inverse) continue;  // collapsed to nothing (a zero scale)
+        const Vector2 local = inverse->Apply(screenPoint);
+        if (!Inside(placed.rect, local) || !item.graphic->Raycast(local)) continue;
+        return Hit{item.graphic, _nodes[item.node].node, item.sortRoot->sortingOrder};
+    }
+    return std::nullopt;
+}
+
+}  // namespace platform
