@@ -45,7 +45,13 @@ public:
 
     // Cheap type tags for the per-frame tree walks (drawing, hit testing), which would otherwise
     // ask every component for its type.
-    enum KindFlag : uint8_t { kGraphic = 1, kCanvasGroup = 2, kCanvas = 4, kLayoutElement = 8 };
+    enum KindFlag : uint8_t {
+        kGraphic = 1,
+        kCanvasGroup = 2,
+        kCanvas = 4,
+        kLayoutElement = 8,
+        kCanvasScaler = 16
+    };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
 
     // Runs Start on every component enabled since the last call (the layout pass calls it).

@@ -52,11 +52,11 @@ struct Scene {
         Node& panel = Add(*back, "Panel", {0, 0}, {600, 600});
         panel.AddComponent<CanvasGroup>();
         Add(panel, "Button", {0, 0}, {300, 200});
-        Node& nested = Add(*back, "Nested", {300, 500}, {400, 400});
-        this->nested = nested.AddComponent<Canvas>();
-        this->nested->overrideSorting = true;
-        this->nested->sortingOrder = 5;
-        Add(nested, "Popup", {0, 0}, {300, 300});
+        Node& nestedNode = Add(*back, "Nested", {300, 500}, {400, 400});
+        nested = nestedNode.AddComponent<Canvas>();
+        nested->overrideSorting = true;
+        nested->sortingOrder = 5;
+        Add(nestedNode, "Popup", {0, 0}, {300, 300});
         Add(*front, "Overlay", {100, 350}, {600, 600});  // over the popup and the panel
     }
     Node& Add(Node& parent, const std::string& name, Vector2 centre, Vector2 size) {
@@ -138,8 +138,8 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
         for (int q = 0; q < 3; ++q)
             ExpectSameHit(targets,
                           {static_cast<float>(Uniform(0, 1080)), static_cast<float>(Uniform(0, 1920))});
-        for (Node* node : scene.nodes) {
-            const auto corners = node->Transform().GetWorldCorners();
+        for (const Node* placed : scene.nodes) {
+            const auto corners = placed->Transform().GetWorldCorners();
             ExpectSameHit(targets, (corners[0] + corners[2]) / 2);
         }
     }
