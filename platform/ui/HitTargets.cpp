@@ -18,49 +18,53 @@ bool Inside(const Rect& r, Vector2 p) {
 }  // namespace
 
 // Walks the trees as the draw list's collector does, noting nodes and graphics instead of placing them.
+// The items of a sort root go to its bucket; the buckets keep their storage from one build to the
+// next.
 class HitTargets::Builder {
 public:
     explicit Builder(HitTargets& targets) : _targets(targets) {}
 
-    void VisitRoot(Canvas& root) {
-        _buckets.push_back({root.sortingOrder, {}});
-        Visit(root.GetNode(), -1, _buckets.size() - 1, root);
-    }
+    void VisitRoot(Canvas& root) { Visit(root.GetNode(), -1, NewBucket(root.sortingOrder), root); }
 
     void Finish() {
-        std::stable_sort(_buckets.begin(), _buckets.end(),
-                         [](const Bucket& a, const Bucket& b) { return a.order < b.order; });
-        for (const Bucket& bucket : _buckets)
-            _targets._items.insert(_targets._items.end(), bucket.items.begin(), bucket.items.end());
+        auto& buckets = _targets._buckets;
+        std::vector<size_t>& order = _targets._bucketOrder;
+        order.resize(_used);
+        for (size_t k = 0; k < _used; ++k) order[k] = k;
+        std::stable_sort(order.begin(), order.end(),
+                         [&](size_t a, size_t b) { return buckets[a].order < buckets[b].order; });
+        for (size_t k : order)
+            _targets._items.insert(_targets._items.end(), buckets[k].items.begin(), buckets[k].items.end());
     }
 
 private:
-    struct Bucket {
-        int order;
-        std::vector<Item> items;
-    };
+    size_t NewBucket(int order) {
+        auto& buckets = _targets._buckets;
+        if (_used == buckets.size()) buckets.emplace_back();
+        buckets[_used].order = order;
+        buckets[_used].items.clear();
+        return _used++;
+    }
 
     void Visit(Node& node, int32_t parent, size_t bucket, Canvas& sortRoot) {
         const auto index = static_cast<uint32_t>(_targets._nodes.size());
         _targets._nodes.push_back({&node, parent});
         for (const auto& c : node.Components()) {
             if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
-            _buckets[bucket].items.push_back({static_cast<Graphic*>(c.get()), index, &sortRoot});
+            _targets._buckets[bucket].items.push_back({static_cast<Graphic*>(c.get()), index, &sortRoot});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
             if (!child.activeInHierarchy()) continue;
-            if (Canvas* nested = draw_order::SortRootCanvasOn(child)) {
-                _buckets.push_back({nested->sortingOrder, {}});
-                Visit(child, static_cast<int32_t>(index), _buckets.size() - 1, *nested);
-            } else {
+            if (Canvas* nested = draw_order::SortRootCanvasOn(child))
+                Visit(child, static_cast<int32_t>(index), NewBucket(nested->sortingOrder), *nested);
+            else
                 Visit(child, static_cast<int32_t>(index), bucket, sortRoot);
-            }
         }
     }
 
     HitTargets& _targets;
-    std::vector<Bucket> _buckets;
+    size_t _used = 0;
 };
 
 bool HitTargets::IsCurrent() const {
@@ -80,8 +84,8 @@ void HitTargets::Build() {
     Builder builder(*this);
     for (Canvas* root : draw_order::RootCanvases()) builder.VisitRoot(*root);
     builder.Finish();
-    _placed.assign(_nodes.size(), Placed{});
-    _query = 0;
+    // Placements of the last table are older than the next query, whatever node they were.
+    if (_placed.size() < _nodes.size()) _placed.resize(_nodes.size());
     _treeVersion = Node::TreeVersion();
     _built = true;
     ++_builds;

@@ -67,6 +67,12 @@ private:
     uint64_t _treeVersion = 0;
     bool _built = false;
     uint64_t _builds = 0;
+    struct Bucket {
+        int order = 0;
+        std::vector<Item> items;
+    };
+    std::vector<Bucket> _buckets;  // a sort root's items while the table is built
+    std::vector<size_t> _bucketOrder;
     std::vector<Placed> _placed;  // by node index, for the query under way
     uint32_t _query = 0;
 };
