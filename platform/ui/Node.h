@@ -54,6 +54,18 @@ public:
     };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
 
+    // Whether this component is a T, for interfaces that the per-event walks ask about again and
+    // again (the event handlers): each `bit` is cast once per component, as a component's type
+    // never changes.
+    template <typename T>
+    bool IsA(uint16_t bit) const {
+        if ((_castsKnown & bit) == 0) {
+            _castsKnown = static_cast<uint16_t>(_castsKnown | bit);
+            if (dynamic_cast<const T*>(this) != nullptr) _castsTrue = static_cast<uint16_t>(_castsTrue | bit);
+        }
+        return (_castsTrue & bit) != 0;
+    }
+
     // Runs Start on every component enabled since the last call (the layout pass calls it).
     static void RunPendingStarts();
 
@@ -82,6 +94,8 @@ private:
     bool _startQueued = false;
     bool _started = false;
     uint8_t _kinds = 0;
+    mutable uint16_t _castsKnown = 0;
+    mutable uint16_t _castsTrue = 0;
 };
 
 // A weak handle on a component, e.g. a button's target graphic.
