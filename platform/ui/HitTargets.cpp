@@ -38,28 +38,32 @@ public:
     }
 
 private:
-    size_t NewBucket(int order) {
+    // The deque keeps every bucket where it is while more are added.
+    std::vector<Item>& NewBucket(int order) {
         auto& buckets = _targets._buckets;
         if (_used == buckets.size()) buckets.emplace_back();
         buckets[_used].order = order;
         buckets[_used].items.clear();
-        return _used++;
+        return buckets[_used++].items;
     }
 
-    void Visit(Node& node, int32_t parent, size_t bucket, Canvas& sortRoot) {
-        const auto index = static_cast<uint32_t>(_targets._nodes.size());
-        _targets._nodes.push_back({&node, parent});
+    void Visit(Node& node, int32_t parent, std::vector<Item>& items, Canvas& sortRoot) {
+        std::vector<TreeNode>& nodes = _targets._nodes;
+        const auto index = static_cast<uint32_t>(nodes.size());
+        nodes.push_back({&node, parent});
         for (const auto& c : node.Components()) {
-            if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
-            _targets._buckets[bucket].items.push_back({static_cast<Graphic*>(c.get()), index, &sortRoot});
+            Component& component = *c;
+            if (component.IsKind(Component::kGraphic) && component.isActiveAndEnabled())
+                items.push_back({static_cast<Graphic*>(&component), index, &sortRoot});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
             if (!child.activeInHierarchy()) continue;
-            if (Canvas* nested = draw_order::SortRootCanvasOn(child))
+            Canvas* nested = child.HasCanvas() ? draw_order::SortRootCanvasOn(child) : nullptr;
+            if (nested != nullptr)
                 Visit(child, static_cast<int32_t>(index), NewBucket(nested->sortingOrder), *nested);
             else
-                Visit(child, static_cast<int32_t>(index), bucket, sortRoot);
+                Visit(child, static_cast<int32_t>(index), items, sortRoot);
         }
     }
 

@@ -9,6 +9,7 @@
 // candidate's ancestors, with the draw list's arithmetic, so the matrices are the same to the bit),
 // canvas groups, `raycastTarget` and the graphic's own test.
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -71,7 +72,7 @@ private:
         int order = 0;
         std::vector<Item> items;
     };
-    std::vector<Bucket> _buckets;  // a sort root's items while the table is built
+    std::deque<Bucket> _buckets;  // a sort root's items while the table is built
     std::vector<size_t> _bucketOrder;
     std::vector<Placed> _placed;  // by node index, for the query under way
     uint32_t _query = 0;
