@@ -286,12 +286,14 @@ void InGame_ItemInfo::CloseItemWind() {
 
 std::vector<platform::Node*> InGame_ItemInfo::GetSlotNodes() const {
     std::vector<platform::Node*> out;
+    out.reserve(_parts.slots.size());  // the bots' view asks every frame
     for (InGame_Item* slot : _parts.slots) out.push_back(&slot->GetNode());
     return out;
 }
 
 std::vector<eItemType> InGame_ItemInfo::GetSlotTypes() const {
     std::vector<eItemType> out;
+    out.reserve(_parts.slots.size());  // the bots' view asks every frame
     for (InGame_Item* slot : _parts.slots) out.push_back(slot->GetItemType());
     return out;
 }
