@@ -30,12 +30,18 @@ ProtectedRecordCodec::ProtectedRecordCodec(const platform::PrefsSecrets& secrets
 
 std::shared_ptr<const ProtectedRecordCodec> ProtectedRecordCodec::ForCurrentThread() {
     thread_local std::shared_ptr<const ProtectedRecordCodec> codec;
+    thread_local platform::PrefsSecrets derivedFrom;
     thread_local uint64_t installation = 0;
     const uint64_t current = platform::PlayerPrefs::InstallationId();
-    if (!codec || installation != current) {
-        codec = std::make_shared<const ProtectedRecordCodec>(platform::PlayerPrefs::Secrets());
-        installation = current;
+    if (codec && installation == current) return codec;
+    // A new installation with the secrets of the last one (a fresh store per headless match) keeps
+    // the derived keys: the derivation is the costly part.
+    const platform::PrefsSecrets& secrets = platform::PlayerPrefs::Secrets();
+    if (!codec || secrets != derivedFrom) {
+        codec = std::make_shared<const ProtectedRecordCodec>(secrets);
+        derivedFrom = secrets;
     }
+    installation = current;
     return codec;
 }
 

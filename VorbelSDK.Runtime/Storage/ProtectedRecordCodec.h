@@ -25,7 +25,7 @@ public:
     // Runs the key derivations (the costly part).
     explicit ProtectedRecordCodec(const platform::PrefsSecrets& secrets);
 
-    // The codec of the current thread's installed secrets, derived once per installation.
+    // The codec of the current thread's installed secrets, derived again only when they change.
     static std::shared_ptr<const ProtectedRecordCodec> ForCurrentThread();
 
     static std::string MakeHash(std::string_view text);

@@ -161,16 +161,14 @@ bool CoreBotScreen::IsCalled(int32_t number) const {
            _called[static_cast<size_t>(number)];
 }
 
-std::vector<bots::ItemSlotView> CoreBotScreen::ItemSlots() const {
-    std::vector<bots::ItemSlotView> slots;
+std::vector<Game_Enum::eItemType> CoreBotScreen::ItemSlotItems() const {
+    return _core.Items().slots;
+}
+
+std::optional<Target> CoreBotScreen::ItemSlotTarget(size_t slot) const {
     const InGame_Items& items = _core.Items();
-    for (size_t k = 0; k < items.slots.size(); ++k) {
-        const auto item = items.slots[k];
-        slots.push_back({item, item == Game_Enum::eItemType::None
-                                   ? std::nullopt
-                                   : std::optional<Target>(CoreScreenLayout::Slot(static_cast<int32_t>(k)))});
-    }
-    return slots;
+    if (slot >= items.slots.size() || items.slots[slot] == Game_Enum::eItemType::None) return std::nullopt;
+    return CoreScreenLayout::Slot(static_cast<int32_t>(slot));
 }
 
 bots::SelectionKind CoreBotScreen::Selection() const {

@@ -40,6 +40,12 @@ void ReleaseMatchViews() {
     TQ::TQ_Table::ResetForTests();
     platform::PoolManager::ResetForTests();
 }
+// The protected stores' secrets of this thread's matches. Each match still starts from an empty
+// store; the same secrets let the stores' codec keep its derived keys from one match to the next.
+const platform::PrefsSecrets& ThreadSecrets() {
+    thread_local const platform::PrefsSecrets secrets = platform::PrefsSecrets::Generate();
+    return secrets;
+}
 }  // namespace
 
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
@@ -52,7 +58,7 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
     if (dataFolder)
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
-        platform::PlayerPrefs::UseMemoryStore();
+        platform::PlayerPrefs::UseMemoryStore(ThreadSecrets());
     // The receipt names the packaged build (read once per process, installed on every thread).
     static const VorbelGames::EasyBuildSettings packaged =
         VorbelGames::EasyBuildSettings::LoadFolder(platform::Resources::AssetRoot()).settings;
@@ -110,7 +116,7 @@ void MatchSession::Start() {
 void MatchSession::AfterFrame() {
     HashIfDue();
     if (!_bot) return;
-    _view->Refresh();
+    if (_bot->LooksAtTheScreen()) _view->Refresh();
     _bot->Act(*_view, *_actions);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HitTargets.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -169,6 +170,21 @@ void BM_HitTest(benchmark::State& state) {
     state.counters["hits"] = static_cast<double>(hits.size());
 }
 BENCHMARK(BM_HitTest);
+
+// The event system's own hit test: the kept table of the tree's shape, on a tree that keeps its
+// shape (/0) and on one whose shape changes before every query (/1: the table is built each time).
+void BM_FirstHit(benchmark::State& state) {
+    GameViewTree tree;
+    UiSystem::RunLayoutPass();
+    HitTargets targets;
+    Node& background = *tree.root->GetChild(0);  // first already: a reorder that changes nothing
+    for (auto _ : state) {
+        if (state.range(0) != 0) background.SetAsFirstSibling();
+        benchmark::DoNotOptimize(targets.FirstHit(kCellPoint));
+    }
+    state.counters["builds"] = static_cast<double>(targets.Builds());
+}
+BENCHMARK(BM_FirstHit)->Arg(0)->Arg(1);
 
 // What a frame with one tap costs: the layout pass, then a press and a release through the event
 // system (each hit-tests the tree).

@@ -17,6 +17,8 @@ public:
     virtual ~Bot() = default;
     virtual std::string_view Name() const = 0;
     virtual void Act(const BotView& view, BotActions& actions) = 0;
+    // False for a bot that never reads the view: its driver can skip filling one every frame.
+    virtual bool LooksAtTheScreen() const { return true; }
 };
 
 // "idle", "perfect", "human" or "monkey"; `seed` feeds the bot's own randomness. Throws
@@ -29,6 +31,7 @@ class IdleBot final : public Bot {
 public:
     std::string_view Name() const override { return "idle"; }
     void Act(const BotView&, BotActions&) override {}
+    bool LooksAtTheScreen() const override { return false; }
 };
 
 }  // namespace bots

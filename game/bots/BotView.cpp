@@ -9,4 +9,11 @@ bool Target::Contains(Vector2 p, float margin) const {
            std::fabs(p.y - centre.y) <= size.y / 2 - margin;
 }
 
+std::vector<ItemSlotView> BotView::ItemSlots() const {
+    std::vector<ItemSlotView> slots;
+    const std::vector<Game_Enum::eItemType> items = ItemSlotItems();
+    for (size_t k = 0; k < items.size(); ++k) slots.push_back({items[k], ItemSlotTarget(k)});
+    return slots;
+}
+
 }  // namespace bots

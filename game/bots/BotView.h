@@ -81,7 +81,13 @@ public:
     virtual const std::vector<int32_t>& CalledBalls() const = 0;
     virtual bool IsCalled(int32_t number) const = 0;
 
-    virtual std::vector<ItemSlotView> ItemSlots() const = 0;
+    // The items in the slots, None for an empty one.
+    virtual std::vector<Game_Enum::eItemType> ItemSlotItems() const = 0;
+    // Where a slot is on screen; none for an empty slot or one that cannot be tapped. Like cells,
+    // places cost more than items, so bots ask only for the slot they would tap.
+    virtual std::optional<Target> ItemSlotTarget(size_t slot) const = 0;
+    // Every slot with its place.
+    std::vector<ItemSlotView> ItemSlots() const;
     virtual SelectionKind Selection() const = 0;
     // Golden ball and joker: the balls on offer that can still be tapped.
     virtual std::vector<OfferedBall> OfferedBalls() const = 0;

@@ -1,5 +1,6 @@
 #include "game/bots/CardLines.h"
 
+#include <array>
 #include <bit>
 
 #include "game/rules/InGame_BingoCard.h"
@@ -8,10 +9,20 @@ namespace bots {
 
 namespace {
 
+// The cells of each line as a mask, worked out once: the bots count lines every frame.
+const std::array<uint32_t, InGame_BingoCard::LINE_COUNT>& LineMasks() {
+    static const std::array<uint32_t, InGame_BingoCard::LINE_COUNT> masks = [] {
+        std::array<uint32_t, InGame_BingoCard::LINE_COUNT> out{};
+        for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
+            for (int32_t cell : InGame_BingoCard::LineCells(line))
+                out[static_cast<size_t>(line)] |= 1u << cell;
+        return out;
+    }();
+    return masks;
+}
+
 uint32_t LineMask(int32_t line) {
-    uint32_t mask = 0;
-    for (int32_t cell : InGame_BingoCard::LineCells(line)) mask |= 1u << cell;
-    return mask;
+    return LineMasks()[static_cast<size_t>(line)];
 }
 
 // How much marking `cell` brings the unclaimed lines through it towards completion: a line it

@@ -67,13 +67,11 @@ std::optional<Target> HostBotView::BingoButton(int32_t card) const {
     return At(_bingo[static_cast<size_t>(card)]);
 }
 
-std::vector<ItemSlotView> HostBotView::ItemSlots() const {
-    std::vector<ItemSlotView> slots;
-    for (size_t k = 0; k < _slotNodes.size(); ++k) {
-        const auto item = k < _slotTypes.size() ? _slotTypes[k] : Game_Enum::eItemType::None;
-        slots.push_back({item, item == Game_Enum::eItemType::None ? std::nullopt : At(_slotTargets[k])});
-    }
-    return slots;
+std::optional<Target> HostBotView::ItemSlotTarget(size_t slot) const {
+    if (slot >= _slotTargets.size() || slot >= _slotTypes.size() ||
+        _slotTypes[slot] == Game_Enum::eItemType::None)
+        return std::nullopt;
+    return At(_slotTargets[slot]);
 }
 
 std::vector<OfferedBall> HostBotView::OfferedBalls() const {
@@ -137,7 +135,8 @@ void HostBotView::Refresh() {
     Point(_switch, _host.CardChangeButton());
 
     _cardCount = 1;
-    for (const MatchCellView& c : _host.Cells()) {
+    _host.CellsInto(_cellBuffer);
+    for (const MatchCellView& c : _cellBuffer) {
         if (c.card < 0 || c.card > 1 || c.index < 0 || c.index >= CELL_COUNT) continue;
         _cardCount = std::max(_cardCount, c.card + 1);
         if (c.inView) _inView = c.card;
@@ -158,6 +157,7 @@ void HostBotView::Refresh() {
     }
     _slotNodes = _host.ItemSlots();
     _slotTypes = _host.ItemSlotTypes();
+    _slotTypes.resize(_slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
     _slotTargets.resize(_slotNodes.size());
     for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);
     // The selection of an item in use: its balls on offer, the cannon's button and marker.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/bots/BotView.h"
+#include "game/play/MatchHost.h"
 #include "platform/core/Time.h"
 
 class MatchHost;
@@ -62,7 +63,8 @@ public:
     std::optional<Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
-    std::vector<ItemSlotView> ItemSlots() const override;
+    std::vector<Game_Enum::eItemType> ItemSlotItems() const override { return _slotTypes; }
+    std::optional<Target> ItemSlotTarget(size_t slot) const override;
     SelectionKind Selection() const override { return _selection; }
     std::vector<OfferedBall> OfferedBalls() const override;
     std::optional<Target> CannonFireButton() const override { return At(_fire); }
@@ -87,6 +89,7 @@ private:
     LazyTarget _tutorial, _pause, _resume, _quit, _submit, _switch;
     std::array<LazyTarget, 2> _bingo;
     std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};
+    std::vector<MatchCellView> _cellBuffer;  // the host's cells, read again every frame
     std::array<std::array<LazyTarget, CELL_COUNT>, 2> _cellTargets{};
     std::array<uint32_t, 2> _claimed{};
     int32_t _cardCount = 1;

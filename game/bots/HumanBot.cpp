@@ -154,11 +154,14 @@ bool HumanBot::SwitchCard(const BotView& view, BotActions& actions, double now) 
 }
 
 bool HumanBot::UseItem(const BotView& view, BotActions& actions, double now) {
-    for (const auto& slot : view.ItemSlots()) {
-        if (slot.item == Game_Enum::eItemType::None || !slot.target) continue;
+    const auto items = view.ItemSlotItems();
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k] == Game_Enum::eItemType::None) continue;
+        const auto target = view.ItemSlotTarget(k);
+        if (!target) continue;
         if (!DueAfter(_itemAt, now, _habits.itemDelayMin, _habits.itemDelayMax)) return false;
         _itemAt.reset();
-        TapNear(*slot.target, actions, now);
+        TapNear(*target, actions, now);
         return true;
     }
     _itemAt.reset();

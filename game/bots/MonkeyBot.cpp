@@ -14,9 +14,9 @@ void MonkeyBot::Act(const BotView& view, BotActions& actions) {
     TapTarget(view.PauseButton(), _rates.pause, actions);
     TapTarget(view.BingoButton(view.CardInView()), _rates.bingo, actions);
     TapTarget(view.CardSwitchButton(), _rates.cardSwitch, actions);
-    const auto slots = view.ItemSlots();
-    if (!slots.empty())
-        TapTarget(slots[static_cast<size_t>(_random.Range(0, static_cast<int32_t>(slots.size())))].target,
+    const size_t slots = view.ItemSlotItems().size();
+    if (slots != 0)
+        TapTarget(view.ItemSlotTarget(static_cast<size_t>(_random.Range(0, static_cast<int32_t>(slots)))),
                   _rates.item, actions);
     const auto offered = view.OfferedBalls();
     if (!offered.empty())

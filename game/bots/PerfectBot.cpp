@@ -119,17 +119,17 @@ bool PerfectBot::IsTargeted(Game_Enum::eItemType item) {
 }
 
 bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
-    const auto slots = view.ItemSlots();
-    const bool slotFree = std::any_of(slots.begin(), slots.end(), [](const ItemSlotView& s) {
-        return s.item == Game_Enum::eItemType::None;
+    const auto items = view.ItemSlotItems();
+    const bool slotFree = std::any_of(items.begin(), items.end(), [](Game_Enum::eItemType item) {
+        return item == Game_Enum::eItemType::None;
     });
     // A cell an item marks early is often one whose ball comes later anyway, and the item is
     // spent for nothing; near the end few balls are left to come. So the targeted items wait
     // for the end, unless waiting would cost the gauge (with every slot full it fills no more).
     const bool holdTargeted = slotFree && view.RemainTime() > HOLD_TARGETED_ITEMS_UNTIL;
-    for (const auto& slot : slots) {
-        if (slot.item == Game_Enum::eItemType::None || (holdTargeted && IsTargeted(slot.item))) continue;
-        if (TapIf(slot.target, actions)) return true;
+    for (size_t k = 0; k < items.size(); ++k) {
+        if (items[k] == Game_Enum::eItemType::None || (holdTargeted && IsTargeted(items[k]))) continue;
+        if (TapIf(view.ItemSlotTarget(k), actions)) return true;
     }
     return false;
 }

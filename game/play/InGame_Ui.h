@@ -239,4 +239,7 @@ private:
     Helper::MMVibrationHelper* _vibrationHelper = nullptr;
     std::shared_ptr<InGame_ItemController> _items;
     platform::Subscription _fixedUpdate;
+    // The whole second the time text shows (-1: none or the fine time) and the text itself.
+    int32_t _shownTimeSecond = -1;
+    std::string _shownTimeText;
 };

@@ -25,7 +25,15 @@ void InGame_Ui::RefreshTimeDisplay(float remain) {
     const bool fine = IsFineTime(remain);
     if (_parts.timeBgFine != nullptr) _parts.timeBgFine->SetActive(fine);
     if (_parts.timeBgNormal != nullptr) _parts.timeBgNormal->SetActive(!fine);
-    if (_parts.textTime != nullptr) _parts.textTime->text = FormatTime(remain);
+    if (_parts.textTime == nullptr) return;
+    // Above the fine limit the text changes once a second, so it is formatted only when the
+    // second changes (and nothing else wrote the text meanwhile).
+    const auto whole = static_cast<int32_t>(remain);
+    std::string& text = _parts.textTime->text;
+    if (!fine && whole == _shownTimeSecond && text == _shownTimeText) return;
+    text = FormatTime(remain);
+    _shownTimeSecond = fine ? -1 : whole;
+    _shownTimeText = text;
 }
 
 void InGame_Ui::OnRemainTimeChanged(float remainSeconds) {

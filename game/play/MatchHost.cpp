@@ -110,11 +110,18 @@ bool MatchHost::IsAtResult() const {
 
 std::vector<MatchCellView> MatchHost::Cells() const {
     std::vector<MatchCellView> out;
+    CellsInto(out);
+    return out;
+}
+
+void MatchHost::CellsInto(std::vector<MatchCellView>& out) const {
+    out.clear();
     const InGame_Ui& game = Game();
     for (int32_t c = 0; c < InGame_BingoCardInfo::CARD_COUNT; ++c) {
         if (!game.bingoCardInfo.IsActiveCard(c)) continue;
         const InGame_BingoCard& card = game.bingoCardInfo.bingoCards[static_cast<size_t>(c)];
         InGame_BingoCardView* view = game.GetParts().cardViews[static_cast<size_t>(c)];
+        const bool inView = view != nullptr && view->IsInView();
         for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; ++i) {
             const InGame_BingoCardNumber& cell = card.GetCell(i);
             MatchCellView v;
@@ -124,13 +131,12 @@ std::vector<MatchCellView> MatchHost::Cells() const {
             v.marked = cell.CheckMarked();
             v.luck = cell.IsLuck();
             v.claimable = !v.marked && v.number >= 0 && game.data->CheckGeneratedBingoNumber(v.number);
-            v.inView = view != nullptr && view->IsInView();
+            v.inView = inView;
             if (view != nullptr && view->GetParts().cells[static_cast<size_t>(i)] != nullptr)
                 v.node = &view->GetParts().cells[static_cast<size_t>(i)]->GetNode();
             out.push_back(v);
         }
     }
-    return out;
 }
 
 std::vector<MatchBallView> MatchHost::BallRow() const {
@@ -210,9 +216,29 @@ platform::Node* FindActiveBelow(platform::Node& node, std::string_view name) {
 }  // namespace
 
 platform::Node* MatchHost::FindActive(std::string_view name) const {
-    if (auto* navigation = VorbelGames::Navigation::SingleNavigation::TryInstance())
-        if (platform::Node* found = FindActiveBelow(navigation->GetNode().Root(), name)) return found;
-    return _screenRoot != nullptr ? FindActiveBelow(*_screenRoot, name) : nullptr;
+    auto* navigation = VorbelGames::Navigation::SingleNavigation::TryInstance();
+    platform::Node* navigationRoot = navigation != nullptr ? &navigation->GetNode().Root() : nullptr;
+    // Node::TreeVersion covers the trees under a canvas: with a canvas on both roots, an answer
+    // holds until it changes.
+    const bool keep = (navigationRoot == nullptr || navigationRoot->HasCanvas()) &&
+                      (_screenRoot == nullptr || _screenRoot->HasCanvas());
+    if (keep &&
+        (_found.treeVersion != platform::Node::TreeVersion() || _found.navigationRoot != navigationRoot)) {
+        _found.names.clear();
+        _found.nodes.clear();
+        _found.treeVersion = platform::Node::TreeVersion();
+        _found.navigationRoot = navigationRoot;
+    }
+    if (keep)
+        for (size_t k = 0; k < _found.names.size(); ++k)
+            if (_found.names[k] == name) return _found.nodes[k];
+    platform::Node* found = navigationRoot != nullptr ? FindActiveBelow(*navigationRoot, name) : nullptr;
+    if (found == nullptr && _screenRoot != nullptr) found = FindActiveBelow(*_screenRoot, name);
+    if (keep) {
+        _found.names.emplace_back(name);
+        _found.nodes.push_back(found);
+    }
+    return found;
 }
 
 platform::Vector2 MatchHost::ScreenPointOf(const platform::Node& node) {

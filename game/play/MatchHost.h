@@ -92,6 +92,8 @@ public:
 
     // ---- What a player sees ----
     std::vector<MatchCellView> Cells() const;
+    // The same into `out` (cleared first), for a driver that reads them every frame.
+    void CellsInto(std::vector<MatchCellView>& out) const;
     // The balls in the row, oldest first (the one shrinking away included).
     std::vector<MatchBallView> BallRow() const;
     // The newest ball's number, -1 before the first.
@@ -129,4 +131,12 @@ private:
     std::map<std::string, std::string> _matchParams;
     std::weak_ptr<GamePageController> _page;
     uint64_t _matchNumber = 0;
+    // FindActive's answers for the trees as they are (Node::TreeVersion).
+    struct Found {
+        uint64_t treeVersion = 0;
+        platform::Node* navigationRoot = nullptr;
+        std::vector<std::string> names;
+        std::vector<platform::Node*> nodes;
+    };
+    mutable Found _found;
 };

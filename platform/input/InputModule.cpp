@@ -1,6 +1,8 @@
 #include "platform/input/InputModule.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "platform/core/PlatformLog.h"
 #include "platform/ui/EventSystem.h"
@@ -34,10 +36,21 @@ void InputModule::RemoveSource(IInputSource& source) {
 }
 
 void InputModule::Process() {
-    auto sources = _sources;
-    for (IInputSource* s : sources) s->Pump(_queue);
+    // The sources as they are now (a pump may add or remove one); a few fit on the stack.
+    std::array<IInputSource*, 4> few{};
+    std::vector<IInputSource*> many;
+    IInputSource* const* sources = few.data();
+    if (_sources.size() <= few.size()) {
+        std::copy(_sources.begin(), _sources.end(), few.begin());
+    } else {
+        many = _sources;
+        sources = many.data();
+    }
+    const size_t count = _sources.size();
+    for (size_t i = 0; i < count; ++i) sources[i]->Pump(_queue);
     EventSystem* events = EventSystem::current();
-    if (!events && !_warnedNoEvents && !_queue.Empty()) {
+    if (_queue.Empty()) return;
+    if (!events && !_warnedNoEvents) {
         _warnedNoEvents = true;
         PlatformLog::Warning("InputModule: no event system on this thread; pointer input goes nowhere");
     }

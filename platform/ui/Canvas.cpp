@@ -50,8 +50,12 @@ int Canvas::EffectiveSortingOrder() const {
 
 float Canvas::scaleFactor() const {
     const Canvas* root = const_cast<Canvas*>(this)->rootCanvas();
-    if (auto* scaler = root->GetComponent<CanvasScaler>(); scaler && scaler->enabled())
-        return scaler->ComputeScaleFactor(Screen::size());
+    // The first scaler on the root canvas's node, found by its kind tag (every rect query asks).
+    for (const auto& c : root->GetNode().Components()) {
+        if (!c->IsKind(kCanvasScaler)) continue;
+        const auto& scaler = static_cast<const CanvasScaler&>(*c);
+        return scaler.enabled() ? scaler.ComputeScaleFactor(Screen::size()) : 1.0f;
+    }
     return 1.0f;
 }
 

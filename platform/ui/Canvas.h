@@ -50,6 +50,8 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
     enum class ScreenMatchMode { MatchWidthOrHeight, Expand, Shrink };
 
+    CanvasScaler() { MarkKind(kCanvasScaler); }
+
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
     Vector2 referenceResolution{1080, 1920};
     // Expand keeps the whole reference area on screen whatever the window's aspect.

@@ -3,20 +3,16 @@
 #include <algorithm>
 
 #include "platform/ui/Canvas.h"
+#include "platform/ui/DrawOrder.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
 
-namespace {
-
-struct Bucket {
-    Canvas* canvas;
-    int order;
-    std::vector<DrawItem> items;
-};
+namespace draw_order {
 
 GroupState WithNodeGroups(GroupState state, const Node& node) {
+    if (!node.HasCanvasGroup()) return state;
     for (const auto& c : node.Components())
         if (c->IsKind(Component::kCanvasGroup) && c->enabled())
             state = state.Combine(static_cast<const CanvasGroup&>(*c));
@@ -24,6 +20,7 @@ GroupState WithNodeGroups(GroupState state, const Node& node) {
 }
 
 Canvas* SortRootCanvasOn(const Node& node) {
+    if (!node.HasCanvas()) return nullptr;
     for (const auto& c : node.Components()) {
         if (!c->IsKind(Component::kCanvas) || !c->isActiveAndEnabled()) continue;
         auto* canvas = static_cast<Canvas*>(c.get());
@@ -31,6 +28,28 @@ Canvas* SortRootCanvasOn(const Node& node) {
     }
     return nullptr;
 }
+
+std::vector<Canvas*> RootCanvases() {
+    std::vector<Canvas*> roots;
+    for (Canvas* c : Canvas::EnabledCanvases())
+        if (c->isRootCanvas() && !c->GetNode().IsDestroyed()) roots.push_back(c);
+    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->Serial() < b->Serial(); });
+    return roots;
+}
+
+}  // namespace draw_order
+
+namespace {
+
+using draw_order::RootCanvases;
+using draw_order::SortRootCanvasOn;
+using draw_order::WithNodeGroups;
+
+struct Bucket {
+    Canvas* canvas;
+    int order;
+    std::vector<DrawItem> items;
+};
 
 class Collector {
 public:
@@ -68,14 +87,6 @@ private:
         }
     }
 };
-
-std::vector<Canvas*> RootCanvases() {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : Canvas::EnabledCanvases())
-        if (c->isRootCanvas() && !c->GetNode().IsDestroyed()) roots.push_back(c);
-    std::sort(roots.begin(), roots.end(), [](Canvas* a, Canvas* b) { return a->Serial() < b->Serial(); });
-    return roots;
-}
 
 std::vector<Bucket> CollectBuckets() {
     Collector collector;

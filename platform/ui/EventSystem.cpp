@@ -75,9 +75,14 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
 }
 
 RaycastResult EventSystem::FirstHit(Vector2 position) const {
-    std::vector<RaycastResult> hits;
-    RaycastAll(position, hits);
-    return hits.empty() ? RaycastResult{} : std::move(hits.front());
+    const auto hit = _hitTargets.FirstHit(position);
+    if (!hit) return {};
+    RaycastResult r;
+    r.node = hit->node->shared_from_this();
+    r.graphic = hit->graphic;
+    r.screenPosition = position;
+    r.sortingOrder = hit->sortingOrder;
+    return r;
 }
 
 PointerEventData& EventSystem::DataFor(int pointerId) {

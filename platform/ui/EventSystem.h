@@ -13,6 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/HitTargets.h"
 #include "platform/ui/Node.h"
 
 namespace platform {
@@ -56,64 +57,76 @@ public:
     void Use() { used = true; }
 };
 
-// Handler interfaces.
+// Handler interfaces; each has a bit of its own for Component::IsA.
 class IPointerDownHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 0;
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 1;
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 2;
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& e) = 0;
 };
 class IPointerEnterHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 3;
     virtual ~IPointerEnterHandler() = default;
     virtual void OnPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 4;
     virtual ~IPointerExitHandler() = default;
     virtual void OnPointerExit(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 5;
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 6;
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 7;
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 8;
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 class ISelectHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 9;
     virtual ~ISelectHandler() = default;
     virtual void OnSelect() = 0;
 };
 class IDeselectHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 10;
     virtual ~IDeselectHandler() = default;
     virtual void OnDeselect() = 0;
 };
 class ISubmitHandler {
 public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 11;
     virtual ~ISubmitHandler() = default;
     virtual void OnSubmit() = 0;
 };
@@ -128,11 +141,9 @@ public:
         auto components = node->Components();  // handlers may add or remove components
         bool any = false;
         for (auto& c : components) {
-            if (!c->isActiveAndEnabled()) continue;
-            if (auto* h = dynamic_cast<H*>(c.get())) {
-                fn(*h);
-                any = true;
-            }
+            if (!c->isActiveAndEnabled() || !c->template IsA<H>(H::HANDLER_BIT)) continue;
+            fn(*dynamic_cast<H*>(c.get()));
+            any = true;
         }
         return any;
     }
@@ -154,7 +165,7 @@ public:
     static bool CanHandle(const Node& node) {
         if (node.IsDestroyed() || !node.activeInHierarchy()) return false;
         for (const auto& c : node.Components())
-            if (c->isActiveAndEnabled() && dynamic_cast<H*>(c.get())) return true;
+            if (c->isActiveAndEnabled() && c->template IsA<H>(H::HANDLER_BIT)) return true;
         return false;
     }
 };
@@ -206,6 +217,8 @@ private:
     std::unordered_map<int, std::unique_ptr<PointerEventData>> _pointers;
     WeakNode _selected;
     EventSystem* _previous = nullptr;
+    // What the pointer events hit; kept between events while the tree keeps its shape.
+    mutable HitTargets _hitTargets;
 };
 
 }  // namespace platform

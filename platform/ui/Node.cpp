@@ -11,6 +11,25 @@ namespace {
 thread_local uint64_t t_nextNodeId = 1;
 thread_local std::vector<WeakNode> t_pendingDestroys;
 thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
+thread_local uint64_t t_treeVersion = 1;
+
+void TreeChanged() {
+    ++t_treeVersion;
+}
+
+// Whether a canvas is on the node or above it: a tree without one is never drawn (templates being
+// built, nodes parked in pools).
+bool UnderCanvas(const Node* node) {
+    for (; node; node = node->Parent())
+        if (node->HasCanvas()) return true;
+    return false;
+}
+
+// A change at a node inactive in the hierarchy, or out of every canvas, is one no walk of the
+// drawn trees can see.
+void TreeChangedAt(const Node* node) {
+    if (node && node->activeInHierarchy() && UnderCanvas(node)) TreeChanged();
+}
 
 // A copy of a node's components or children that the walks iterate while hooks change the tree.
 // It owns its elements as a vector copy would (and lets go of them in the same order, first to
@@ -56,6 +75,7 @@ NodePtr Component::GetNodePtr() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    TreeChangedAt(_node);
     RefreshEnabled();
 }
 
@@ -64,6 +84,7 @@ void Component::RefreshEnabled() {
         _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
     if (should == _enableNotified) return;
     _enableNotified = should;
+    TreeChangedAt(_node);
     if (should && !_startQueued) {
         _startQueued = true;
         t_pendingStarts.push_back(weak_from_this());
@@ -93,6 +114,7 @@ void Component::RunPendingStarts() {
 
 void Component::RunDestroy() {
     if (_destroyed) return;
+    TreeChangedAt(_node);
     if (_enableNotified) {
         _enableNotified = false;
         OnDisable();
@@ -108,6 +130,7 @@ Node::Node(PrivateTag, std::string name) : _name(std::move(name)), _id(t_nextNod
 Node::~Node() {
     // The last owner let go without a Destroy: the hooks still run (registries must hear of it),
     // but shared_from_this is gone, so hooks must not ask for the node's shared handle.
+    TreeChangedAt(this);
     if (!_destroyed) {
         RunDisableHooks();
         _destroyed = true;
@@ -115,6 +138,11 @@ Node::~Node() {
         for (auto& c : components) c->RunDestroy();
     }
     for (auto& child : _children) child->_parent = nullptr;
+}
+
+void Node::SetName(std::string name) {
+    _name = std::move(name);
+    TreeChangedAt(this);
 }
 
 NodePtr Node::Create(std::string name) {
@@ -144,9 +172,13 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     }
     const Vector2 worldPos = worldPositionStays ? _rect.position() : Vector2{};
     NodePtr self = shared_from_this();  // keeps this node alive while it changes hands
+    // Seen where it was or where it goes: a change of the drawn trees.
+    const bool wasSeen = _activeInHierarchy && UnderCanvas(this);
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
     if (parent) parent->_children.push_back(self);
+    if (wasSeen || (_activeSelf && (!parent || parent->_activeInHierarchy) && UnderCanvas(this)))
+        TreeChanged();
     if (worldPositionStays) _rect.SetPosition(worldPos);
     NotifyParentChanged();
     RefreshActive(true);
@@ -171,6 +203,7 @@ void Node::SetSiblingIndex(int index) {
     auto& siblings = _parent->_children;
     const int current = GetSiblingIndex();
     NodePtr self = siblings[static_cast<size_t>(current)];
+    TreeChangedAt(this);
     siblings.erase(siblings.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, std::move(self));
@@ -238,6 +271,7 @@ void Node::RefreshActive(bool /*parentsChanged*/) {
     const bool now = _activeSelf && !_destroyed && (_parent ? _parent->_activeInHierarchy : true);
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
+    if (UnderCanvas(this)) TreeChanged();
     // Snapshots: hooks may add or remove components and children.
     Snapshot<Component> components(_components);
     for (auto& c : components)
@@ -259,6 +293,7 @@ void Node::NotifyParentChanged() {
 void Node::Attach(std::shared_ptr<Component> component) {
     if (_destroyed) throw std::logic_error("AddComponent on destroyed node " + _name);
     component->_node = this;
+    TreeChangedAt(this);
     if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
     if (component->IsKind(Component::kCanvas)) ++_canvasCount;
     _components.push_back(component);
@@ -273,6 +308,7 @@ void Node::DestroyComponent(Component& component) {
     component.RunDestroy();
     const size_t removed = std::erase_if(
         _components, [&component](const std::shared_ptr<Component>& c) { return c.get() == &component; });
+    TreeChangedAt(this);
     if (removed != 0 && component.IsKind(Component::kCanvasGroup)) --_canvasGroupCount;
     if (removed != 0 && component.IsKind(Component::kCanvas)) --_canvasCount;
 }
@@ -288,6 +324,7 @@ void Node::RunDisableHooks() {
     for (auto& c : components)
         if (c->_enableNotified) {
             c->_enableNotified = false;
+            TreeChangedAt(this);
             c->OnDisable();
         }
     Snapshot<Node> children(_children);
@@ -296,6 +333,7 @@ void Node::RunDisableHooks() {
 
 void Node::MarkDestroyed() {
     if (_destroyed) return;
+    TreeChangedAt(this);
     _destroyed = true;
     _activeInHierarchy = false;
     Snapshot<Component> components(_components);
@@ -307,6 +345,7 @@ void Node::MarkDestroyed() {
 void Node::DestroyImmediate() {
     if (_destroyed) return;
     NodePtr self = shared_from_this();
+    TreeChangedAt(this);
     RunDisableHooks();
     MarkDestroyed();
     if (_parent) {
@@ -330,6 +369,10 @@ void Node::FlushPendingDestroys() {
 
 size_t Node::PendingDestroyCount() {
     return t_pendingDestroys.size();
+}
+
+uint64_t Node::TreeVersion() {
+    return t_treeVersion;
 }
 
 }  // namespace platform

@@ -45,8 +45,26 @@ public:
 
     // Cheap type tags for the per-frame tree walks (drawing, hit testing), which would otherwise
     // ask every component for its type.
-    enum KindFlag : uint8_t { kGraphic = 1, kCanvasGroup = 2, kCanvas = 4, kLayoutElement = 8 };
+    enum KindFlag : uint8_t {
+        kGraphic = 1,
+        kCanvasGroup = 2,
+        kCanvas = 4,
+        kLayoutElement = 8,
+        kCanvasScaler = 16
+    };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
+
+    // Whether this component is a T, for interfaces that the per-event walks ask about again and
+    // again (the event handlers): each `bit` is cast once per component, as a component's type
+    // never changes.
+    template <typename T>
+    bool IsA(uint16_t bit) const {
+        if ((_castsKnown & bit) == 0) {
+            _castsKnown = static_cast<uint16_t>(_castsKnown | bit);
+            if (dynamic_cast<const T*>(this) != nullptr) _castsTrue = static_cast<uint16_t>(_castsTrue | bit);
+        }
+        return (_castsTrue & bit) != 0;
+    }
 
     // Runs Start on every component enabled since the last call (the layout pass calls it).
     static void RunPendingStarts();
@@ -76,6 +94,8 @@ private:
     bool _startQueued = false;
     bool _started = false;
     uint8_t _kinds = 0;
+    mutable uint16_t _castsKnown = 0;
+    mutable uint16_t _castsTrue = 0;
 };
 
 // A weak handle on a component, e.g. a button's target graphic.
@@ -100,7 +120,7 @@ public:
     NodePtr CreateChild(std::string name);
 
     const std::string& Name() const { return _name; }
-    void SetName(std::string name) { _name = std::move(name); }
+    void SetName(std::string name);
     // Unique per thread and increasing in creation order; good for logs and stable ordering.
     uint64_t InstanceId() const { return _id; }
 
@@ -215,6 +235,14 @@ public:
     // Carries out every Destroy() requested so far on this thread (the UI system calls it).
     static void FlushPendingDestroys();
     static size_t PendingDestroyCount();
+
+    // --- change tracking ---
+    // Changes whenever the shape of this thread's trees under a canvas may have changed, as far as
+    // walks of the active nodes can see: a node added, removed, moved, reordered, renamed,
+    // activated, deactivated or destroyed, or a component added, removed, enabled or disabled.
+    // Transforms and the components' own fields are not covered. Caches of what such walks find
+    // (the hit test's) compare it to know that the trees still have the same shape.
+    static uint64_t TreeVersion();
 
 private:
     friend class Component;

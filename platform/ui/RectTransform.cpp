@@ -104,6 +104,11 @@ Affine2D RectTransform::LocalToParentMatrix() const {
 }
 
 Affine2D RectTransform::LocalToWorldMatrix() const {
+    Rect ownRect;
+    return LocalToWorldMatrix(ownRect);
+}
+
+Affine2D RectTransform::LocalToWorldMatrix(Rect& ownRect) const {
     // Each node's local-to-parent matrix, multiplied in from the bottom up (its placement is in its
     // parent's rect, so the rects are found top down first). A root canvas's placement is already
     // in screen pixels.
@@ -131,6 +136,7 @@ Affine2D RectTransform::LocalToWorldMatrix() const {
                                    : chain[i].Transform().PlaceIn(parentRects[i]).localToParent;
         m = local * m;
     }
+    ownRect = r;
     return m;
 }
 
@@ -145,8 +151,10 @@ std::array<Vector2, 4> RectTransform::GetLocalCorners() const {
 }
 
 std::array<Vector2, 4> RectTransform::GetWorldCorners() const {
-    const Affine2D m = LocalToWorldMatrix();
-    auto corners = GetLocalCorners();
+    Rect r;
+    const Affine2D m = LocalToWorldMatrix(r);  // one walk for both
+    std::array<Vector2, 4> corners{Vector2{r.x, r.y}, Vector2{r.x, r.y + r.height},
+                                   Vector2{r.x + r.width, r.y + r.height}, Vector2{r.x + r.width, r.y}};
     for (auto& c : corners) c = m.Apply(c);
     return corners;
 }

@@ -79,6 +79,8 @@ public:
 
 private:
     Rect ParentRect() const;
+    // LocalToWorldMatrix, and the node's rect found on the way (the same as rect()).
+    Affine2D LocalToWorldMatrix(Rect& ownRect) const;
     Node* _node;
 };
 

@@ -242,6 +242,7 @@ std::vector<int32_t> InGame_ItemInfo::GetOpenNumbers() const {
 
 std::vector<platform::Node*> InGame_ItemInfo::GetSlotNodes() const {
     std::vector<platform::Node*> out;
+    out.reserve(_parts.slots.size());  // the bots' view asks every frame
     for (InGame_Item* slot : _parts.slots) out.push_back(&slot->GetNode());
     return out;
 }

@@ -79,7 +79,14 @@ public:
     bool IsCalled(int32_t number) const override {
         return std::find(called.begin(), called.end(), number) != called.end();
     }
-    std::vector<ItemSlotView> ItemSlots() const override { return slots; }
+    std::vector<Game_Enum::eItemType> ItemSlotItems() const override {
+        std::vector<Game_Enum::eItemType> items;
+        for (const ItemSlotView& slot : slots) items.push_back(slot.item);
+        return items;
+    }
+    std::optional<Target> ItemSlotTarget(size_t slot) const override {
+        return slot < slots.size() ? slots[slot].target : std::nullopt;
+    }
     SelectionKind Selection() const override { return selection; }
     std::vector<OfferedBall> OfferedBalls() const override { return offered; }
     std::optional<Target> CannonFireButton() const override { return fireButton; }

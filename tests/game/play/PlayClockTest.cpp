@@ -7,6 +7,7 @@
 #include "game/shell/feedback/MMVibrationHelper.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/NullHapticsBackend.h"
+#include "platform/ui/Text.h"
 #include "tests/game/play/PlayTestSupport.h"
 
 using TQ::eInGameStatus;
@@ -88,4 +89,24 @@ TEST_F(ClockFixture, TheLastThreeSecondsVibrateOnceEachAndAgainOnlyAfterANewWarn
     EXPECT_EQ(Failures(), 2 + 4);
     EXPECT_EQ(Data().remainTime.Get(), 0.0f);
     EXPECT_FALSE(game.Core().isTimeWarning);
+}
+
+TEST_F(ClockFixture, TheTimeTextFollowsEachSecondTheFineDisplayAndAddedTime) {
+    InGame_Ui& game = rig.Host().Game();
+    Data().remainTime = 12.5f;
+    StepOnce();
+    EXPECT_EQ(game.GetTimeText(), "0:12");
+    Data().remainTime = 12.01f;
+    StepOnce();
+    EXPECT_EQ(game.GetTimeText(), "0:11");
+    Data().remainTime = 9.5f;
+    StepOnce();
+    EXPECT_EQ(game.GetTimeText(), "0:09.48");
+    game.AddRemainTime(5);
+    StepOnce();
+    EXPECT_EQ(game.GetTimeText(), "0:14");
+    // A text written meanwhile by something else is written again at the next step.
+    game.GetParts().textTime->text = "stale";
+    StepOnce();
+    EXPECT_EQ(game.GetTimeText(), "0:14");
 }

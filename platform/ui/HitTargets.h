@@ -1,0 +1,81 @@
+#pragma once
+// The hit test's view of the screen: the front-most graphic at a screen point, the same answer as
+// the first result of EventSystem::RaycastAll over a fresh draw list, without collecting one for
+// every pointer event.
+//
+// The table keeps the shape of the drawn trees (the nodes in draw order with their parents, the
+// graphics of each) while Node::TreeVersion() and every enabled canvas's sorting fields stay as
+// they were. Everything else is read at the query: transforms (placed top down along each
+// candidate's ancestors, with the draw list's arithmetic, so the matrices are the same to the bit),
+// canvas groups, `raycastTarget` and the graphic's own test.
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/ui/Affine2D.h"
+#include "platform/ui/CanvasGroup.h"
+
+namespace platform {
+
+class Canvas;
+class Graphic;
+class Node;
+
+class HitTargets {
+public:
+    struct Hit {
+        Graphic* graphic = nullptr;
+        Node* node = nullptr;
+        int sortingOrder = 0;  // of the canvas the graphic draws at
+    };
+
+    std::optional<Hit> FirstHit(Vector2 screenPoint);
+    // Times the table was built again (a changed tree); for tests and benchmarks.
+    uint64_t Builds() const { return _builds; }
+
+private:
+    class Builder;
+    struct TreeNode {
+        Node* node;
+        int32_t parent;  // index in _nodes, -1 for the node of a root canvas
+    };
+    struct Item {
+        Graphic* graphic;
+        uint32_t node;  // index in _nodes
+        Canvas* sortRoot;
+    };
+    struct Sorting {
+        Canvas* canvas;
+        bool overrideSorting;
+        int sortingOrder;
+    };
+    struct Placed {
+        Affine2D world;
+        Rect rect;
+        GroupState group;
+        uint32_t query = 0;  // the query that placed it
+    };
+
+    bool IsCurrent() const;
+    void Build();
+    const Placed& Place(uint32_t index);
+
+    std::vector<TreeNode> _nodes;
+    std::vector<Item> _items;  // draw order, back to front
+    std::vector<Sorting> _sorting;
+    uint64_t _treeVersion = 0;
+    bool _built = false;
+    uint64_t _builds = 0;
+    struct Bucket {
+        int order = 0;
+        std::vector<Item> items;
+    };
+    std::deque<Bucket> _buckets;  // a sort root's items while the table is built
+    std::vector<size_t> _bucketOrder;
+    std::vector<Placed> _placed;  // by node index, for the query under way
+    uint32_t _query = 0;
+};
+
+}  // namespace platform
