@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/json/JsonValue.h"
 
 namespace VorbelGames {
@@ -139,8 +140,9 @@ const EasyBuildSettings& EasyBuildSettings::Load() {
     return installed.fresh;
 }
 
-void EasyBuildSettings::ResetForTests() {
-    Slot() = Installed{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.EasyBuildSettings",
+                                              [] { Slot() = Installed{}; }};
+}  // namespace
 
 }  // namespace VorbelGames

@@ -1,5 +1,7 @@
 #include "platform/assets/AssetFolder.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <cstdlib>
 #include <system_error>
 
@@ -94,5 +96,10 @@ void AssetFolder::Pin(std::filesystem::path folder) {
 void AssetFolder::Unpin() {
     t_pinned.reset();
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.AssetFolder",
+                                              [] { AssetFolder::Unpin(); }};
+}  // namespace
 
 }  // namespace platform

@@ -1,10 +1,13 @@
 #include "platform/core/MainLoop.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace platform {
 namespace {
+// Not a thread service: the running loop, set and restored by each loop.
 thread_local MainLoop* tCurrent = nullptr;
 thread_local TimeState tFallbackTime;
 }  // namespace
@@ -83,5 +86,10 @@ void MainLoop::SetApplicationPaused(bool paused) {
     _paused = paused;
     _onPause.OnNext(paused);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Time",
+                                              [] { tFallbackTime = TimeState{}; }};
+}  // namespace
 
 }  // namespace platform

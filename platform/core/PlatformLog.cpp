@@ -1,5 +1,7 @@
 #include "platform/core/PlatformLog.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -53,5 +55,15 @@ void PlatformLog::RemoveListener(int id) {
     auto& l = State().listeners;
     std::erase_if(l, [id](const auto& e) { return e.first == id; });
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.PlatformLog", [] {
+                                                  LogState& s = State();
+                                                  s.sink = WriteToStderr;
+                                                  // The id counter goes on: a listener of the past must not
+                                                  // remove one of the future.
+                                                  s.listeners.clear();
+                                              }};
+}  // namespace
 
 }  // namespace platform

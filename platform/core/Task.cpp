@@ -1,5 +1,7 @@
 #include "platform/core/Task.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <utility>
 
 namespace platform {
@@ -40,5 +42,10 @@ Task<void> WhenAll(std::vector<Task<void>> tasks) {
     }
     if (first) std::rethrow_exception(first);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.TaskRuntime",
+                                              [] { HandlerSlot() = nullptr; }};
+}  // namespace
 
 }  // namespace platform

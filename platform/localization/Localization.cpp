@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -96,9 +97,10 @@ std::vector<std::string> Localization::Languages() {
     return names;
 }
 
-void Localization::ResetForTests() {
-    State() = LocalizationState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Localization",
+                                              [] { State() = LocalizationState{}; }};
+}  // namespace
 
 bool Localization::SetCurrentLanguage(std::string_view language) {
     const TermTable* table = FindTable(language);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 
@@ -67,10 +68,12 @@ NodePtr PoolManager::Instantiate(const std::string& templatePath, const Template
     return factory();
 }
 
-void PoolManager::ResetForTests() {
-    auto pools = std::move(t_pools.pools);
-    t_pools = PoolRegistry{};
-    pools.clear();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.PoolManager", [] {
+                                                  auto pools = std::move(t_pools.pools);
+                                                  t_pools = PoolRegistry{};
+                                                  pools.clear();
+                                              }};
+}  // namespace
 
 }  // namespace platform

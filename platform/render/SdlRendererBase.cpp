@@ -149,6 +149,7 @@ void CopyRect(SDL_Renderer* renderer, SDL_Texture* texture, const RectCopy& rect
 
 void FlushGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<Vertex>& batch) {
     if (batch.empty()) return;
+    // Not a thread service: scratch space, refilled by every call.
     thread_local std::vector<SDL_Vertex> converted;
     converted.resize(batch.size());
     std::transform(batch.begin(), batch.end(), converted.begin(), ToSdl);
@@ -241,6 +242,7 @@ void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> v
         if (index >= vertices.size()) throw std::out_of_range("Renderer: vertex index outside the vertices");
         return vertices[index];
     };
+    // Not a thread service: scratch space, refilled by every call.
     thread_local std::vector<Vertex> batch;
     batch.clear();
     for (std::size_t i = 0; i + 2 < count; i += 3) {

@@ -1,5 +1,7 @@
 #include "platform/tween/TweenCore.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -31,6 +33,7 @@ double Tween::Seconds(float seconds) {
 }
 
 uint64_t& Tween::Departures() {
+    // Not a thread service: a change counter, only compared with itself.
     thread_local uint64_t departures = 0;
     return departures;
 }
@@ -421,5 +424,10 @@ void Tween::Goto(float position, bool andPlay) {
     if (!_active) return;
     _isPlaying = andPlay && !_isComplete;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.TweenDefaults",
+                                              [] { Tween::Defaults() = TweenDefaults{}; }};
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/Node.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <algorithm>
 #include <memory>
 #include <new>
@@ -8,8 +10,10 @@ namespace platform {
 
 namespace {
 
+// Not a thread service: identities of live nodes; they need only be unique on the thread.
 thread_local uint64_t t_nextNodeId = 1;
 thread_local std::vector<WeakNode> t_pendingDestroys;
+// Not a thread service: drained every frame; a reset must not skip the Start of a live node.
 thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
 
 // A copy of a node's components or children that the walks iterate while hooks change the tree.
@@ -331,5 +335,10 @@ void Node::FlushPendingDestroys() {
 size_t Node::PendingDestroyCount() {
     return t_pendingDestroys.size();
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "platform.Node",
+                                              [] { Node::FlushPendingDestroys(); }};
+}  // namespace
 
 }  // namespace platform

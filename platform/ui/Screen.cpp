@@ -1,5 +1,7 @@
 #include "platform/ui/Screen.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <optional>
 #include <stdexcept>
 
@@ -53,8 +55,9 @@ void Screen::SetDpi(float dpi) {
 void Screen::SetSleepTimeout(int timeout) {
     t_screen.sleepTimeout = timeout;
 }
-void Screen::ResetForTests() {
-    t_screen = ScreenState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Screen",
+                                              [] { t_screen = ScreenState{}; }};
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/SpriteMetrics.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <utility>
 
 namespace platform {
@@ -16,5 +18,10 @@ std::optional<SpriteMetrics> SpriteMetricsProvider::Find(const std::string& path
     if (!t_lookup || path.empty()) return std::nullopt;
     return t_lookup(path);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services,
+                                              "platform.SpriteMetricsProvider", [] { t_lookup = nullptr; }};
+}  // namespace
 
 }  // namespace platform

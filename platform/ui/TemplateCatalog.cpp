@@ -1,5 +1,7 @@
 #include "platform/ui/TemplateCatalog.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -44,8 +46,9 @@ std::vector<std::string> TemplateCatalog::Paths() {
     return out;
 }
 
-void TemplateCatalog::ResetForTests() {
-    t_templates.clear();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.TemplateCatalog",
+                                              [] { t_templates.clear(); }};
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <fstream>
 #include <system_error>
 #include <vector>
@@ -45,8 +47,9 @@ void VideoPlayers::SetFactory(Factory factory) {
 void VideoPlayers::UseNullPlayers() {
     tFactory = [] { return std::make_unique<NullVideoPlayer>(); };
 }
-void VideoPlayers::ResetForTests() {
-    tFactory = nullptr;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.VideoPlayers",
+                                              [] { tFactory = nullptr; }};
+}  // namespace
 
 }  // namespace platform

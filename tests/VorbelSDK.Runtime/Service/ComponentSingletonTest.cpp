@@ -1,4 +1,5 @@
 #include "VorbelSDK.Runtime/Service/ComponentSingleton.h"
+#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,7 @@ struct ComponentSingletonTest : ::testing::Test {
             scene.AddRootNode(root);
         });
     }
-    ~ComponentSingletonTest() override {
-        SceneManager::ResetForTests();
-        Node::FlushPendingDestroys();
-    }
+    ~ComponentSingletonTest() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(ComponentSingletonTest, CreatedOnFirstUseAndKeptAcrossSceneChanges) {

@@ -1,4 +1,5 @@
 #include "VorbelSDK.Runtime/Service/Singleton.h"
+#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,16 @@ struct SelfReading : VorbelGames::Singleton<SelfReading> {
 };
 
 TEST(Singleton, CreatedOnFirstUseAndResettable) {
-    Counted::ResetForTests();
+    platform::ThreadServices::ResetAll();
     Counted::constructed = 0;
     EXPECT_FALSE(Counted::HasInstance());
     Counted::Instance().value = 5;
     EXPECT_EQ(Counted::Instance().value, 5);
     EXPECT_EQ(Counted::constructed, 1);
-    Counted::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(Counted::Instance().value, 0);
     EXPECT_EQ(Counted::constructed, 2);
-    Counted::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 TEST(Singleton, ReadingTheInstanceFromItsOwnConstructorIsAProgrammingError) {

@@ -8,6 +8,7 @@
 #include "app/bingo/SdlEventPump.h"
 #include "app/common/MatchSession.h"
 #include "game/bots/HostBotView.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/UiRenderer.h"
@@ -84,7 +85,7 @@ TEST(WindowLetterboxTest, TheGameIsDrawnCentredAndAClickOnItsPauseButtonPausesIt
         }
         EXPECT_TRUE(view.IsPauseOpen());
     }
-    platform::Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/common/BatchRunner.h"
 #include "app/common/MatchSession.h"
 #include "game/play/MatchHost.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 #include "platform/scene/Resources.h"
 #include "platform/tournament/TournamentLobby.h"
@@ -210,7 +211,7 @@ TEST(MatchTest, AStuckMatchIsReportedAsSuch) {
 }
 
 TEST(MatchTest, ABareMatchShowsItsCaptionsFromTheTermTables) {
-    platform::Localization::ResetForTests();
+    platform::ThreadServices::ResetAll();
     const std::filesystem::path root = platform::Resources::AssetRoot();
     platform::Resources::SetAssetRoot(BINGO_SOURCE_DIR "/assets");
     PrepareMatchThread(std::nullopt);
@@ -220,7 +221,7 @@ TEST(MatchTest, ABareMatchShowsItsCaptionsFromTheTermTables) {
         EXPECT_FALSE(text.empty()) << term;
         EXPECT_NE(text, term) << "a raw term on the play screen";
     }
-    platform::Localization::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
+#include "platform/core/ThreadServices.h"
 
 namespace {
 class TQ_RulesKernelTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 }  // namespace
 

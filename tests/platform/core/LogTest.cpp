@@ -1,4 +1,5 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ struct CapturedLog {
     }
     ~CapturedLog() {
         platform::PlatformLog::SetSink(previous);
-        Log::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }
 };
 }  // namespace

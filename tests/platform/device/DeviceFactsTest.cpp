@@ -1,3 +1,4 @@
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct DeviceFixture : ::testing::Test {
         setup.urlOpener = opener;
         return setup;
     }
-    ~DeviceFixture() override { platform::Device::ResetForTests(); }
+    ~DeviceFixture() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(DeviceFixture, FactsComeFromTheSetupTheLocaleAndTheMachine) {

@@ -1,3 +1,4 @@
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,11 @@ namespace {
 
 class PlayerPrefsFacade : public ::testing::Test {
 protected:
-    void TearDown() override { PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(PlayerPrefsFacade, UseBeforeInstallingIsAProgrammingError) {
-    PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_FALSE(PlayerPrefs::IsInstalled());
     EXPECT_THROW(PlayerPrefs::GetInt("a"), std::logic_error);
     EXPECT_THROW(PlayerPrefs::Secrets(), std::logic_error);
@@ -50,7 +51,7 @@ TEST_F(PlayerPrefsFacade, EachThreadHasItsOwnStore) {
         otherInstalled = PlayerPrefs::IsInstalled();
         PlayerPrefs::UseMemoryStore();
         PlayerPrefs::SetInt("there", 2);
-        PlayerPrefs::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }).join();
     EXPECT_FALSE(otherInstalled);
     EXPECT_EQ(store->GetInt("here"), 1);

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsSecrets.h"
 #include "platform/prefs/SqlitePlayerPrefsStore.h"
@@ -323,7 +324,7 @@ TEST_F(SqliteStoreFailures, UnsearchableOrReadOnlyFoldersAndLinkLoopsNeverThrowN
     LogCapture log;
     EXPECT_NO_THROW(PlayerPrefs::UseDataFolder(folder.Path()));
     EXPECT_NO_THROW(PlayerPrefs::Secrets());
-    PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "RenderTestSupport.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderShowcase.h"
 #include "platform/render/WindowRenderer.h"
@@ -36,7 +37,7 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
         << "a red ball";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
-    Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/video/FfmpegDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/platform/video/TestClip.h"
@@ -87,5 +88,5 @@ TEST(NullVideoPlayer, PreparesAtOnceWithoutPictures) {
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_FALSE(player->Advance(1));
     EXPECT_TRUE(player->CurrentFrame().Empty());
-    platform::VideoPlayers::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/feedback/NoticeHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "tests/game/play/result/ResultTestSupport.h"
 
 using platform::tournament::LedgerKind;
@@ -90,7 +91,7 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         EXPECT_FALSE(Lobby().IsMatchInProgress());
     }
     EXPECT_TRUE(failures.messages.empty());
-    NoticeHelper::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 TEST_F(SubmitTest, TheButtonWaitsForTheScoreLines) {

@@ -15,6 +15,7 @@
 #include "game/shell/pool/TQ_Table.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/localization/Localization.h"
@@ -65,32 +66,7 @@ void ShellFixture::SetUp() {
 
 void ShellFixture::TearDown() {
     _app.reset();
-    VorbelGames::Navigation::SingleNavigation::ResetForTests();
-    platform::Node::FlushPendingDestroys();
-    platform::SceneManager::ResetForTests();
-    VorbelGames::Navigation::SceneController::ResetForTests();
-    platform::PoolManager::ResetForTests();
-    TQ::TQ_PoolManager::ResetForTests();
-    TQ::TQ_Table::ResetForTests();
-    platform::TemplateCatalog::ResetForTests();
-    VorbelGames::Navigation::ParametersPool::ResetForTests();
-    platform::tournament::TournamentLobby::Reset();
-    TQ_DataManager::Reset();
-    Helper::AppHelper::ResetForTests();
-    Helper::AudioHelper::ResetForTests();
-    Tarnok::ResourcesLoadHelper::ResetForTests();
-    TQ::TQ_Localization::ResetForTests();
-    platform::Localization::ResetForTests();
-    platform::Haptics::ResetForTests();
-    platform::Screen::ResetForTests();
-    platform::Reachability::ResetForTests();
-    platform::Resources::ResetForTests();
-    VorbelGames::ServerHelper::ResetForTests();
-    platform::PlayerPrefs::ResetForTests();
-    platform::Time::SetTimeScale(1);
-    VorbelGames::Logging::Log::ResetForTests();
-    platform::TaskRuntime::SetUnobservedExceptionHandler(nullptr);
-    platform::PlatformLog::ResetSink();
+    platform::ThreadServices::ResetAll();
 }
 
 void ShellFixture::StartApp(Tarnok::ShellOptions options) {

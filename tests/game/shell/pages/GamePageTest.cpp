@@ -11,6 +11,7 @@
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pages/GameSceneController.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Text.h"
@@ -115,5 +116,5 @@ TEST(GamePageTest, ThePagesResultPanelSubmitsTheFinalScoreToThePlatform) {
     ASSERT_TRUE(
         rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
     EXPECT_EQ(*lobby.Ledger().OutcomeOf(match).submittedScore, total);
-    SkillzGameController::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
