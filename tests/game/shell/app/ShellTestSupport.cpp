@@ -3,32 +3,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "VorbelSDK.Runtime/Logging/Log.h"
-#include "VorbelSDK.Runtime/Server/ServerHelper.h"
-#include "game/rules/TQ_DataManager.h"
-#include "game/shell/app/AppHelper.h"
-#include "game/shell/app/ResourcesLoadHelper.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/TQ_Localization.h"
-#include "game/shell/navigation/NavigationHelper.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/ThreadServices.h"
-#include "platform/core/Time.h"
-#include "platform/haptics/Haptics.h"
 #include "platform/localization/Localization.h"
 #include "platform/net/Reachability.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Scene.h"
-#include "platform/tournament/TournamentLobby.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TemplateCatalog.h"
-#include "vorbel.navigation.runtime/ParametersPool.h"
-#include "vorbel.navigation.runtime/SceneController.h"
 
 namespace ShellTest {
 
