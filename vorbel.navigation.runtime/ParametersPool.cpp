@@ -52,12 +52,15 @@ size_t ParametersPool::CountInactive() {
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "navigation.ParametersPool", [] {
-                                                  // Taken out one by one, so that a bag still held elsewhere
-                                                  // is no longer marked as pooled.
-                                                  while (!State().free.empty()) ParametersPool::Get();
-                                                  State().countAll = 0;
-                                              }};
+void ResetParametersPool() {
+    // Taken out one by one, so that a bag still held elsewhere
+    // is no longer marked as pooled.
+    while (!State().free.empty()) ParametersPool::Get();
+    State().countAll = 0;
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "navigation.ParametersPool",
+                                              ResetParametersPool};
 }  // namespace
 
 }  // namespace VorbelGames::Navigation

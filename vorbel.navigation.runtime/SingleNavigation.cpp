@@ -52,16 +52,16 @@ SingleNavigation& SingleNavigation::CreateDefault() {
 }
 
 namespace {
+void ResetSingleNavigation() {
+    auto& slot = Slot();
+    if (slot.instance) slot.instance->GetNode().DestroyImmediate();
+    if (auto root = slot.ownedRoot.lock()) root->DestroyImmediate();
+    slot.instance = nullptr;
+    slot.ownedRoot.reset();
+}
+
 const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Owners, "navigation.SingleNavigation",
-                                              [] {
-                                                  auto& slot = Slot();
-                                                  if (slot.instance)
-                                                      slot.instance->GetNode().DestroyImmediate();
-                                                  if (auto root = slot.ownedRoot.lock())
-                                                      root->DestroyImmediate();
-                                                  slot.instance = nullptr;
-                                                  slot.ownedRoot.reset();
-                                              }};
+                                              ResetSingleNavigation};
 }  // namespace
 
 void SingleNavigation::Awake() {

@@ -157,12 +157,14 @@ void TimeHelper::Unregister(const std::string& key) {
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.TimeHelper", [] {
-                                                  auto gone = std::move(Registry());
-                                                  Registry().clear();
-                                                  for (auto& [key, d] : gone)
-                                                      d->TimeCheckDisposable.Dispose();
-                                              }};
+void ResetTimeHelper() {
+    auto gone = std::move(Registry());
+    Registry().clear();
+    for (auto& [key, d] : gone) d->TimeCheckDisposable.Dispose();
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.TimeHelper",
+                                              ResetTimeHelper};
 }  // namespace
 
 }  // namespace Helper

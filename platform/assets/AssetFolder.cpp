@@ -1,9 +1,9 @@
 #include "platform/assets/AssetFolder.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <cstdlib>
 #include <system_error>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 

@@ -45,10 +45,12 @@ void Audio::Uninstall() {
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Audio", [] {
-                                                  State().mixer.reset();
-                                                  State().busVolumes.clear();
-                                              }};
+void ResetAudio() {
+    State().mixer.reset();
+    State().busVolumes.clear();
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Audio", ResetAudio};
 }  // namespace
 
 void Audio::SetBusVolume(std::string_view bus, float volume) {

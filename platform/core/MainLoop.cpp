@@ -1,9 +1,9 @@
 #include "platform/core/MainLoop.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <algorithm>
 #include <stdexcept>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 #include "platform/core/PlatformLog.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <cstdio>
 #include <utility>
 #include <vector>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -57,13 +57,16 @@ void PlatformLog::RemoveListener(int id) {
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.PlatformLog", [] {
-                                                  LogState& s = State();
-                                                  s.sink = WriteToStderr;
-                                                  // The id counter goes on: a listener of the past must not
-                                                  // remove one of the future.
-                                                  s.listeners.clear();
-                                              }};
+void ResetPlatformLog() {
+    LogState& s = State();
+    s.sink = WriteToStderr;
+    // The id counter goes on: a listener of the past must not
+    // remove one of the future.
+    s.listeners.clear();
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.PlatformLog",
+                                              ResetPlatformLog};
 }  // namespace
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "platform/core/Task.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <utility>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {

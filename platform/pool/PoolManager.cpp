@@ -69,11 +69,14 @@ NodePtr PoolManager::Instantiate(const std::string& templatePath, const Template
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.PoolManager", [] {
-                                                  auto pools = std::move(t_pools.pools);
-                                                  t_pools = PoolRegistry{};
-                                                  pools.clear();
-                                              }};
+void ResetPoolManager() {
+    auto pools = std::move(t_pools.pools);
+    t_pools = PoolRegistry{};
+    pools.clear();
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.PoolManager",
+                                              ResetPoolManager};
 }  // namespace
 
 }  // namespace platform

@@ -246,17 +246,18 @@ Observable<Scene> SceneManager::sceneUnloaded() {
 }
 
 namespace {
-const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.SceneManager", [] {
-                                                  while (!t_scenes.loaded.empty()) {
-                                                      const std::shared_ptr<SceneData> first =
-                                                          t_scenes.loaded.front();
-                                                      Unload(first, SceneManager::GetSceneAt(0));
-                                                  }
-                                                  if (t_scenes.survivors)
-                                                      for (auto& root : t_scenes.survivors->roots)
-                                                          root->DestroyImmediate();
-                                                  t_scenes = SceneRegistry{};
-                                              }};
+void ResetSceneManager() {
+    while (!t_scenes.loaded.empty()) {
+        const std::shared_ptr<SceneData> first = t_scenes.loaded.front();
+        Unload(first, SceneManager::GetSceneAt(0));
+    }
+    if (t_scenes.survivors)
+        for (auto& root : t_scenes.survivors->roots) root->DestroyImmediate();
+    t_scenes = SceneRegistry{};
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.SceneManager",
+                                              ResetSceneManager};
 }  // namespace
 
 }  // namespace platform

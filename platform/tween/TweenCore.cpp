@@ -1,12 +1,12 @@
 #include "platform/tween/TweenCore.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {

@@ -1,8 +1,8 @@
 #include "platform/ui/CanvasGroup.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <utility>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 

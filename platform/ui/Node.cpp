@@ -1,10 +1,10 @@
 #include "platform/ui/Node.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <algorithm>
 #include <memory>
 #include <new>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 

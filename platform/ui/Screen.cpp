@@ -1,9 +1,9 @@
 #include "platform/ui/Screen.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <optional>
 #include <stdexcept>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/ui/TemplateCatalog.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <algorithm>
 #include <map>
 #include <stdexcept>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 #include "platform/video/VideoPlayer.h"
 
-#include "platform/core/ThreadServices.h"
-
 #include <fstream>
 #include <system_error>
 #include <vector>
+
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {

@@ -171,7 +171,6 @@ TEST(CampaignSpread, EqualWeightsTakeTurnsAheadOfLighterOnes) {
         anyLast.insert(spread.SetCampaignListBySpreadMethod(list)[2].name);
     }
     EXPECT_EQ(anyLast.size(), 3u);
-    platform::ThreadServices::ResetAll();
 }
 
 TEST(CampaignHelper, MarketLinksAndLists) {

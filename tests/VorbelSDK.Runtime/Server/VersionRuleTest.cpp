@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
-#include "platform/core/ThreadServices.h"
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
 
 using namespace VorbelGames;
@@ -70,7 +69,6 @@ TEST(VersionRule, HighestVersionKeepsTheFirstOfEqualsAndLogsIt) {
     for (const auto& c : cases) EXPECT_EQ(ServerConnector::GetHighestVersionString(c.list), c.highest);
     EXPECT_TRUE(log.Has("[V] [ServerConnector] GetHighestVersionString result: 1.10.0")) << log.Dump();
     EXPECT_TRUE(log.Has("[V] [ServerConnector] GetHighestVersionString result: ")) << log.Dump();
-    platform::ThreadServices::ResetAll();
 }
 
 TEST(VersionRule, HigherThanLatestComparesTheCommonComponents) {

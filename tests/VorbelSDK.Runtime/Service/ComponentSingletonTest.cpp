@@ -1,7 +1,8 @@
 #include "VorbelSDK.Runtime/Service/ComponentSingleton.h"
-#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/core/ThreadServices.h"
 
 namespace {
 

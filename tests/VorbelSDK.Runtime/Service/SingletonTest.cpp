@@ -1,7 +1,8 @@
 #include "VorbelSDK.Runtime/Service/Singleton.h"
-#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
+
+#include "platform/core/ThreadServices.h"
 
 namespace {
 
@@ -25,7 +26,6 @@ TEST(Singleton, CreatedOnFirstUseAndResettable) {
     platform::ThreadServices::ResetAll();
     EXPECT_EQ(Counted::Instance().value, 0);
     EXPECT_EQ(Counted::constructed, 2);
-    platform::ThreadServices::ResetAll();
 }
 
 TEST(Singleton, ReadingTheInstanceFromItsOwnConstructorIsAProgrammingError) {

@@ -8,7 +8,6 @@
 #include "app/bingo/SdlEventPump.h"
 #include "app/common/MatchSession.h"
 #include "game/bots/HostBotView.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/UiRenderer.h"
@@ -85,7 +84,6 @@ TEST(WindowLetterboxTest, TheGameIsDrawnCentredAndAClickOnItsPauseButtonPausesIt
         }
         EXPECT_TRUE(view.IsPauseOpen());
     }
-    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

@@ -52,5 +52,4 @@ TEST(EffectPopupsTest, ThemeDurationsComeInTenthsFromTheirOwnStream) {
     }
     EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::THEME_BG_ANI), 200u);
     EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER), 0u);
-    platform::ThreadServices::ResetAll();
 }

@@ -1,10 +1,11 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
-#include "platform/core/ThreadServices.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "platform/core/ThreadServices.h"
 
 using VorbelGames::Logging::Log;
 

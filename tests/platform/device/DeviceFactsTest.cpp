@@ -1,9 +1,9 @@
-#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/device/MachineIdentity.h"
 #include "tests/platform/device/DeviceTestSupport.h"
 

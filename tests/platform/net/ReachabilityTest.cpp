@@ -1,4 +1,3 @@
-#include "platform/core/ThreadServices.h"
 #include "platform/net/Reachability.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +35,7 @@ TEST(Reachability, TheSettingFixesTheAnswerForThisThread) {
     EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::NotReachable);
     Reachability::SetOverride(NetworkReachability::ReachableViaCarrier);
     EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaCarrier);
-    platform::ThreadServices::ResetAll();
+    Reachability::SetOverride(std::nullopt);
     EXPECT_FALSE(Reachability::Override().has_value());
     EXPECT_EQ(Reachability::InternetReachability(), Reachability::Classify(Reachability::ListInterfaces()));
     // The system always lists at least the loopback interface.

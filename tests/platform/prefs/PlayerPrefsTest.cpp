@@ -1,10 +1,10 @@
-#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
 #include "tests/platform/prefs/TestFolders.h"
 
@@ -18,7 +18,6 @@ protected:
 };
 
 TEST_F(PlayerPrefsFacade, UseBeforeInstallingIsAProgrammingError) {
-    platform::ThreadServices::ResetAll();
     EXPECT_FALSE(PlayerPrefs::IsInstalled());
     EXPECT_THROW(PlayerPrefs::GetInt("a"), std::logic_error);
     EXPECT_THROW(PlayerPrefs::Secrets(), std::logic_error);

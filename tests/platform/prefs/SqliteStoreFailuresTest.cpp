@@ -10,7 +10,6 @@
 #include <iterator>
 
 #include "platform/core/MainLoop.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/PrefsSecrets.h"
 #include "platform/prefs/SqlitePlayerPrefsStore.h"
@@ -324,7 +323,6 @@ TEST_F(SqliteStoreFailures, UnsearchableOrReadOnlyFoldersAndLinkLoopsNeverThrowN
     LogCapture log;
     EXPECT_NO_THROW(PlayerPrefs::UseDataFolder(folder.Path()));
     EXPECT_NO_THROW(PlayerPrefs::Secrets());
-    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

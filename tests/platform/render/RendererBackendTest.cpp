@@ -5,7 +5,6 @@
 #include <string>
 
 #include "RenderTestSupport.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/RenderShowcase.h"
 #include "platform/render/WindowRenderer.h"
@@ -37,7 +36,6 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
         << "a red ball";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
-    platform::ThreadServices::ResetAll();
 }
 
 TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {

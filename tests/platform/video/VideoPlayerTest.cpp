@@ -3,7 +3,6 @@
 #include <fstream>
 #include <set>
 
-#include "platform/core/ThreadServices.h"
 #include "platform/video/FfmpegDecoder.h"
 #include "platform/video/VideoPlayer.h"
 #include "tests/platform/video/TestClip.h"
@@ -88,5 +87,4 @@ TEST(NullVideoPlayer, PreparesAtOnceWithoutPictures) {
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_FALSE(player->Advance(1));
     EXPECT_TRUE(player->CurrentFrame().Empty());
-    platform::ThreadServices::ResetAll();
 }

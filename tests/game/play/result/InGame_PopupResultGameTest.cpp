@@ -9,7 +9,6 @@
 #include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "game/rules/TQ_Util.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -66,7 +65,6 @@ TEST(InGame_PopupResultGame, TheGameHandsOverToThePanelAndThePanelToThePlatform)
     EXPECT_FALSE(panel.content->activeSelf());
     EXPECT_EQ(matchLog.events,
               (std::vector<std::string>{"result", "submit 1 failed", "submit 2 ok", "return tapped"}));
-    platform::ThreadServices::ResetAll();
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "game/shell/feedback/NoticeHelper.h"
-#include "platform/core/ThreadServices.h"
 #include "tests/game/play/result/ResultTestSupport.h"
 
 using platform::tournament::LedgerKind;
@@ -91,7 +90,6 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         EXPECT_FALSE(Lobby().IsMatchInProgress());
     }
     EXPECT_TRUE(failures.messages.empty());
-    platform::ThreadServices::ResetAll();
 }
 
 TEST_F(SubmitTest, TheButtonWaitsForTheScoreLines) {

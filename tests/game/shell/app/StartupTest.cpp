@@ -12,7 +12,6 @@
 #include "game/shell/feedback/MMVibrationHelper.h"
 #include "game/shell/pool/TQ_PoolManager.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/pool/PoolManager.h"
@@ -142,7 +141,6 @@ TEST_F(StartupTest, TheServerRequestsNameTheDevicesBuild) {
     EXPECT_EQ(request.GetRequestHeader("cp-ver"), "2.3.4");
     EXPECT_EQ(request.GetRequestHeader("cp-bid"), "com.vorbelgames.tarnok.skillz");
     EXPECT_EQ(request.GetRequestHeader("cp-stt"), "0");
-    platform::ThreadServices::ResetAll();
 }
 
 TEST_F(StartupTest, ProjectBindingsAreInPlaceBeforeTheFirstFrame) {

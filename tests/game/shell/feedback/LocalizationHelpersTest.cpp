@@ -136,7 +136,6 @@ TEST_F(LocalizationHelpersTest, TheDeviceLocaleChoosesTheLanguageWithEnglishForT
         const std::string pause = LocalizeHelper::FromUI("Pause_Title");
         EXPECT_EQ(pause, std::string(c.language) == "Korean" ? "일시 정지" : "PAUSE");
     }
-    platform::ThreadServices::ResetAll();
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 

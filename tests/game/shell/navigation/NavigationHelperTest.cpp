@@ -180,7 +180,6 @@ TEST(NavigationRoutesTest, SceneRoutes) {
             EXPECT_EQ(root->GetTransitionType(), TransitionType::None);
         }
     }
-    platform::ThreadServices::ResetAll();
 }
 
 TEST_F(HelperTest, TheRoadThroughTheScenesSpawnsEachRootPageFromTheViewSet) {

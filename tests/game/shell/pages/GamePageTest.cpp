@@ -11,7 +11,6 @@
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pages/GameSceneController.h"
-#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Text.h"
@@ -116,5 +115,4 @@ TEST(GamePageTest, ThePagesResultPanelSubmitsTheFinalScoreToThePlatform) {
     ASSERT_TRUE(
         rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
     EXPECT_EQ(*lobby.Ledger().OutcomeOf(match).submittedScore, total);
-    platform::ThreadServices::ResetAll();
 }
