@@ -27,13 +27,13 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
     else
         platform::PlayerPrefs::UseMemoryStore();
-    // The play screen's captions come from the term tables.
-    platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
-    Helper::LocalizeHelper::UseDeviceLanguage();
 }
 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
     : _loop(loop), _setup(std::move(setup)) {
+    // The play screen's captions come from the term tables (a match on the core alone shows none).
+    platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
+    Helper::LocalizeHelper::UseDeviceLanguage();
     _ui = std::make_unique<platform::UiSystem>(loop);
     _input = std::make_unique<platform::InputModule>(loop, _queue);
     _finger = std::make_unique<platform::ScriptedInput>();

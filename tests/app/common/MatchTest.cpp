@@ -228,12 +228,17 @@ TEST(MatchTest, AStuckMatchIsReportedAsSuch) {
 }
 
 TEST(MatchTest, ABareMatchShowsItsCaptionsFromTheTermTables) {
-    PrepareMatchThread(std::nullopt);
-    for (const char* term : {"UI/Play_Score", "UI/Play_Fever", "UI/Play_Item", "UI/Play_Card1Of2"}) {
-        const std::string text = platform::Localization::GetTranslation(term);
-        EXPECT_FALSE(text.empty()) << term;
-        EXPECT_NE(text, term) << "a raw term on the play screen";
-    }
+    bool looked = false;
+    PlayHeadlessMatch(Quiet("idle", 3), [&](MatchSession&) {
+        for (const char* term : {"UI/Play_Score", "UI/Play_Fever", "UI/Play_Item", "UI/Play_Card1Of2"}) {
+            const std::string text = platform::Localization::GetTranslation(term);
+            EXPECT_FALSE(text.empty()) << term;
+            EXPECT_NE(text, term) << "a raw term on the play screen";
+        }
+        looked = true;
+        return false;
+    });
+    EXPECT_TRUE(looked);
 }
 
 }  // namespace
