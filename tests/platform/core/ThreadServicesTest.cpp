@@ -57,8 +57,8 @@ TEST(ThreadServices, EveryThreadLocalOfTheShippingCodeIsRegisteredOrSaysWhyNot) 
     const fs::path source = BINGO_SOURCE_DIR;
     const std::string marker = "// Not a thread service: ";
     std::vector<std::string> unaccounted;
-    for (const char* folder :
-         {"platform", "VorbelSDK.Runtime", "vorbel.ui.runtime", "vorbel.navigation.runtime", "game", "app"}) {
+    for (const char* folder : {"platform", "VorbelSDK.Runtime", "vorbel.ui.runtime",
+                               "vorbel.navigation.runtime", "MasterData", "game", "app"}) {
         for (const auto& entry : fs::recursive_directory_iterator(source / folder)) {
             const fs::path& path = entry.path();
             if (path.extension() != ".cpp" && path.extension() != ".h") continue;
