@@ -25,24 +25,6 @@ bool Before(const ThreadService& a, const ThreadService& b) {
 
 }  // namespace
 
-std::string_view ToName(ResetStage stage) {
-    switch (stage) {
-        case ResetStage::Owners:
-            return "owners";
-        case ResetStage::Views:
-            return "views";
-        case ResetStage::Nodes:
-            return "nodes";
-        case ResetStage::Services:
-            return "services";
-        case ResetStage::Stores:
-            return "stores";
-        case ResetStage::Diagnostics:
-            return "diagnostics";
-    }
-    return "unknown";
-}
-
 void ThreadServices::Register(ResetStage stage, std::string name, void (*reset)()) {
     Registry& registry = TheRegistry();
     std::lock_guard lock(registry.mutex);

@@ -9,7 +9,7 @@
 //                                                 [] { State() = HapticsState{}; }};
 //   }
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -25,8 +25,6 @@ enum class ResetStage {
     Stores,       // the device store and what is derived from it
     Diagnostics,  // log levels, sinks and handlers
 };
-
-std::string_view ToName(ResetStage stage);
 
 struct ThreadService {
     ResetStage stage;
