@@ -1,5 +1,7 @@
 #include "MasterData/Advertisement.h"
 
+#include "platform/core/ThreadServices.h"
+
 #include <memory>
 
 namespace MasterData {
@@ -37,5 +39,10 @@ AdvertisementManager& Advertisement::Manager() {
     thread_local AdvertisementManager manager;
     return manager;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "masterdata.Advertisement",
+                                              [] { Advertisement::Manager().Clear(); }};
+}  // namespace
 
 }  // namespace MasterData

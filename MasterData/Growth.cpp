@@ -1,5 +1,7 @@
 #include "MasterData/Growth.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace MasterData {
 
 const TableSpec& Growth::Spec() {
@@ -30,5 +32,10 @@ GrowthManager& Growth::Manager() {
     thread_local GrowthManager manager;
     return manager;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "masterdata.Growth",
+                                              [] { Growth::Manager().Clear(); }};
+}  // namespace
 
 }  // namespace MasterData

@@ -1,5 +1,7 @@
 #include "MasterData/LevelUp.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace MasterData {
 
 const TableSpec& LevelUp::Spec() {
@@ -51,5 +53,10 @@ float TableExtension::GetLevelRateByExp(const std::vector<LevelUp>& levels, int3
         if (l.Level <= level) base += l.Exp;
     return static_cast<float>(static_cast<double>(exp - base) / static_cast<double>(next->Exp));
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "masterdata.LevelUp",
+                                              [] { LevelUp::Manager().Clear(); }};
+}  // namespace
 
 }  // namespace MasterData

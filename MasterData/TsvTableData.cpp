@@ -6,6 +6,7 @@
 #include "MasterData/Growth.h"
 #include "MasterData/LevelUp.h"
 #include "VorbelSDK.Runtime/Analytics/AnalyticsManager.h"
+#include "platform/core/ThreadServices.h"
 
 namespace MasterData {
 namespace {
@@ -42,11 +43,10 @@ bool TsvTableData::IsLoaded() {
     return t_loaded;
 }
 
-void TsvTableData::ResetForTests() {
-    Advertisement::Manager().Clear();
-    Growth::Manager().Clear();
-    LevelUp::Manager().Clear();
-    t_loaded = false;
-}
+namespace {
+// The three managers reset themselves.
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "masterdata.TsvTableData",
+                                              [] { t_loaded = false; }};
+}  // namespace
 
 }  // namespace MasterData

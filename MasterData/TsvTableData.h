@@ -32,11 +32,9 @@ public:
     // and IsLoaded are then as they were.
     static void Load(const std::string& basePath = DEFAULT_BASE_PATH,
                      VorbelGames::Analytics::AnalyticsManager* analytics = nullptr);
-    // Whether the last full load succeeded.
+    // Whether the last full load succeeded (the thread's services' reset empties the three managers
+    // and clears it).
     static bool IsLoaded();
-
-    // Empties the three managers and clears IsLoaded.
-    static void ResetForTests();
 };
 
 }  // namespace MasterData

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace VorbelGames::Navigation {
 
@@ -50,11 +51,16 @@ size_t ParametersPool::CountInactive() {
     return State().free.size();
 }
 
-void ParametersPool::ResetForTests() {
-    auto& s = State();
-    for (auto& p : s.free) p->_inPool = false;
-    s.free.clear();
-    s.countAll = 0;
+namespace {
+void ResetParametersPool() {
+    // Taken out one by one, so that a bag still held elsewhere
+    // is no longer marked as pooled.
+    while (!State().free.empty()) ParametersPool::Get();
+    State().countAll = 0;
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "navigation.ParametersPool",
+                                              ResetParametersPool};
+}  // namespace
 
 }  // namespace VorbelGames::Navigation

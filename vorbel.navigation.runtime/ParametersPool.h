@@ -19,7 +19,6 @@ public:
     static size_t CountInactive();
     // Bags made outside the pool and released into it are not counted as created.
     static size_t CountActive() { return CountAll() > CountInactive() ? CountAll() - CountInactive() : 0; }
-    static void ResetForTests();
 };
 
 }  // namespace VorbelGames::Navigation

@@ -1,5 +1,7 @@
 #include "vorbel.navigation.runtime/SceneController.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace VorbelGames::Navigation {
 
 namespace {
@@ -16,8 +18,9 @@ std::shared_ptr<platform::SceneLoadOperation> SceneController::LoadBootstrap() {
     return platform::SceneManager::LoadSceneAsync(BOOTSTRAP_SCENE, platform::LoadSceneMode::Additive);
 }
 
-void SceneController::ResetForTests() {
-    IsLoadedBootstrap() = false;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "navigation.SceneController",
+                                              [] { IsLoadedBootstrap() = false; }};
+}  // namespace
 
 }  // namespace VorbelGames::Navigation

@@ -29,7 +29,6 @@ public:
     // Loads the scene "Bootstrap" on top of the open scenes, once per run: none when that was done
     // before or the scene is already loaded.
     static std::shared_ptr<platform::SceneLoadOperation> LoadBootstrap();
-    static void ResetForTests();
 
     static constexpr const char* BOOTSTRAP_SCENE = "Bootstrap";
 };

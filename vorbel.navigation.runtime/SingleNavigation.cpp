@@ -4,6 +4,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Scene.h"
 #include "vorbel.navigation.runtime/NavigationRootBuilder.h"
 
@@ -50,13 +51,18 @@ SingleNavigation& SingleNavigation::CreateDefault() {
     return *root->GetComponent<SingleNavigation>();
 }
 
-void SingleNavigation::ResetForTests() {
+namespace {
+void ResetSingleNavigation() {
     auto& slot = Slot();
     if (slot.instance) slot.instance->GetNode().DestroyImmediate();
     if (auto root = slot.ownedRoot.lock()) root->DestroyImmediate();
     slot.instance = nullptr;
     slot.ownedRoot.reset();
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Owners, "navigation.SingleNavigation",
+                                              ResetSingleNavigation};
+}  // namespace
 
 void SingleNavigation::Awake() {
     auto& slot = Slot();

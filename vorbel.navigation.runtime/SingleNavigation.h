@@ -25,7 +25,6 @@ public:
     // Builds the default tree (a root canvas with the four view groups, the network indicator, the
     // fade overlay and the touch blocker, in that drawing order); the thread keeps it alive.
     static SingleNavigation& CreateDefault();
-    static void ResetForTests();
 
     // --- stack operations ---
     platform::Task<void> ChangeSceneAsync(Configuration sceneConfig);

@@ -5,6 +5,7 @@
 
 #include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/UrlOpener.h"
 
@@ -69,8 +70,9 @@ void CampaignCache::WarnOnce(const std::string& key, const std::string& line) {
     if (tReported.insert(key).second) platform::PlatformLog::Warning(line);
 }
 
-void CampaignCache::ResetForTests() {
-    tReported.clear();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.CampaignCache",
+                                              [] { tReported.clear(); }};
+}  // namespace
 
 }  // namespace VorbelGames

@@ -37,7 +37,6 @@ public:
     // Logs `line` as a warning the first time `key` is reported on this thread: a broken file is
     // met again at every view, and one line about it is enough.
     static void WarnOnce(const std::string& key, const std::string& line);
-    static void ResetForTests();
 };
 
 }  // namespace VorbelGames

@@ -3,6 +3,7 @@
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/UrlOpener.h"
 
 namespace VorbelGames {
@@ -15,9 +16,10 @@ thread_local CampaignSettings tSettings;
 CampaignSettings& CampaignHelper::Settings() {
     return tSettings;
 }
-void CampaignHelper::ResetForTests() {
-    tSettings = CampaignSettings{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.CampaignHelper",
+                                              [] { tSettings = CampaignSettings{}; }};
+}  // namespace
 
 std::string CampaignHelper::GetMarketUrl(std::string_view, std::string_view androidBundleId,
                                          std::string_view skillzGameId) {

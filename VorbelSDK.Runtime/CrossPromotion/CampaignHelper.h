@@ -20,7 +20,6 @@ class CampaignHelper {
 public:
     // The current thread's settings.
     static CampaignSettings& Settings();
-    static void ResetForTests();
 
     static std::string GetMarketUrl(std::string_view iosAppId, std::string_view androidBundleId,
                                     std::string_view skillzGameId);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 namespace Helper {
 namespace {
@@ -155,10 +156,15 @@ void TimeHelper::Unregister(const std::string& key) {
     d->TimeCheckDisposable.Dispose();
 }
 
-void TimeHelper::ResetForTests() {
+namespace {
+void ResetTimeHelper() {
     auto gone = std::move(Registry());
     Registry().clear();
     for (auto& [key, d] : gone) d->TimeCheckDisposable.Dispose();
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.TimeHelper",
+                                              ResetTimeHelper};
+}  // namespace
 
 }  // namespace Helper

@@ -35,8 +35,6 @@ public:
     static void Unregister(const std::string& key);
     static std::shared_ptr<TimeCheckData> Find(const std::string& key);
 
-    static void ResetForTests();
-
 private:
     enum class Kind { Remaining, Elapsed };
     static void Register(Kind kind, const std::string& key, double completeTime, const NextListener& next,

@@ -1,5 +1,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace VorbelGames::Logging {
 namespace {
 Log::LogLevel& LevelSlot() {
@@ -26,5 +28,10 @@ void Log::WriteLine(char tag, platform::LogType channel, std::string_view catego
     line += text;
     platform::PlatformLog::Write(channel, line);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "sdk.Log",
+                                              [] { LevelSlot() = Log::LogLevel::None; }};
+}  // namespace
 
 }  // namespace VorbelGames::Logging

@@ -24,7 +24,6 @@ public:
     // The lowest level written; starts at None (nothing is written) until start-up sets it.
     static LogLevel Level();
     static void SetLevel(LogLevel level);
-    static void ResetForTests() { SetLevel(LogLevel::None); }
 
     static bool IsEnabled(LogLevel level) { return static_cast<int>(Level()) <= static_cast<int>(level); }
 

@@ -19,6 +19,7 @@ public:
     static void Release(std::vector<T>* list) { Pool().Release(list); }
     static SmartListPool<T> GetSmart();
     static ObjectPool<std::vector<T>>& Pool() {
+        // Not a thread service: spare empty lists, cleared on their way back.
         thread_local ObjectPool<std::vector<T>> pool({}, [](std::vector<T>& list) { list.clear(); });
         return pool;
     }

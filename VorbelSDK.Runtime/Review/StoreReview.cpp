@@ -2,6 +2,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 
 namespace VorbelGames::Store {
@@ -54,5 +55,10 @@ platform::Task<void> StoreReview::RequestAsync() {
     const platform::ReviewErrorCode launched = co_await client->LaunchReviewFlow(request.info);
     if (launched != platform::ReviewErrorCode::NoError) Log::Error(CATEGORY, platform::ToString(launched));
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.StoreReview",
+                                              [] { Slot().reset(); }};
+}  // namespace
 
 }  // namespace VorbelGames::Store

@@ -28,7 +28,6 @@ public:
     // application of ServerHelper::AppFacts(), opened by the installed platform::Device.
     static platform::IReviewClient& Client();
     static void SetClient(std::shared_ptr<platform::IReviewClient> client);
-    static void ResetForTests() { SetClient(nullptr); }
 };
 
 }  // namespace VorbelGames::Store

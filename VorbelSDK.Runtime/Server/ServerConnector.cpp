@@ -22,6 +22,7 @@ struct Registry {
 };
 
 Registry& Connectors() {
+    // Not a thread service: live connectors enter and leave it themselves.
     thread_local Registry registry;
     return registry;
 }

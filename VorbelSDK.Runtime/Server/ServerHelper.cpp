@@ -1,5 +1,7 @@
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace VorbelGames {
 namespace {
 
@@ -84,8 +86,9 @@ void ServerHelper::SetRequestTimeoutSeconds(double seconds) {
     State().timeoutSeconds = seconds > 0 ? seconds : 0;
 }
 
-void ServerHelper::ResetForTests() {
-    State() = HelperState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.ServerHelper",
+                                              [] { State() = HelperState{}; }};
+}  // namespace
 
 }  // namespace VorbelGames

@@ -47,8 +47,6 @@ public:
     // A time-out for every request to the game server, in seconds; 0 (the default) sets none.
     static double RequestTimeoutSeconds();
     static void SetRequestTimeoutSeconds(double seconds);
-
-    static void ResetForTests();
 };
 
 }  // namespace VorbelGames

@@ -10,6 +10,7 @@
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Server/ServerRequest.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace VorbelGames::Server {
 namespace {
@@ -97,8 +98,9 @@ void ServerTime::SetDeviceClock(std::function<DateTime()> clock) {
     State().deviceClock = std::move(clock);
 }
 
-void ServerTime::ResetForTests() {
-    State() = TimeState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.ServerTime",
+                                              [] { State() = TimeState{}; }};
+}  // namespace
 
 }  // namespace VorbelGames::Server

@@ -43,7 +43,6 @@ public:
 
     // The device clock (tests run it ahead of or behind the server).
     static void SetDeviceClock(std::function<DateTime()> clock);
-    static void ResetForTests();
 };
 
 }  // namespace VorbelGames::Server

@@ -14,6 +14,7 @@
 #include <typeinfo>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Node.h"
 
@@ -67,6 +68,13 @@ protected:
 
 private:
     static std::weak_ptr<T>& Slot() {
+        // The node itself belongs to the scene that survives scene changes, which goes with the views.
+        static const bool registered = [] {
+            platform::ThreadServices::Register(
+                platform::ResetStage::Nodes, "sdk.ComponentSingleton." + TypeName(), [] { Slot().reset(); });
+            return true;
+        }();
+        (void)registered;
         thread_local std::weak_ptr<T> instance;
         return instance;
     }

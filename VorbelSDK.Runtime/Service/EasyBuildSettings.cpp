@@ -6,6 +6,7 @@
 
 #include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/json/JsonValue.h"
 
 namespace VorbelGames {
@@ -130,8 +131,9 @@ const EasyBuildSettings& EasyBuildSettings::Load() {
     return installed.fresh;
 }
 
-void EasyBuildSettings::ResetForTests() {
-    Slot() = Installed{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.EasyBuildSettings",
+                                              [] { Slot() = Installed{}; }};
+}  // namespace
 
 }  // namespace VorbelGames

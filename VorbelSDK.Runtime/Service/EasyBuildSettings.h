@@ -55,7 +55,6 @@ public:
     static void Install(EasyBuildSettings settings);
     // The installed record; before Install, a fresh record (with one warning per thread).
     static const EasyBuildSettings& Load();
-    static void ResetForTests();
 };
 
 struct EasyBuildSettingsLoad {

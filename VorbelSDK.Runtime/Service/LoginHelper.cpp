@@ -2,6 +2,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Storage/EncryptedPlayerPrefs.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace VorbelGames {
@@ -58,8 +59,9 @@ bool LoginHelper::SetLoginState(LoginState state) {
     return EncryptedPlayerPrefs::Save();
 }
 
-void LoginHelper::ResetForTests() {
-    UniqueId().clear();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "sdk.LoginHelper",
+                                              [] { UniqueId().clear(); }};
+}  // namespace
 
 }  // namespace VorbelGames

@@ -29,8 +29,6 @@ public:
 
     static bool IsGuest() { return State() == LoginState::Guest; }
     static bool IsPlatformAuth() { return State() == LoginState::PlatformAuth; }
-
-    static void ResetForTests();
 };
 
 }  // namespace VorbelGames

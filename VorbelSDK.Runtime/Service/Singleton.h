@@ -1,11 +1,13 @@
 #pragma once
 // The SDK's plain singleton base: the first read of Instance() creates the object with its
-// default constructor. One instance per thread (one application per thread), with a reset for
-// tests.
+// default constructor. One instance per thread (one application per thread); each type registers
+// with the thread services on first use, and their reset destroys this thread's instance.
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
+
+#include "platform/core/ThreadServices.h"
 
 namespace VorbelGames {
 
@@ -30,8 +32,6 @@ public:
         return *holder.instance;
     }
     static bool HasInstance() { return Slot().instance != nullptr; }
-    // Destroys this thread's instance; the next Instance() makes a fresh one.
-    static void ResetForTests() { Slot().instance.reset(); }
 
 protected:
     Singleton() = default;
@@ -45,6 +45,13 @@ private:
         bool creating = false;
     };
     static Holder& Slot() {
+        static const bool registered = [] {
+            platform::ThreadServices::Register(platform::ResetStage::Services,
+                                               std::string("sdk.Singleton.") + typeid(T).name(),
+                                               [] { Slot().instance.reset(); });
+            return true;
+        }();
+        (void)registered;
         thread_local Holder holder;
         return holder;
     }

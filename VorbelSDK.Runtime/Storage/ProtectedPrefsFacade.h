@@ -11,6 +11,7 @@ template <typename Owner>
 class ProtectedPrefsFacade {
 public:
     static const ProtectedPrefs& Instance() {
+        // Not a thread service: a constant name prefix; the store it reaches is the device store's.
         thread_local const ProtectedPrefs instance{std::string(Owner::NamePrefix())};
         return instance;
     }

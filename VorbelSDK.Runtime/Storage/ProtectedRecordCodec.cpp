@@ -29,8 +29,11 @@ ProtectedRecordCodec::ProtectedRecordCodec(const platform::PrefsSecrets& secrets
 }
 
 std::shared_ptr<const ProtectedRecordCodec> ProtectedRecordCodec::ForCurrentThread() {
+    // Not a thread service: a cache keyed by the installed device store, rebuilt when that changes.
     thread_local std::shared_ptr<const ProtectedRecordCodec> codec;
+    // Not a thread service: the secrets the cached codec was derived from.
     thread_local platform::PrefsSecrets derivedFrom;
+    // Not a thread service: the key of the cache above.
     thread_local uint64_t installation = 0;
     const uint64_t current = platform::PlayerPrefs::InstallationId();
     if (codec && installation == current) return codec;

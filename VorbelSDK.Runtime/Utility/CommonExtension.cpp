@@ -6,6 +6,7 @@
 
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"
 #include "VorbelSDK.Runtime/Utility/Unicode.h"
+#include "platform/core/ThreadServices.h"
 
 namespace VorbelGames::Utility {
 namespace {
@@ -133,9 +134,19 @@ std::string CommonExtension::FloatToTimeSpan(float minutes, std::string_view sep
     return TextFormat::Format("{0:00}{1}{2:00}", hours, separator, rest);
 }
 
+namespace {
+constexpr uint64_t CHOICE_SEED = 0x6a09e667f3bcc908ULL;
+}  // namespace
+
 platform::Pcg32& CommonExtension::ChoiceGenerator() {
-    thread_local platform::Pcg32 generator(0x6a09e667f3bcc908ULL, platform::Random::SEQUENCE);
+    thread_local platform::Pcg32 generator(CHOICE_SEED, platform::Random::SEQUENCE);
     return generator;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{
+    platform::ResetStage::Services, "sdk.CommonExtension",
+    [] { CommonExtension::ChoiceGenerator() = platform::Pcg32(CHOICE_SEED, platform::Random::SEQUENCE); }};
+}  // namespace
 
 }  // namespace VorbelGames::Utility

@@ -182,7 +182,7 @@ int RunRoad(const SimOptions& o) {
         return 0;
     }
     // Nobody sees this road: the title's promotional clip needs no decoding.
-    platform::VideoPlayers::UseNullPlayers();
+    setup.prepareThread = [] { platform::VideoPlayers::UseNullPlayers(); };
     const app::RoadOutcome road = app::PlayHeadlessRoad(setup);
     if (road.badSetup) {
         std::fprintf(stderr, "bingo-sim: %s (see --help)\n", road.error.c_str());

@@ -24,6 +24,7 @@
 #include "game/shell/lobby/LobbyTournaments.h"
 #include "platform/assets/AssetFolder.h"
 #include "platform/audio/AudioDevice.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/HapticsDevice.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpriteRegistry.h"
@@ -198,7 +199,7 @@ int PlayRoad(const WindowOptions& o, const std::filesystem::path& folder) {
                      o.road.tournament);
         return 2;
     }
-    app::ResetRoadThread();
+    platform::ThreadServices::ResetAll();
     auto window = OpenWindow(o);
     if (!window) return 3;
     int w = 0, h = 0;

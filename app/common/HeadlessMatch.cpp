@@ -6,6 +6,7 @@ namespace app {
 
 MatchOutcome PlayHeadlessMatch(const HeadlessMatchSetup& setup, const FrameProbe& probe) {
     PrepareMatchThread(setup.dataFolder);
+    if (setup.prepareThread) setup.prepareThread();
     platform::HeadlessLoop headless;
     MatchSession session(headless.Loop(), setup.session);
     session.Start();

@@ -18,6 +18,9 @@ struct HeadlessMatchSetup {
     long maxFrames = DEFAULT_MAX_FRAMES;
     // Stop early, after this many frames, without counting the match as stuck (--frames).
     std::optional<long> stopAfterFrames;
+    // What this run adds to the thread's services (a screen size, sprite metrics), installed once
+    // they have been reset and before the match is built.
+    std::function<void()> prepareThread;
 
     static constexpr long DEFAULT_MAX_FRAMES = 60L * 60 * 30;
 };

@@ -5,6 +5,7 @@
 
 #include "game/shell/app/ShellApplication.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 namespace app {
 
@@ -14,7 +15,8 @@ RoadOutcome PlayHeadlessRoad(const HeadlessRoadSetup& setup, const RoadProbe& pr
         outcome.error = "a headless road needs a bot";
         return outcome;
     }
-    ResetRoadThread();
+    platform::ThreadServices::ResetAll();
+    if (setup.prepareThread) setup.prepareThread();
     platform::HeadlessLoop headless;
     RoadSession session(headless.Loop(), setup.road);
     if (setup.road.tournament >= session.App().LobbyScreen().Tournaments().size()) {

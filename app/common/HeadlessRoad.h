@@ -16,6 +16,9 @@ struct HeadlessRoadSetup {
     // Frames for the start-up and for each match before the run counts as stuck; frames while a
     // request to the game server is under way do not count (the request time-out bounds those).
     long maxFramesPerMatch = 60L * 60 * 30;
+    // What this run adds to the thread's services (a screen size, sprite metrics, null video
+    // players), installed once they have been reset and before the shell is built.
+    std::function<void()> prepareThread;
 };
 
 struct RoadOutcome {

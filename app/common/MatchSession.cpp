@@ -10,50 +10,32 @@
 #include "game/bots/ScriptedBotActions.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchHost.h"
-#include "game/rules/TQ_DataManager.h"
-#include "game/rules/TQ_Util.h"
 #include "game/shell/feedback/LocalizeHelper.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/input/InputModule.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/localization/Localization.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Scene.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
-#include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace app {
 
 namespace {
-// The navigator, the scenes and the pools own the views of a match. They go explicitly, while the
-// rest of the thread still lives: left to the thread's exit, they would be torn down in whatever
-// order the thread's storage ends, after the objects their views observe.
-void ReleaseMatchViews() {
-    VorbelGames::Navigation::SingleNavigation::ResetForTests();
-    platform::SceneManager::ResetForTests();
-    TQ::TQ_PoolManager::ResetForTests();
-    TQ::TQ_Table::ResetForTests();
-    platform::PoolManager::ResetForTests();
-}
 // The protected stores' secrets of this thread's matches. Each match still starts from an empty
 // store; the same secrets let the stores' codec keep its derived keys from one match to the next.
 const platform::PrefsSecrets& ThreadSecrets() {
+    // Not a thread service: kept across resets on purpose, so the derived keys are reused.
     thread_local const platform::PrefsSecrets secrets = platform::PrefsSecrets::Generate();
     return secrets;
 }
 }  // namespace
 
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
-    // Every per-thread service a match touches starts afresh, so a thread's matches never share state.
-    ReleaseMatchViews();
-    TQ_DataManager::Reset();
-    TQ_Util::SetSeedSource(nullptr);
-    platform::tournament::TournamentLobby::Reset();
+    // Every per-thread service starts afresh, so a thread's matches never share state.
+    platform::ThreadServices::ResetAll();
     // The player's settings (ConfigHelper) live in this device store too.
     if (dataFolder)
         platform::PlayerPrefs::UseDataFolder(*dataFolder);
@@ -63,15 +45,13 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
     static const VorbelGames::EasyBuildSettings packaged =
         VorbelGames::EasyBuildSettings::LoadFolder(platform::Resources::AssetRoot()).settings;
     VorbelGames::EasyBuildSettings::Install(packaged);
-    // The play screen's captions come from the term tables, read once per thread.
-    if (platform::Localization::Languages().empty()) {
-        platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
-        Helper::LocalizeHelper::UseDeviceLanguage();
-    }
 }
 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
     : _loop(loop), _setup(std::move(setup)) {
+    // The play screen's captions come from the term tables (a match on the core alone shows none).
+    platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
+    Helper::LocalizeHelper::UseDeviceLanguage();
     _ui = std::make_unique<platform::UiSystem>(loop);
     _input = std::make_unique<platform::InputModule>(loop, _queue);
     _finger = std::make_unique<platform::ScriptedInput>();
@@ -97,10 +77,10 @@ MatchSession::~MatchSession() {
     if (_input) _input->SetDispatchObserver({});
     _host.reset();
     if (_root) _root->DestroyImmediate();
-    // The game's pages go now, while the thread's stores live: a result panel that goes writes
-    // the bests it has not written yet, which at thread exit would meet a destroyed store.
-    ReleaseMatchViews();
-    platform::Node::FlushPendingDestroys();
+    // The game's pages go now, while the thread's stores live (views reset before stores): a
+    // result panel that goes writes the bests it has not written yet, which at thread exit would
+    // meet a destroyed store.
+    platform::ThreadServices::ResetAll();
 }
 
 void MatchSession::Start() {

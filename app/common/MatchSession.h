@@ -60,8 +60,9 @@ struct SessionSetup {
     bool overAtSubmission = true;
 };
 
-// The per-thread services a match starts from: fresh match data, streams and tournament lobby,
-// and the device store (the data folder's, or a fresh one in memory when none is given).
+// The per-thread services a match starts from: every registered service reset (see
+// platform/core/ThreadServices.h), then the device store (the data folder's, or a fresh one in
+// memory when none is given). The session itself reads the term tables.
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder);
 
 class MatchSession final : public InGame_MatchObserver, public InGame_ResultObserver {

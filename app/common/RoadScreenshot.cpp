@@ -30,14 +30,19 @@ RoadScreenshotResult SaveRoadScreenshot(const HeadlessRoadSetup& setup, const st
         result.error = "no screen to take";
         return result;
     }
-    platform::Screen::SetSize(WIDTH, HEIGHT);
     platform::render::FontLibrary fonts;
     platform::render::SpriteRegistry registry(&fonts);
-    platform::Subscription metrics = platform::render::InstallSpriteMetrics(registry);
     platform::render::OffscreenRenderer renderer(WIDTH, HEIGHT);
     platform::render::UiRenderer ui(renderer, registry, &fonts);
+    HeadlessRoadSetup shot = setup;
+    platform::Subscription metrics;
+    shot.prepareThread = [&] {
+        if (setup.prepareThread) setup.prepareThread();
+        platform::Screen::SetSize(WIDTH, HEIGHT);
+        metrics = platform::render::InstallSpriteMetrics(registry);
+    };
     bool reached = false;
-    const RoadOutcome run = PlayHeadlessRoad(setup, [&](RoadSession& session) {
+    const RoadOutcome run = PlayHeadlessRoad(shot, [&](RoadSession& session) {
         if (!session.AtStop()) return true;
         reached = true;
         result.frame = platform::Time::State().frameCount;

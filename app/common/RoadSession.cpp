@@ -3,30 +3,18 @@
 #include <limits>
 #include <stdexcept>
 
-#include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
-#include "VorbelSDK.Runtime/Service/VorbelService.h"
 #include "app/common/AppOptions.h"
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
 #include "game/bots/ScriptedBotActions.h"
-#include "game/match/SkillzGameController.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/MatchHost.h"
-#include "game/rules/TQ_DataManager.h"
-#include "game/rules/TQ_Util.h"
-#include "game/shell/app/AppHelper.h"
-#include "game/shell/app/ResourcesLoadHelper.h"
 #include "game/shell/app/ShellApplication.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/NoticeHelper.h"
-#include "game/shell/feedback/TQ_Localization.h"
 #include "game/shell/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
 #include "game/shell/title/TitlePageController.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/assets/AssetFolder.h"
@@ -35,6 +23,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundCatalogue.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/haptics/Haptics.h"
@@ -43,18 +32,13 @@
 #include "platform/localization/Localization.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Scene.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/TemplateCatalog.h"
 #include "platform/ui/UiSystem.h"
-#include "vorbel.navigation.runtime/ParametersPool.h"
-#include "vorbel.navigation.runtime/SceneController.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 
 namespace app {
@@ -75,39 +59,6 @@ const char* MORE_GAMES_POPUP = "CrossPromotionPopup";
 const char* TITLE_PAGE = "TitlePage";
 
 }  // namespace
-
-void ResetRoadThread() {
-    SkillzGameController::ResetForTests();
-    SingleNavigation::ResetForTests();
-    platform::Node::FlushPendingDestroys();
-    platform::SceneManager::ResetForTests();
-    VorbelGames::Navigation::SceneController::ResetForTests();
-    platform::PoolManager::ResetForTests();
-    TQ::TQ_PoolManager::ResetForTests();
-    TQ::TQ_Table::ResetForTests();
-    platform::TemplateCatalog::ResetForTests();
-    VorbelGames::Navigation::ParametersPool::ResetForTests();
-    platform::tournament::TournamentLobby::Reset();
-    TQ_DataManager::Reset();
-    TQ_Util::SetSeedSource(nullptr);
-    Helper::AppHelper::ResetForTests();
-    Helper::AudioHelper::ResetForTests();
-    Tarnok::ResourcesLoadHelper::ResetForTests();
-    TQ::TQ_Localization::ResetForTests();
-    Helper::NoticeHelper::ResetForTests();
-    platform::Localization::ResetForTests();
-    platform::Audio::ResetForTests();
-    platform::Haptics::ResetForTests();
-    platform::Device::ResetForTests();
-    platform::Reachability::ResetForTests();
-    VorbelGames::ServerHelper::ResetForTests();
-    VorbelGames::EasyBuildSettings::ResetForTests();
-    VorbelGames::VorbelService::ResetForTests();
-    platform::AnalyticsClient::ResetForTests();
-    platform::PlayerPrefs::ResetForTests();
-    platform::Time::SetTimeScale(1);
-    VorbelGames::Logging::Log::ResetForTests();
-}
 
 RoadSession::RoadSession(platform::MainLoop& loop, RoadSetup setup) : _loop(loop), _setup(std::move(setup)) {
     // What the shell expects in place before it is built.
@@ -178,7 +129,7 @@ RoadSession::~RoadSession() {
     _host.reset();
     _app.reset();
     if (_input && _finger) _input->RemoveSource(*_finger);
-    ResetRoadThread();
+    platform::ThreadServices::ResetAll();
 }
 
 void RoadSession::AllowLocalServer() {

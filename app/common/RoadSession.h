@@ -66,9 +66,6 @@ struct RoadSetup {
 // Where the road is, as the bot sees it.
 enum class eRoadStage { Starting, Title, Lobby, Match, Left, Done };
 
-// Every per-thread service the shell and the matches touch goes back to its fresh state.
-void ResetRoadThread();
-
 class RoadSession final : private InGame_MatchObserver {
 public:
     RoadSession(platform::MainLoop& loop, RoadSetup setup);

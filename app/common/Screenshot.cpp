@@ -16,10 +16,20 @@ namespace {
 constexpr int WIDTH = 1080;
 constexpr int HEIGHT = 1920;
 
+// The setup on a screen of the picture's size.
+HeadlessMatchSetup OnPictureScreen(const HeadlessMatchSetup& setup) {
+    HeadlessMatchSetup shot = setup;
+    shot.prepareThread = [before = setup.prepareThread] {
+        if (before) before();
+        platform::Screen::SetSize(WIDTH, HEIGHT);
+    };
+    return shot;
+}
+
 // The game time of the first Play in a run of the match (the same in every run).
 std::optional<double> FirstPlayGameTime(const HeadlessMatchSetup& setup) {
     std::optional<double> playAt;
-    PlayHeadlessMatch(setup, [&](MatchSession& s) {
+    PlayHeadlessMatch(OnPictureScreen(setup), [&](MatchSession& s) {
         if (!s.HasPlayed()) return true;
         playAt = platform::Time::State().time - s.SincePlay();
         return false;
@@ -32,7 +42,6 @@ std::optional<double> FirstPlayGameTime(const HeadlessMatchSetup& setup) {
 ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at,
                                      const std::filesystem::path& file) {
     ScreenshotResult result;
-    platform::Screen::SetSize(WIDTH, HEIGHT);
     // Before the first Play the moment is known only once a run has found when Play comes.
     std::optional<double> targetGameTime;
     if (at < 0) {
@@ -46,10 +55,15 @@ ScreenshotResult SaveMatchScreenshot(const HeadlessMatchSetup& setup, double at,
     bool reached = false;
     platform::render::FontLibrary fonts;
     platform::render::SpriteRegistry registry(&fonts);
-    platform::Subscription metrics = platform::render::InstallSpriteMetrics(registry);
     platform::render::OffscreenRenderer renderer(WIDTH, HEIGHT);
     platform::render::UiRenderer ui(renderer, registry, &fonts);
-    PlayHeadlessMatch(setup, [&](MatchSession& s) {
+    HeadlessMatchSetup shot = OnPictureScreen(setup);
+    platform::Subscription metrics;
+    shot.prepareThread = [&, onScreen = shot.prepareThread] {
+        onScreen();
+        metrics = platform::render::InstallSpriteMetrics(registry);
+    };
+    PlayHeadlessMatch(shot, [&](MatchSession& s) {
         const double now = platform::Time::State().time;
         reached = targetGameTime ? now >= *targetGameTime : (s.HasPlayed() && s.SincePlay() >= at);
         if (!reached) return true;

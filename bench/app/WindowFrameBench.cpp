@@ -17,6 +17,7 @@
 
 #include "app/common/HeadlessMatch.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/OffscreenRenderer.h"
@@ -138,7 +139,7 @@ void BM_WindowFrame(benchmark::State& state) {
         state.counters["partial_ms"] = pass.partialDraw.Mean();
         state.counters["partial_p95_ms"] = pass.partialDraw.Percentile(0.95);
     }
-    platform::Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 BENCHMARK(BM_WindowFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 

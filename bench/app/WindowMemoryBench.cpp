@@ -43,7 +43,6 @@ struct DummyDrivers {
     DummyDrivers() {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        platform::Screen::SetSize(WIDTH, HEIGHT);
     }
 };
 
@@ -52,8 +51,16 @@ struct Window : DummyDrivers {
     platform::render::WindowRenderer renderer{"Bingo", WIDTH, HEIGHT};
     platform::render::FontLibrary fonts;
     platform::render::SpriteRegistry registry{&fonts};
-    platform::Subscription metrics = platform::render::InstallSpriteMetrics(registry);
+    platform::Subscription metrics;
     platform::render::UiRenderer ui{renderer, registry, &fonts};
+
+    // The road resets the thread's services first: the screen and the metrics go in after that.
+    void Prepare(app::HeadlessRoadSetup& setup) {
+        setup.prepareThread = [this] {
+            platform::Screen::SetSize(WIDTH, HEIGHT);
+            metrics = platform::render::InstallSpriteMetrics(registry);
+        };
+    }
 };
 
 void BM_WindowRoadResidentMemory(benchmark::State& state) {
@@ -64,6 +71,7 @@ void BM_WindowRoadResidentMemory(benchmark::State& state) {
         setup.road.bot = "perfect";
         setup.road.matches = matches;
         setup.road.requestTimeoutSeconds = 10;
+        window.Prepare(setup);
         std::vector<double> perMatch;
         long drawn = 0;
         const app::RoadOutcome run = app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {
@@ -98,6 +106,7 @@ void BM_StillTitleFrame(benchmark::State& state) {
     setup.road.bot = "perfect";
     setup.road.stop = app::eRoadStop::Title;
     setup.road.requestTimeoutSeconds = 10;
+    window.Prepare(setup);
     long frames = 0, drawn = 0;
     bool timing = false;
     auto last = std::chrono::steady_clock::now();
@@ -132,6 +141,7 @@ void BM_TitleFirstFrame(benchmark::State& state) {
         setup.road.bot = "perfect";
         setup.road.stop = app::eRoadStop::Title;
         setup.road.requestTimeoutSeconds = 10;
+        window.Prepare(setup);
         const auto begin = std::chrono::steady_clock::now();
         double seconds = 0;
         app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {

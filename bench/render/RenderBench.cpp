@@ -1,6 +1,7 @@
 // A full 1080 x 1920 frame of the showcase scene through SDL's software renderer (informational).
 #include <benchmark/benchmark.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/RenderShowcase.h"
@@ -29,7 +30,7 @@ void BM_ShowcaseFrameWarm(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawCalls"] = static_cast<double>(renderer.Stats().drawCalls);
     scene->DestroyImmediate();
-    Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 BENCHMARK(BM_ShowcaseFrameWarm)->Unit(benchmark::kMillisecond);
 
@@ -43,7 +44,7 @@ void BM_ShowcaseFrameCold(benchmark::State& state) {
         ui.RenderFrame();
     }
     scene->DestroyImmediate();
-    Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 BENCHMARK(BM_ShowcaseFrameCold)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 
 #include "VorbelSDK.Runtime/Storage/ProtectedRecordCodec.h"
 #include "game/storage/TQ_PlayerPrefs.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/prefs/SqlitePlayerPrefsStore.h"
 
@@ -44,7 +45,7 @@ void BM_ProtectedSetInt(benchmark::State& state) {
     for (auto _ : state) TQ_PlayerPrefs::SetInt("KEY_PLAY_COUNT", ++value);
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(state.range(0) == 0 ? "memory" : "sqlite, saved each write");
-    platform::PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 BENCHMARK(BM_ProtectedSetInt)->Arg(0)->Arg(1)->UseRealTime();
 
@@ -55,7 +56,7 @@ void BM_ProtectedGetInt(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(TQ_PlayerPrefs::GetInt("KEY_PLAY_COUNT"));
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(state.range(0) == 0 ? "memory" : "sqlite");
-    platform::PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 BENCHMARK(BM_ProtectedGetInt)->Arg(0)->Arg(1);
 

@@ -12,6 +12,7 @@
 #include "game/shell/feedback/AudioHelper.h"
 #include "game/shell/feedback/ConfigHelper.h"
 #include "game/shell/feedback/NoticeHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 
 using platform::tournament::Match;
@@ -32,9 +33,10 @@ SkillzGameController& SkillzGameController::Instance() {
     return *slot;
 }
 
-void SkillzGameController::ResetForTests() {
-    Slot().reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Owners, "game.SkillzGameController",
+                                              [] { Slot().reset(); }};
+}  // namespace
 
 SkillzGameController::SkillzGameController()
     : _router(std::make_shared<SkillzNavigationRouter>()),

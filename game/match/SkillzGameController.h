@@ -32,7 +32,6 @@ public:
 
     // This thread's controller, created on first use.
     static SkillzGameController& Instance();
-    static void ResetForTests();
 
     SkillzGameController();
     ~SkillzGameController() override;

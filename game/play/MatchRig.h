@@ -1,9 +1,9 @@
 #pragma once
 // Everything one headless match needs on this thread: a headless loop, the UI system with its
 // event system, the input queue and module with a scripted player, fresh per-thread services
-// (navigator, scenes, pools, match data, tournament lobby, in-memory preferences and settings) and
-// the match host. The navigator's own root canvas holds the views. Tests, bots and the headless front end
-// build one per match (one per thread).
+// (every registered one reset, then in-memory preferences and settings) and the match host. The navigator's
+// own root canvas holds the views. Tests, bots and the headless front end build one per match (one per
+// thread).
 #include <functional>
 #include <memory>
 

@@ -11,6 +11,7 @@
 #include "game/rules/TQ_GameParams.h"
 #include "game/rules/TQ_Util.h"
 #include "game/storage/TQ_BestRecords.h"
+#include "platform/core/ThreadServices.h"
 
 using VorbelGames::Logging::Log;
 
@@ -19,6 +20,12 @@ std::unique_ptr<TQ_DataManager>& Slot() {
     thread_local std::unique_ptr<TQ_DataManager> instance;
     return instance;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.TQ_DataManager",
+                                              [] { TQ_DataManager::Reset(); }};
+}  // namespace
+
 }  // namespace
 
 TQ_DataManager& TQ_DataManager::Instance() {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/core/Pcg32.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 
 namespace {
@@ -71,9 +72,10 @@ void TQ_Util::SetSeedSource(SeedSource source) {
     State().seedSource = std::move(source);
 }
 
-void TQ_Util::ResetForTests() {
-    State() = Streams{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.TQ_Util",
+                                              [] { State() = Streams{}; }};
+}  // namespace
 
 std::string TQ_Util::GetThousandCommaText(int32_t value) {
     // Work on the magnitude in 64 bits so that the lowest int has a magnitude too.

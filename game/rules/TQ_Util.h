@@ -33,7 +33,6 @@ public:
 
     // The seed source of this thread; the default is the tournament platform's Random.Range.
     static void SetSeedSource(SeedSource source);
-    static void ResetForTests();
 
     // The number grouped by thousands with commas, no decimals ("1,234,567", "-30"). The grouping
     // is our own, never the system locale's, so every device shows the same text.

@@ -9,6 +9,7 @@
 
 #include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/json/JsonWriter.h"
 
 namespace platform {
@@ -88,9 +89,10 @@ AnalyticsClient* AnalyticsClient::Current() {
     return Slot().get();
 }
 
-void AnalyticsClient::ResetForTests() {
-    Slot().reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.AnalyticsClient",
+                                              [] { Slot().reset(); }};
+}  // namespace
 
 JsonLinesAnalyticsClient::JsonLinesAnalyticsClient(std::filesystem::path file, TimeSource time)
     : AnalyticsClient(std::move(time)), _file(std::move(file)) {

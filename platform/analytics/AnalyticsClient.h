@@ -43,7 +43,6 @@ public:
     // The current thread's client (one application per thread); null when none is installed.
     static void Install(std::shared_ptr<AnalyticsClient> client);
     static AnalyticsClient* Current();
-    static void ResetForTests();
 
 protected:
     // Writes one line (without its line break); false when it could not.

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
@@ -94,5 +96,10 @@ void AssetFolder::Pin(std::filesystem::path folder) {
 void AssetFolder::Unpin() {
     t_pinned.reset();
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.AssetFolder",
+                                              [] { AssetFolder::Unpin(); }};
+}  // namespace
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -43,10 +44,14 @@ void Audio::Uninstall() {
     State().mixer.reset();
 }
 
-void Audio::ResetForTests() {
+namespace {
+void ResetAudio() {
     State().mixer.reset();
     State().busVolumes.clear();
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Audio", ResetAudio};
+}  // namespace
 
 void Audio::SetBusVolume(std::string_view bus, float volume) {
     AudioState& s = State();

@@ -15,7 +15,6 @@ public:
     static AudioMixer* Current();
     static AudioMixer& Install(std::unique_ptr<AudioMixer> mixer);
     static void Uninstall();
-    static void ResetForTests();
 
     // Works with or without a mixer; with one, the same as its SetBusVolume.
     static void SetBusVolume(std::string_view bus, float volume);

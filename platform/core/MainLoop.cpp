@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 namespace {
+// Not a thread service: the running loop, set and restored by each loop.
 thread_local MainLoop* tCurrent = nullptr;
 thread_local TimeState tFallbackTime;
 }  // namespace
@@ -84,5 +87,10 @@ void MainLoop::SetApplicationPaused(bool paused) {
     _paused = paused;
     _onPause.OnNext(paused);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Time",
+                                              [] { tFallbackTime = TimeState{}; }};
+}  // namespace
 
 }  // namespace platform

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 namespace {
 
@@ -53,5 +55,18 @@ void PlatformLog::RemoveListener(int id) {
     auto& l = State().listeners;
     std::erase_if(l, [id](const auto& e) { return e.first == id; });
 }
+
+namespace {
+void ResetPlatformLog() {
+    LogState& s = State();
+    s.sink = WriteToStderr;
+    // The id counter goes on: a listener of the past must not
+    // remove one of the future.
+    s.listeners.clear();
+}
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.PlatformLog",
+                                              ResetPlatformLog};
+}  // namespace
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/Random.h"
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 Pcg32& Random::Generator() {
@@ -30,5 +32,10 @@ float Random::Range(float min, float max) {
 float Random::value() {
     return Generator().NextFloatInclusive();
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Random",
+                                              [] { Random::InitState(Random::START_SEED); }};
+}  // namespace
 
 }  // namespace platform

@@ -32,7 +32,6 @@ public:
     static Pcg32::State GetState() { return Generator().GetState(); }
     static void SetState(Pcg32::State s) { Generator().SetState(s); }
     // Back to the fixed start seed (tests).
-    static void ResetForTests() { Generator().Seed(START_SEED, SEQUENCE); }
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 namespace {
 TaskRuntime::Handler& HandlerSlot() {
@@ -40,5 +42,10 @@ Task<void> WhenAll(std::vector<Task<void>> tasks) {
     }
     if (first) std::rethrow_exception(first);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Diagnostics, "platform.TaskRuntime",
+                                              [] { HandlerSlot() = nullptr; }};
+}  // namespace
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/MachineIdentity.h"
 
 namespace platform {
@@ -119,8 +120,9 @@ std::shared_ptr<DeviceFacts> Device::CurrentShared() {
     return Slot();
 }
 
-void Device::ResetForTests() {
-    Slot().reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Device",
+                                              [] { Slot().reset(); }};
+}  // namespace
 
 }  // namespace platform

@@ -96,7 +96,6 @@ public:
     // Throws std::logic_error when nothing is installed on this thread.
     static DeviceFacts& Current();
     static std::shared_ptr<DeviceFacts> CurrentShared();
-    static void ResetForTests();
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/NullHapticsBackend.h"
 
 namespace platform {
@@ -28,9 +29,10 @@ HapticsBackend& Haptics::Backend() {
     return *State().backend;
 }
 
-void Haptics::ResetForTests() {
-    State() = HapticsState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Haptics",
+                                              [] { State() = HapticsState{}; }};
+}  // namespace
 
 void Haptics::SetHapticsActive(bool active) {
     HapticsState& s = State();

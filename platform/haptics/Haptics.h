@@ -12,7 +12,6 @@ class Haptics {
 public:
     static void Install(std::unique_ptr<HapticsBackend> backend);
     static HapticsBackend& Backend();
-    static void ResetForTests();
 
     // Switching off also stops what is playing.
     static void SetHapticsActive(bool active);

@@ -10,8 +10,9 @@
 namespace platform {
 
 namespace {
+// Not a thread service: the live input module, set and cleared by itself.
 thread_local InputModule* t_current = nullptr;
-}
+}  // namespace
 
 InputModule::InputModule(MainLoop& loop, InputQueue& queue)
     : _loop(loop), _queue(queue), _previous(t_current) {

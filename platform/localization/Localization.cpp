@@ -7,6 +7,7 @@
 
 #include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -93,9 +94,10 @@ std::vector<std::string> Localization::Languages() {
     return names;
 }
 
-void Localization::ResetForTests() {
-    State() = LocalizationState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Localization",
+                                              [] { State() = LocalizationState{}; }};
+}  // namespace
 
 bool Localization::SetCurrentLanguage(std::string_view language) {
     const TermTable* table = FindTable(language);

@@ -25,7 +25,6 @@ public:
     static LoadResult LoadFolder(const std::filesystem::path& folder);
     static void AddTable(TermTable table);
     static std::vector<std::string> Languages();
-    static void ResetForTests();
 
     // By language name ("Korean") or table code ("ko"), in any letter case. An unknown language is
     // logged and changes nothing (false).

@@ -15,6 +15,7 @@
 namespace platform {
 namespace {
 
+// Not a thread service: the live client, set and cleared by itself.
 thread_local HttpClient* tCurrent = nullptr;
 
 void EnsureCurlGlobalInit() {

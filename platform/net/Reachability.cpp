@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -85,5 +86,10 @@ std::vector<NetworkInterfaceInfo> Reachability::ListInterfaces() {
     freeifaddrs(list);
     return out;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Reachability",
+                                              [] { OverrideSlot().reset(); }};
+}  // namespace
 
 }  // namespace platform

@@ -28,7 +28,6 @@ public:
     // Fixes the answer for this thread; nullopt goes back to asking the system.
     static void SetOverride(std::optional<NetworkReachability> value);
     static std::optional<NetworkReachability> Override();
-    static void ResetForTests() { SetOverride(std::nullopt); }
 
     // The decision itself, from a list of interfaces: a local-area network wins over a carrier.
     static NetworkReachability Classify(const std::vector<NetworkInterfaceInfo>& interfaces);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 
@@ -67,10 +68,15 @@ NodePtr PoolManager::Instantiate(const std::string& templatePath, const Template
     return factory();
 }
 
-void PoolManager::ResetForTests() {
+namespace {
+void ResetPoolManager() {
     auto pools = std::move(t_pools.pools);
     t_pools = PoolRegistry{};
     pools.clear();
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.PoolManager",
+                                              ResetPoolManager};
+}  // namespace
 
 }  // namespace platform

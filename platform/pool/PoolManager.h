@@ -30,8 +30,6 @@ public:
 
     static void SetInstantiateHandler(PoolInstantiate handler);
     static NodePtr Instantiate(const std::string& templatePath, const TemplateFactory& factory);
-
-    static void ResetForTests();
 };
 
 }  // namespace platform

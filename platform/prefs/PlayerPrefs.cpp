@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
 #include "platform/prefs/SqlitePlayerPrefsStore.h"
 
@@ -54,9 +55,10 @@ bool PlayerPrefs::IsInstalled() {
     return Current().store != nullptr;
 }
 
-void PlayerPrefs::ResetForTests() {
-    Current() = {};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Stores, "platform.PlayerPrefs",
+                                              [] { Current() = {}; }};
+}  // namespace
 
 PlayerPrefsStore& PlayerPrefs::Store() {
     Installation& current = Current();

@@ -28,7 +28,6 @@ public:
     // A fresh, empty memory store.
     static void UseMemoryStore(std::optional<PrefsSecrets> secrets = std::nullopt);
     static bool IsInstalled();
-    static void ResetForTests();
 
     // Throws std::logic_error when nothing is installed on this thread.
     static PlayerPrefsStore& Store();

@@ -149,6 +149,7 @@ void CopyRect(SDL_Renderer* renderer, SDL_Texture* texture, const RectCopy& rect
 
 void FlushGeometry(SDL_Renderer* renderer, SDL_Texture* texture, std::vector<Vertex>& batch) {
     if (batch.empty()) return;
+    // Not a thread service: scratch space, refilled by every call.
     thread_local std::vector<SDL_Vertex> converted;
     converted.resize(batch.size());
     std::transform(batch.begin(), batch.end(), converted.begin(), ToSdl);
@@ -257,6 +258,7 @@ void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> v
                                     std::span<const int> indices) {
     if (vertices.empty()) return;
     SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
+    // Not a thread service: scratch space, refilled by every call.
     thread_local std::vector<Vertex> batch;
     batch.clear();
     ForEachShape(

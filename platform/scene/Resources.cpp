@@ -5,6 +5,7 @@
 #include "platform/assets/AssetFolder.h"
 #include "platform/core/FileIo.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 
@@ -85,9 +86,9 @@ size_t Resources::lastUnloadedCount() {
     return t_resources.lastUnloaded;
 }
 
-void Resources::ResetForTests() {
-    t_resources = ResourceState{};
-    AssetFolder::Unpin();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Resources",
+                                              [] { t_resources = ResourceState{}; }};
+}  // namespace
 
 }  // namespace platform

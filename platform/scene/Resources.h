@@ -34,8 +34,6 @@ public:
     static std::shared_ptr<AsyncOperation> UnloadUnusedAssets();
     // Assets dropped by the last completed unload.
     static size_t lastUnloadedCount();
-
-    static void ResetForTests();
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/core/Awaitables.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 
@@ -244,12 +245,19 @@ Observable<Scene> SceneManager::sceneUnloaded() {
     return t_scenes.onUnloaded.AsObservable();
 }
 
-void SceneManager::ResetForTests() {
-    auto loaded = t_scenes.loaded;
-    for (auto& s : loaded) Unload(s, Scene(s));
+namespace {
+void ResetSceneManager() {
+    while (!t_scenes.loaded.empty()) {
+        const std::shared_ptr<SceneData> first = t_scenes.loaded.front();
+        Unload(first, SceneManager::GetSceneAt(0));
+    }
     if (t_scenes.survivors)
         for (auto& root : t_scenes.survivors->roots) root->DestroyImmediate();
     t_scenes = SceneRegistry{};
 }
+
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.SceneManager",
+                                              ResetSceneManager};
+}  // namespace
 
 }  // namespace platform

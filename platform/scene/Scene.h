@@ -101,8 +101,6 @@ public:
 
     static Observable<SceneChange> sceneLoaded();
     static Observable<Scene> sceneUnloaded();
-
-    static void ResetForTests();
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform::tournament {
 
@@ -185,5 +186,10 @@ size_t TournamentLobby::RunPosted() {
 void TournamentLobby::Record(LedgerKind kind, int32_t score, std::string detail) {
     _ledger.Add({kind, _inProgress ? _matchNumber : 0, score, std::move(detail)});
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.TournamentLobby",
+                                              [] { TournamentLobby::Reset(); }};
+}  // namespace
 
 }  // namespace platform::tournament

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 namespace {
 // Frame deltas summed in doubles land a hair off loop ends; positions this close (in seconds) count
@@ -31,6 +33,7 @@ double Tween::Seconds(float seconds) {
 }
 
 uint64_t& Tween::Departures() {
+    // Not a thread service: a change counter, only compared with itself.
     thread_local uint64_t departures = 0;
     return departures;
 }
@@ -421,5 +424,10 @@ void Tween::Goto(float position, bool andPlay) {
     if (!_active) return;
     _isPlaying = andPlay && !_isComplete;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.TweenDefaults",
+                                              [] { Tween::Defaults() = TweenDefaults{}; }};
+}  // namespace
 
 }  // namespace platform

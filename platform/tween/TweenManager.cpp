@@ -15,19 +15,24 @@ struct TweenManager::LoopLink {
 };
 
 namespace {
+// Trivially destructible, so it stays readable until the thread ends: a loop that outlives the
+// registry below (both are thread_locals) asks it instead of the destroyed registry.
+// Not a thread service: the registry's end-of-thread flag.
+thread_local bool tRegistryGone = false;
+
 struct Registry {
     std::vector<std::pair<MainLoop*, std::unique_ptr<TweenManager>>> managers;
-    bool alive = true;
     ~Registry() {
-        alive = false;
+        tRegistryGone = true;
         auto gone = std::move(managers);
     }
 };
+// Not a thread service: one manager per live loop, which goes with its loop.
 thread_local Registry tRegistry;
 }  // namespace
 
 TweenManager::LoopLink::~LoopLink() {
-    if (managerGone || !tRegistry.alive) return;
+    if (managerGone || tRegistryGone) return;
     auto& list = tRegistry.managers;
     auto it = std::find_if(list.begin(), list.end(), [this](const auto& e) { return e.first == loop; });
     if (it == list.end()) return;

@@ -11,8 +11,9 @@ namespace platform {
 
 namespace {
 
+// Not a thread service: identities of live canvases; they need only be unique.
 thread_local uint64_t t_nextCanvasSerial = 1;
-thread_local ThreadList<Canvas> t_enabledCanvases;
+using EnabledCanvases = ThreadList<Canvas>;
 
 Canvas* ParentCanvas(const Node& node) {
     for (const Node* n = node.Parent(); n; n = n->Parent())
@@ -69,15 +70,15 @@ Affine2D Canvas::RootLocalToWorld() const {
 }
 
 const std::vector<Canvas*>& Canvas::EnabledCanvases() {
-    return t_enabledCanvases.items;
+    return EnabledCanvases::Items();
 }
 
 void Canvas::OnEnable() {
-    t_enabledCanvases.Add(this);
+    EnabledCanvases::Add(this);
 }
 
 void Canvas::OnDisable() {
-    t_enabledCanvases.Remove(this);
+    EnabledCanvases::Remove(this);
 }
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {

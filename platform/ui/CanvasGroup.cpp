@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
@@ -64,5 +66,10 @@ GroupState GroupState::Resolve(const Node& node) {
     // Top down from the nearest group that ignores its parents (or the root), as the groups stack.
     return ResolveFrom(node);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "platform.CanvasGroup",
+                                              [] { t_interactionChanged = true; }};
+}  // namespace
 
 }  // namespace platform

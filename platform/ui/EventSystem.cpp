@@ -10,6 +10,7 @@ namespace platform {
 
 namespace {
 
+// Not a thread service: the live event system, set and cleared by itself.
 thread_local EventSystem* t_current = nullptr;
 
 NodePtr Share(Node* node) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -100,5 +101,10 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) const {
     vh.AddQuad({{r.x, r.y}, color, {0, 0}}, {{r.x, r.y + r.height}, color, {0, 1}},
                {{r.x + r.width, r.y + r.height}, color, {1, 1}}, {{r.x + r.width, r.y}, color, {1, 0}});
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "platform.Graphic",
+                                              [] { t_fading.clear(); }};
+}  // namespace
 
 }  // namespace platform

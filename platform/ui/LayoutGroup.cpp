@@ -10,8 +10,9 @@ namespace platform {
 
 namespace {
 
-thread_local ThreadList<LayoutGroup> t_groups;
+using Groups = ThreadList<LayoutGroup>;
 // Bumped whenever a group leaves the list, so a pass over a copy knows when to check membership.
+// Not a thread service: a change counter, only compared with itself.
 thread_local uint64_t t_groupRemovals = 0;
 
 size_t Depth(const Node& node) {
@@ -42,25 +43,25 @@ std::vector<Node*> LayoutGroup::RectChildren() const {
 }
 
 void LayoutGroup::OnEnable() {
-    t_groups.Add(this);
+    Groups::Add(this);
 }
 void LayoutGroup::OnDisable() {
-    t_groups.Remove(this);
+    Groups::Remove(this);
     ++t_groupRemovals;
 }
 
 void LayoutGroup::RebuildAll() {
-    if (t_groups.items.empty()) return;
+    if (Groups::Items().empty()) return;
     // Shallowest first, ties in the order the groups were enabled.
     std::vector<std::pair<size_t, LayoutGroup*>> order;
-    order.reserve(t_groups.items.size());
-    for (LayoutGroup* g : t_groups.items) order.emplace_back(Depth(g->GetNode()), g);
+    order.reserve(Groups::Items().size());
+    for (LayoutGroup* g : Groups::Items()) order.emplace_back(Depth(g->GetNode()), g);
     std::stable_sort(order.begin(), order.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     // A layout may enable, disable or destroy groups; once one has left, skip those gone.
     const uint64_t removals = t_groupRemovals;
     for (const auto& [depth, g] : order) {
-        if (t_groupRemovals != removals && !t_groups.Contains(g)) continue;
+        if (t_groupRemovals != removals && !Groups::Contains(g)) continue;
         g->SetLayout();
     }
 }

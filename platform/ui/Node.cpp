@@ -4,13 +4,18 @@
 #include <memory>
 #include <new>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
 
+// Not a thread service: identities of live nodes; they need only be unique on the thread.
 thread_local uint64_t t_nextNodeId = 1;
 thread_local std::vector<WeakNode> t_pendingDestroys;
+// Not a thread service: drained every frame; a reset must not skip the Start of a live node.
 thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
+// Not a thread service: a change counter; only its changes are read.
 thread_local uint64_t t_treeVersion = 1;
 
 void TreeChanged() {
@@ -374,5 +379,10 @@ size_t Node::PendingDestroyCount() {
 uint64_t Node::TreeVersion() {
     return t_treeVersion;
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "platform.Node",
+                                              [] { Node::FlushPendingDestroys(); }};
+}  // namespace
 
 }  // namespace platform

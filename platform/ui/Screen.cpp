@@ -3,6 +3,8 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
@@ -53,8 +55,9 @@ void Screen::SetDpi(float dpi) {
 void Screen::SetSleepTimeout(int timeout) {
     t_screen.sleepTimeout = timeout;
 }
-void Screen::ResetForTests() {
-    t_screen = ScreenState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.Screen",
+                                              [] { t_screen = ScreenState{}; }};
+}  // namespace
 
 }  // namespace platform

@@ -27,7 +27,6 @@ public:
     static void ClearSafeArea();
     static void SetDpi(float dpi);
     static void SetSleepTimeout(int timeout);
-    static void ResetForTests();
 };
 
 }  // namespace platform

@@ -11,8 +11,9 @@
 namespace platform {
 
 namespace {
-thread_local ThreadList<Selectable> t_selectables;
+using Selectables = ThreadList<Selectable>;
 // Bumped whenever a selectable leaves the list, so a walk over a copy knows when to check membership.
+// Not a thread service: a change counter, only compared with itself.
 thread_local uint64_t t_selectablesRemovals = 0;
 }  // namespace
 
@@ -118,14 +119,14 @@ void Selectable::OnDeselect() {
 }
 
 void Selectable::OnEnable() {
-    t_selectables.Add(this);
+    Selectables::Add(this);
     if (auto* es = EventSystem::current(); es && es->currentSelectedGameObject() == &GetNode())
         _hasSelection = true;
     EvaluateAndTransition(true);
 }
 
 void Selectable::OnDisable() {
-    t_selectables.Remove(this);
+    Selectables::Remove(this);
     ++t_selectablesRemovals;
     _pointerInside = _pointerDown = _hasSelection = false;
     if (Graphic* g = targetGraphic(); g && transition == Transition::ColorTint)
@@ -154,16 +155,16 @@ void Selectable::DoStateTransition(SelectionState state, bool instant) {
 }
 
 const std::vector<Selectable*>& Selectable::allSelectables() {
-    return t_selectables.items;
+    return Selectables::Items();
 }
 
 void Selectable::RefreshAllStates() {
     // A transition may enable, disable or destroy selectables: walk a copy, and once any has left
     // the list, skip those no longer in it.
-    const auto all = t_selectables.items;
+    const auto all = Selectables::Items();
     const uint64_t removals = t_selectablesRemovals;
     for (Selectable* s : all) {
-        if (t_selectablesRemovals != removals && !t_selectables.Contains(s)) continue;
+        if (t_selectablesRemovals != removals && !Selectables::Contains(s)) continue;
         if (s->currentSelectionState() != s->_shown) s->EvaluateAndTransition(false);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
@@ -16,5 +18,10 @@ std::optional<SpriteMetrics> SpriteMetricsProvider::Find(const std::string& path
     if (!t_lookup || path.empty()) return std::nullopt;
     return t_lookup(path);
 }
+
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services,
+                                              "platform.SpriteMetricsProvider", [] { t_lookup = nullptr; }};
+}  // namespace
 
 }  // namespace platform

@@ -21,7 +21,6 @@ public:
     // Per thread; returns the previous lookup.
     static Lookup Set(Lookup lookup);
     static std::optional<SpriteMetrics> Find(const std::string& path);
-    static void ResetForTests() { Set({}); }
 };
 
 }  // namespace platform

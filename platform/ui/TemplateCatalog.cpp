@@ -4,6 +4,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
+
 namespace platform {
 
 namespace {
@@ -44,8 +46,9 @@ std::vector<std::string> TemplateCatalog::Paths() {
     return out;
 }
 
-void TemplateCatalog::ResetForTests() {
-    t_templates.clear();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "platform.TemplateCatalog",
+                                              [] { t_templates.clear(); }};
+}  // namespace
 
 }  // namespace platform

@@ -23,7 +23,6 @@ public:
     // As Instantiate, but nullptr for an unknown path.
     static NodePtr TryInstantiate(const std::string& path, Node* parent = nullptr);
     static std::vector<std::string> Paths();  // sorted
-    static void ResetForTests();
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/FileIo.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -38,8 +39,9 @@ void VideoPlayers::SetFactory(Factory factory) {
 void VideoPlayers::UseNullPlayers() {
     tFactory = [] { return std::make_unique<NullVideoPlayer>(); };
 }
-void VideoPlayers::ResetForTests() {
-    tFactory = nullptr;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "platform.VideoPlayers",
+                                              [] { tFactory = nullptr; }};
+}  // namespace
 
 }  // namespace platform

@@ -65,7 +65,6 @@ public:
     static std::unique_ptr<VideoPlayer> Create();
     static void SetFactory(Factory factory);
     static void UseNullPlayers();
-    static void ResetForTests();
 };
 
 std::unique_ptr<VideoPlayer> CreateFfmpegVideoPlayer();

@@ -12,6 +12,7 @@
 #include "MasterData/TsvTableData.h"
 #include "VorbelSDK.Runtime/Analytics/AnalyticsManager.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Resources.h"
 
 using namespace MasterData;
@@ -45,9 +46,7 @@ protected:
         analytics.AddAdapter(std::make_unique<RecordingAdapter>(events));
     }
     void TearDown() override {
-        TsvTableData::ResetForTests();
-        platform::Resources::ResetForTests();
-        platform::PlatformLog::ResetSink();
+        platform::ThreadServices::ResetAll();
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
     // A resource folder holding the shipped tables, with `table` replaced by `text`.

@@ -5,6 +5,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -89,16 +90,9 @@ void NavigationFixture::SetUp() {
 }
 
 void NavigationFixture::TearDown() {
-    SingleNavigation::ResetForTests();
-    platform::Node::FlushPendingDestroys();
     platform::Resources::RemoveUnloadHandler(_unloadHandler);
-    platform::SceneManager::ResetForTests();
-    SceneController::ResetForTests();
-    platform::TemplateCatalog::ResetForTests();
-    ParametersPool::ResetForTests();
     platform::TaskRuntime::SetUnobservedExceptionHandler(_previousHandler);
-    platform::PlatformLog::ResetSink();
-    VorbelGames::Logging::Log::ResetForTests();
+    platform::ThreadServices::ResetAll();
     HookLog().clear();
 }
 

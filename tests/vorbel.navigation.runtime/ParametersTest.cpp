@@ -113,7 +113,10 @@ protected:
 
 TEST_F(PoolReturnTest, APushedViewsBagGoesBackToThePoolOnceItIsShown) {
     ChangeSceneNow("Title");
-    ParametersPool::ResetForTests();
+    // The scene change's own bags are back in the pool: take them out, so that only ours can return.
+    std::vector<ParametersPtr> earlier;
+    while (ParametersPool::CountInactive() > 0) earlier.push_back(ParametersPool::Get());
+    const size_t created = ParametersPool::CountAll();
     ParametersPtr bag = ParametersPool::Get();
     bag->Add("ingame_ui", 42);
     auto push = Nav().PushAsync<TestPage>(MakeConfig("A", ContentLayer::Page, TransitionType::None, bag));
@@ -123,7 +126,7 @@ TEST_F(PoolReturnTest, APushedViewsBagGoesBackToThePoolOnceItIsShown) {
     // Exactly once: the next two bags are the returned one and a new one.
     EXPECT_EQ(ParametersPool::Get(), bag);
     EXPECT_NE(ParametersPool::Get(), bag);
-    EXPECT_EQ(ParametersPool::CountAll(), 2u);
+    EXPECT_EQ(ParametersPool::CountAll(), created + 2);
     EXPECT_TRUE(WarningsAndErrors().empty());
 }
 

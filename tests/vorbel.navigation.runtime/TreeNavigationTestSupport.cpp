@@ -5,6 +5,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -64,13 +65,8 @@ void TreeFixture::TearDown() {
     platform::Node::FlushPendingDestroys();
     platform::Time::SetTimeScale(1.0);
     platform::Resources::RemoveUnloadHandler(_unloadHandler);
-    platform::SceneManager::ResetForTests();
-    SceneController::ResetForTests();
-    platform::TemplateCatalog::ResetForTests();
-    ParametersPool::ResetForTests();
     platform::TaskRuntime::SetUnobservedExceptionHandler(_previousHandler);
-    platform::PlatformLog::ResetSink();
-    VorbelGames::Logging::Log::ResetForTests();
+    platform::ThreadServices::ResetAll();
     HookLog().clear();
 }
 

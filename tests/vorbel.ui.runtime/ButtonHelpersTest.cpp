@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/SpriteMetrics.h"
 #include "platform/ui/Text.h"
 #include "tests/vorbel.ui.runtime/WidgetTestSupport.h"
@@ -17,10 +18,7 @@ namespace {
 
 class ButtonHelpersTest : public ::testing::Test, public widget_test::WidgetFixture {
 protected:
-    void TearDown() override {
-        Log::ResetForTests();
-        SpriteMetricsProvider::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 }  // namespace

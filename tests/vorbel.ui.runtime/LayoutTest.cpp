@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
 #include "tests/vorbel.ui.runtime/WidgetTestSupport.h"
 #include "vorbel.ui.runtime/Layout/CanvasSafeArea.h"
 #include "vorbel.ui.runtime/Layout/DynamicGrid.h"
@@ -12,7 +13,7 @@ namespace {
 
 class LayoutTest : public ::testing::Test, public widget_test::WidgetFixture {
 protected:
-    void TearDown() override { Screen::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 void ExpectNear(Vector2 a, Vector2 b) {

@@ -5,6 +5,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TemplateCatalog.h"
 #include "tests/vorbel.ui.runtime/WidgetTestSupport.h"
@@ -26,7 +27,7 @@ protected:
         label = node.CreateChild("Value")->AddComponent<Text>();
         bar = node.AddComponent<ProgressBarController>();  // takes the slider and the label itself
     }
-    void TearDown() override { Log::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     // Frames until the task ends, and every value the slider showed meanwhile.
     std::vector<float> RunToEnd(const Task<float>& task) {
@@ -239,7 +240,7 @@ protected:
         bar->_cellTemplate = "Ui/StarCell";
         bar->_checkMarkName = "Check";
     }
-    void TearDown() override { TemplateCatalog::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     std::vector<bool> Shown() const {
         std::vector<bool> out;

@@ -18,8 +18,6 @@ namespace widget_test {
 class WidgetFixture {
 public:
     WidgetFixture() {
-        platform::Screen::ResetForTests();
-        platform::Time::SetTimeScale(1);
         input.AddSource(script);
         canvas = uitest::MakeCanvas();
     }

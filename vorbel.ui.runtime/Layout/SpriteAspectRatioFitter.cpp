@@ -4,25 +4,26 @@
 #include <vector>
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/ThreadList.h"
 
 namespace VorbelGames::TwoD {
 
 namespace {
-thread_local std::vector<OrthographicCamera*> t_cameras;
+using Cameras = platform::ThreadList<OrthographicCamera>;
 }
 
 OrthographicCamera* OrthographicCamera::FindWithTag(const std::string& tag) {
-    for (OrthographicCamera* c : t_cameras)
+    for (OrthographicCamera* c : Cameras::Items())
         if (c->tag == tag) return c;
     return nullptr;
 }
 
 void OrthographicCamera::OnEnable() {
-    t_cameras.push_back(this);
+    Cameras::Add(this);
 }
 
 void OrthographicCamera::OnDisable() {
-    std::erase(t_cameras, this);
+    Cameras::Remove(this);
 }
 
 float SpriteAspectRatioFitter::ScaleFor(platform::Vector2 spriteSize, platform::Vector2 screenSize,

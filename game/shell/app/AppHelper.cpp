@@ -11,6 +11,7 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Task.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/Haptics.h"
 
 namespace Helper {
@@ -60,8 +61,9 @@ int AppHelper::TargetFrameRate() {
     return FrameRate();
 }
 
-void AppHelper::ResetForTests() {
-    FrameRate() = 0;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.AppHelper",
+                                              [] { FrameRate() = 0; }};
+}  // namespace
 
 }  // namespace Helper

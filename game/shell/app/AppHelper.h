@@ -21,7 +21,6 @@ public:
     // The frame rate the front end should pace the loop to; 0 (the front end's own choice) until
     // Initialize has run.
     static int TargetFrameRate();
-    static void ResetForTests();
 };
 
 }  // namespace Helper

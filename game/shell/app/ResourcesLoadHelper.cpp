@@ -1,6 +1,7 @@
 #include "game/shell/app/ResourcesLoadHelper.h"
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/ThreadServices.h"
 
 namespace Tarnok {
 
@@ -26,8 +27,9 @@ void ResourcesLoadHelper::RequestAtlas(const std::string& atlasName) {
     if (Handler()) Handler()(atlasName);
 }
 
-void ResourcesLoadHelper::ResetForTests() {
-    Handler() = nullptr;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.ResourcesLoadHelper",
+                                              [] { Handler() = nullptr; }};
+}  // namespace
 
 }  // namespace Tarnok

@@ -15,7 +15,6 @@ public:
     static bool IsInitialized();
     // A view's late request for the atlas `atlasName`; without the handler it goes unanswered.
     static void RequestAtlas(const std::string& atlasName);
-    static void ResetForTests();
 };
 
 }  // namespace Tarnok

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "platform/audio/Audio.h"
+#include "platform/core/ThreadServices.h"
 
 namespace Helper {
 
@@ -170,8 +171,9 @@ const std::string& AudioHelper::strBingoBall() {
     return State().strBingoBall;
 }
 
-void AudioHelper::ResetForTests() {
-    State() = AudioHelperState{};
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.AudioHelper",
+                                              [] { State() = AudioHelperState{}; }};
+}  // namespace
 
 }  // namespace Helper

@@ -49,8 +49,6 @@ public:
     // The name of the last ball call.
     static const std::string& strBingoBall();
 
-    static void ResetForTests();
-
 private:
     static bool Guarded();
 };

@@ -1,5 +1,6 @@
 #include "game/shell/feedback/NoticeHelper.h"
 
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 
 namespace Helper {
@@ -38,8 +39,9 @@ void NoticeHelper::Show(std::string_view key, const std::vector<std::string>& ar
     if (presenter) presenter(Text(key, args));
 }
 
-void NoticeHelper::ResetForTests() {
-    Slot() = nullptr;
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.NoticeHelper",
+                                              [] { Slot() = nullptr; }};
+}  // namespace
 
 }  // namespace Helper

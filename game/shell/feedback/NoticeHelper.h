@@ -25,8 +25,6 @@ public:
     // The notice's text in the current language.
     static std::string Text(std::string_view key, const std::vector<std::string>& args = {});
     static void Show(std::string_view key, const std::vector<std::string>& args = {});
-
-    static void ResetForTests();
 };
 
 }  // namespace Helper

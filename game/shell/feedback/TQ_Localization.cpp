@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 
 namespace TQ {
@@ -31,9 +32,10 @@ TQ_Localization& TQ_Localization::Instance() {
     return *Slot();
 }
 
-void TQ_Localization::ResetForTests() {
-    Slot().reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Services, "game.TQ_Localization",
+                                              [] { Slot().reset(); }};
+}  // namespace
 
 std::string TQ_Localization::GetText(std::string_view key, eTextCategory category) {
     return GetText(key, ToString(category));

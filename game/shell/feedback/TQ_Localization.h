@@ -13,7 +13,6 @@ std::string_view ToString(eTextCategory category);
 class TQ_Localization {
 public:
     static TQ_Localization& Instance();
-    static void ResetForTests();
 
     std::string GetText(std::string_view key, eTextCategory category);
     std::string GetText(std::string_view key, std::string_view category);

@@ -6,6 +6,7 @@
 
 #include "game/shell/pool/TQ_Table.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -38,9 +39,10 @@ TQ_PoolManager& TQ_PoolManager::Instance() {
     return *t_manager;
 }
 
-void TQ_PoolManager::ResetForTests() {
-    t_manager.reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "game.TQ_PoolManager",
+                                              [] { t_manager.reset(); }};
+}  // namespace
 
 std::string TQ_PoolManager::CategoryName(ePoolMgrCategory category) {
     switch (category) {

@@ -14,7 +14,6 @@ public:
     enum class ePoolMgrCategory { Ui = 0, Block = 1, MAX = 2 };
 
     static TQ_PoolManager& Instance();
-    static void ResetForTests();
     static std::string CategoryName(ePoolMgrCategory category);
 
     bool bLoaded = false;

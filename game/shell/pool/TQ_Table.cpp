@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Resources.h"
 #include "platform/tsv/TsvReader.h"
 
@@ -48,9 +49,10 @@ TQ_Table& TQ_Table::Instance() {
     return *t_table;
 }
 
-void TQ_Table::ResetForTests() {
-    t_table.reset();
-}
+namespace {
+const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Views, "game.TQ_Table",
+                                              [] { t_table.reset(); }};
+}  // namespace
 
 void TQ_Table::Init() {
     if (tableCount <= 0) return;

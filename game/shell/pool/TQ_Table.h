@@ -37,7 +37,6 @@ public:
     static constexpr const char* TBL_POOL_FILE = "tbl_pool.txt";
 
     static TQ_Table& Instance();
-    static void ResetForTests();
 
     int tableCount = 999;
 

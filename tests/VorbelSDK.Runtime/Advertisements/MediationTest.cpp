@@ -9,6 +9,7 @@
 #include "platform/core/Awaitables.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 using namespace VorbelGames::Advertisements;
 
@@ -115,8 +116,7 @@ protected:
     }
     void TearDown() override {
         if (root) root->DestroyImmediate();
-        VorbelGames::Logging::Log::ResetForTests();
-        platform::PlatformLog::ResetSink();
+        platform::ThreadServices::ResetAll();
     }
     void Initialize(bool autoNextLoad = true, float delay = 1) {
         auto init = network->InitializeAsync(kPages, autoNextLoad, delay);

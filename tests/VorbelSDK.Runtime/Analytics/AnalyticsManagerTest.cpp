@@ -8,6 +8,7 @@
 #include "platform/core/Awaitables.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/TaskCompletionSource.h"
+#include "platform/core/ThreadServices.h"
 #include "tests/platform/device/DeviceTestSupport.h"
 
 namespace {
@@ -64,10 +65,7 @@ struct ManagerFixture : ::testing::Test {
         Log::SetLevel(Log::LogLevel::Verbose);
         platform::AnalyticsClient::Install(client);
     }
-    ~ManagerFixture() override {
-        Log::ResetForTests();
-        platform::AnalyticsClient::ResetForTests();
-    }
+    ~ManagerFixture() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(ManagerFixture, OnlyGameAnalyticsHasAnAdapter) {
@@ -151,7 +149,7 @@ TEST_F(ManagerFixture, GameAnalyticsAdapterWritesTheClientsEvents) {
 }
 
 TEST_F(ManagerFixture, GameAnalyticsWithoutAClientWarnsAndDropsEvents) {
-    platform::AnalyticsClient::ResetForTests();
+    platform::AnalyticsClient::Install(nullptr);
     manager.AddAnalytics({AnalyticsType::GameAnalytics});
     platform::Task<void> start = manager.InitializeAsync();
     EXPECT_TRUE(start.IsCompletedSuccessfully());

@@ -10,6 +10,7 @@
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignCache.h"
 #include "VorbelSDK.Runtime/CrossPromotion/CampaignHelper.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/image/PngCodec.h"
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
@@ -55,15 +56,9 @@ struct CampaignFixture : servertest::SdkFixture {
         setup.cacheFolder = cache.Path();
         setup.urlOpener = opener;
         platform::Device::Install(std::make_shared<platform::DeviceFacts>(setup));
-        VorbelGames::CampaignHelper::ResetForTests();
-        VorbelGames::CampaignCache::ResetForTests();
         server.Answer("POST", "/api/v2/app/versioncheck", {200, R"({"data":["1.0.0"],"error":""})"});
     }
-    ~CampaignFixture() {
-        platform::Device::ResetForTests();
-        VorbelGames::CampaignHelper::ResetForTests();
-        VorbelGames::CampaignCache::ResetForTests();
-    }
+    ~CampaignFixture() { platform::ThreadServices::ResetAll(); }
 
     void ServeIcon(const std::string& path, const std::string& bytes) {
         server.Answer("GET", path, {200, bytes, "image/png"});

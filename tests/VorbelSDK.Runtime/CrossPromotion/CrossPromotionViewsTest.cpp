@@ -6,6 +6,7 @@
 #include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "VorbelSDK.Runtime/CrossPromotion/ScrollCrossPromotionButton.h"
 #include "platform/core/Random.h"
+#include "platform/core/ThreadServices.h"
 #include "tests/VorbelSDK.Runtime/CrossPromotion/CrossPromotionTestSupport.h"
 
 using namespace VorbelGames;
@@ -173,11 +174,10 @@ TEST(CampaignSpread, EqualWeightsTakeTurnsAheadOfLighterOnes) {
         anyLast.insert(spread.SetCampaignListBySpreadMethod(list)[2].name);
     }
     EXPECT_EQ(anyLast.size(), 3u);
-    platform::Random::ResetForTests();
 }
 
 TEST(CampaignHelper, MarketLinksAndLists) {
-    CampaignHelper::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(CampaignHelper::GetMarketUrl("1", "com.store.app", "77"),
               CampaignHelper::Settings().storeDetailsUrlBase + "com.store.app");
     EXPECT_EQ(CampaignHelper::GetMarketUrl("1", "com.other", "77"),

@@ -6,6 +6,7 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Task.h"
+#include "platform/core/ThreadServices.h"
 
 namespace fsm_test {
 
@@ -16,10 +17,7 @@ struct LogCapture {
             [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
-    ~LogCapture() {
-        VorbelGames::Logging::Log::ResetForTests();
-        platform::PlatformLog::ResetSink();
-    }
+    ~LogCapture() { platform::ThreadServices::ResetAll(); }
     bool Has(const std::string& line) const {
         for (auto& l : lines)
             if (l == line) return true;

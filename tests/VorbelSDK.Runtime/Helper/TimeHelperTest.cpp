@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 using namespace Helper;
 using platform::HeadlessLoop;
@@ -12,8 +13,7 @@ using platform::HeadlessLoop;
 namespace {
 struct Fixture {
     HeadlessLoop h;
-    Fixture() { TimeHelper::ResetForTests(); }
-    ~Fixture() { TimeHelper::ResetForTests(); }
+    ~Fixture() { platform::ThreadServices::ResetAll(); }
 };
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Console.h"
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "platform/core/ThreadServices.h"
 
 using platform::LogType;
 using platform::PlatformLog;
@@ -19,8 +20,7 @@ protected:
     }
     void TearDown() override {
         if (root) root->DestroyImmediate();
-        VorbelGames::Logging::Log::ResetForTests();
-        PlatformLog::ResetSink();
+        platform::ThreadServices::ResetAll();
     }
     std::vector<std::string> Messages() const {
         std::vector<std::string> out;

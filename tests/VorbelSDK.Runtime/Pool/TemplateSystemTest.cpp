@@ -6,6 +6,7 @@
 #include "VorbelSDK.Runtime/Pool/SimpleTemplatePool.h"
 #include "VorbelSDK.Runtime/Pool/TemplateSystem.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/UiSystem.h"
 
 using namespace VorbelGames::Utility;
@@ -24,7 +25,7 @@ protected:
         templates->Load("Effects", {{"Spark", "Views/Effects", 5}});
         parent = host->CreateChild("Parent");
     }
-    void TearDown() override { TemplateCatalog::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     HeadlessLoop loop;
     NodePtr host;

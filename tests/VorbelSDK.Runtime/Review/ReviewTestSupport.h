@@ -12,6 +12,7 @@
 #include "VorbelSDK.Runtime/Review/StoreReview.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/TemplateCatalog.h"
@@ -35,15 +36,7 @@ protected:
         VorbelGames::ServerHelper::SetAppFacts(app);
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
-    void TearDown() override {
-        VorbelGames::Store::StoreReview::ResetForTests();
-        VorbelGames::ServerHelper::ResetForTests();
-        VorbelGames::Logging::Log::ResetForTests();
-        platform::Device::ResetForTests();
-        platform::PlayerPrefs::ResetForTests();
-        platform::TemplateCatalog::ResetForTests();
-        platform::PlatformLog::ResetSink();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     std::shared_ptr<RecordingAppFacts> app = std::make_shared<RecordingAppFacts>();
     std::vector<std::string> lines;

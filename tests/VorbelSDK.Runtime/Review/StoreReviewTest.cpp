@@ -84,7 +84,7 @@ TEST_F(StoreReviewTest, TheBrowserFlowOffersOnlyWebPages) {
 
     // Without device facts there is nothing to open the page with.
     lines.clear();
-    StoreReview::ResetForTests();
+    StoreReview::SetClient(nullptr);
     StoreReview::Request();
     EXPECT_EQ(lines, std::vector<std::string>{"[E] [StoreReview] LaunchFailed"});
     EXPECT_TRUE(opened.empty());

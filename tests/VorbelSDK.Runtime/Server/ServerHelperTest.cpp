@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
 
 using namespace VorbelGames;
@@ -11,11 +12,8 @@ using platform::HttpRequest;
 namespace {
 struct HelperFixture : ::testing::Test {
     std::shared_ptr<servertest::FakeAppFacts> facts = std::make_shared<servertest::FakeAppFacts>();
-    HelperFixture() {
-        ServerHelper::ResetForTests();
-        ServerHelper::SetAppFacts(facts);
-    }
-    ~HelperFixture() override { ServerHelper::ResetForTests(); }
+    HelperFixture() { ServerHelper::SetAppFacts(facts); }
+    ~HelperFixture() override { platform::ThreadServices::ResetAll(); }
 };
 }  // namespace
 
@@ -80,6 +78,6 @@ TEST_F(HelperFixture, SettingsAreResetAndTheDefaultFactsStandInWhenNoneAreGiven)
     EXPECT_EQ(ServerHelper::AppFacts().ApplicationIdentifier(),
               DefaultAppFacts::DEFAULT_APPLICATION_IDENTIFIER);
     EXPECT_EQ(ServerHelper::AppFacts().ApplicationVersion(), DefaultAppFacts::DEFAULT_APPLICATION_VERSION);
-    ServerHelper::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(ServerHelper::RequestTimeoutSeconds(), 0);
 }

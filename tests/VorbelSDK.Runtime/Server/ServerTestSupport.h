@@ -12,6 +12,7 @@
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
 #include "VorbelSDK.Runtime/Server/ServerTime.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/net/HttpClient.h"
 #include "platform/net/Reachability.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
@@ -78,19 +79,11 @@ struct SdkFixture {
 
     SdkFixture() {
         platform::PlayerPrefs::UseStore(prefs);
-        VorbelGames::ServerHelper::ResetForTests();
         VorbelGames::ServerHelper::SetAppFacts(facts);
-        VorbelGames::Server::ServerTime::ResetForTests();
         platform::Reachability::SetOverride(platform::NetworkReachability::ReachableViaLocalArea);
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
-    ~SdkFixture() {
-        platform::PlayerPrefs::ResetForTests();
-        VorbelGames::ServerHelper::ResetForTests();
-        VorbelGames::Server::ServerTime::ResetForTests();
-        platform::Reachability::ResetForTests();
-        VorbelGames::Logging::Log::ResetForTests();
-    }
+    ~SdkFixture() { platform::ThreadServices::ResetAll(); }
 
     bool RunUntil(const std::function<bool()>& done, double seconds = 5.0) {
         return nettest::RunUntilReal(loop, done, seconds);

@@ -69,7 +69,6 @@ TEST(VersionRule, HighestVersionKeepsTheFirstOfEqualsAndLogsIt) {
     for (const auto& c : cases) EXPECT_EQ(ServerConnector::GetHighestVersionString(c.list), c.highest);
     EXPECT_TRUE(log.Has("[V] [ServerConnector] GetHighestVersionString result: 1.10.0")) << log.Dump();
     EXPECT_TRUE(log.Has("[V] [ServerConnector] GetHighestVersionString result: ")) << log.Dump();
-    Logging::Log::ResetForTests();
 }
 
 TEST(VersionRule, HigherThanLatestComparesTheCommonComponents) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
+
 namespace {
 
 using platform::Node;
@@ -36,10 +38,7 @@ struct ComponentSingletonTest : ::testing::Test {
             scene.AddRootNode(root);
         });
     }
-    ~ComponentSingletonTest() override {
-        SceneManager::ResetForTests();
-        Node::FlushPendingDestroys();
-    }
+    ~ComponentSingletonTest() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(ComponentSingletonTest, CreatedOnFirstUseAndKeptAcrossSceneChanges) {

@@ -15,6 +15,7 @@
 #include "VorbelSDK.Runtime/Service/VorbelService.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/device/MachineIdentity.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
@@ -37,22 +38,29 @@ struct ServiceFixture : ::testing::Test {
         std::make_shared<platform::MemoryAnalyticsClient>([] { return int64_t{1}; });
     std::shared_ptr<platform::RecordingUrlOpener> opener = std::make_shared<platform::RecordingUrlOpener>();
 
+    struct Parts {
+        bool store = true;
+        bool device = true;
+    };
+
     ServiceFixture() {
         root.Write("etc/machine-id", std::string(MACHINE) + "\n");
-        platform::PlayerPrefs::UseStore(prefs, TestSecrets());
-        platform::AnalyticsClient::Install(analytics);
-        InstallDevice(Setup());
-        VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
+        Install(Parts{});
     }
-    ~ServiceFixture() override {
-        VorbelGames::VorbelService::ResetForTests();
-        VorbelGames::LoginHelper::ResetForTests();
-        VorbelGames::EasyBuildSettings::ResetForTests();
-        VorbelGames::ServerHelper::ResetForTests();
-        VorbelGames::Logging::Log::ResetForTests();
-        platform::Device::ResetForTests();
-        platform::AnalyticsClient::ResetForTests();
-        platform::PlayerPrefs::ResetForTests();
+    ~ServiceFixture() override { platform::ThreadServices::ResetAll(); }
+
+    // A new launch on this thread: nothing in memory, the same store (when it is part) and the log
+    // still captured.
+    void Relaunch(Parts parts) {
+        platform::ThreadServices::ResetAll();
+        log.Attach();
+        Install(parts);
+    }
+    void Install(Parts parts) {
+        if (parts.store) platform::PlayerPrefs::UseStore(prefs, TestSecrets());
+        platform::AnalyticsClient::Install(analytics);
+        if (parts.device) InstallDevice(Setup());
+        VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
 
     platform::DeviceSetup Setup(std::map<std::string, std::string> env = {{"LANG", "ko_KR.UTF-8"}}) const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
+
 namespace {
 
 struct Counted : VorbelGames::Singleton<Counted> {
@@ -15,16 +17,15 @@ struct SelfReading : VorbelGames::Singleton<SelfReading> {
 };
 
 TEST(Singleton, CreatedOnFirstUseAndResettable) {
-    Counted::ResetForTests();
+    platform::ThreadServices::ResetAll();
     Counted::constructed = 0;
     EXPECT_FALSE(Counted::HasInstance());
     Counted::Instance().value = 5;
     EXPECT_EQ(Counted::Instance().value, 5);
     EXPECT_EQ(Counted::constructed, 1);
-    Counted::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(Counted::Instance().value, 0);
     EXPECT_EQ(Counted::constructed, 2);
-    Counted::ResetForTests();
 }
 
 TEST(Singleton, ReadingTheInstanceFromItsOwnConstructorIsAProgrammingError) {

@@ -88,7 +88,7 @@ TEST_F(ServiceFixture, AnEmptyAdvertisingAnswerFallsBackToTheDeviceIdentifier) {
 
 TEST_F(ServiceFixture, AStoredIdentifierWinsOverTheDeviceOne) {
     LoginHelper::SetNewUID("player-42");
-    LoginHelper::ResetForTests();  // a new launch: nothing in memory
+    Relaunch({});
     log.lines.clear();
 
     platform::Task<void> start = VorbelService::Instance().InitializeAsync();
@@ -113,7 +113,7 @@ TEST_F(ServiceFixture, ADeletedIdentifierCountsAsBrokenAtTheNextLaunch) {
 }
 
 TEST_F(ServiceFixture, StartUpWithoutAPreferenceStoreFailsLoudlyAndStartsNoAnalytics) {
-    platform::PlayerPrefs::ResetForTests();
+    Relaunch({.store = false});
     VorbelService& service = VorbelService::Instance();
     service.SetupAnalytics({AnalyticsType::GameAnalytics});
 
@@ -136,7 +136,7 @@ TEST_F(ServiceFixture, StartUpWithoutAPreferenceStoreFailsLoudlyAndStartsNoAnaly
 }
 
 TEST_F(ServiceFixture, StartUpWithoutDeviceFactsFailsLoudly) {
-    platform::Device::ResetForTests();
+    Relaunch({.device = false});
     platform::Task<void> start = VorbelService::Instance().InitializeAsync();
     ASSERT_TRUE(start.IsFaulted());
     EXPECT_THROW(start.GetResult(), std::logic_error);
@@ -151,7 +151,7 @@ TEST_F(ServiceFixture, ResettingTheServiceWhileItWaitsEndsTheStartUpAsCancelled)
     InstallDevice(setup);
 
     platform::Task<void> start = VorbelService::Instance().InitializeAsync();
-    VorbelService::ResetForTests();
+    Relaunch({});
     EXPECT_FALSE(start.IsCompleted());  // resumes on the next frame, not inside the destructor
     Frames(1);
     EXPECT_TRUE(start.IsCanceled());

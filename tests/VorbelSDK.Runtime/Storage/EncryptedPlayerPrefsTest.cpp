@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <rapidcheck/gtest.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/crypto/Base64.h"
 #include "platform/prefs/EulerRotation.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
@@ -20,7 +21,7 @@ namespace {
 class EncryptedPrefs : public ::testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::UseStore(store, TestSecrets()); }
-    void TearDown() override { PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     std::string Stored(std::string_view key) const { return store->GetString(Prefs::StoredName(key)); }
     void Tamper(std::string_view key, std::string stored) const {
         store->SetString(Prefs::StoredName(key), std::move(stored));
@@ -58,7 +59,7 @@ RC_GTEST_PROP(EncryptedPrefsProperty, ChangingAnyOneCharacterOfAStoredValueReads
               "default");
     // The bad value stays until the key is written again.
     RC_ASSERT(PlayerPrefs::GetString(Prefs::StoredName("key")) == stored);
-    PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
 }
 
 TEST_F(EncryptedPrefs, MalformedStoredTextsReadAsTheDefault) {

@@ -26,5 +26,4 @@ TEST(ProtectedRecordCodec, TheThreadsCodecFollowsTheSecretsNotTheStore) {
 
     platform::PlayerPrefs::UseMemoryStore(TestSecrets());  // back to the first secrets
     EXPECT_EQ(ProtectedRecordCodec::ForCurrentThread()->SaltForKey(), first->SaltForKey());
-    platform::PlayerPrefs::ResetForTests();
 }

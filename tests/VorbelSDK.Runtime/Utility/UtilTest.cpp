@@ -8,6 +8,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "platform/core/Awaitables.h"
+#include "platform/core/ThreadServices.h"
 
 using namespace VorbelGames::Utility;
 using namespace platform;
@@ -110,8 +111,7 @@ TEST(Util, CheckHangulLogsEachCharactersCategory) {
     platform::PlatformLog::SetSink([&](platform::LogType, std::string_view l) { lines.emplace_back(l); });
     VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     Util::CheckHangul("A한");
-    VorbelGames::Logging::Log::ResetForTests();
-    platform::PlatformLog::ResetSink();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(lines,
               (std::vector<std::string>{"[V] [Util] A : UppercaseLetter", "[V] [Util] 한 : OtherLetter"}));
 }

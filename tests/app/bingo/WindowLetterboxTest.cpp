@@ -84,7 +84,6 @@ TEST(WindowLetterboxTest, TheGameIsDrawnCentredAndAClickOnItsPauseButtonPausesIt
         }
         EXPECT_TRUE(view.IsPauseOpen());
     }
-    platform::Screen::ResetForTests();
 }
 
 }  // namespace

@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
 
 #include "app/common/BatchRunner.h"
 #include "app/common/MatchSession.h"
 #include "game/play/MatchHost.h"
 #include "platform/localization/Localization.h"
-#include "platform/scene/Resources.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/app/common/MatchTestUtil.h"
 
@@ -189,15 +191,31 @@ TEST(MatchTest, TheWindowKeepsTheResultPanelUntilControlGoesBack) {
 TEST(MatchTest, AMonkeyMatchIsTheSameWhateverTheThreadPlayedBefore) {
     // The monkey's random taps meet the board where the shake after a wrong tap left it, and the
     // shake's jitter comes from the presentation's per-thread generator: it must restart per match.
-    for (uint64_t seed : {3u}) {
-        std::vector<std::string> fresh, afterAnother;
-        std::thread([&] { fresh = PlayLogged("monkey", seed).lines; }).join();
-        std::thread([&] {
-            PlayLogged("monkey", seed + 100);
-            afterAnother = PlayLogged("monkey", seed).lines;
+    // Whatever the thread did before, even a match left in the middle, leaves no trace.
+    const uint64_t seed = 3;
+    std::vector<std::string> fresh;
+    std::thread([&] { fresh = PlayLogged("monkey", seed).lines; }).join();
+    ASSERT_FALSE(fresh.empty());
+    const std::vector<std::pair<std::string, std::function<void()>>> before = {
+        {"another monkey match", [] { PlayLogged("monkey", seed + 100); }},
+        {"a two-card match of a minute",
+         [] {
+             PlayLogged("human", 8, {{"CardCount", "2"}, {"PlayTime", "60"}});
+         }},
+        {"a match left in the middle",
+         [] {
+             HeadlessMatchSetup setup = Quiet("perfect", 5);
+             setup.stopAfterFrames = 60L * 20;
+             PlayHeadlessMatch(setup);
+         }},
+    };
+    for (const auto& [what, play] : before) {
+        std::vector<std::string> after;
+        std::thread([&, &play = play] {
+            play();
+            after = PlayLogged("monkey", seed).lines;
         }).join();
-        ASSERT_FALSE(fresh.empty());
-        EXPECT_EQ(afterAnother, fresh) << "seed " << seed;
+        EXPECT_EQ(after, fresh) << "after " << what;
     }
 }
 
@@ -210,17 +228,17 @@ TEST(MatchTest, AStuckMatchIsReportedAsSuch) {
 }
 
 TEST(MatchTest, ABareMatchShowsItsCaptionsFromTheTermTables) {
-    platform::Localization::ResetForTests();
-    const std::filesystem::path root = platform::Resources::AssetRoot();
-    platform::Resources::SetAssetRoot(BINGO_SOURCE_DIR "/assets");
-    PrepareMatchThread(std::nullopt);
-    platform::Resources::SetAssetRoot(root);
-    for (const char* term : {"UI/Play_Score", "UI/Play_Fever", "UI/Play_Item", "UI/Play_Card1Of2"}) {
-        const std::string text = platform::Localization::GetTranslation(term);
-        EXPECT_FALSE(text.empty()) << term;
-        EXPECT_NE(text, term) << "a raw term on the play screen";
-    }
-    platform::Localization::ResetForTests();
+    bool looked = false;
+    PlayHeadlessMatch(Quiet("idle", 3), [&](MatchSession&) {
+        for (const char* term : {"UI/Play_Score", "UI/Play_Fever", "UI/Play_Item", "UI/Play_Card1Of2"}) {
+            const std::string text = platform::Localization::GetTranslation(term);
+            EXPECT_FALSE(text.empty()) << term;
+            EXPECT_NE(text, term) << "a raw term on the play screen";
+        }
+        looked = true;
+        return false;
+    });
+    EXPECT_TRUE(looked);
 }
 
 }  // namespace

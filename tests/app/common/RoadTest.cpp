@@ -18,6 +18,7 @@
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"
@@ -33,11 +34,13 @@ std::filesystem::path Assets() {
 
 class RoadTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::PlatformLog::SetSink(
-            [this](platform::LogType, std::string_view line) { _log.emplace_back(line); });
+    // The road starts from reset services: the log is taken once they are.
+    void CaptureLog(HeadlessRoadSetup& setup) {
+        setup.prepareThread = [this] {
+            platform::PlatformLog::SetSink(
+                [this](platform::LogType, std::string_view line) { _log.emplace_back(line); });
+        };
     }
-    void TearDown() override { platform::PlatformLog::ResetSink(); }
     bool Logged(const std::string& part) const {
         for (const std::string& line : _log)
             if (line.find(part) != std::string::npos) return true;
@@ -55,6 +58,7 @@ TEST_F(RoadTest, ThePerfectBotPlaysTheRoadWithTheServerAway) {
     setup.road.seed = 40;
     setup.road.matches = 2;
     setup.road.tournament = 1;  // Expert: two cards, 120 s
+    CaptureLog(setup);
     const RoadOutcome road = PlayHeadlessRoad(setup);
     ASSERT_TRUE(road.ok) << road.error;
     ASSERT_EQ(road.matches.size(), 2u);
@@ -128,6 +132,7 @@ TEST_F(RoadTest, AfterEveryMatchTheLobbyIsDrawnAndTakesClicksWhateverTheServerDo
         setup.road.bot = "perfect";
         setup.road.seed = 5;
         setup.road.matches = 2;
+        CaptureLog(setup);
 
         size_t lobbyChecks = 0;
         long lobbyFrames = 0;
@@ -206,7 +211,7 @@ std::vector<int32_t> StoredBests(const std::filesystem::path& folder) {
          {TQ_StorageKeys::KEY_SKILLZ_DAILY_SCORE, TQ_StorageKeys::KEY_SKILLZ_WEEKLY_SCORE,
           TQ_StorageKeys::KEY_SKILLZ_TOTAL_SCORE})
         bests.push_back(TQ_PlayerPrefs::GetInt(TQ_BestRecords::RecordKey(key, "Card1"), -1));
-    platform::PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
     return bests;
 }
 

@@ -12,6 +12,7 @@
 #include "game/storage/TQ_PlayCounters.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/Pcg32.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
@@ -62,8 +63,6 @@ class CoreMatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         platform::PlayerPrefs::UseMemoryStore(TestSecrets());
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
         TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(5)](int32_t min, int32_t max) mutable {
             return source.Range(min, max);
         });
@@ -71,11 +70,7 @@ protected:
         _fixed = loop.Loop().OnFixedUpdate([this] { core.Step(platform::Time::deltaTime()); });
         core.SetObserver(&rec);
     }
-    void TearDown() override {
-        TQ_Util::SetSeedSource(nullptr);
-        TQ_DataManager::Reset();
-        platform::PlayerPrefs::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     void Start(int cards) {
         TQ_DataManager::Instance().playCardType = static_cast<Game_Enum::ePlayCardType>(cards);
         core.SetUpAlone(host);

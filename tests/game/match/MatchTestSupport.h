@@ -15,6 +15,7 @@
 #include "game/rules/TQ_DataManager.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/Task.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/VorbelSDK.Runtime/Server/ServerTestSupport.h"
 
@@ -67,20 +68,13 @@ struct MatchFixture : servertest::SdkFixture {
     std::shared_ptr<RecordingRouter> router = std::make_shared<RecordingRouter>();
 
     MatchFixture() {
-        platform::tournament::TournamentLobby::Reset();
-        TQ_DataManager::Reset();
-        SkillzGameController::ResetForTests();
         VorbelGames::ServerHelper::SetUrl(server.Url());
         server.Answer("PUT", "/api/skillz/match/begin", {200, R"({"data":"ok","error":""})"});
         server.Answer("PUT", "/api/skillz/match/end", {200, R"({"data":"ok","error":""})"});
         Controller().SetSceneRouter(router);
         Controller().SetDateSource([] { return TODAY; });
     }
-    ~MatchFixture() {
-        platform::tournament::TournamentLobby::Reset();
-        SkillzGameController::ResetForTests();
-        TQ_DataManager::Reset();
-    }
+    ~MatchFixture() { platform::ThreadServices::ResetAll(); }
 
     static SkillzGameController& Controller() { return SkillzGameController::Instance(); }
     static platform::tournament::TournamentLobby& Lobby() {

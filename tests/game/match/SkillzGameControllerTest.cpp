@@ -5,6 +5,7 @@
 #include "game/shell/feedback/ConfigHelper.h"
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/json/JsonValue.h"
 #include "tests/game/match/MatchTestSupport.h"
 
@@ -209,8 +210,7 @@ TEST_F(SkillzGameControllerTest, ResettingTheControllerMidReportLeavesNothingBeh
     Launch();
     Lobby().StartMatch(Setup());
     ASSERT_TRUE(RunUntil([&] { return !silent.Requests().empty(); }));
-    platform::tournament::TournamentLobby::Reset();
-    SkillzGameController::ResetForTests();
+    platform::ThreadServices::ResetAll();
     loop.Step(5);
     EXPECT_TRUE(failures.messages.empty());
 }

@@ -8,6 +8,7 @@
 
 #include "game/match/SkillzGameController.h"
 #include "game/rules/TQ_DataManager.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Scene.h"
 #include "platform/tournament/TournamentLobby.h"
@@ -23,9 +24,6 @@ protected:
     void SetUp() override {
         NavigationFixture::SetUp();
         platform::PlayerPrefs::UseMemoryStore();
-        TournamentLobby::Reset();
-        TQ_DataManager::Reset();
-        SkillzGameController::ResetForTests();
         RegisterSceneWithRoot("Blank", "");
         RegisterSceneWithRoot("Game", "GamePage");
         RegisterSceneWithRoot("Title", "TitlePage");
@@ -33,10 +31,7 @@ protected:
         RegisterView<TestPage>("TitlePage");
     }
     void TearDown() override {
-        TournamentLobby::Reset();
-        SkillzGameController::ResetForTests();
-        TQ_DataManager::Reset();
-        platform::PlayerPrefs::ResetForTests();
+        platform::ThreadServices::ResetAll();
         NavigationFixture::TearDown();
     }
     bool Logged(const std::string& hook) {

@@ -9,6 +9,7 @@
 #include "game/play/InGame_ThemeItem.h"
 #include "game/rules/TQ_Util.h"
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 
 TEST(EffectPopupsTest, TheTextsOfTheAddScoreAndAddBingoPopups) {
     EXPECT_EQ(InGame_EffectPopups::AddScoreText(1234567), "+1,234,567");
@@ -42,7 +43,7 @@ TEST(EffectPopupsTest, APoolKeepsWhatComesBackAndHandsItOutAgain) {
 }
 
 TEST(EffectPopupsTest, ThemeDurationsComeInTenthsFromTheirOwnStream) {
-    TQ_Util::ResetForTests();
+    platform::ThreadServices::ResetAll();
     for (int i = 0; i < 200; ++i) {
         const float v = InGame_ThemeItem::GetRandomValueForeAni(5, 10);
         EXPECT_GE(v, 5.0f);
@@ -51,5 +52,4 @@ TEST(EffectPopupsTest, ThemeDurationsComeInTenthsFromTheirOwnStream) {
     }
     EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::THEME_BG_ANI), 200u);
     EXPECT_EQ(TQ_Util::DrawCount(Game_Enum::eRandomType::BINGO_NUMBER), 0u);
-    TQ_Util::ResetForTests();
 }

@@ -5,6 +5,7 @@
 #include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/feedback/MMVibrationHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/NullHapticsBackend.h"
 #include "platform/ui/Text.h"
@@ -32,13 +33,12 @@ namespace {
 
 struct ClockFixture : ::testing::Test {
     void SetUp() override {
-        platform::Haptics::ResetForTests();
         MatchOptions options = Options(31, {});
         options.vibration = &vibration;
         rig.Start(options);
         ASSERT_TRUE(RunToStatus(rig, eInGameStatus::Play));
     }
-    void TearDown() override { platform::Haptics::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     // Steps frames until one fixed step has taken the clock below `before`.
     void StepOnce() {
         const float before = Data().remainTime.Get();

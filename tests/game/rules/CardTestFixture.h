@@ -9,18 +9,15 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "platform/core/Pcg32.h"
+#include "platform/core/ThreadServices.h"
 
 class CardTestFixture : public ::testing::Test {
 protected:
     void SetUp() override { SetUpGame(1, 11); }
-    void TearDown() override {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     void SetUpGame(int cards, uint64_t seed, std::vector<int> luck = {}) {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
+        platform::ThreadServices::ResetAll();
         TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(seed)](int32_t min, int32_t max) mutable {
             return source.Range(min, max);
         });

@@ -13,6 +13,7 @@
 #include "game/rules/InGame_BingoCardInfo.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 #include "platform/tournament/TournamentLobby.h"
 
@@ -46,9 +47,7 @@ struct Game : SkillzMatchDelegate {
 
     void Play(uint64_t seed, int cardCount) {
         cards = cardCount;
-        TournamentLobby::Reset();
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
+        platform::ThreadServices::ResetAll();
         SkillzCrossPlatform::LaunchSkillz(*this);
         MatchSetup setup;
         setup.seed = seed;
@@ -62,11 +61,7 @@ struct Game : SkillzMatchDelegate {
                 s.numbers[c][static_cast<size_t>(i)] = info.bingoCards[c].GetCell(i).GetNumber();
         return s;
     }
-    ~Game() override {
-        TournamentLobby::Reset();
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
-    }
+    ~Game() override { platform::ThreadServices::ResetAll(); }
 };
 
 void CheckValidCard(const InGame_BingoCard& card, const std::vector<int>& luck) {

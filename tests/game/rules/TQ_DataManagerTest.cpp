@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/rules/TQ_Util.h"
+#include "platform/core/ThreadServices.h"
 
 using L = Game_Enum::eBingoLetter;
 
@@ -15,15 +16,10 @@ namespace {
 class TQ_DataManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
         TQ_Util::SetSeedSource([](int32_t min, int32_t) { return min + 17; });
         TQ_Util::CreatRandom();
     }
-    void TearDown() override {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     TQ_DataManager& data = TQ_DataManager::Instance();
 };
 }  // namespace

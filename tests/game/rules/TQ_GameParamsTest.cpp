@@ -12,6 +12,7 @@
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/rules/TQ_DataManager.h"
+#include "platform/core/ThreadServices.h"
 
 using VorbelGames::Logging::Log;
 
@@ -83,8 +84,7 @@ protected:
     }
     void TearDown() override {
         platform::PlatformLog::SetSink(_previousSink);
-        Log::ResetForTests();
-        TQ_DataManager::Reset();
+        platform::ThreadServices::ResetAll();
     }
 
     void RunAllCases() {

@@ -10,15 +10,13 @@
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_ReferenceKernel.h"
 #include "game/rules/TQ_Util.h"
+#include "platform/core/ThreadServices.h"
 
 namespace {
 
 class TQ_RulesKernelTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        TQ_DataManager::Reset();
-        TQ_Util::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 // What idle matches dealt and drew, from their recorded event logs (tests/data/event-logs.tar.xz):

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 #include "platform/tournament/TournamentLobby.h"
 
@@ -13,8 +14,7 @@ using RT = Game_Enum::eRandomType;
 namespace {
 class TQ_UtilTest : public ::testing::Test {
 protected:
-    void SetUp() override { TQ_Util::ResetForTests(); }
-    void TearDown() override { TQ_Util::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 // A seed source that gives each stream the middle of its range and records the calls.

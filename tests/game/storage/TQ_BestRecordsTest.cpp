@@ -4,6 +4,7 @@
 
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
 
@@ -45,7 +46,7 @@ TEST(TQ_BestRecordsCalendar, LocalDateFollowsTheLocalCalendar) {
 class TQ_BestRecordsStore : public ::testing::Test {
 protected:
     void SetUp() override { platform::PlayerPrefs::UseMemoryStore(TestSecrets()); }
-    void TearDown() override { platform::PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     TQ_NewBests Play(std::string_view card, year_month_day today, int32_t total) {
         TQ_BestRecords::CheckBestRecord(fields, card, today);

@@ -5,6 +5,7 @@
 #include "VorbelSDK.Runtime/Storage/EncryptedPlayerPrefs.h"
 #include "game/storage/TQ_PlayCounters.h"
 #include "game/storage/TQ_StorageKeys.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
 
@@ -15,7 +16,7 @@ namespace {
 class TQ_Storage : public ::testing::Test {
 protected:
     void SetUp() override { platform::PlayerPrefs::UseMemoryStore(TestSecrets()); }
-    void TearDown() override { platform::PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(TQ_Storage, TheGameAndTheSdkStoresShareTheirEntries) {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/core/ThreadServices.h"
 #include "tests/platform/device/DeviceTestSupport.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST(AnalyticsClient, TheCurrentClientIsPerThread) {
     AnalyticsClient* seen = client.get();
     std::thread([&] { seen = AnalyticsClient::Current(); }).join();
     EXPECT_EQ(seen, nullptr);
-    AnalyticsClient::ResetForTests();
+    platform::ThreadServices::ResetAll();
     EXPECT_EQ(AnalyticsClient::Current(), nullptr);
 }
 

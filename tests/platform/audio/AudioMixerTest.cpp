@@ -4,6 +4,7 @@
 #include "platform/audio/AudioMixer.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 
 namespace platform {
 namespace {
@@ -26,8 +27,7 @@ protected:
     }
     void TearDown() override {
         mixer.reset();
-        Audio::ResetForTests();
-        PlatformLog::ResetSink();
+        platform::ThreadServices::ResetAll();
     }
     // The voice started last.
     VoiceHandle LastVoice() const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/ThreadServices.h"
+
 using VorbelGames::Logging::Log;
 
 namespace {
@@ -17,7 +19,7 @@ struct CapturedLog {
     }
     ~CapturedLog() {
         platform::PlatformLog::SetSink(previous);
-        Log::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }
 };
 }  // namespace

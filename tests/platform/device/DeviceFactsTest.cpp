@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/device/MachineIdentity.h"
 #include "tests/platform/device/DeviceTestSupport.h"
 
@@ -28,7 +29,7 @@ struct DeviceFixture : ::testing::Test {
         setup.urlOpener = opener;
         return setup;
     }
-    ~DeviceFixture() override { platform::Device::ResetForTests(); }
+    ~DeviceFixture() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(DeviceFixture, FactsComeFromTheSetupTheLocaleAndTheMachine) {

@@ -55,7 +55,9 @@ inline platform::EnvironmentLookup FixedEnvironment(std::map<std::string, std::s
 
 class LogCapture {
 public:
-    LogCapture() {
+    LogCapture() { Attach(); }
+    // Takes the log's sink (again, after the thread's services were reset).
+    void Attach() {
         _previous = platform::PlatformLog::SetSink([this](platform::LogType type, std::string_view line) {
             lines.push_back({type, std::string(line)});
         });

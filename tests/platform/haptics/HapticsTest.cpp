@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/NullHapticsBackend.h"
 #include "platform/haptics/RumblePlan.h"
@@ -16,7 +17,7 @@ protected:
         null = backend.get();
         Haptics::Install(std::move(backend));
     }
-    void TearDown() override { Haptics::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     NullHapticsBackend* null = nullptr;
 };
 

@@ -17,7 +17,6 @@ namespace {
 class InputModuleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::ResetForTests();
         input.AddSource(script);
         canvas = uitest::MakeCanvas();
         buttonNode = &uitest::MakeImage(*canvas, "Button_Start", {0, 0}, {300, 120}).GetNode();

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 
 namespace platform {
@@ -22,10 +23,7 @@ protected:
                                    .table);
         Localization::AddTable(ParseTermTable("Term\tKorean\nUI/Hello\t안녕하세요\n", "ko", "ko.tsv").table);
     }
-    void TearDown() override {
-        Localization::ResetForTests();
-        PlatformLog::ResetSink();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     std::vector<std::string> lines;
 };
 
@@ -73,7 +71,7 @@ TEST_F(LocalizationTest, ParametersAreFilledOnlyWhenAsked) {
 }
 
 TEST_F(LocalizationTest, LoadsEveryTableInAFolder) {
-    Localization::ResetForTests();
+    platform::ThreadServices::ResetAll();
     const auto folder =
         std::filesystem::temp_directory_path() / ("bingo_localization_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

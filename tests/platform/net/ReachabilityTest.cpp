@@ -35,7 +35,7 @@ TEST(Reachability, TheSettingFixesTheAnswerForThisThread) {
     EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::NotReachable);
     Reachability::SetOverride(NetworkReachability::ReachableViaCarrier);
     EXPECT_EQ(Reachability::InternetReachability(), NetworkReachability::ReachableViaCarrier);
-    Reachability::ResetForTests();
+    Reachability::SetOverride(std::nullopt);
     EXPECT_FALSE(Reachability::Override().has_value());
     EXPECT_EQ(Reachability::InternetReachability(), Reachability::Classify(Reachability::ListInterfaces()));
     // The system always lists at least the loopback interface.

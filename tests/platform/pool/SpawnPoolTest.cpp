@@ -5,6 +5,7 @@
 
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/ui/UiSystem.h"
 
@@ -35,8 +36,7 @@ protected:
         row = Node::Create("Row");
     }
     void TearDown() override {
-        PoolManager::ResetForTests();
-        TemplateCatalog::ResetForTests();
+        platform::ThreadServices::ResetAll();
         PlatformLog::SetSink(previousSink);
     }
     SpawnPool& MakePool(PrefabPoolSettings settings) {

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/MemoryPlayerPrefsStore.h"
 #include "tests/platform/prefs/TestFolders.h"
 
@@ -13,11 +14,10 @@ namespace {
 
 class PlayerPrefsFacade : public ::testing::Test {
 protected:
-    void TearDown() override { PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(PlayerPrefsFacade, UseBeforeInstallingIsAProgrammingError) {
-    PlayerPrefs::ResetForTests();
     EXPECT_FALSE(PlayerPrefs::IsInstalled());
     EXPECT_THROW(PlayerPrefs::GetInt("a"), std::logic_error);
     EXPECT_THROW(PlayerPrefs::Secrets(), std::logic_error);
@@ -50,7 +50,7 @@ TEST_F(PlayerPrefsFacade, EachThreadHasItsOwnStore) {
         otherInstalled = PlayerPrefs::IsInstalled();
         PlayerPrefs::UseMemoryStore();
         PlayerPrefs::SetInt("there", 2);
-        PlayerPrefs::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }).join();
     EXPECT_FALSE(otherInstalled);
     EXPECT_EQ(store->GetInt("here"), 1);

@@ -323,7 +323,6 @@ TEST_F(SqliteStoreFailures, UnsearchableOrReadOnlyFoldersAndLinkLoopsNeverThrowN
     LogCapture log;
     EXPECT_NO_THROW(PlayerPrefs::UseDataFolder(folder.Path()));
     EXPECT_NO_THROW(PlayerPrefs::Secrets());
-    PlayerPrefs::ResetForTests();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenRenderer.h"
 #include "platform/render/SpriteRegistry.h"
@@ -62,7 +63,7 @@ protected:
     }
     ~RenderFixture() override {
         root->DestroyImmediate();
-        Screen::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }
 
     // A node placed by its bottom-left corner in screen pixels (y up), pivot at its centre.

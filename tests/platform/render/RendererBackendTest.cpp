@@ -36,7 +36,6 @@ TEST(OffscreenRenderer, TheShowcaseWritesTheSamePngEveryTime) {
         << "a red ball";
     std::filesystem::remove(a);
     std::filesystem::remove(b);
-    Screen::ResetForTests();
 }
 
 TEST(OffscreenRenderer, LargeTexturedTrianglesFillTheWholeFrame) {

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "RenderTestSupport.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/render/SdlEventPump.h"
 
 namespace render_test {
@@ -10,7 +11,7 @@ class SdlEventPumpTest : public ::testing::Test {
 protected:
     // A 400 x 800 window whose points are screen pixels.
     SdlEventPumpTest() : pump(headless.Loop(), 400, 800) {}
-    ~SdlEventPumpTest() override { Screen::ResetForTests(); }
+    ~SdlEventPumpTest() override { platform::ThreadServices::ResetAll(); }
 
     static SDL_Event Mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
         SDL_Event e{};

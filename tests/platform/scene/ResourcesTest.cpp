@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/AssetCache.h"
 #include "platform/scene/Resources.h"
 
@@ -22,7 +23,7 @@ protected:
         Resources::SetAssetRoot(root);
     }
     void TearDown() override {
-        Resources::ResetForTests();
+        platform::ThreadServices::ResetAll();
         std::filesystem::remove_all(root);
     }
     std::filesystem::path root;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/MainLoop.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Scene.h"
 
 using namespace platform;
@@ -23,7 +24,7 @@ protected:
             });
         }
     }
-    void TearDown() override { SceneManager::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 
     std::vector<std::string> LoadedNames() const {
         std::vector<std::string> names;

@@ -49,7 +49,6 @@ public:
 class EventSystemTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::ResetForTests();
         canvas = uitest::MakeCanvas();
         box = &uitest::MakeImage(*canvas, "Box", {0, 0}, {200, 200}).GetNode();
         box->AddComponent<Recorder>(&log);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/SpriteMetrics.h"
@@ -53,8 +54,7 @@ public:
 
 class GraphicMeshTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::ResetForTests(); }
-    void TearDown() override { SpriteMetricsProvider::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     NodePtr canvas = uitest::MakeCanvas();
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Screen.h"
 #include "tests/platform/ui/UiTestUtil.h"
@@ -10,8 +11,7 @@ namespace {
 
 class RectTransformTest : public ::testing::Test {
 protected:
-    void SetUp() override { Screen::ResetForTests(); }
-    void TearDown() override { Screen::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 void ExpectNear(Vector2 actual, Vector2 expected) {

@@ -16,7 +16,6 @@ namespace {
 class SelectableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::ResetForTests();
         canvas = uitest::MakeCanvas();
         image = &uitest::MakeImage(*canvas, "Button", {0, 0}, {200, 100});
         button = image->GetNode().AddComponent<Button>();

@@ -14,7 +14,6 @@ namespace {
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::ResetForTests();
         canvas = uitest::MakeCanvas();
         auto& root = uitest::MakeImage(*canvas, "Slider", {0, 0}, {1000, 40}).GetNode();
         slider = root.AddComponent<Slider>();

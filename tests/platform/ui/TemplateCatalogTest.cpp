@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/TemplateCatalog.h"
 
 using namespace platform;
@@ -7,7 +8,7 @@ using namespace platform;
 namespace {
 class TemplateCatalogTest : public ::testing::Test {
 protected:
-    void TearDown() override { TemplateCatalog::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 }  // namespace
 

@@ -15,7 +15,6 @@ namespace {
 class ToggleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Screen::ResetForTests();
         canvas = uitest::MakeCanvas();
         groupNode = canvas->CreateChild("Tabs");
         group = groupNode->AddComponent<ToggleGroup>();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/ThreadServices.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -135,7 +136,7 @@ RC_GTEST_PROP(TreeQueries, GroupStateIsTheGroupsAboveCombinedTopDown, ()) {
 
 // Chains past 32 nodes take the long path of the walk.
 RC_GTEST_PROP(TreeQueries, RectsAndWorldMatricesFollowTheParentsRecursively, ()) {
-    Screen::ResetForTests();
+    platform::ThreadServices::ResetAll();
     const int depth = *rc::gen::inRange(0, 2) == 0 ? *rc::gen::inRange(33, 41) : *rc::gen::inRange(1, 33);
     const auto chain = RandomChain(depth, *rc::gen::inRange(0, 3) != 0);
     for (const auto& n : chain) {

@@ -87,5 +87,4 @@ TEST(NullVideoPlayer, PreparesAtOnceWithoutPictures) {
     EXPECT_TRUE(player->IsPlaying());
     EXPECT_FALSE(player->Advance(1));
     EXPECT_TRUE(player->CurrentFrame().Empty());
-    platform::VideoPlayers::ResetForTests();
 }

@@ -65,7 +65,6 @@ TEST(InGame_PopupResultGame, TheGameHandsOverToThePanelAndThePanelToThePlatform)
     EXPECT_FALSE(panel.content->activeSelf());
     EXPECT_EQ(matchLog.events,
               (std::vector<std::string>{"result", "submit 1 failed", "submit 2 ok", "return tapped"}));
-    SkillzGameController::ResetForTests();
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ TEST_F(SubmitTest, RetriesThenTheButtonOrTheFallback) {
         EXPECT_FALSE(Lobby().IsMatchInProgress());
     }
     EXPECT_TRUE(failures.messages.empty());
-    NoticeHelper::ResetForTests();
 }
 
 TEST_F(SubmitTest, TheButtonWaitsForTheScoreLines) {

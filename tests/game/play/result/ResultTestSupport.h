@@ -15,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundCatalogue.h"
+#include "platform/core/ThreadServices.h"
 #include "tests/game/match/MatchTestSupport.h"
 
 namespace resulttest {
@@ -104,7 +105,7 @@ public:
         platform::Audio::Install(
             std::make_unique<platform::AudioMixer>(loaded.catalogue, std::move(backend)));
     }
-    ~SoundRecorder() { platform::Audio::ResetForTests(); }
+    ~SoundRecorder() { platform::ThreadServices::ResetAll(); }
     size_t Started(const std::string& name) const {
         size_t n = 0;
         for (const auto& e : _backend->Events())

@@ -3,31 +3,13 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "VorbelSDK.Runtime/Logging/Log.h"
-#include "VorbelSDK.Runtime/Server/ServerHelper.h"
-#include "game/rules/TQ_DataManager.h"
-#include "game/shell/app/AppHelper.h"
-#include "game/shell/app/ResourcesLoadHelper.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/TQ_Localization.h"
-#include "game/shell/navigation/NavigationHelper.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
 #include "platform/core/Awaitables.h"
 #include "platform/core/PlatformLog.h"
-#include "platform/core/Time.h"
-#include "platform/haptics/Haptics.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 #include "platform/net/Reachability.h"
-#include "platform/pool/PoolManager.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/scene/Resources.h"
-#include "platform/scene/Scene.h"
-#include "platform/tournament/TournamentLobby.h"
-#include "platform/ui/Screen.h"
-#include "platform/ui/TemplateCatalog.h"
-#include "vorbel.navigation.runtime/ParametersPool.h"
-#include "vorbel.navigation.runtime/SceneController.h"
 
 namespace ShellTest {
 
@@ -65,32 +47,7 @@ void ShellFixture::SetUp() {
 
 void ShellFixture::TearDown() {
     _app.reset();
-    VorbelGames::Navigation::SingleNavigation::ResetForTests();
-    platform::Node::FlushPendingDestroys();
-    platform::SceneManager::ResetForTests();
-    VorbelGames::Navigation::SceneController::ResetForTests();
-    platform::PoolManager::ResetForTests();
-    TQ::TQ_PoolManager::ResetForTests();
-    TQ::TQ_Table::ResetForTests();
-    platform::TemplateCatalog::ResetForTests();
-    VorbelGames::Navigation::ParametersPool::ResetForTests();
-    platform::tournament::TournamentLobby::Reset();
-    TQ_DataManager::Reset();
-    Helper::AppHelper::ResetForTests();
-    Helper::AudioHelper::ResetForTests();
-    Tarnok::ResourcesLoadHelper::ResetForTests();
-    TQ::TQ_Localization::ResetForTests();
-    platform::Localization::ResetForTests();
-    platform::Haptics::ResetForTests();
-    platform::Screen::ResetForTests();
-    platform::Reachability::ResetForTests();
-    platform::Resources::ResetForTests();
-    VorbelGames::ServerHelper::ResetForTests();
-    platform::PlayerPrefs::ResetForTests();
-    platform::Time::SetTimeScale(1);
-    VorbelGames::Logging::Log::ResetForTests();
-    platform::TaskRuntime::SetUnobservedExceptionHandler(nullptr);
-    platform::PlatformLog::ResetSink();
+    platform::ThreadServices::ResetAll();
 }
 
 void ShellFixture::StartApp(Tarnok::ShellOptions options) {

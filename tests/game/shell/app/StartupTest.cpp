@@ -141,7 +141,6 @@ TEST_F(StartupTest, TheServerRequestsNameTheDevicesBuild) {
     EXPECT_EQ(request.GetRequestHeader("cp-ver"), "2.3.4");
     EXPECT_EQ(request.GetRequestHeader("cp-bid"), "com.vorbelgames.tarnok.skillz");
     EXPECT_EQ(request.GetRequestHeader("cp-stt"), "0");
-    platform::Device::ResetForTests();
 }
 
 TEST_F(StartupTest, ProjectBindingsAreInPlaceBeforeTheFirstFrame) {

@@ -11,6 +11,7 @@
 #include "game/shell/pages/InGame_PoolManagerPool.h"
 #include "game/shell/popups/PausePopupController.h"
 #include "game/shell/title/TitlePageController.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/game/shell/app/ShellTestSupport.h"
@@ -25,7 +26,7 @@ class WholeGameTest : public ShellFixture {
 protected:
     void TearDown() override {
         _app.reset();
-        SkillzGameController::ResetForTests();
+        platform::ThreadServices::ResetAll();
         ShellFixture::TearDown();
     }
     InGame_Ui* Game() {

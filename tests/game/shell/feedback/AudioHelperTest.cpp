@@ -11,6 +11,7 @@
 #include "platform/audio/NullAudioBackend.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Helper {
@@ -30,12 +31,7 @@ protected:
             [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
         InstallMixer();
     }
-    void TearDown() override {
-        AudioHelper::ResetForTests();
-        platform::Audio::ResetForTests();
-        platform::PlayerPrefs::ResetForTests();
-        platform::PlatformLog::ResetSink();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     void InstallMixer() {
         auto backend = std::make_unique<platform::NullAudioBackend>([this] { return now; });
         null = backend.get();

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "game/shell/feedback/ConfigHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/prefs/PlayerPrefs.h"
 
 namespace Helper {
@@ -16,7 +17,7 @@ using platform::PlayerPrefs;
 class ConfigHelperTest : public ::testing::Test {
 protected:
     void SetUp() override { PlayerPrefs::UseMemoryStore(); }
-    void TearDown() override { PlayerPrefs::ResetForTests(); }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 TEST_F(ConfigHelperTest, DefaultsAndKeys) {
@@ -69,7 +70,7 @@ TEST_F(ConfigHelperTest, OnlySavedSettingsSurviveARestart) {
     PlayerPrefs::UseDataFolder(folder);  // the application starts again
     EXPECT_FLOAT_EQ(ConfigHelper::MusicVolume(), 0.4f);
     EXPECT_FALSE(ConfigHelper::Vibration());
-    PlayerPrefs::ResetForTests();
+    platform::ThreadServices::ResetAll();
     std::filesystem::remove_all(folder);
 }
 

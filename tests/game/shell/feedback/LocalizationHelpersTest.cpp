@@ -9,6 +9,7 @@
 #include "game/shell/feedback/LocalizeHelper.h"
 #include "game/shell/feedback/TQ_Localization.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/device/DeviceFacts.h"
 #include "platform/localization/Localization.h"
 
@@ -25,11 +26,7 @@ protected:
         platform::PlatformLog::SetSink(
             [this](platform::LogType, std::string_view l) { lines.emplace_back(l); });
     }
-    void TearDown() override {
-        Localization::ResetForTests();
-        TQ_Localization::ResetForTests();
-        platform::PlatformLog::ResetSink();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     void UseGameTables() {
         const auto result = Localization::LoadFolder(BINGO_SOURCE_DIR "/assets/localization");
         ASSERT_TRUE(result.errors.empty()) << result.errors.front();
@@ -139,7 +136,6 @@ TEST_F(LocalizationHelpersTest, TheDeviceLocaleChoosesTheLanguageWithEnglishForT
         const std::string pause = LocalizeHelper::FromUI("Pause_Title");
         EXPECT_EQ(pause, std::string(c.language) == "Korean" ? "일시 정지" : "PAUSE");
     }
-    platform::Device::ResetForTests();
     EXPECT_TRUE(lines.empty()) << lines.front();
 }
 

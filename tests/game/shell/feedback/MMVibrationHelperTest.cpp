@@ -11,6 +11,7 @@
 #include "game/shell/feedback/MMVibrationHelper.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/NullHapticsBackend.h"
 
@@ -42,7 +43,7 @@ protected:
     }
     void TearDown() override {
         helper.reset();
-        platform::Haptics::ResetForTests();
+        platform::ThreadServices::ResetAll();
     }
     std::vector<HapticTypes> Presets() const {
         std::vector<HapticTypes> types;
@@ -116,7 +117,7 @@ TEST_F(MMVibrationHelperTest, AMissingPresetWarnsAndPlaysNothing) {
     std::erase_if(partial->values, [](const PresetItem& p) { return p.Name == "Teleport"; });
     MMVibrationHelper withGap(partial, {});
     withGap.PlayFishTouch();
-    Log::ResetForTests();
+    Log::SetLevel(Log::LogLevel::None);
     platform::PlatformLog::ResetSink();
     EXPECT_TRUE(null->Events().empty());
     EXPECT_EQ(lines, std::vector<std::string>{"[W] [MMVibrationPatternSet] Cant Not Find Teleport"});

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/shell/feedback/NoticeHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 
 namespace Helper {
@@ -18,10 +19,7 @@ protected:
         const auto result = Localization::LoadFolder(BINGO_SOURCE_DIR "/assets/localization");
         ASSERT_TRUE(result.errors.empty()) << result.errors.front();
     }
-    void TearDown() override {
-        NoticeHelper::ResetForTests();
-        Localization::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
     static std::set<std::string> Placeholders(const std::string& text) {
         std::set<std::string> found;
         const std::regex mark(R"(\{\d+\})");

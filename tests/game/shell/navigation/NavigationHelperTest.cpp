@@ -3,6 +3,7 @@
 
 #include "game/shell/navigation/MessageBrokerHelper.h"
 #include "game/shell/navigation/NavigationHelper.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/localization/Localization.h"
 #include "tests/vorbel.navigation.runtime/NavigationTestSupport.h"
 #include "vorbel.navigation.runtime/NetworkProgressController.h"
@@ -82,7 +83,7 @@ protected:
         }
     }
     void TearDown() override {
-        platform::Localization::ResetForTests();
+        platform::ThreadServices::ResetAll();
         NavigationFixture::TearDown();
     }
     template <typename T>
@@ -179,7 +180,6 @@ TEST(NavigationRoutesTest, SceneRoutes) {
             EXPECT_EQ(root->GetTransitionType(), TransitionType::None);
         }
     }
-    VorbelGames::Navigation::ParametersPool::ResetForTests();
 }
 
 TEST_F(HelperTest, TheRoadThroughTheScenesSpawnsEachRootPageFromTheViewSet) {

@@ -97,5 +97,4 @@ TEST(GamePageTest, ThePagesResultPanelSubmitsTheFinalScoreToThePlatform) {
     ASSERT_TRUE(
         rig.RunUntil([&] { return lobby.Ledger().OutcomeOf(match).submittedScore.has_value(); }, 120));
     EXPECT_EQ(*lobby.Ledger().OutcomeOf(match).submittedScore, total);
-    SkillzGameController::ResetForTests();
 }

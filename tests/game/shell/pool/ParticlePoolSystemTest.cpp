@@ -7,6 +7,7 @@
 #include "game/shell/pool/ParticlePoolSystem.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/ui/TemplateCatalog.h"
 
@@ -33,10 +34,7 @@ protected:
     }
     void TearDown() override {
         root->DestroyImmediate();
-        platform::PoolManager::ResetForTests();
-        platform::TemplateCatalog::ResetForTests();
-        VorbelGames::Logging::Log::ResetForTests();
-        platform::PlatformLog::ResetSink();
+        platform::ThreadServices::ResetAll();
     }
     void Load(std::vector<std::string> templates) {
         auto load = particles->LoadAsync(std::move(templates));

@@ -9,6 +9,7 @@
 #include "game/shell/pool/TQ_Table.h"
 #include "platform/core/MainLoop.h"
 #include "platform/core/PlatformLog.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/scene/Resources.h"
 #include "platform/scene/Scene.h"
@@ -41,12 +42,7 @@ protected:
         });
     }
     void TearDown() override {
-        TQ_PoolManager::ResetForTests();
-        TQ_Table::ResetForTests();
-        platform::PoolManager::ResetForTests();
-        platform::SceneManager::ResetForTests();
-        platform::TemplateCatalog::ResetForTests();
-        platform::Resources::ResetForTests();
+        platform::ThreadServices::ResetAll();
         platform::PlatformLog::SetSink(previousSink);
     }
     void StartUp() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/shell/pool/TQ_Table.h"
+#include "platform/core/ThreadServices.h"
 #include "platform/scene/Resources.h"
 
 using namespace TQ;
@@ -27,10 +28,7 @@ std::string MessageOf(const std::string& body) {
 
 class TQ_TableTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        TQ_Table::ResetForTests();
-        platform::Resources::ResetForTests();
-    }
+    void TearDown() override { platform::ThreadServices::ResetAll(); }
 };
 
 }  // namespace
