@@ -104,7 +104,9 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
                 scene.Add(node, "Added" + std::to_string(step), {0, 0}, {150, 150});
                 break;
             case 7:
-                if (&node != scene.nodes.front() && node.ChildCount() == 0) {
+                // The nested canvas stays: the scene keeps a pointer to it.
+                if (&node != scene.nodes.front() && node.ChildCount() == 0 &&
+                    node.GetComponent<Canvas>() == nullptr) {
                     std::erase(scene.nodes, &node);
                     node.DestroyImmediate();
                 }
