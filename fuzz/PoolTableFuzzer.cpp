@@ -2,7 +2,7 @@
 #include <stdexcept>
 
 #include "fuzz/FuzzSupport.h"
-#include "game/shell/pool/TQ_Table.h"
+#include "game/services/pool/TQ_Table.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::SilenceLogs();

@@ -3,7 +3,7 @@
 #include <map>
 #include <string_view>
 
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
 #include "platform/ui/EventSystem.h"
 
 namespace app {

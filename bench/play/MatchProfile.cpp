@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "game/core/InGame_MatchObserver.h"
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Graphic.h"

@@ -2,8 +2,8 @@
 // from the match start to the result, idle or with a quick player pressing through the screen.
 #include <benchmark/benchmark.h>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 
 namespace {

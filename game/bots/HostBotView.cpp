@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include "game/host/MatchHost.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchHost.h"
 #include "game/rules/TQ_DataManager.h"
 
 #include "platform/core/MainLoop.h"

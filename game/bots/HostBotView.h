@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/bots/BotView.h"
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
 #include "platform/core/Time.h"
 
 class MatchHost;

@@ -9,9 +9,9 @@
 #include "game/match/SkillzNavigationRouter.h"
 #include "game/rules/Game_Enum.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/ConfigHelper.h"
-#include "game/shell/feedback/NoticeHelper.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/ConfigHelper.h"
+#include "game/services/feedback/NoticeHelper.h"
 #include "platform/core/ThreadServices.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 

@@ -1,6 +1,6 @@
 #include "game/match/SkillzNavigationRouter.h"
 
-#include "game/shell/navigation/NavigationRoutes.h"
+#include "game/services/navigation/NavigationRoutes.h"
 
 using Helper::NavigationRoutes;
 using Helper::Scene;

@@ -11,7 +11,7 @@
 #include "game/play/InGame_Ui.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -2,7 +2,7 @@
 
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/Image.h"
 
 void InGame_FeverBar::SetValue(float ratio) {

@@ -4,7 +4,7 @@
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"
 #include "game/core/InGame_MatchCore.h"
 #include "game/core/InGame_MatchDigest.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 namespace InGame_Receipt {
 

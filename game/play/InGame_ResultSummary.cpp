@@ -4,7 +4,7 @@
 #include "game/play/InGame_GeneratedNumberInfo.h"
 #include "game/play/InGame_Ui.h"
 #include "game/rules/TQ_Util.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/Text.h"
 
 void InGame_ResultSummary::Init(InGame_Ui& inGameUi) {

@@ -6,8 +6,8 @@
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/MMVibrationHelper.h"
 
 SpeedBonus InGame_Ui::GetSpeedBonus(int32_t number) {
     const SpeedBonus speed = _core.PaySpeedBonus(number);

@@ -9,7 +9,7 @@
 #include "game/play/InGame_PopupOpener.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/Text.h"
 
 using Helper::AudioHelper;

@@ -5,7 +5,7 @@
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 

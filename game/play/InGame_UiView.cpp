@@ -1,5 +1,5 @@
 #include "game/play/InGame_UiView.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <string>
 

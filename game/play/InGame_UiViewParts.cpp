@@ -1,6 +1,6 @@
 // The parts of the game view: a card, the ball feed, the board, the fever gauge and the themes.
 #include <string>
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoCardNumberView.h"

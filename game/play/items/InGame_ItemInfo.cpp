@@ -11,7 +11,7 @@
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/InGame_ItemView.h"
 #include "game/rules/Game_Constant.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

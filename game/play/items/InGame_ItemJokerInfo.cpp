@@ -6,7 +6,7 @@
 #include "game/play/items/InGame_ItemInfo.h"
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/ItemJokerPopupController.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/ui/Button.h"
 
 void InGame_ItemJokerBall::Init(InGame_ItemJokerInfo& info) {

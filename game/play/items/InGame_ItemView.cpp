@@ -1,5 +1,5 @@
 #include "game/play/items/InGame_ItemView.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The items' views as the navigator and the pools find them: the golden-ball and joker popup
 // templates, the cannon explosion's pool templates, and the view-set entries of the popups.
-#include "game/shell/navigation/NavigationViewSet.h"
+#include "game/services/navigation/NavigationViewSet.h"
 
 class ItemViews {
 public:

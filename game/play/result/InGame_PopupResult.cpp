@@ -9,7 +9,7 @@
 #include "game/play/result/InGame_ResultObserver.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 #include "platform/core/MainLoop.h"
 
 using Helper::AudioHelper;

@@ -1,5 +1,5 @@
 #include "game/play/result/InGame_PopupResultPanel.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "game/play/InGame_Ui.h"
 #include "game/play/result/InGame_ResultObserver.h"

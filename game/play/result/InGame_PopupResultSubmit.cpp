@@ -6,7 +6,7 @@
 #include "game/match/SkillzGameController.h"
 #include "game/play/result/InGame_PopupResult.h"
 #include "game/play/result/InGame_ResultObserver.h"
-#include "game/shell/feedback/NoticeHelper.h"
+#include "game/services/feedback/NoticeHelper.h"
 #include "platform/core/MainLoop.h"
 
 void InGame_PopupResult::TrySubmitScore() {

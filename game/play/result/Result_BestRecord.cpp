@@ -5,7 +5,7 @@
 
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
 
 void Result_BestRecord::Init(int32_t recordType, const TQ_DataManager& data) {
     switch (static_cast<eBestRecordType>(recordType)) {

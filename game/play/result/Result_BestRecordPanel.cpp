@@ -1,5 +1,5 @@
 #include "game/play/result/Result_BestRecordPanel.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "game/play/result/InGame_ResultViewParts.h"
 #include "platform/ui/Image.h"

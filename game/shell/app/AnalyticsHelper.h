@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/ShellServices.h"
 #include "platform/core/Task.h"
 
 namespace Tarnok {

@@ -1,6 +1,6 @@
 #include "game/shell/app/EntryPointLoader.h"
 
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 
 namespace VorbelGames::Navigation {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Placed in the first scene: on its first frame it opens the entry-point scene with a fade.
-#include "game/shell/navigation/NavigationNames.h"
+#include "game/services/navigation/NavigationNames.h"
 #include "platform/ui/Node.h"
 
 namespace VorbelGames::Navigation {

@@ -1,12 +1,12 @@
 #include "game/shell/app/EntryPointPageController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/core/Awaitables.h"
 #include "platform/ui/TemplateCatalog.h"

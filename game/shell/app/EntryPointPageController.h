@@ -4,8 +4,8 @@
 // does not stop the start-up), logs the launch, waits half a second and opens the title.
 #include <memory>
 
-#include "game/shell/app/IInjectable.h"
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/IInjectable.h"
+#include "game/shell/core/ShellServices.h"
 #include "vorbel.navigation.runtime/PageController.h"
 
 class EntryPointPageController : public VorbelGames::Navigation::PageController, public Tarnok::IInjectable {

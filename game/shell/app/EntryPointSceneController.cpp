@@ -1,9 +1,9 @@
 #include "game/shell/app/EntryPointSceneController.h"
 
-#include "game/shell/app/AppHelper.h"
+#include "game/services/navigation/NavigationRoutes.h"
 #include "game/shell/app/ProjectInstaller.h"
 #include "game/shell/app/SceneContext.h"
-#include "game/shell/navigation/NavigationRoutes.h"
+#include "game/shell/core/AppHelper.h"
 
 void EntryPointSceneController::Inject(platform::DiContainer& container) {
     _projectInstaller = &container.Resolve<Tarnok::Installer::ProjectInstaller>();

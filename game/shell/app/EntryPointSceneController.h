@@ -2,7 +2,7 @@
 // The entry-point scene: its container becomes the one every later view is instantiated through,
 // its root view is the entry-point page, and once its opening transition has closed the
 // application-wide settings are applied.
-#include "game/shell/app/IInjectable.h"
+#include "game/shell/core/IInjectable.h"
 #include "vorbel.navigation.runtime/SceneController.h"
 
 namespace Tarnok::Installer {

@@ -2,7 +2,7 @@
 // The game behind the shell: the match flow the title's start button enters, the game scene and
 // page, and what a spawned game page needs before it is pushed (its pools, the vibration helper,
 // the end of the match, the result panel).
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/ShellServices.h"
 #include "platform/core/DiContainer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Node.h"

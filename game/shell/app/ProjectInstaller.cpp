@@ -3,11 +3,11 @@
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/Pool/TemplateSystem.h"
-#include "game/shell/app/InjectionExt.h"
-#include "game/shell/app/ResourcesLoadHelper.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
-#include "game/shell/navigation/NavigationHelper.h"
-#include "game/shell/navigation/NavigationViewSpawner.h"
+#include "game/services/feedback/MMVibrationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationViewSpawner.h"
+#include "game/shell/core/InjectionExt.h"
+#include "game/shell/core/ResourcesLoadHelper.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Screen.h"
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "game/services/feedback/MMVibrationPatternSet.h"
+#include "game/services/navigation/NavigationViewSet.h"
 #include "game/shell/app/ProjectInstallerSettings.h"
-#include "game/shell/feedback/MMVibrationPatternSet.h"
-#include "game/shell/navigation/NavigationViewSet.h"
 #include "platform/core/DiContainer.h"
 #include "platform/core/Task.h"
 #include "platform/ui/Node.h"

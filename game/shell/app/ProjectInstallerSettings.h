@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
-#include "game/shell/navigation/NavigationViewSet.h"
+#include "game/services/navigation/NavigationViewSet.h"
 
 namespace Tarnok::Installer {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <type_traits>
 
-#include "game/shell/app/InjectionExt.h"
+#include "game/shell/core/InjectionExt.h"
 #include "platform/core/DiContainer.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Node.h"

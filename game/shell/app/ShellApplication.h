@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/shell/app/ProjectInstaller.h"
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/ShellServices.h"
 #include "game/shell/lobby/TournamentLobbyScreen.h"
 #include "game/shell/popups/NoticeToast.h"
 #include "platform/core/DiContainer.h"

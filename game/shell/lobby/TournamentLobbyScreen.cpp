@@ -1,5 +1,5 @@
 #include "game/shell/lobby/TournamentLobbyScreen.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"

@@ -8,7 +8,7 @@
 #include "game/play/InGame_UiView.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "platform/core/MainLoop.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TemplateCatalog.h"

@@ -1,9 +1,9 @@
 #include "game/shell/pages/GameSceneController.h"
 
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/ConfigHelper.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
-#include "game/shell/navigation/NavigationRoutes.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/ConfigHelper.h"
+#include "game/services/feedback/MMVibrationHelper.h"
+#include "game/services/navigation/NavigationRoutes.h"
 #include "platform/scene/Scene.h"
 
 void GameSceneController::RegisterScene() {

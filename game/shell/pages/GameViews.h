@@ -4,7 +4,7 @@
 // templates and gives the view set entries that name them.
 #include <memory>
 
-#include "game/shell/navigation/NavigationViewSet.h"
+#include "game/services/navigation/NavigationViewSet.h"
 
 class GameViews {
 public:

@@ -6,8 +6,8 @@
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_GeneratedNumberInfo.h"
-#include "game/shell/pool/TQ_PoolManager.h"
-#include "game/shell/pool/TQ_Table.h"
+#include "game/services/pool/TQ_PoolManager.h"
+#include "game/services/pool/TQ_Table.h"
 #include "platform/pool/PoolManager.h"
 #include "platform/tween/Tween.h"
 

@@ -1,5 +1,5 @@
 #include "game/shell/popups/CrossPromotionPopupController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "game/shell/popups/ShellViewKit.h"

@@ -1,8 +1,8 @@
 #include "game/shell/popups/GameExitPopupController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
-#include "game/shell/app/AppHelper.h"
-#include "game/shell/feedback/AudioHelper.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/shell/core/AppHelper.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"
 

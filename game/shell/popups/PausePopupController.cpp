@@ -1,5 +1,5 @@
 #include "game/shell/popups/PausePopupController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -8,10 +8,10 @@
 #include "VorbelSDK.Runtime/Utility/Util.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/ConfigHelper.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/ConfigHelper.h"
+#include "game/services/feedback/MMVibrationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/InGameUiLink.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/app/IInjectable.h"
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/IInjectable.h"
+#include "game/shell/core/ShellServices.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

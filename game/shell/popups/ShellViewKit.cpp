@@ -1,5 +1,5 @@
 #include "game/shell/popups/ShellViewKit.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 namespace ShellViewKit {
 

@@ -1,5 +1,5 @@
 #include "game/shell/popups/TournamentPopupController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"

@@ -1,14 +1,14 @@
 #include "game/shell/popups/TutorialPopupController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <string>
 
 #include "VorbelSDK.Runtime/Utility/TextFormat.h"
 #include "VorbelSDK.Runtime/Utility/Util.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/feedback/TQ_Localization.h"
-#include "game/shell/navigation/NavigationRoutes.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/TQ_Localization.h"
+#include "game/services/navigation/NavigationRoutes.h"
 #include "game/shell/popups/InGameUiLink.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "platform/ui/TemplateCatalog.h"

@@ -1,13 +1,13 @@
 #include "game/shell/title/TitlePageController.h"
-#include "game/shell/feedback/LocalizeHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 
 #include <stdexcept>
 
 #include "VorbelSDK.Runtime/CrossPromotion/CrossPromotionViews.h"
 #include "VorbelSDK.Runtime/Server/ServerConnector.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/ShellViewKit.h"
 #include "game/shell/popups/TournamentPopupController.h"
 #include "platform/ui/TemplateCatalog.h"

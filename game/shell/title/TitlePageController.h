@@ -9,8 +9,8 @@
 
 #include "VorbelSDK.Runtime/CrossPromotion/MainCrossPromotion.h"
 #include "VorbelSDK.Runtime/CrossPromotion/VideoCrossPromotion.h"
-#include "game/shell/app/IInjectable.h"
-#include "game/shell/app/ShellServices.h"
+#include "game/shell/core/IInjectable.h"
+#include "game/shell/core/ShellServices.h"
 #include "platform/core/Cancellation.h"
 #include "platform/core/Task.h"
 #include "platform/ui/Button.h"

@@ -1,7 +1,7 @@
 #include "game/shell/title/TitleSceneController.h"
 
-#include "game/shell/feedback/AudioHelper.h"
-#include "game/shell/navigation/NavigationRoutes.h"
+#include "game/services/feedback/AudioHelper.h"
+#include "game/services/navigation/NavigationRoutes.h"
 
 std::optional<VorbelGames::Navigation::Configuration> TitleSceneController::GetRootViewConfiguration() {
     return Helper::NavigationRoutes::RootViewConfiguration(Helper::Scene::Title);

@@ -8,7 +8,7 @@
 #include "app/common/CoreMatch.h"
 #include "app/common/MatchSession.h"
 #include "game/bots/HostBotView.h"
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
 #include "tests/app/common/MatchTestUtil.h"
 
 namespace app::test {

@@ -9,7 +9,7 @@
 
 #include "app/common/BatchRunner.h"
 #include "app/common/MatchSession.h"
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
 #include "platform/localization/Localization.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/app/common/MatchTestUtil.h"

@@ -8,7 +8,7 @@
 
 #include "app/common/BatchSummary.h"
 #include "app/common/Replay.h"
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
 #include "game/rules/Game_Constant.h"
 #include "game/rules/TQ_Score.h"
 #include "platform/core/MainLoop.h"

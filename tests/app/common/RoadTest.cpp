@@ -11,9 +11,9 @@
 
 #include "app/common/AppOptions.h"
 #include "app/common/HeadlessRoad.h"
-#include "game/play/MatchHost.h"
+#include "game/host/MatchHost.h"
+#include "game/services/feedback/NoticeHelper.h"
 #include "game/shell/app/ShellApplication.h"
-#include "game/shell/feedback/NoticeHelper.h"
 #include "game/storage/TQ_BestRecords.h"
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"

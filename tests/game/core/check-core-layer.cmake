@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # its sources (followed through the repository's headers) or through its link closure.
 #   cmake -DSOURCE_DIR=<repo> -DLINKS=<bingo_core-links.txt> -P check-core-layer.cmake
 set(forbidden_includes "platform/ui/" "platform/render/" "platform/tween/" "platform/uitween/"
-    "platform/audio/" "platform/haptics/" "game/play/" "game/shell/" "vorbel.ui.runtime/" "SDL")
+    "platform/audio/" "platform/haptics/" "game/play/" "game/shell/" "game/services/" "game/host/" "vorbel.ui.runtime/" "SDL")
 set(forbidden_links platform_ui platform_render platform_tween platform_uitween platform_audio
     platform_haptics bingo_play bingo_feedback ui_widgets navigation)
 

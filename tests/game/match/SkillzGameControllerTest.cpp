@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/shell/feedback/ConfigHelper.h"
+#include "game/services/feedback/ConfigHelper.h"
 #include "game/storage/TQ_PlayerPrefs.h"
 #include "game/storage/TQ_StorageKeys.h"
 #include "platform/core/ThreadServices.h"

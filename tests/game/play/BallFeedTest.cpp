@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_BingoBall.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoBallTimeBar.h"
@@ -10,7 +11,6 @@
 #include "game/play/InGame_GeneratedNumberInfo.h"
 #include "game/play/InGame_Pool.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/shell/pages/GamePageController.h"
 #include "platform/core/Time.h"
 #include "platform/pool/PoolManager.h"

@@ -4,12 +4,12 @@
 
 #include <optional>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_BingoCardNumberView.h"
 #include "game/play/InGame_BingoCardView.h"
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 #include "platform/ui/Text.h"
 #include "tests/game/play/MatchRecorder.h"

@@ -1,8 +1,8 @@
 // The draw's nudge towards card numbers, over whole games of all 75 balls.
 #include <gtest/gtest.h>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "tests/game/play/MatchRecorder.h"
 #include "tests/game/play/PlayTestSupport.h"
 

@@ -1,10 +1,10 @@
 // Fever: when the gauge fills, and what it changes.
 #include <gtest/gtest.h>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_FeverInfo.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "tests/game/play/MatchRecorder.h"
 #include "tests/game/play/PlayTestSupport.h"
 

@@ -3,8 +3,8 @@
 
 #include <thread>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/shell/pages/GamePageController.h"
 #include "platform/core/Time.h"

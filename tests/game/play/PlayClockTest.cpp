@@ -1,10 +1,10 @@
 // The play clock: its display, the last-seconds warning and its haptics, and added time.
 #include <gtest/gtest.h>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
+#include "game/services/feedback/MMVibrationHelper.h"
 #include "platform/core/ThreadServices.h"
 #include "platform/haptics/Haptics.h"
 #include "platform/haptics/NullHapticsBackend.h"

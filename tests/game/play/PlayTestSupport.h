@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 
 namespace PlayTest {

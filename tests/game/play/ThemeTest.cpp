@@ -3,10 +3,10 @@
 
 #include <set>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_Theme.h"
 #include "game/play/InGame_ThemeItem.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/rules/TQ_DataManager.h"
 #include "tests/game/play/MatchRecorder.h"
 #include "tests/game/play/PlayTestSupport.h"

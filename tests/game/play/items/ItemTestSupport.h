@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "game/host/MatchRig.h"
 #include "game/play/InGame_BingoBallInfo.h"
 #include "game/play/InGame_BingoCardNumberView.h"
 #include "game/play/InGame_BingoCardView.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/play/items/InGame_Item.h"
 #include "game/play/items/InGame_ItemInfo.h"
 #include "game/rules/TQ_DataManager.h"

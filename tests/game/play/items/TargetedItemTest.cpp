@@ -8,7 +8,7 @@
 #include "game/play/items/InGame_ItemJokerInfo.h"
 #include "game/play/items/ItemGoldenBallPopupController.h"
 #include "game/play/items/ItemJokerPopupController.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "platform/ui/Button.h"
 #include "tests/game/play/items/ItemTestSupport.h"
 

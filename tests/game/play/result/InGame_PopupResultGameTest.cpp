@@ -3,9 +3,9 @@
 // hands control back to the platform behind the black cover.
 #include <gtest/gtest.h>
 
+#include "game/host/MatchRig.h"
 #include "game/match/SkillzGameController.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/play/result/InGame_ResultObserver.h"
 #include "game/rules/TQ_Util.h"

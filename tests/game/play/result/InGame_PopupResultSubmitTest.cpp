@@ -1,7 +1,7 @@
 // Submission, the submit button and the return to the platform.
 #include <gtest/gtest.h>
 
-#include "game/shell/feedback/NoticeHelper.h"
+#include "game/services/feedback/NoticeHelper.h"
 #include "tests/game/play/result/ResultTestSupport.h"
 
 using platform::tournament::LedgerKind;

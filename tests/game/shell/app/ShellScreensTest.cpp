@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
 #include "game/shell/popups/GameExitPopupController.h"
 #include "game/shell/popups/MessagePopupController.h"

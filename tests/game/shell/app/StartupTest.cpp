@@ -7,10 +7,10 @@
 
 #include "VorbelSDK.Runtime/Pool/TemplateSystem.h"
 #include "VorbelSDK.Runtime/Server/ServerHelper.h"
-#include "game/shell/app/AppHelper.h"
+#include "game/services/feedback/MMVibrationHelper.h"
+#include "game/services/pool/TQ_PoolManager.h"
 #include "game/shell/app/ProjectInstaller.h"
-#include "game/shell/feedback/MMVibrationHelper.h"
-#include "game/shell/pool/TQ_PoolManager.h"
+#include "game/shell/core/AppHelper.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/core/Time.h"
 #include "platform/device/DeviceFacts.h"

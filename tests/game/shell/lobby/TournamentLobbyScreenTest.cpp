@@ -2,8 +2,8 @@
 // back to the title.
 #include <gtest/gtest.h>
 
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/lobby/TournamentLobbyScreen.h"
-#include "game/shell/navigation/NavigationHelper.h"
 #include "platform/tournament/SkillzCrossPlatform.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "tests/game/shell/app/ShellTestSupport.h"

@@ -2,13 +2,13 @@
 // pause, and the pause popup holds the game while open.
 #include <gtest/gtest.h>
 
+#include "game/host/MatchRig.h"
 #include "game/match/SkillzGameController.h"
 #include "game/play/InGame_ItemController.h"
 #include "game/play/InGame_Ui.h"
-#include "game/play/MatchRig.h"
 #include "game/play/result/InGame_PopupResultPanel.h"
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/pages/GamePageController.h"
 #include "game/shell/pages/GameSceneController.h"
 #include "platform/core/Time.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/feedback/ConfigHelper.h"
+#include "game/services/feedback/ConfigHelper.h"
 #include "game/shell/popups/PausePopupController.h"
 #include "platform/core/Time.h"
 #include "platform/haptics/Haptics.h"

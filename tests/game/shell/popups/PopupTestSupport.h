@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/InGameUiLink.h"
 #include "tests/game/shell/app/ShellTestSupport.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/rules/TQ_DataManager.h"
-#include "game/shell/navigation/NavigationHelper.h"
+#include "game/services/navigation/NavigationHelper.h"
 #include "game/shell/popups/CrossPromotionPopupController.h"
 #include "game/shell/popups/PausePopupController.h"
 #include "game/shell/title/TitlePageController.h"

@@ -1,0 +1,4 @@
+#pragma once
+inline int C() {
+    return 0;
+}

@@ -1,0 +1,2 @@
+#pragma once
+#include "lib/x/two/C.h"
