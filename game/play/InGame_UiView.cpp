@@ -50,10 +50,10 @@ void BuildTopBar(Node& content, InGame_Ui::Parts& parts) {
         &AddImage(time, "TimeBgFine", "Ui/Common/panel", 135, 54, 270, 108, Color::FromRgb(0xD32F2F))
              .GetNode();
     parts.textTime = &AddText(time, "Text_Time", "1:30", 135, 54, 270, 108, 60);
-    // Bottom left, clear of the bingo button and the card switch.
+    // Bottom centre, under the bingo button and clear of the theme's characters at the left.
     parts.textDealCode =
-        &AddText(content, "Text_DealCode", "", 190, 1890, 340, 40, 26, Color::FromRgb(0xFFFFFF, 0.6f),
-                 platform::TextAnchor::MiddleLeft, platform::FontStyle::Normal);
+        &AddText(content, "Text_DealCode", "", 540, 1892, 340, 40, 26, Color::FromRgb(0xFFFFFF, 0.6f),
+                 platform::TextAnchor::MiddleCenter, platform::FontStyle::Normal);
 }
 
 void BuildCardArea(Node& content, InGame_Ui::Parts& parts) {

@@ -101,7 +101,10 @@ std::vector<uint8_t> SoundSynth::EncodeWav(const std::vector<int16_t>& samples, 
     const auto dataBytes = static_cast<uint32_t>(samples.size() * 2);
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
-    auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+    // Byte by byte: g++ 12 at -O3 warns falsely about an insert of the four bytes.
+    auto tag = [&out](const char* t) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i]));
+    };
     tag("RIFF");
     PutLe(out, 36 + dataBytes, 4);
     tag("WAVE");
