@@ -95,8 +95,9 @@ void InGame_PopupResultPanel::BuildTree() {
     AddText(*cheatObj, "Text", "DEV", 0, 0, 400, 60, 30, Color::FromRgb(0x80DEEA));
     cheatObj->SetActive(false);
 
-    // Small, under the panel: what a player quotes to have the match checked.
-    receiptText = &AddText(*panel, "textReceipt", "", 0, -PANEL_HEIGHT / 2 - 50, PANEL_WIDTH, 80, 26,
+    // Small, at the foot of the panel (under it the notices of a failed report would cover it):
+    // what a player quotes to have the match checked.
+    receiptText = &AddText(*panel, "textReceipt", "", 0, -PANEL_HEIGHT / 2 + 48, PANEL_WIDTH, 76, 24,
                            Color{1, 1, 1, 0.7f}, TextAnchor::MiddleCenter, platform::FontStyle::Normal);
 }
 
