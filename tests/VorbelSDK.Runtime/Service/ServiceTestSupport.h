@@ -41,7 +41,7 @@ struct ServiceFixture : ::testing::Test {
         root.Write("etc/machine-id", std::string(MACHINE) + "\n");
         platform::PlayerPrefs::UseStore(prefs, TestSecrets());
         platform::AnalyticsClient::Install(analytics);
-        InstallDevice(Setup());
+        InstallDevice(MakeSetup());
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
     ~ServiceFixture() override {
@@ -55,7 +55,8 @@ struct ServiceFixture : ::testing::Test {
         platform::PlayerPrefs::ResetForTests();
     }
 
-    platform::DeviceSetup Setup(std::map<std::string, std::string> env = {{"LANG", "ko_KR.UTF-8"}}) const {
+    platform::DeviceSetup MakeSetup(std::map<std::string, std::string> env = {
+                                        {"LANG", "ko_KR.UTF-8"}}) const {
         platform::DeviceSetup setup;
         setup.application = {APP, "1.0.0", "Tarnok", "VorbelGames"};
         setup.systemRoot = root.Path();
