@@ -1,7 +1,7 @@
 # Shared build helpers: warnings, library and test declarations.
 
 set(BINGO_WARNING_FLAGS -Wall -Wextra -Wconversion -Wshadow -Wno-sign-conversion)
-if(BINGO_SANITIZE)
+if(BINGO_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 reports false "maybe uninitialized" on std::variant<..., std::string> under the sanitizers.
   list(APPEND BINGO_WARNING_FLAGS -Wno-maybe-uninitialized)
 endif()

@@ -34,8 +34,6 @@ app::HeadlessMatchSetup SimMatchSetup(const SimOptions& o, uint64_t seed) {
 
 namespace {
 
-constexpr double ROAD_REQUEST_TIMEOUT_SECONDS = 10;
-
 bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
     const auto choice = app::ChooseDataFolder(o.data.dataDir);
     std::string error = choice.error;

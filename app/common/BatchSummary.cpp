@@ -89,7 +89,6 @@ BatchSummary Summarise(const BatchResult& batch) {
     s.cpuSeconds = batch.cpuSeconds;
     std::vector<int32_t> totals;
     totals.reserve(batch.outcomes.size());
-    FinalScore sums;
     std::map<std::string, double> partSums;
     for (const auto& o : batch.outcomes) {
         if (!o.ok) {

@@ -17,13 +17,13 @@ protected:
     }
     void Events() {
         _events.push_back(Nav().Push.Subscribe(
-            [this](const std::string& n, ViewController*) { Record("Event.Push(" + n + ")"); }));
+            [](const std::string& n, ViewController*) { Record("Event.Push(" + n + ")"); }));
         _events.push_back(Nav().Pushed.Subscribe(
-            [this](const std::string& n, ViewController*) { Record("Event.Pushed(" + n + ")"); }));
+            [](const std::string& n, ViewController*) { Record("Event.Pushed(" + n + ")"); }));
         _events.push_back(Nav().Showed.Subscribe(
-            [this](const std::string& n, ViewController*) { Record("Event.Showed(" + n + ")"); }));
+            [](const std::string& n, ViewController*) { Record("Event.Showed(" + n + ")"); }));
         _events.push_back(
-            Nav().Popped.Subscribe([this](const std::string& n) { Record("Event.Popped(" + n + ")"); }));
+            Nav().Popped.Subscribe([](const std::string& n) { Record("Event.Popped(" + n + ")"); }));
     }
     std::vector<platform::Subscription> _events;
 };

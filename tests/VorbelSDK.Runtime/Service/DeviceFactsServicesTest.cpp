@@ -30,7 +30,7 @@ TEST_F(ServiceFixture, IsoCodesComeFromTheLocaleAndPreferTheNetworkCountry) {
         {"C", "", "en", "us", {"Android lang: en", "Android U-SIM Country: ", "Android Country: US"}},
     };
     for (const Case& c : cases) {
-        platform::DeviceSetup setup = Setup({{"LANG", c.lang}});
+        platform::DeviceSetup setup = MakeSetup({{"LANG", c.lang}});
         setup.networkCountryIso = c.network;
         InstallDevice(setup);
         log.lines.clear();
@@ -44,7 +44,7 @@ TEST_F(ServiceFixture, SystemInformationReportsTheDeviceFacts) {
     root.Write("sys/devices/virtual/dmi/id/product_name", "SM A52 5G\n");
     root.Write("proc/meminfo", "MemTotal: 8388608 kB\n");
     root.Write("proc/sys/kernel/osrelease", "6.1.0\n");
-    InstallDevice(Setup());
+    InstallDevice(MakeSetup());
     EXPECT_EQ(SystemInformation::DeviceModel(), "SM_A52_5G");
     EXPECT_EQ(SystemInformation::Language(), "Korean");
     EXPECT_TRUE(SystemInformation::IsCountry("Korean"));
@@ -66,7 +66,7 @@ TEST_F(ServiceFixture, DeviceUniqueIdentifierAnswersAtOnceOnADesktop) {
 
 TEST_F(ServiceFixture, ACancelledIdentifierWaitEndsOnTheNextFrame) {
     platform::AdvertisingIdentifierCallback pending;
-    platform::DeviceSetup setup = Setup();
+    platform::DeviceSetup setup = MakeSetup();
     setup.advertisingIdentifier = [&](platform::AdvertisingIdentifierCallback cb) {
         pending = std::move(cb);
         return true;
@@ -82,7 +82,7 @@ TEST_F(ServiceFixture, ACancelledIdentifierWaitEndsOnTheNextFrame) {
 }
 
 TEST_F(ServiceFixture, ServerHeadersCarryTheDeviceFacts) {
-    platform::DeviceSetup setup = Setup();
+    platform::DeviceSetup setup = MakeSetup();
     setup.application.identifier = "com.vorbelgames.tarnok.skillz";
     setup.application.version = "1.4.2";
     InstallDevice(setup);

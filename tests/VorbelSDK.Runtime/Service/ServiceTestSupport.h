@@ -59,11 +59,12 @@ struct ServiceFixture : ::testing::Test {
     void Install(Parts parts) {
         if (parts.store) platform::PlayerPrefs::UseStore(prefs, TestSecrets());
         platform::AnalyticsClient::Install(analytics);
-        if (parts.device) InstallDevice(Setup());
+        if (parts.device) InstallDevice(MakeSetup());
         VorbelGames::Logging::Log::SetLevel(VorbelGames::Logging::Log::LogLevel::Verbose);
     }
 
-    platform::DeviceSetup Setup(std::map<std::string, std::string> env = {{"LANG", "ko_KR.UTF-8"}}) const {
+    platform::DeviceSetup MakeSetup(std::map<std::string, std::string> env = {
+                                        {"LANG", "ko_KR.UTF-8"}}) const {
         platform::DeviceSetup setup;
         setup.application = {APP, "1.0.0", "Tarnok", "VorbelGames"};
         setup.systemRoot = root.Path();

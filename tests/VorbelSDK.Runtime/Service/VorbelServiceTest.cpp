@@ -51,7 +51,7 @@ TEST_F(ServiceFixture, StartUpSettlesTheIdentifierThenStartsAnalytics) {
 
 TEST_F(ServiceFixture, ASecondStartOnlyLogsEvenWhileTheFirstWaits) {
     PendingAdvertising advertising;
-    platform::DeviceSetup setup = Setup();
+    platform::DeviceSetup setup = MakeSetup();
     setup.advertisingIdentifier = advertising.Source();
     InstallDevice(setup);
 
@@ -76,7 +76,7 @@ TEST_F(ServiceFixture, ASecondStartOnlyLogsEvenWhileTheFirstWaits) {
 
 TEST_F(ServiceFixture, AnEmptyAdvertisingAnswerFallsBackToTheDeviceIdentifier) {
     PendingAdvertising advertising;
-    platform::DeviceSetup setup = Setup();
+    platform::DeviceSetup setup = MakeSetup();
     setup.advertisingIdentifier = advertising.Source();
     InstallDevice(setup);
 
@@ -146,7 +146,7 @@ TEST_F(ServiceFixture, StartUpWithoutDeviceFactsFailsLoudly) {
 
 TEST_F(ServiceFixture, ResettingTheServiceWhileItWaitsEndsTheStartUpAsCancelled) {
     PendingAdvertising advertising;
-    platform::DeviceSetup setup = Setup();
+    platform::DeviceSetup setup = MakeSetup();
     setup.advertisingIdentifier = advertising.Source();
     InstallDevice(setup);
 

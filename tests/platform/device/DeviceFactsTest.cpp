@@ -20,7 +20,7 @@ struct DeviceFixture : ::testing::Test {
     devicetest::TempFolder data;
     std::shared_ptr<platform::RecordingUrlOpener> opener = std::make_shared<platform::RecordingUrlOpener>();
 
-    DeviceSetup Setup(std::map<std::string, std::string> env = {{"LANG", "ko_KR.UTF-8"}}) const {
+    DeviceSetup MakeSetup(std::map<std::string, std::string> env = {{"LANG", "ko_KR.UTF-8"}}) const {
         DeviceSetup setup;
         setup.application = {APP, "1.2.3", "Tarnok", "VorbelGames"};
         setup.dataFolder = data.Path();
@@ -34,7 +34,7 @@ struct DeviceFixture : ::testing::Test {
 
 TEST_F(DeviceFixture, FactsComeFromTheSetupTheLocaleAndTheMachine) {
     root.Write("sys/devices/virtual/dmi/id/product_name", "OptiPlex 7090\n");
-    DeviceFacts facts(Setup());
+    DeviceFacts facts(MakeSetup());
     EXPECT_EQ(facts.ApplicationIdentifier(), APP);
     EXPECT_EQ(facts.ApplicationVersion(), "1.2.3");
     EXPECT_EQ(facts.Locale(), (platform::LocaleInfo{"ko", "KR"}));
@@ -45,13 +45,13 @@ TEST_F(DeviceFixture, FactsComeFromTheSetupTheLocaleAndTheMachine) {
 
 TEST_F(DeviceFixture, DeviceIdentifierIsTheAppSpecificDigestOfTheMachineId) {
     root.Write("etc/machine-id", std::string(MACHINE) + "\n");
-    DeviceFacts facts(Setup());
+    DeviceFacts facts(MakeSetup());
     const std::string id = facts.DeviceUniqueIdentifier();
     EXPECT_EQ(id, platform::MachineIdentity::AppSpecificId(APP, MACHINE));
     EXPECT_NE(id, MACHINE);
-    EXPECT_EQ(DeviceFacts(Setup()).DeviceUniqueIdentifier(), id);  // the next run agrees
+    EXPECT_EQ(DeviceFacts(MakeSetup()).DeviceUniqueIdentifier(), id);  // the next run agrees
 
-    DeviceSetup other = Setup();
+    DeviceSetup other = MakeSetup();
     other.application.identifier = "com.vorbelgames.other";
     EXPECT_NE(DeviceFacts(other).DeviceUniqueIdentifier(), id);
     EXPECT_FALSE(std::filesystem::exists(data.Path() / "device-id"));  // nothing stored when not needed
@@ -59,16 +59,16 @@ TEST_F(DeviceFixture, DeviceIdentifierIsTheAppSpecificDigestOfTheMachineId) {
 
 TEST_F(DeviceFixture, WithoutAMachineIdTheStoredStandInIsUsedAndKept) {
     devicetest::LogCapture log;
-    const std::string id = DeviceFacts(Setup()).DeviceUniqueIdentifier();
+    const std::string id = DeviceFacts(MakeSetup()).DeviceUniqueIdentifier();
     const std::string standIn = data.Read("device-id").substr(0, 32);
     EXPECT_EQ(id, platform::MachineIdentity::AppSpecificId(APP, standIn));
-    EXPECT_EQ(DeviceFacts(Setup()).DeviceUniqueIdentifier(), id);
+    EXPECT_EQ(DeviceFacts(MakeSetup()).DeviceUniqueIdentifier(), id);
     EXPECT_TRUE(log.AnyContains("no machine identifier; using the one kept in"));
 }
 
 TEST_F(DeviceFixture, WithNowhereToKeepAStandInTheIdentifierIsRandomAndSaysSo) {
     devicetest::LogCapture log;
-    DeviceSetup setup = Setup();
+    DeviceSetup setup = MakeSetup();
     setup.dataFolder.reset();
     DeviceFacts facts(setup);
     const std::string id = facts.DeviceUniqueIdentifier();
@@ -78,7 +78,7 @@ TEST_F(DeviceFixture, WithNowhereToKeepAStandInTheIdentifierIsRandomAndSaysSo) {
 }
 
 TEST_F(DeviceFixture, AdvertisingRequestsAreRefusedWithoutASource) {
-    DeviceFacts facts(Setup());
+    DeviceFacts facts(MakeSetup());
     bool called = false;
     EXPECT_FALSE(facts.RequestAdvertisingIdentifierAsync(
         [&](const std::string&, bool, const std::string&) { called = true; }));
@@ -87,7 +87,7 @@ TEST_F(DeviceFixture, AdvertisingRequestsAreRefusedWithoutASource) {
 
 TEST_F(DeviceFixture, OpenUrlRefusesAnythingButHttpAndHttps) {
     devicetest::LogCapture log;
-    DeviceFacts facts(Setup());
+    DeviceFacts facts(MakeSetup());
     EXPECT_TRUE(facts.OpenURL("https://www.vorbelgames.com"));
     EXPECT_FALSE(facts.OpenURL("file:///etc/passwd"));
     EXPECT_EQ(opener->Opened(), std::vector<std::string>{"https://www.vorbelgames.com"});
@@ -96,7 +96,7 @@ TEST_F(DeviceFixture, OpenUrlRefusesAnythingButHttpAndHttps) {
 }
 
 TEST_F(DeviceFixture, DefaultOpenerDependsOnADisplay) {
-    DeviceSetup headless = Setup({});
+    DeviceSetup headless = MakeSetup({});
     headless.urlOpener.reset();
     devicetest::LogCapture log;
     EXPECT_TRUE(DeviceFacts(headless).OpenURL("https://example.com"));
@@ -104,7 +104,7 @@ TEST_F(DeviceFixture, DefaultOpenerDependsOnADisplay) {
 }
 
 TEST_F(DeviceFixture, CacheFolderFollowsXdgThenHomeAndIsPrivate) {
-    DeviceFacts xdg(Setup(
+    DeviceFacts xdg(MakeSetup(
         {{"XDG_CACHE_HOME", (data.Path() / "xdg").string()}, {"HOME", (data.Path() / "home").string()}}));
     const std::filesystem::path xdgPath = xdg.TemporaryCachePath();
     EXPECT_EQ(xdgPath, data.Path() / "xdg" / APP);
@@ -114,17 +114,17 @@ TEST_F(DeviceFixture, CacheFolderFollowsXdgThenHomeAndIsPrivate) {
     EXPECT_EQ(info.st_mode & 0777, 0700u);
 
     DeviceFacts home(
-        Setup({{"XDG_CACHE_HOME", "relative/ignored"}, {"HOME", (data.Path() / "home").string()}}));
+        MakeSetup({{"XDG_CACHE_HOME", "relative/ignored"}, {"HOME", (data.Path() / "home").string()}}));
     EXPECT_EQ(home.TemporaryCachePath(), data.Path() / "home" / ".cache" / APP);
 
-    DeviceSetup given = Setup();
+    DeviceSetup given = MakeSetup();
     given.cacheFolder = data.Path() / "given";
     EXPECT_EQ(DeviceFacts(given).TemporaryCachePath(), data.Path() / "given");
 }
 
 TEST_F(DeviceFixture, CacheFolderThatCannotBeMadeIsLogged) {
     data.Write("blocker", "x");
-    DeviceSetup setup = Setup();
+    DeviceSetup setup = MakeSetup();
     setup.cacheFolder = data.Path() / "blocker" / "cache";
     devicetest::LogCapture log;
     EXPECT_EQ(DeviceFacts(setup).TemporaryCachePath(), data.Path() / "blocker" / "cache");
@@ -133,7 +133,7 @@ TEST_F(DeviceFixture, CacheFolderThatCannotBeMadeIsLogged) {
 
 TEST_F(DeviceFixture, CurrentDeviceIsPerThreadAndRequiredBeforeUse) {
     EXPECT_THROW(platform::Device::Current(), std::logic_error);
-    platform::Device::Install(std::make_shared<DeviceFacts>(Setup()));
+    platform::Device::Install(std::make_shared<DeviceFacts>(MakeSetup()));
     EXPECT_EQ(platform::Device::Current().ApplicationIdentifier(), APP);
     bool otherThreadHasOne = true;
     std::thread([&] { otherThreadHasOne = platform::Device::IsInstalled(); }).join();
@@ -141,7 +141,7 @@ TEST_F(DeviceFixture, CurrentDeviceIsPerThreadAndRequiredBeforeUse) {
 }
 
 TEST_F(DeviceFixture, AnEmptyApplicationIdentifierIsAProgrammingError) {
-    DeviceSetup setup = Setup();
+    DeviceSetup setup = MakeSetup();
     setup.application.identifier.clear();
     EXPECT_THROW(DeviceFacts{setup}, std::invalid_argument);
 }

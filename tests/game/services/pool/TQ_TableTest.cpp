@@ -97,8 +97,9 @@ TEST_F(TQ_TableTest, InitLoadsTheShippedTableOnce) {
                                                           {"Block", "AddTimeInfo"},
                                                           {"Block", "Effect_CannonFire"}}) {
         const auto& rows = table.GetTblPool();
-        auto it =
-            std::find_if(rows.begin(), rows.end(), [&](const tbl_pool& r) { return r.templateName == name; });
+        const std::string& wanted = name;  // clang 14 cannot capture a structured binding
+        auto it = std::find_if(rows.begin(), rows.end(),
+                               [&](const tbl_pool& r) { return r.templateName == wanted; });
         ASSERT_NE(it, rows.end()) << name;
         EXPECT_EQ(it->category, category) << name;
     }
