@@ -73,6 +73,10 @@ public:
     // Where the cell is on screen; none while its card is out of view. Finding a place on screen
     // costs more than reading a cell, so bots ask only for the cells they tap.
     virtual std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const = 0;
+    // Bit i: cell i shows marked (the free centre only once it does).
+    virtual uint32_t MarkedCells(int32_t card) const;
+    // Bit i: cell i holds a called number and is not marked yet, in view or not.
+    virtual uint32_t CalledUnmarkedCells(int32_t card) const;
     // Lines already claimed on the card (bit i: line identifier i); their cells show the bingo look.
     virtual uint32_t ClaimedLines(int32_t card) const = 0;
     virtual std::optional<Target> BingoButton(int32_t card) const = 0;

@@ -58,6 +58,13 @@ std::optional<Target> HostBotView::CellTarget(int32_t card, int32_t listIndex) c
     return At(_cellTargets[static_cast<size_t>(card)][static_cast<size_t>(listIndex)]);
 }
 
+uint32_t HostBotView::CalledUnmarkedCells(int32_t card) const {
+    std::optional<CalledCells>& kept = _calledUnmarked[static_cast<size_t>(card)];
+    if (!kept || kept->cellsRead != _cellsRead || kept->balls != _balls.size())
+        kept = CalledCells{_cellsRead, _balls.size(), BotView::CalledUnmarkedCells(card)};
+    return kept->mask;
+}
+
 uint32_t HostBotView::ClaimedLines(int32_t card) const {
     return _claimed[static_cast<size_t>(card)];
 }
@@ -119,6 +126,30 @@ void HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
     lazy.frame = -1;
 }
 
+void HostBotView::ReadCells() {
+    const MatchCellsStamp stamp = _host.CellsStamp();
+    if (_cellsStamp == stamp) return;
+    _cellsStamp = stamp;
+    ++_cellsRead;
+    _cardCount = 1;
+    _marked = {};
+    _host.CellsInto(_cellBuffer);
+    for (const MatchCellView& c : _cellBuffer) {
+        if (c.card < 0 || c.card > 1 || c.index < 0 || c.index >= CELL_COUNT) continue;
+        _cardCount = std::max(_cardCount, c.card + 1);
+        if (c.inView) _inView = c.card;
+        CellView& cell = _cells[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)];
+        cell.number = c.number;
+        cell.marked = c.marked;
+        cell.luck = c.luck;
+        cell.inView = c.inView && c.node != nullptr;
+        Point(_cellTargets[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)], c.node);
+    }
+    for (size_t card = 0; card < _cells.size(); ++card)
+        for (size_t i = 0; i < CELL_COUNT; ++i)
+            if (_cells[card][i].marked) _marked[card] |= 1u << i;
+}
+
 void HostBotView::Refresh() {
     // The pause and the tutorial hold the game's time; only then can their buttons show.
     const bool held = _time.timeScale < 1.0;
@@ -134,19 +165,7 @@ void HostBotView::Refresh() {
     Point(_pause, _host.PauseButton());
     Point(_switch, _host.CardChangeButton());
 
-    _cardCount = 1;
-    _host.CellsInto(_cellBuffer);
-    for (const MatchCellView& c : _cellBuffer) {
-        if (c.card < 0 || c.card > 1 || c.index < 0 || c.index >= CELL_COUNT) continue;
-        _cardCount = std::max(_cardCount, c.card + 1);
-        if (c.inView) _inView = c.card;
-        CellView& cell = _cells[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)];
-        cell.number = c.number;
-        cell.marked = c.marked;
-        cell.luck = c.luck;
-        cell.inView = c.inView && c.node != nullptr;
-        Point(_cellTargets[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)], c.node);
-    }
+    ReadCells();
     const InGame_Ui& game = _host.Game();
     for (int32_t card = 0; card < 2; ++card) {
         uint32_t claimed = 0;

@@ -59,6 +59,8 @@ public:
     std::optional<Target> CardSwitchButton() const override { return At(_switch); }
     CellView Cell(int32_t card, int32_t listIndex) const override;
     std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const override;
+    uint32_t MarkedCells(int32_t card) const override { return _marked[static_cast<size_t>(card)]; }
+    uint32_t CalledUnmarkedCells(int32_t card) const override;
     uint32_t ClaimedLines(int32_t card) const override;
     std::optional<Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
@@ -79,6 +81,8 @@ private:
         mutable std::optional<Target> target;
     };
     std::optional<Target> At(const LazyTarget& lazy) const;
+    // The cells, read again only when the host's stamp of them moved.
+    void ReadCells();
     static void Point(LazyTarget& lazy, const platform::Node* node);
 
     const MatchHost& _host;
@@ -89,7 +93,17 @@ private:
     LazyTarget _tutorial, _pause, _resume, _quit, _submit, _switch;
     std::array<LazyTarget, 2> _bingo;
     std::array<std::array<CellView, CELL_COUNT>, 2> _cells{};
-    std::vector<MatchCellView> _cellBuffer;  // the host's cells, read again every frame
+    std::vector<MatchCellView> _cellBuffer;  // the host's cells, read again when they changed
+    std::optional<MatchCellsStamp> _cellsStamp;
+    uint64_t _cellsRead = 0;  // counts the reads
+    std::array<uint32_t, 2> _marked{};
+    // CalledUnmarkedCells as of a read of the cells and a number of balls.
+    struct CalledCells {
+        uint64_t cellsRead = 0;
+        size_t balls = 0;
+        uint32_t mask = 0;
+    };
+    mutable std::array<std::optional<CalledCells>, 2> _calledUnmarked;
     std::array<std::array<LazyTarget, CELL_COUNT>, 2> _cellTargets{};
     std::array<uint32_t, 2> _claimed{};
     int32_t _cardCount = 1;

@@ -3,6 +3,7 @@
 #include "game/bots/CardLines.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace bots {
 
@@ -100,10 +101,9 @@ bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
 
 bool PerfectBot::MarkAndCall(const BotView& view, BotActions& actions, int32_t card) {
     uint32_t tapped = 0;
-    for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
-        const CellView cell = view.Cell(card, i);
-        if (cell.marked || cell.number < 0 || !cell.inView || !view.IsCalled(cell.number)) continue;
-        if (!TapIf(view.CellTarget(card, i), actions)) continue;
+    for (uint32_t open = view.CalledUnmarkedCells(card); open != 0; open &= open - 1) {
+        const int32_t i = std::countr_zero(open);
+        if (!view.Cell(card, i).inView || !TapIf(view.CellTarget(card, i), actions)) continue;
         tapped |= 1u << i;
     }
     // The marks land first in the next frame's input, so a call queued after them claims the
@@ -135,12 +135,7 @@ bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
 }
 
 bool PerfectBot::HasWork(const BotView& view, int32_t card) {
-    if (CardLines::OpenLines(view, card) != 0) return true;
-    for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
-        const CellView cell = view.Cell(card, i);
-        if (!cell.marked && cell.number >= 0 && view.IsCalled(cell.number)) return true;
-    }
-    return false;
+    return CardLines::OpenLines(view, card) != 0 || view.CalledUnmarkedCells(card) != 0;
 }
 
 }  // namespace bots

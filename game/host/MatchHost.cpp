@@ -139,6 +139,21 @@ void MatchHost::CellsInto(std::vector<MatchCellView>& out) const {
     }
 }
 
+MatchCellsStamp MatchHost::CellsStamp() const {
+    MatchCellsStamp stamp;
+    const InGame_Ui& game = Game();
+    stamp.game = &game;
+    for (int32_t c = 0; c < InGame_BingoCardInfo::CARD_COUNT; ++c) {
+        const auto k = static_cast<size_t>(c);
+        if (game.bingoCardInfo.IsActiveCard(c)) stamp.cardsInPlay |= 1 << c;
+        const InGame_BingoCardView* view = game.GetParts().cardViews[k];
+        stamp.views[k] = view;
+        stamp.boundCards[k] = view != nullptr ? view->GetCard() : nullptr;
+        stamp.versions[k] = game.bingoCardInfo.bingoCards[k].Version();
+    }
+    return stamp;
+}
+
 std::vector<MatchBallView> MatchHost::BallRow() const {
     std::vector<MatchBallView> out;
     if (Game().bingoBallInfo == nullptr) return out;

@@ -9,6 +9,7 @@
 // The queries give a driver what a player sees, each with the node a finger would press (take
 // its screen point with ScreenPointOf). Everything runs on the loop's thread. It needs this
 // thread's preferences store and the settings store (MatchRig installs memory ones).
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -59,6 +60,16 @@ struct MatchCellView {
     platform::Node* node = nullptr;
 };
 
+// What CellsInto's answer depends on: while the stamp stays equal, so do the cells.
+struct MatchCellsStamp {
+    const void* game = nullptr;
+    int32_t cardsInPlay = 0;
+    std::array<const void*, 2> views{};
+    std::array<const void*, 2> boundCards{};
+    std::array<uint64_t, 2> versions{};
+    bool operator==(const MatchCellsStamp&) const = default;
+};
+
 struct MatchBallView {
     int32_t number = 0;
     float remainTime = 0;  // its timer
@@ -94,6 +105,7 @@ public:
     std::vector<MatchCellView> Cells() const;
     // The same into `out` (cleared first), for a driver that reads them every frame.
     void CellsInto(std::vector<MatchCellView>& out) const;
+    MatchCellsStamp CellsStamp() const;
     // The balls in the row, oldest first (the one shrinking away included).
     std::vector<MatchBallView> BallRow() const;
     // The newest ball's number, -1 before the first.

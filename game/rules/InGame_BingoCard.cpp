@@ -351,6 +351,13 @@ void InGame_BingoCard::DelayForThisGame(float seconds, std::function<void()> wor
     });
 }
 
+void InGame_BingoCard::Touch() const {
+    // Not a thread service: a change clock, only compared with itself.
+    thread_local uint64_t clock = 0;
+    _version = ++clock;
+}
+
 void InGame_BingoCard::NotifyChanged() const {
+    Touch();
     if (_listener != nullptr) _listener->OnCardChanged(*this);
 }

@@ -91,6 +91,10 @@ public:
     InGame_BingoCardHost& Host() const;
     TQ_DataManager& Data() const;
     InGame_BingoCardInfo* GetCardInfo() const { return _cardInfo; }
+    // Moves with every change the card or one of its cells announces (OnCardChanged,
+    // OnCellChanged) to a value no other card on this thread had, so a reader of the cells can
+    // tell that none changed without reading them.
+    uint64_t Version() const { return _version; }
 
 private:
     friend class InGame_BingoCardNumber;
@@ -104,6 +108,7 @@ private:
     // Work delayed by a card runs only while the card still plays the game it was queued in.
     void DelayForThisGame(float seconds, std::function<void()> work);
     void NotifyChanged() const;
+    void Touch() const;
 
     std::array<InGame_BingoCardNumber, CELL_COUNT> _cardNumberList;
     std::array<std::vector<int32_t>, ColumnsCount> _bingoNumberListsArray;  // B, I, N, G, O pools
@@ -119,4 +124,5 @@ private:
     bool _bingoButtonShown = false;
     bool _coverallAniShown = false;
     std::shared_ptr<uint64_t> _game = std::make_shared<uint64_t>(0);
+    mutable uint64_t _version = 0;
 };

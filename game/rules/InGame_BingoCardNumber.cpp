@@ -125,5 +125,6 @@ std::string InGame_BingoCardNumber::GetBackgroundResource() const {
 
 void InGame_BingoCardNumber::NotifyChanged() const {
     if (_card == nullptr) return;
+    _card->Touch();
     if (auto* listener = _card->GetListener()) listener->OnCellChanged(*this);
 }
