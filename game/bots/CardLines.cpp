@@ -9,20 +9,17 @@ namespace bots {
 
 namespace {
 
-// The cells of each line as a mask, worked out once: the bots count lines every frame.
-const std::array<uint32_t, InGame_BingoCard::LINE_COUNT>& LineMasks() {
-    static const std::array<uint32_t, InGame_BingoCard::LINE_COUNT> masks = [] {
-        std::array<uint32_t, InGame_BingoCard::LINE_COUNT> out{};
-        for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
-            for (int32_t cell : InGame_BingoCard::LineCells(line))
-                out[static_cast<size_t>(line)] |= 1u << cell;
-        return out;
-    }();
-    return masks;
-}
+// The cells of each line as a mask, worked out once at start-up: the bots count lines every
+// frame, and a function's static would be guarded on every call.
+const std::array<uint32_t, InGame_BingoCard::LINE_COUNT> LINE_MASKS = [] {
+    std::array<uint32_t, InGame_BingoCard::LINE_COUNT> out{};
+    for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
+        for (int32_t cell : InGame_BingoCard::LineCells(line)) out[static_cast<size_t>(line)] |= 1u << cell;
+    return out;
+}();
 
 uint32_t LineMask(int32_t line) {
-    return LineMasks()[static_cast<size_t>(line)];
+    return LINE_MASKS[static_cast<size_t>(line)];
 }
 
 // How much marking `cell` brings the unclaimed lines through it towards completion: a line it

@@ -61,7 +61,7 @@ void MatchHost::OnMatchWillBegin(const platform::tournament::Match& match) {
     if (_options.tutorialDone) TQ_DataManager::SetIsFirstTutorial(false);
     _matchParams = match.GameParams;
     _matchNumber = TournamentLobby::Current().CurrentMatchNumber();
-    _page.reset();
+    SetPage(nullptr);
     Helper::NavigationRoutes::OpenSceneAsync(Helper::Scene::Game).Forget();
 }
 
@@ -75,12 +75,18 @@ void MatchHost::OnViewSpawned(platform::Node& view) {
     game.SetObserver(_options.observer);
     game.SetMatchContext(_options.seed, _matchParams);
     game.SetItemController(_options.items ? _options.items : std::make_shared<InGame_ItemInfo>());
-    _page = page;
+    SetPage(page);
 }
 
 GamePageController* MatchHost::PageOrNull() const {
-    auto page = _page.lock();
-    return page && !page->IsDestroyed() ? page.get() : nullptr;
+    // Asked many times a frame: whether the page is still owned costs less than a lock.
+    if (_page.expired()) return nullptr;
+    return _pageRaw->IsDestroyed() ? nullptr : _pageRaw;
+}
+
+void MatchHost::SetPage(const std::shared_ptr<GamePageController>& page) {
+    _page = page;
+    _pageRaw = page.get();
 }
 
 bool MatchHost::HasGame() const {

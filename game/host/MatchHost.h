@@ -92,7 +92,7 @@ public:
 
     // Reads a game page that the shell's match flow spawned and wired, instead of starting matches
     // itself; nothing of the page is changed.
-    void Follow(const std::shared_ptr<GamePageController>& page) { _page = page; }
+    void Follow(const std::shared_ptr<GamePageController>& page) { SetPage(page); }
 
     // The game page of the current match has been pushed (and the game set up).
     bool HasGame() const;
@@ -136,12 +136,14 @@ private:
     void InstallViews();
     void OnViewSpawned(platform::Node& view);
     GamePageController* PageOrNull() const;
+    void SetPage(const std::shared_ptr<GamePageController>& page);
 
     platform::MainLoop& _loop;
     platform::Node* _screenRoot = nullptr;
     MatchOptions _options;
     std::map<std::string, std::string> _matchParams;
     std::weak_ptr<GamePageController> _page;
+    GamePageController* _pageRaw = nullptr;  // _page's, read while it has not expired
     uint64_t _matchNumber = 0;
     // FindActive's answers for the trees as they are (Node::TreeVersion).
     struct Found {

@@ -66,7 +66,10 @@ void Scheduler::Run() {
     RunDue(_gameHeap, _time.time, firstNew);
     RunDue(_realHeap, _time.unscaledTime, firstNew);
 
-    std::vector<TimerId> posts;
+    // The lists taken for the run trade places with spare ones, so that no frame allocates; a run
+    // nested in a call finds the spares taken and starts with empty ones.
+    std::vector<TimerId> posts = std::move(_sparePosts);
+    posts.clear();
     posts.swap(_posts);
     for (TimerId id : posts) {
         if (id >= firstNew)
@@ -74,10 +77,13 @@ void Scheduler::Run() {
         else
             RunCall(id);
     }
+    _sparePosts = std::move(posts);
 
-    std::vector<TimerId> conditions;
+    std::vector<TimerId> conditions = std::move(_spareConditions);
+    conditions.clear();
     conditions.swap(_conditions);
-    std::vector<TimerId> keep;
+    std::vector<TimerId> keep = std::move(_spareKeep);
+    keep.clear();
     for (TimerId id : conditions) {
         auto it = _calls.find(id);
         if (it == _calls.end()) continue;
@@ -90,6 +96,8 @@ void Scheduler::Run() {
     // Conditions added while polling were appended to _conditions; keep the earlier ones first.
     keep.insert(keep.end(), _conditions.begin(), _conditions.end());
     _conditions.swap(keep);
+    _spareKeep = std::move(keep);
+    _spareConditions = std::move(conditions);
 }
 
 void Scheduler::Shutdown() {

@@ -60,6 +60,7 @@ private:
     std::unordered_map<TimerId, Call> _calls;
     Heap _gameHeap, _realHeap;
     std::vector<TimerId> _posts, _conditions;
+    std::vector<TimerId> _sparePosts, _spareConditions, _spareKeep;  // Run's lists between frames
     TimerId _nextId = 1;
     bool _shuttingDown = false;
 };

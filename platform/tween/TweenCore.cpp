@@ -1,6 +1,8 @@
 #include "platform/tween/TweenCore.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -25,10 +27,22 @@ bool IsEmpty(const std::weak_ptr<void>& w) {
 }  // namespace
 
 double Tween::Seconds(float seconds) {
+    // Games make their tweens from a handful of durations and delays: the last answers per
+    // bit pattern are kept, as the text round trip costs more than the rest of making a tween.
+    struct Kept {
+        uint32_t bits;
+        double value;
+    };
+    // Not a thread service: a cache of a pure function. Empty slots hold +0.0f's answer, 0.0.
+    thread_local std::array<Kept, 16> kept{};
+    const auto bits = std::bit_cast<uint32_t>(seconds);
+    Kept& slot = kept[(bits ^ (bits >> 13) ^ (bits >> 23)) & 15u];
+    if (slot.bits == bits) return slot.value;
     char text[32];
     auto written = std::to_chars(text, text + sizeof text, seconds);  // shortest text that reads back as it
     double value = seconds;
     std::from_chars(text, written.ptr, value);
+    slot = {bits, value};
     return value;
 }
 

@@ -19,7 +19,7 @@ bool Inside(const Rect& r, Vector2 p) {
 
 // Walks the trees as the draw list's collector does, noting nodes and graphics instead of placing them.
 // The items of a sort root go to its bucket; the buckets keep their storage from one build to the
-// next.
+// next, and the draw order is the buckets' in _bucketOrder, each back to front.
 class HitTargets::Builder {
 public:
     explicit Builder(HitTargets& targets) : _targets(targets) {}
@@ -30,11 +30,12 @@ public:
         auto& buckets = _targets._buckets;
         std::vector<size_t>& order = _targets._bucketOrder;
         order.resize(_used);
-        for (size_t k = 0; k < _used; ++k) order[k] = k;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](size_t a, size_t b) { return buckets[a].order < buckets[b].order; });
-        for (size_t k : order)
-            _targets._items.insert(_targets._items.end(), buckets[k].items.begin(), buckets[k].items.end());
+        // A stable insertion sort: a handful of buckets, and no buffer to allocate per build.
+        for (size_t k = 0; k < _used; ++k) {
+            size_t at = k;
+            for (; at > 0 && buckets[order[at - 1]].order > buckets[k].order; --at) order[at] = order[at - 1];
+            order[at] = k;
+        }
     }
 
 private:
@@ -81,7 +82,6 @@ bool HitTargets::IsCurrent() const {
 
 void HitTargets::Build() {
     _nodes.clear();
-    _items.clear();
     _sorting.clear();
     for (Canvas* canvas : Canvas::EnabledCanvases())
         _sorting.push_back({canvas, canvas->overrideSorting, canvas->sortingOrder});
@@ -121,16 +121,19 @@ std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
         for (Placed& p : _placed) p.query = 0;
         _query = 1;
     }
-    for (auto it = _items.rbegin(); it != _items.rend(); ++it) {
-        const Item& item = *it;
-        if (!item.graphic->raycastTarget) continue;
-        const Placed& placed = Place(item.node);
-        if (!placed.group.blocksRaycasts) continue;
-        const auto inverse = placed.world.Inverse();
-        if (!inverse) continue;  // collapsed to nothing (a zero scale)
-        const Vector2 local = inverse->Apply(screenPoint);
-        if (!Inside(placed.rect, local) || !item.graphic->Raycast(local)) continue;
-        return Hit{item.graphic, _nodes[item.node].node, item.sortRoot->sortingOrder};
+    for (auto bucket = _bucketOrder.rbegin(); bucket != _bucketOrder.rend(); ++bucket) {
+        const std::vector<Item>& items = _buckets[*bucket].items;
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            const Item& item = *it;
+            if (!item.graphic->raycastTarget) continue;
+            const Placed& placed = Place(item.node);
+            if (!placed.group.blocksRaycasts) continue;
+            const auto inverse = placed.world.Inverse();
+            if (!inverse) continue;  // collapsed to nothing (a zero scale)
+            const Vector2 local = inverse->Apply(screenPoint);
+            if (!Inside(placed.rect, local) || !item.graphic->Raycast(local)) continue;
+            return Hit{item.graphic, _nodes[item.node].node, item.sortRoot->sortingOrder};
+        }
     }
     return std::nullopt;
 }

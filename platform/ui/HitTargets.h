@@ -63,7 +63,6 @@ private:
     const Placed& Place(uint32_t index);
 
     std::vector<TreeNode> _nodes;
-    std::vector<Item> _items;  // draw order, back to front
     std::vector<Sorting> _sorting;
     uint64_t _treeVersion = 0;
     bool _built = false;
@@ -72,9 +71,9 @@ private:
         int order = 0;
         std::vector<Item> items;
     };
-    std::deque<Bucket> _buckets;  // a sort root's items while the table is built
-    std::vector<size_t> _bucketOrder;
-    std::vector<Placed> _placed;  // by node index, for the query under way
+    std::deque<Bucket> _buckets;       // a sort root's items each, back to front; only the used ones
+    std::vector<size_t> _bucketOrder;  // the used buckets in draw order, back to front
+    std::vector<Placed> _placed;       // by node index, for the query under way
     uint32_t _query = 0;
 };
 
