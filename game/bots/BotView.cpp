@@ -25,6 +25,26 @@ uint32_t BotView::CalledUnmarkedCells(int32_t card) const {
     return mask;
 }
 
+std::optional<Target> BotView::ButtonTarget(Button button) const {
+    switch (button) {
+        case Button::TutorialNext:
+            return TutorialNextButton();
+        case Button::Pause:
+            return PauseButton();
+        case Button::Resume:
+            return ResumeButton();
+        case Button::Submit:
+            return SubmitButton();
+        case Button::CardSwitch:
+            return CardSwitchButton();
+        case Button::BingoInView:
+            return BingoButton(CardInView());
+        case Button::CannonFire:
+            return CannonFireButton();
+    }
+    return std::nullopt;
+}
+
 std::vector<ItemSlotView> BotView::ItemSlots() const {
     std::vector<ItemSlotView> slots;
     const std::vector<Game_Enum::eItemType> items = ItemSlotItems();

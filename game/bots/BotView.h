@@ -47,6 +47,10 @@ class BotView {
 public:
     static constexpr int32_t CELL_COUNT = 25;
 
+    // The buttons by name, for a bot that asks whether one shows before it asks where (placing a
+    // button on screen costs more than knowing that it shows).
+    enum class Button { TutorialNext, Pause, Resume, Submit, CardSwitch, BingoInView, CannonFire };
+
     virtual ~BotView() = default;
 
     virtual long Frame() const = 0;
@@ -92,6 +96,12 @@ public:
     virtual std::optional<Target> ItemSlotTarget(size_t slot) const = 0;
     // Every slot with its place.
     std::vector<ItemSlotView> ItemSlots() const;
+    // The button's target as its own query gives it (BingoInView: the card in view's).
+    std::optional<Target> ButtonTarget(Button button) const;
+    // Whether ButtonTarget would give one; the same answer, without placing the button.
+    virtual bool Shows(Button button) const { return ButtonTarget(button).has_value(); }
+    // Whether ItemSlotTarget would give one, likewise.
+    virtual bool ShowsItemSlot(size_t slot) const { return ItemSlotTarget(slot).has_value(); }
     virtual SelectionKind Selection() const = 0;
     // Golden ball and joker: the balls on offer that can still be tapped.
     virtual std::vector<OfferedBall> OfferedBalls() const = 0;

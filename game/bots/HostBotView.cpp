@@ -19,8 +19,12 @@ const platform::Node* HostBotView::FindSubmitButton(const MatchHost& host) {
 HostBotView::HostBotView(const MatchHost& host, platform::MainLoop& loop)
     : _host(host), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {}
 
+bool HostBotView::IsShown(const platform::Node* node) {
+    return node && !node->IsDestroyed() && node->activeInHierarchy();
+}
+
 std::optional<Target> HostBotView::TargetOf(const platform::Node* node) {
-    if (!node || node->IsDestroyed() || !node->activeInHierarchy()) return std::nullopt;
+    if (!IsShown(node)) return std::nullopt;
     const auto corners = node->Transform().GetWorldCorners();
     const Vector2 lo = corners[0], hi = corners[2];
     return Target{(lo + hi) / 2, {std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)}};
@@ -79,6 +83,33 @@ std::optional<Target> HostBotView::ItemSlotTarget(size_t slot) const {
         _slotTypes[slot] == Game_Enum::eItemType::None)
         return std::nullopt;
     return At(_slotTargets[slot]);
+}
+
+bool HostBotView::Shows(Button button) const {
+    switch (button) {
+        case Button::TutorialNext:
+            return IsShown(_tutorial.node);
+        case Button::Pause:
+            return IsShown(_pause.node);
+        case Button::Resume:
+            return IsShown(_resume.node);
+        case Button::Submit:
+            return IsShown(_submit.node);
+        case Button::CardSwitch:
+            return IsShown(_switch.node);
+        case Button::BingoInView:
+            return IsShown(_bingo[static_cast<size_t>(_inView)].node);
+        case Button::CannonFire:
+            return IsShown(_fire.node);
+    }
+    return false;
+}
+
+bool HostBotView::ShowsItemSlot(size_t slot) const {
+    if (slot >= _slotTargets.size() || slot >= _slotTypes.size() ||
+        _slotTypes[slot] == Game_Enum::eItemType::None)
+        return false;
+    return IsShown(_slotTargets[slot].node);
 }
 
 std::vector<OfferedBall> HostBotView::OfferedBalls() const {
@@ -174,8 +205,8 @@ void HostBotView::Refresh() {
         _claimed[static_cast<size_t>(card)] = claimed;
         Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
     }
-    _slotNodes = _host.ItemSlots();
-    _slotTypes = _host.ItemSlotTypes();
+    _host.ItemSlotsInto(_slotNodes);
+    _host.ItemSlotTypesInto(_slotTypes);
     _slotTypes.resize(_slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
     _slotTargets.resize(_slotNodes.size());
     for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);

@@ -71,6 +71,8 @@ public:
     std::vector<OfferedBall> OfferedBalls() const override;
     std::optional<Target> CannonFireButton() const override { return At(_fire); }
     std::optional<Vector2> CannonMarker() const override;
+    bool Shows(Button button) const override;
+    bool ShowsItemSlot(size_t slot) const override;
 
 private:
     // A node whose place on screen is worked out when a bot first asks for it in a frame: the
@@ -81,6 +83,8 @@ private:
         mutable std::optional<Target> target;
     };
     std::optional<Target> At(const LazyTarget& lazy) const;
+    // Whether At gives a target, without working it out.
+    static bool IsShown(const platform::Node* node);
     // The cells, read again only when the host's stamp of them moved.
     void ReadCells();
     static void Point(LazyTarget& lazy, const platform::Node* node);

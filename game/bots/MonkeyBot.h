@@ -35,6 +35,9 @@ public:
 
 private:
     void TapTarget(const std::optional<Target>& target, double rate, BotActions& actions);
+    // TapTarget of the button's target, placed only when the tap happens (the same draws).
+    void TapButton(const BotView& view, BotView::Button button, double rate, BotActions& actions);
+    void TapAt(const Target& target, BotActions& actions);
     void TapAnywhere(const BotView& view, BotActions& actions);
 
     BotRandom _random;

@@ -208,6 +208,14 @@ std::vector<Game_Enum::eItemType> MatchHost::ItemSlotTypes() const {
     return Game().itemInfo->GetSlotTypes();
 }
 
+void MatchHost::ItemSlotsInto(std::vector<platform::Node*>& out) const {
+    Game().itemInfo->GetSlotNodesInto(out);
+}
+
+void MatchHost::ItemSlotTypesInto(std::vector<Game_Enum::eItemType>& out) const {
+    Game().itemInfo->GetSlotTypesInto(out);
+}
+
 InGame_ItemSelection MatchHost::ItemSelection() const {
     return Game().itemInfo->GetSelection();
 }

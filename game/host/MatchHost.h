@@ -116,6 +116,9 @@ public:
     platform::Node* BallToggleButton() const;
     std::vector<platform::Node*> ItemSlots() const;
     std::vector<Game_Enum::eItemType> ItemSlotTypes() const;
+    // The same into `out`, for a driver that reads them every frame.
+    void ItemSlotsInto(std::vector<platform::Node*>& out) const;
+    void ItemSlotTypesInto(std::vector<Game_Enum::eItemType>& out) const;
     // The item selection under way, the balls it offers, the cannon's fire button and marker.
     InGame_ItemSelection ItemSelection() const;
     std::vector<InGame_OfferedBall> OfferedItemBalls() const;

@@ -28,6 +28,9 @@ public:
     // For drivers: the slot nodes in array order and what each holds (None when empty).
     virtual std::vector<platform::Node*> GetSlotNodes() const { return {}; }
     virtual std::vector<Game_Enum::eItemType> GetSlotTypes() const { return {}; }
+    // The same into `out`, for a driver that asks every frame.
+    virtual void GetSlotNodesInto(std::vector<platform::Node*>& out) const { out = GetSlotNodes(); }
+    virtual void GetSlotTypesInto(std::vector<Game_Enum::eItemType>& out) const { out = GetSlotTypes(); }
     // For drivers: the selection under way, the balls on offer that can still be pressed, the
     // cannon's fire button and its target marker (null when not shown).
     virtual InGame_ItemSelection GetSelection() const { return InGame_ItemSelection::None; }

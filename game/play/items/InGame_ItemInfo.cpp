@@ -247,6 +247,20 @@ std::vector<platform::Node*> InGame_ItemInfo::GetSlotNodes() const {
     return out;
 }
 
+void InGame_ItemInfo::GetSlotNodesInto(std::vector<platform::Node*>& out) const {
+    out.clear();
+    for (InGame_Item* slot : _parts.slots) out.push_back(&slot->GetNode());
+}
+
+void InGame_ItemInfo::GetSlotTypesInto(std::vector<eItemType>& out) const {
+    if (_inGameUi == nullptr) {
+        out.clear();
+        return;
+    }
+    const std::vector<eItemType>& slots = State().slots;
+    out.assign(slots.begin(), slots.end());
+}
+
 std::vector<eItemType> InGame_ItemInfo::GetSlotTypes() const {
     return _inGameUi != nullptr ? State().slots : std::vector<eItemType>{};
 }

@@ -65,6 +65,8 @@ public:
     void Init(InGame_Ui& inGameUi) override;
     std::vector<platform::Node*> GetSlotNodes() const override;
     std::vector<eItemType> GetSlotTypes() const override;
+    void GetSlotNodesInto(std::vector<platform::Node*>& out) const override;
+    void GetSlotTypesInto(std::vector<eItemType>& out) const override;
     InGame_ItemSelection GetSelection() const override;
     std::vector<InGame_OfferedBall> GetOfferedBalls() const override;
     platform::Node* GetCannonFireButton() const override;
