@@ -242,25 +242,6 @@ platform::Node* FindActiveBelow(platform::Node& node, std::string_view name) {
     }
     return nullptr;
 }
-
-// FindActiveBelow for every name of `names` not known yet at once, in the same order of visits:
-// the first node found for a name stays its answer. Returns how many are still missing.
-size_t FindActiveBelowAll(platform::Node& node, const std::vector<std::string>& names,
-                          const std::vector<bool>& known, std::vector<platform::Node*>& nodes,
-                          size_t missing) {
-    if (!node.activeInHierarchy()) return missing;
-    for (const platform::NodePtr& child : node.Children()) {
-        if (missing == 0) return 0;
-        if (!child->activeInHierarchy()) continue;
-        for (size_t k = 0; k < names.size(); ++k)
-            if (!known[k] && nodes[k] == nullptr && child->Name() == names[k]) {
-                nodes[k] = child.get();
-                --missing;
-            }
-        missing = FindActiveBelowAll(*child, names, known, nodes, missing);
-    }
-    return missing;
-}
 }  // namespace
 
 platform::Node* MatchHost::FindActive(std::string_view name) const {
@@ -270,39 +251,23 @@ platform::Node* MatchHost::FindActive(std::string_view name) const {
     // holds until it changes.
     const bool keep = (navigationRoot == nullptr || navigationRoot->HasCanvas()) &&
                       (_screenRoot == nullptr || _screenRoot->HasCanvas());
-    if (keep) return FindActiveKept(name, navigationRoot);
-    platform::Node* found = navigationRoot != nullptr ? FindActiveBelow(*navigationRoot, name) : nullptr;
-    if (found == nullptr && _screenRoot != nullptr) found = FindActiveBelow(*_screenRoot, name);
-    return found;
-}
-
-platform::Node* MatchHost::FindActiveKept(std::string_view name, platform::Node* navigationRoot) const {
-    if (_found.treeVersion != platform::Node::TreeVersion() || _found.navigationRoot != navigationRoot) {
-        _found.known.assign(_found.names.size(), false);
+    if (keep &&
+        (_found.treeVersion != platform::Node::TreeVersion() || _found.navigationRoot != navigationRoot)) {
+        _found.names.clear();
+        _found.nodes.clear();
         _found.treeVersion = platform::Node::TreeVersion();
         _found.navigationRoot = navigationRoot;
     }
-    size_t at = 0;
-    while (at < _found.names.size() && _found.names[at] != name) ++at;
-    if (at == _found.names.size()) {
-        _found.names.emplace_back(name);
-        _found.nodes.push_back(nullptr);
-        _found.known.push_back(false);
-    }
-    if (!_found.known[at]) {
-        size_t missing = 0;
+    if (keep)
         for (size_t k = 0; k < _found.names.size(); ++k)
-            if (!_found.known[k]) {
-                _found.nodes[k] = nullptr;
-                ++missing;
-            }
-        if (navigationRoot != nullptr)
-            missing = FindActiveBelowAll(*navigationRoot, _found.names, _found.known, _found.nodes, missing);
-        if (missing != 0 && _screenRoot != nullptr)
-            FindActiveBelowAll(*_screenRoot, _found.names, _found.known, _found.nodes, missing);
-        _found.known.assign(_found.names.size(), true);
+            if (_found.names[k] == name) return _found.nodes[k];
+    platform::Node* found = navigationRoot != nullptr ? FindActiveBelow(*navigationRoot, name) : nullptr;
+    if (found == nullptr && _screenRoot != nullptr) found = FindActiveBelow(*_screenRoot, name);
+    if (keep) {
+        _found.names.emplace_back(name);
+        _found.nodes.push_back(found);
     }
-    return _found.nodes[at];
+    return found;
 }
 
 platform::Vector2 MatchHost::ScreenPointOf(const platform::Node& node) {

@@ -148,15 +148,12 @@ private:
     std::weak_ptr<GamePageController> _page;
     GamePageController* _pageRaw = nullptr;  // _page's, read while it has not expired
     uint64_t _matchNumber = 0;
-    // FindActive's answers for the trees as they are (Node::TreeVersion). Every name asked for
-    // stays on the list; when the trees changed, one walk finds them all again.
+    // FindActive's answers for the trees as they are (Node::TreeVersion).
     struct Found {
         uint64_t treeVersion = 0;
         platform::Node* navigationRoot = nullptr;
         std::vector<std::string> names;
         std::vector<platform::Node*> nodes;
-        std::vector<bool> known;  // per name: its node (or none) is found for this version
     };
-    platform::Node* FindActiveKept(std::string_view name, platform::Node* navigationRoot) const;
     mutable Found _found;
 };

@@ -1,5 +1,5 @@
-// FindActive keeps its answers while the trees stay and finds every name asked for in one walk
-// when they changed: the answers are those of a fresh search, whatever the order of asking.
+// FindActive keeps its answers while the trees stay: after every change they are those of a fresh
+// search, whatever the order of asking.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,7 +40,7 @@ TEST(MatchHostTest, FindActiveAnswersAsAFreshSearchAfterEveryChangeOfTheTrees) {
         VorbelGames::Navigation::SingleNavigation::TryInstance()->GetNode().Root();
     const auto expectFresh = [&](const char* step) {
         SCOPED_TRACE(step);
-        // Asked in both orders: the first question of a changed tree answers for all names.
+        // Asked in both orders: a kept answer must not depend on which name was asked first.
         for (bool reversed : {false, true})
             for (size_t k = 0; k < names.size(); ++k) {
                 const std::string& name = names[reversed ? names.size() - 1 - k : k];
