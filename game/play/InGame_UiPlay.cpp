@@ -1,5 +1,7 @@
 // The clock as it shows: the time display, its warning and alarms, added time; pause and resume.
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <fmt/format.h>
 
@@ -14,10 +16,38 @@
 
 using Helper::AudioHelper;
 
+namespace {
+
+// "M:SS.hh" as "{}:{:05.2f}" writes it, without the formatter (the fine clock is written every
+// step): for seconds in [0, 60) whose hundredths are not within a hair of a rounding tie, where
+// rounding the scaled value to the nearest is what the exact decimal rounding gives. Nothing
+// otherwise: the formatter decides.
+std::optional<std::string> FineTimeText(int32_t minutes, double seconds) {
+    if (minutes < 0 || minutes > 9 || !(seconds >= 0 && seconds < 60)) return std::nullopt;
+    const double scaled = seconds * 100;
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::abs(fraction - 0.5) < 1e-6) return std::nullopt;
+    const auto hundredths = static_cast<int32_t>(below) + (fraction > 0.5 ? 1 : 0);  // up to 6000
+    const int32_t whole = hundredths / 100, cents = hundredths % 100;
+    std::string text = "0:00.00";
+    text[0] = static_cast<char>('0' + minutes);
+    text[2] = static_cast<char>('0' + whole / 10);
+    text[3] = static_cast<char>('0' + whole % 10);
+    text[5] = static_cast<char>('0' + cents / 10);
+    text[6] = static_cast<char>('0' + cents % 10);
+    return text;
+}
+
+}  // namespace
+
 std::string InGame_Ui::FormatTime(float remainSeconds) {
     const auto whole = static_cast<int32_t>(remainSeconds);  // the fraction cut off
-    if (IsFineTime(remainSeconds))
-        return fmt::format("{}:{:05.2f}", whole / 60, std::fmod(static_cast<double>(remainSeconds), 60.0));
+    if (IsFineTime(remainSeconds)) {
+        const double seconds = std::fmod(static_cast<double>(remainSeconds), 60.0);
+        if (auto text = FineTimeText(whole / 60, seconds)) return *std::move(text);
+        return fmt::format("{}:{:05.2f}", whole / 60, seconds);
+    }
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 

@@ -1,5 +1,8 @@
 // The play clock: its display, the last-seconds warning and its haptics, and added time.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "game/host/MatchRig.h"
 #include "game/play/InGame_Ui.h"
@@ -26,6 +29,25 @@ TEST(PlayClockTest, TheDisplayShowsWholeSecondsAndHundredthsBelowTen) {
     for (const Case& c : cases) {
         EXPECT_EQ(InGame_Ui::FormatTime(c.remain), c.text) << c.remain;
         EXPECT_EQ(InGame_Ui::IsFineTime(c.remain), c.fine) << c.remain;
+    }
+}
+
+TEST(PlayClockTest, TheFineClockIsWhatTheFormatterWrites) {
+    // Every value a clock counting down by frames shows below ten seconds, from several starts,
+    // and the floats around each hundredth (ties and their neighbours).
+    const auto reference = [](float remain) {
+        const auto whole = static_cast<int32_t>(remain);
+        return fmt::format("{}:{:05.2f}", whole / 60, std::fmod(static_cast<double>(remain), 60.0));
+    };
+    for (float start : {9.999f, 9.99f, 9.5f, 9.0f})
+        for (float remain = start; remain >= 0; remain -= 1.0f / 60)
+            ASSERT_EQ(InGame_Ui::FormatTime(remain), reference(remain)) << remain;
+    for (int hundredths = 0; hundredths < 1000; ++hundredths) {
+        float at = static_cast<float>(hundredths) / 100 + 0.005f;
+        for (int step = 0; step < 8; ++step) {
+            ASSERT_EQ(InGame_Ui::FormatTime(at), reference(at)) << at;
+            at = std::nextafter(at, 0.0f);
+        }
     }
 }
 
