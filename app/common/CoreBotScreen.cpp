@@ -62,6 +62,14 @@ void CoreBotScreen::OnBall(int32_t number) {
         _called[static_cast<size_t>(number)] = true;
 }
 
+uint64_t CoreBotScreen::Version() const {
+    return _core.ViewVersion() + _markerMoves;
+}
+
+void CoreBotScreen::Fresh() const {
+    if (_refreshed != _core.ViewVersion()) Refresh();
+}
+
 long CoreBotScreen::Frame() const {
     return _time.frameCount;
 }
@@ -85,7 +93,7 @@ bool CoreBotScreen::ContentShown() const {
 }
 
 void CoreBotScreen::Refresh() const {
-    _refreshed = _time.frameCount;
+    _refreshed = _core.ViewVersion();
     if (_core.data == nullptr) return;
     _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
     _inView = LiveCardInView();
@@ -235,17 +243,21 @@ void CoreBotScreen::OnSelectionOpened(InGame_ItemSelection selection) {
         });
     } else if (selection == InGame_ItemSelection::Cannon) {
         _markerShown = true;
+        ++_markerMoves;
         _glide = 0;
         _glideElapsed = 0;
     }
 }
 
 void CoreBotScreen::OnSelectionClosed(InGame_ItemSelection selection) {
-    if (selection == InGame_ItemSelection::Cannon) _markerShown = false;
+    if (selection != InGame_ItemSelection::Cannon) return;
+    _markerShown = false;
+    ++_markerMoves;
 }
 
 void CoreBotScreen::StepMarker() {
     if (!_markerShown) return;
+    ++_markerMoves;
     _glideElapsed += _time.deltaTime;
     if (_glideElapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
     // Arrived: the next glide starts from here and moves from the next frame on.

@@ -48,12 +48,14 @@ public:
 
     // A ball the match called, in call order.
     void OnBall(int32_t number);
-    // The cards as they show now, read once a frame when the bot first looks (its taps change
-    // nothing before the next frame).
+    // The cards as they show now, read when the bot first looks after the core's view version
+    // moved (its taps change nothing before the next frame).
     void Refresh() const;
 
     // ---- BotView ----
     long Frame() const override;
+    // The core's view version and the marker's moves.
+    uint64_t Version() const override;
     double RealTime() const override;
     bots::Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override;
@@ -120,10 +122,8 @@ private:
     InGame_MatchCore& _core;
     platform::MainLoop& _loop;
     const platform::TimeState& _time;
-    void Fresh() const {
-        if (_refreshed != _time.frameCount) Refresh();
-    }
-    mutable long _refreshed = -1;
+    void Fresh() const;
+    mutable std::optional<uint64_t> _refreshed;
     mutable std::array<std::array<bots::CellView, bots::BotView::CELL_COUNT>, 2> _cells{};
     mutable std::array<uint32_t, 2> _claimed{};
     mutable int32_t _cardCount = 1;
@@ -140,6 +140,7 @@ private:
     bool _glideStarting = false;
     size_t _glide = 0;
     double _glideElapsed = 0;
+    uint64_t _markerMoves = 0;
 };
 
 }  // namespace app

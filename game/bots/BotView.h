@@ -50,6 +50,9 @@ public:
     virtual ~BotView() = default;
 
     virtual long Frame() const = 0;
+    // Moves on whenever anything this view shows may have changed, the play time left aside (it
+    // runs on every step); 0 when the view cannot tell, so a bot must look every frame.
+    virtual uint64_t Version() const { return 0; }
     // Real seconds since the match began (what a player's reactions are measured in).
     virtual double RealTime() const = 0;
     virtual Vector2 ScreenSize() const = 0;

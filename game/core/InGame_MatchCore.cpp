@@ -20,6 +20,7 @@ void InGame_MatchCore::SetMatchContext(uint64_t seed, std::map<std::string, std:
 void InGame_MatchCore::BeginGame() {
     data = &TQ_DataManager::Instance();
     ++*_game;
+    Changed();
     _drawnBalls.clear();
     _statusHistory.clear();
     _firstPlayTime = -1;
@@ -103,6 +104,7 @@ void InGame_MatchCore::SetUpAlone(InGame_BingoCardHost& host) {
 }
 
 void InGame_MatchCore::SetStatus(eInGameStatus status) {
+    Changed();
     // A second end of play (the clear request after a time over, say) changes nothing.
     if (status == eInGameStatus::GameOver && !CanEndPlay()) return;
     nowStatus = status;
@@ -184,6 +186,7 @@ void InGame_MatchCore::EnterStart() {
 }
 
 void InGame_MatchCore::CompleteStart() {
+    Changed();
     DelayGame(START_TO_PLAY_DELAY, [this] { SetStatus(eInGameStatus::Play); });
 }
 
@@ -216,12 +219,14 @@ bool InGame_MatchCore::CanPause() const {
 }
 
 bool InGame_MatchCore::Pause() {
+    Changed();
     if (!CanPause()) return false;
     platform::Time::SetTimeScale(PAUSE_TIME_SCALE);
     return true;
 }
 
 void InGame_MatchCore::Resume() {
+    Changed();
     platform::Time::SetTimeScale(1);
 }
 
@@ -270,9 +275,11 @@ FinalScore InGame_MatchCore::ComputeFinalScore() const {
 
 void InGame_MatchCore::DelayGame(float seconds, std::function<void()> work) {
     platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    auto run = [game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
+    auto run = [this, game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
         const std::shared_ptr<uint64_t> alive = game.lock();
-        if (alive && *alive == current) work();
+        if (!alive || *alive != current) return;
+        Changed();
+        work();
     };
     if (seconds <= 0) {
         scheduler.Post(std::move(run));
@@ -283,8 +290,10 @@ void InGame_MatchCore::DelayGame(float seconds, std::function<void()> work) {
 
 void InGame_MatchCore::Delay(float seconds, std::function<void()> work) {
     platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    auto run = [alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
-        if (alive.lock()) work();
+    auto run = [this, alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
+        if (!alive.lock()) return;
+        Changed();
+        work();
     };
     if (seconds <= 0) {
         scheduler.Post(std::move(run));

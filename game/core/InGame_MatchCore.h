@@ -213,6 +213,11 @@ public:
     const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
     const std::vector<int32_t>& GetLuck() const { return luckIndexList; }
     bool CanEndPlay() const;
+    // Moves on whenever what a player sees may have changed: a phase, a ball, a press, the card in
+    // view, an item or a selection, and whenever timed work of the core runs. The play clock's
+    // count-down, which every step moves, is not counted. A bot that sees the same version sees
+    // the same board.
+    uint64_t ViewVersion() const { return _viewVersion; }
 
     // ---- State ----
     TQ_DataManager* data = nullptr;
@@ -264,11 +269,13 @@ private:
     // Presses (InGame_MatchCorePress.cpp)
     void EmitBingoIfPending();
     void ReportScoreAdd(int32_t add);
+    void Changed() { ++_viewVersion; }
 
     InGame_MatchCoreListener* _listener = nullptr;
     InGame_ItemListener* _itemListener = nullptr;
     InGame_MatchObserver* _observer = nullptr;
     uint64_t _matchSeed = 0;
+    uint64_t _viewVersion = 0;
     std::map<std::string, std::string> _matchParams;
 
     std::shared_ptr<uint64_t> _game = std::make_shared<uint64_t>(0);  // bumped by BeginGame
