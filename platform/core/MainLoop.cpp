@@ -67,18 +67,24 @@ void MainLoop::RunFixedSteps() {
     if (_fixedAccumulator < 0) _fixedAccumulator = 0;
 }
 
+void MainLoop::RunPhase(FramePhase phase) {
+    CallbackList& list = _phases[static_cast<int>(phase)];
+    if (!list.Empty()) list.Run();
+}
+
 void MainLoop::Tick() {
     MainLoop* saved = tCurrent;
     tCurrent = this;
     AdvanceTime();
-    _phases[static_cast<int>(FramePhase::Input)].Run();
+    RunPhase(FramePhase::Input);
     RunFixedSteps();
-    _phases[static_cast<int>(FramePhase::Update)].Run();
-    _scheduler.Run();
-    _phases[static_cast<int>(FramePhase::LateUpdate)].Run();
-    _phases[static_cast<int>(FramePhase::Tween)].Run();
-    _phases[static_cast<int>(FramePhase::Layout)].Run();
-    _phases[static_cast<int>(FramePhase::Render)].Run();
+    RunPhase(FramePhase::Update);
+    // A frame of a match on the core alone mostly has no phase work and no call due: skip the runs.
+    if (_scheduler.PendingCount() != 0) _scheduler.Run();
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Tween);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Render);
     tCurrent = saved;
 }
 

@@ -50,6 +50,7 @@ public:
 private:
     void AdvanceTime();
     void RunFixedSteps();
+    void RunPhase(FramePhase phase);
 
     Clock& _clock;
     TimeState _time;
