@@ -6,6 +6,7 @@
 
 #include "app/common/CoreBotScreen.h"
 #include "app/common/EventLogRecorder.h"
+#include "app/common/MatchCounter.h"
 #include "app/common/MatchDigests.h"
 #include "game/bots/Bot.h"
 #include "game/core/InGame_MatchCore.h"
@@ -110,14 +111,18 @@ public:
             _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
+    const MatchCounts& Counts() const { return _counter.Counts(); }
+
     std::string endReason;
     std::optional<FinalScore> result;
 
 private:
     template <typename... A, typename... B>
-    void Pass(void (InGame_MatchObserver::*hook)(A...), B&&... args) {
-        if (_log != nullptr) (_log->*hook)(std::forward<B>(args)...);
+    void Pass(void (InGame_MatchObserver::*hook)(A...), const B&... args) {
+        (_counter.*hook)(args...);
+        if (_log != nullptr) (_log->*hook)(args...);
     }
+    MatchCounter _counter;
     EventLogRecorder* _log;
     const InGame_MatchCore& _core;
     std::string _player;
@@ -186,6 +191,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     outcome.frames = headless.Loop().GetTime().frameCount;
     outcome.ok = observer.result.has_value();
     if (observer.result) outcome.score = *observer.result;
+    outcome.counts = observer.Counts();
     outcome.receipt = OutcomeReceipt(core, session.params);
     if (!outcome.ok) outcome.error = "the match never reached its result";
     if (!outcome.ok && !setup.stopAfterFrames && frames >= setup.maxFrames)

@@ -86,6 +86,7 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--road --tournament 99", "--tournament"},
         {"bingo-sim", "--road --data-dir d --tournament 5", "--tournament"},  // the lobby has two
         {"bingo-sim", "--matches 2 --data-dir d", "--data-dir"},
+        {"bingo-sim", "--matches 2 --report r --bots perfect,monkey --on core", "--on"},
         {"bingo-sim", "--frames -3", "--frames"},
         {"bingo-sim", "--replay ''", "--replay"},
         {"bingo-sim", "--replay missing.jsonl", "--replay"},
