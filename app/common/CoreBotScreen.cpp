@@ -51,10 +51,7 @@ Target CoreScreenLayout::OfferedBall(int32_t index) {
 }
 
 CoreBotScreen::CoreBotScreen(InGame_MatchCore& core, platform::MainLoop& loop)
-    : _core(core), _loop(loop), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {
-    _input = loop.Add(platform::FramePhase::Input, [this] { DispatchInput(); });
-    _animation = loop.Add(platform::FramePhase::Tween, [this] { StepMarker(); });
-}
+    : _core(core), _loop(loop), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {}
 
 void CoreBotScreen::OnBall(int32_t number) {
     _balls.push_back(number);
@@ -352,6 +349,7 @@ void CoreBotScreen::Click(const Element& e) {
 }
 
 void CoreBotScreen::DispatchInput() {
+    if (_taps.empty()) return;
     const long frame = _time.frameCount;
     // A click may queue no taps (only the bot does, after the frame); walk by index all the same.
     for (size_t k = 0; k < _taps.size(); ++k) {

@@ -16,7 +16,6 @@
 
 #include "game/bots/BotView.h"
 #include "game/core/InGame_Items.h"
-#include "platform/core/Subscription.h"
 #include "platform/core/Time.h"
 
 class InGame_MatchCore;
@@ -48,6 +47,12 @@ public:
 
     // A ball the match called, in call order.
     void OnBall(int32_t number);
+    // The frame's input: the taps whose finger goes down or up now. Its owner calls it in the
+    // frame's input phase.
+    void DispatchInput();
+    // The frame's animation: the cannon marker's glide. Its owner calls it first in the frame's
+    // animation phase.
+    void StepMarker();
     // The cards as they show now, read when the bot first looks after the core's view version
     // moved (its taps change nothing before the next frame).
     void Refresh() const;
@@ -115,8 +120,6 @@ private:
     Element HitTest(bots::Vector2 point) const;
     bool TakesClick(const Element& e) const;
     void Click(const Element& e);
-    void DispatchInput();
-    void StepMarker();
     std::optional<std::pair<int32_t, int32_t>> CellUnderMarker() const;
 
     InGame_MatchCore& _core;
@@ -132,8 +135,6 @@ private:
     std::vector<int32_t> _balls;
     std::array<bool, 75> _called{};
     std::vector<PendingTap> _taps;
-    platform::Subscription _input;
-    platform::Subscription _animation;
     // The cannon's marker: shown while the cannon's selection is open, gliding from one target
     // point of its path to the next over GLIDE_TIME.
     bool _markerShown = false;

@@ -27,6 +27,7 @@ void InGame_MatchCore::BeginGame() {
     _pendingBingoPoints.clear();
     _animations.clear();
     _animationPhase.Dispose();  // the next game may run on another loop
+    _startElapsed.reset();
     feed.Reset();
     ResetItems(static_cast<int32_t>(items.slots.size()));
     _press = {};
@@ -170,19 +171,30 @@ void InGame_MatchCore::EnterLuck() {
 // starts on the same frame.
 void InGame_MatchCore::EnterStart() {
     if (_listener != nullptr) _listener->OnStart();
-    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
-    _startAnimation = platform::MainLoop::Current().Add(
-        platform::FramePhase::Tween, [this, elapsed = 0.0, game = *_game]() mutable {
-            if (*_game != game) {
-                _startAnimation.Dispose();
-                return;
-            }
-            elapsed += platform::Time::State().deltaTime;
-            if (elapsed < START_ANI_TIME - ANIMATION_TIME_EPSILON) return;
+    _startElapsed = 0.0;
+    if (_drivenAnimations) return;
+    _startAnimation = platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this, game = *_game] {
+        if (*_game != game) {
             _startAnimation.Dispose();
-            if (_listener != nullptr) _listener->OnStartEnded();
-            CompleteStart();
-        });
+            return;
+        }
+        StartAnimationStep();
+    });
+}
+
+void InGame_MatchCore::StartAnimationStep() {
+    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
+    *_startElapsed += platform::Time::State().deltaTime;
+    if (*_startElapsed < START_ANI_TIME - ANIMATION_TIME_EPSILON) return;
+    _startElapsed.reset();
+    _startAnimation.Dispose();
+    if (_listener != nullptr) _listener->OnStartEnded();
+    CompleteStart();
+}
+
+void InGame_MatchCore::AnimationFrame() {
+    if (_startElapsed) StartAnimationStep();
+    if (!_animations.empty()) AnimationStep();
 }
 
 void InGame_MatchCore::CompleteStart() {

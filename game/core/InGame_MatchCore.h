@@ -204,6 +204,11 @@ public:
     // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
     // the animations' own tolerance). Dropped when the next game is set up.
     void AfterAnimation(double seconds, std::function<void()> work);
+    // The caller runs AnimationFrame in each frame's animation phase instead of the core's own
+    // callbacks on the loop's tween phase (a loop that runs no phases). Set before the game.
+    void DriveAnimations(bool byCaller) { _drivenAnimations = byCaller; }
+    // The frame's animation work: the start animation's count, then the lengths of AfterAnimation.
+    void AnimationFrame();
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -244,6 +249,7 @@ private:
     void EnterLuck();
     void EnterStart();
     void CompleteStart();
+    void StartAnimationStep();
     void EnterPlay();
     void EnterGameOver();
     void EnterResult();
@@ -283,6 +289,8 @@ private:
     std::vector<int32_t> _statusHistory;
     double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
     platform::Subscription _startAnimation;
+    std::optional<double> _startElapsed;  // the start animation's count while it runs
+    bool _drivenAnimations = false;
     struct Animation {
         double elapsed = 0;
         double length = 0;

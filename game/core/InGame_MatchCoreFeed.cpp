@@ -46,7 +46,7 @@ void InGame_MatchCore::FeedStep(float deltaTime) {
 
 void InGame_MatchCore::AfterAnimation(double seconds, std::function<void()> work) {
     _animations.push_back({0.0, seconds, std::move(work)});
-    if (_animationPhase.IsActive()) return;
+    if (_drivenAnimations || _animationPhase.IsActive()) return;
     _animationPhase =
         platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this] { AnimationStep(); });
 }

@@ -1,6 +1,7 @@
 #include "platform/core/MainLoop.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "platform/core/ThreadServices.h"
@@ -52,19 +53,25 @@ void MainLoop::AdvanceTime() {
 }
 
 void MainLoop::RunFixedSteps() {
-    _fixedAccumulator += _time.deltaTime;
-    // Rounding in the sums must not lose a step that is due.
-    const double eps = _time.fixedDeltaTime * 1e-6;
-    auto& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
-    while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
-        _fixedAccumulator -= _time.fixedDeltaTime;
-        _time.fixedTime += _time.fixedDeltaTime;
-        ++_time.fixedStepCount;
-        _time.inFixedStep = true;
-        fixed.Run();
-        _time.inFixedStep = false;
-    }
-    if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+    CallbackList& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
+    auto run = [&fixed] { fixed.Run(); };
+    RunFixedStepsWith(run);
+}
+
+MainLoop* MainLoop::Enter(bool driven) {
+#ifndef NDEBUG
+    if (driven)
+        for (const CallbackList& phase : _phases) assert(phase.Empty());
+#else
+    (void)driven;
+#endif
+    MainLoop* saved = tCurrent;
+    tCurrent = this;
+    return saved;
+}
+
+void MainLoop::Leave(MainLoop* saved) {
+    tCurrent = saved;
 }
 
 void MainLoop::RunPhase(FramePhase phase) {
@@ -73,8 +80,7 @@ void MainLoop::RunPhase(FramePhase phase) {
 }
 
 void MainLoop::Tick() {
-    MainLoop* saved = tCurrent;
-    tCurrent = this;
+    MainLoop* saved = Enter(false);
     AdvanceTime();
     RunPhase(FramePhase::Input);
     RunFixedSteps();
@@ -85,7 +91,7 @@ void MainLoop::Tick() {
     RunPhase(FramePhase::Tween);
     RunPhase(FramePhase::Layout);
     RunPhase(FramePhase::Render);
-    tCurrent = saved;
+    Leave(saved);
 }
 
 void MainLoop::SetApplicationPaused(bool paused) {
