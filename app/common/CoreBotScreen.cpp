@@ -80,7 +80,8 @@ eInGameStatus CoreBotScreen::Status() const {
 }
 
 float CoreBotScreen::RemainTime() const {
-    return TQ_DataManager::Instance().remainTime;
+    // The core's match data once it is set up (the same thread's data, without the look-up).
+    return (_core.data != nullptr ? *_core.data : TQ_DataManager::Instance()).remainTime;
 }
 
 // The game view's content takes touches from the numbers' showing to the result.
