@@ -99,6 +99,7 @@ void CoreBotScreen::Refresh() const {
         const bool active = _core.cards.IsActiveCard(card);
         const bool inView = active && CardInViewIs(card);
         const InGame_BingoCard& rules = _core.cards.bingoCards[static_cast<size_t>(card)];
+        uint32_t marked = 0;
         for (int32_t i = 0; i < CELL_COUNT; ++i) {
             bots::CellView& view = _cells[static_cast<size_t>(card)][static_cast<size_t>(i)];
             if (!active) {
@@ -110,7 +111,9 @@ void CoreBotScreen::Refresh() const {
             view.marked = cell.CheckMarked();
             view.luck = cell.IsLuck();
             view.inView = inView;
+            if (view.marked) marked |= 1u << i;
         }
+        _marked[static_cast<size_t>(card)] = marked;
         uint32_t claimed = 0;
         for (int32_t line : rules.bingoLinkedList) claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
@@ -149,6 +152,11 @@ bots::CellView CoreBotScreen::Cell(int32_t card, int32_t listIndex) const {
 std::optional<Target> CoreBotScreen::CellTarget(int32_t card, int32_t listIndex) const {
     if (!Cell(card, listIndex).inView) return std::nullopt;
     return CoreScreenLayout::Cell(listIndex);
+}
+
+uint32_t CoreBotScreen::MarkedCells(int32_t card) const {
+    Fresh();
+    return _marked[static_cast<size_t>(card)];
 }
 
 uint32_t CoreBotScreen::ClaimedLines(int32_t card) const {

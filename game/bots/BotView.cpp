@@ -9,6 +9,13 @@ bool Target::Contains(Vector2 p, float margin) const {
            std::fabs(p.y - centre.y) <= size.y / 2 - margin;
 }
 
+uint32_t BotView::MarkedCells(int32_t card) const {
+    uint32_t mask = 0;
+    for (int32_t i = 0; i < CELL_COUNT; ++i)
+        if (Cell(card, i).marked) mask |= 1u << i;
+    return mask;
+}
+
 std::vector<ItemSlotView> BotView::ItemSlots() const {
     std::vector<ItemSlotView> slots;
     const std::vector<Game_Enum::eItemType> items = ItemSlotItems();

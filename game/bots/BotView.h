@@ -78,6 +78,9 @@ public:
     virtual std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const = 0;
     // Lines already claimed on the card (bit i: line identifier i); their cells show the bingo look.
     virtual uint32_t ClaimedLines(int32_t card) const = 0;
+    // Bit i: the cell at list index i shows marked (Cell(card, i).marked); a view that keeps the
+    // cards may answer without reading every cell.
+    virtual uint32_t MarkedCells(int32_t card) const;
     virtual std::optional<Target> BingoButton(int32_t card) const = 0;
 
     // Every ball called so far, oldest first (the ball row and the board together show them).

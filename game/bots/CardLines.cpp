@@ -41,18 +41,14 @@ int32_t LineProgress(uint32_t marked, uint32_t cell, uint32_t claimed) {
 }  // namespace
 
 uint32_t CardLines::MarkedMask(const BotView& view, int32_t card) {
-    uint32_t mask = 1u << InGame_BingoCard::CENTRE_INDEX;
-    for (int32_t i = 0; i < BotView::CELL_COUNT; ++i)
-        if (view.Cell(card, i).marked) mask |= 1u << i;
-    return mask;
+    return view.MarkedCells(card) | 1u << InGame_BingoCard::CENTRE_INDEX;
 }
 
 uint32_t CardLines::CompleteLines(uint32_t marked) {
+    const auto& masks = LineMasks();
     uint32_t lines = 0;
-    for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line) {
-        const uint32_t m = LineMask(line);
-        if ((marked & m) == m) lines |= 1u << line;
-    }
+    for (size_t line = 0; line < masks.size(); ++line)
+        if ((marked & masks[line]) == masks[line]) lines |= 1u << line;
     return lines;
 }
 
