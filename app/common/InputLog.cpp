@@ -28,6 +28,8 @@ std::string_view TypeName(platform::InputEventType type) {
             return "cancel";
         case platform::InputEventType::BackKey:
             return "back";
+        case platform::InputEventType::Scroll:
+            return "scroll";  // noted, not replayed: nothing in a match scrolls
     }
     return "?";
 }
