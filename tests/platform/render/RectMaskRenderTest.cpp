@@ -88,7 +88,9 @@ TEST_F(RectMaskTest, NothingIsDrawnOutsideTheMasksAndNestedMasksIntersect) {
          100,
          50},
         {"a turned mask clips to its screen-aligned bounds",
-         [&](Node& r) { MaskedScene(r, 60, 60, 80, 80).Transform().localEulerAngles = {0, 0, 45}; },
+         [&](Node& r) {
+             MaskedScene(r, 60, 60, 80, 80).Transform().localEulerAngles = {0, 0, 45};
+         },
          {43, 43, 157, 157},
          155,  // past the unturned square
          100},
@@ -122,13 +124,30 @@ TEST_F(RectMaskTest, PartialRedrawGivesTheWholeFramesPixels) {
         std::function<void()> make;
     };
     const std::vector<Change> changes = {
-        {"the content scrolls inside the mask", [&] { list.Transform().anchoredPosition = {0, 17}; }},
-        {"the content scrolls half out", [&] { list.Transform().anchoredPosition = {0, 55}; }},
-        {"the content scrolls out of sight", [&] { list.Transform().anchoredPosition = {0, 140}; }},
+        {"the content scrolls inside the mask",
+         [&] {
+             list.Transform().anchoredPosition = {0, 17};
+         }},
+        {"the content scrolls half out",
+         [&] {
+             list.Transform().anchoredPosition = {0, 55};
+         }},
+        {"the content scrolls out of sight",
+         [&] {
+             list.Transform().anchoredPosition = {0, 140};
+         }},
         {"an outside graphic moves over the mask's edge",
-         [&] { outside.Transform().anchoredPosition = {140, 125}; }},
-        {"the mask shrinks", [&] { mask.Transform().sizeDelta = {70, 60}; }},
-        {"the mask moves", [&] { mask.Transform().anchoredPosition = {100, 100}; }},
+         [&] {
+             outside.Transform().anchoredPosition = {140, 125};
+         }},
+        {"the mask shrinks",
+         [&] {
+             mask.Transform().sizeDelta = {70, 60};
+         }},
+        {"the mask moves",
+         [&] {
+             mask.Transform().anchoredPosition = {100, 100};
+         }},
         {"the mask is disabled", [&] { mask.GetComponent<RectMask>()->SetEnabled(false); }},
         {"and enabled again", [&] { mask.GetComponent<RectMask>()->SetEnabled(true); }},
     };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/ui/CanvasGroup.h"
-#include "platform/ui/RectMask.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HitTargets.h"
+#include "platform/ui/RectMask.h"
 #include "tests/platform/ui/UiTestUtil.h"
 
 using namespace platform;
