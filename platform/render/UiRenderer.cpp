@@ -132,14 +132,16 @@ bool UiRenderer::FrameRecord::SameAs(const FrameRecord& other) const {
 }
 
 void UiRenderer::RenderFrame(Color clear) {
-    Record(DrawList::Collect(), clear);
+    DrawList::Collect(_items);
+    Record(_items, clear);
     Play(_frame);
     std::swap(_frame, _shown);
     _invalid = false;
 }
 
 bool UiRenderer::DrawIfChanged(Color clear) {
-    Record(DrawList::Collect(), clear);
+    DrawList::Collect(_items);
+    Record(_items, clear);
     if (!_invalid && _frame.SameAs(_shown)) {
         _report = {};
         return false;

@@ -137,6 +137,7 @@ private:
     float _screenHeight = 0;
     Mesh _mesh;
     VertexHelper _vh;
+    std::vector<DrawItem> _items;  // the draw list of the frame being recorded, kept for its storage
     FrameRecord _frame, _shown;
     std::optional<PixelRect> _clipNow;  // what the backend was last told to clip to
     bool _invalid = true;

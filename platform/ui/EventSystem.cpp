@@ -67,7 +67,10 @@ void EventSystem::RaycastAll(const std::vector<DrawItem>& drawList, Vector2 scre
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const {
-    RaycastAll(DrawList::Collect(), screenPoint, out);
+    // Not a thread service: scratch space, refilled by every call (the tests hit nothing else).
+    thread_local std::vector<DrawItem> drawList;
+    DrawList::Collect(drawList);
+    RaycastAll(drawList, screenPoint, out);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {

@@ -2,6 +2,27 @@
 
 #include <algorithm>
 
+namespace platform {
+
+namespace {
+// Not a thread service: it follows the masks' own OnEnable and OnDisable, which always pair up.
+thread_local int t_activeMasks = 0;
+}  // namespace
+
+bool RectMask::AnyActive() {
+    return t_activeMasks > 0;
+}
+
+void RectMask::OnEnable() {
+    ++t_activeMasks;
+}
+
+void RectMask::OnDisable() {
+    --t_activeMasks;
+}
+
+}  // namespace platform
+
 namespace platform::draw_order {
 
 namespace {
@@ -33,7 +54,7 @@ Rect Intersect(const Rect& a, const Rect& b) {
 }  // namespace
 
 ScreenClip WithNodeMask(const ScreenClip& clip, const Node& node, const Affine2D& world, const Rect& rect) {
-    if (!HasEnabledMask(node)) return clip;
+    if (!RectMask::AnyActive() || !HasEnabledMask(node)) return clip;
     const Rect own = BoundsOf(world, rect);
     return clip ? Intersect(*clip, own) : own;
 }

@@ -14,6 +14,14 @@ namespace platform {
 class RectMask : public Component {
 public:
     RectMask() { MarkKind(kRectMask); }
+
+    // Whether any mask on this thread is enabled on an active node: the tree walks skip the masks'
+    // arithmetic while none is.
+    static bool AnyActive();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // A clip in screen pixels (origin bottom-left, y up); none: nothing clips.
