@@ -29,7 +29,7 @@ std::string_view TypeName(platform::InputEventType type) {
         case platform::InputEventType::BackKey:
             return "back";
         case platform::InputEventType::Scroll:
-            return "scroll";  // noted, not replayed: nothing in a match scrolls
+            return "scroll";  // not logged by matches (nothing there scrolls) and not replayed
     }
     return "?";
 }
