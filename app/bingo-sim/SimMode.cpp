@@ -163,6 +163,7 @@ int RunRoad(const SimOptions& o) {
     if (!o.screenshot.file.empty()) {
         setup.road.stop = *app::ParseRoadStop(o.roadOptions.screen.empty() ? "match" : o.roadOptions.screen);
         setup.road.stopAt = o.screenshot.at;
+        setup.road.scroll = o.roadOptions.scroll;
         const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
         if (!shot.ok) {
             std::fprintf(stderr, "bingo-sim: no screenshot: %s\n", shot.error.c_str());
