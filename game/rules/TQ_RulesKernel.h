@@ -13,10 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "game/rules/Game_Constant.h"
 #include "game/rules/Game_Enum.h"
-#include "platform/core/Pcg32.h"
 
 struct KernelGameResult {
     bool reachedLine = false;
@@ -52,57 +52,100 @@ public:
         return {_luckList.data(), static_cast<size_t>(_luckCount)};
     }
     // Committed balls in order; whether the nudge replaced the proposal of each.
-    std::span<const int8_t> Balls() const { return {_balls.data(), static_cast<size_t>(_ballCount)}; }
+    std::vector<int8_t> Balls() const;
     bool Replaced(int32_t call) const {
         return (_replaced[static_cast<size_t>(call) / 64] >> (call % 64)) & 1u;
     }
 
 private:
-    using eRandomType = Game_Enum::eRandomType;
-    static constexpr uint8_t ABSENT = 31;  // the cell of a number not on a card: 31 & i != 31 for any cell i
+    static constexpr uint8_t ABSENT = 31;  // the cell of a ball not on a card: 31 & i != 31 for any cell i
+    static constexpr int32_t LETTERS = 5;
 
+    // Balls are known by a code while drawn, 16 × letter + the offset within the letter, so that
+    // finding one takes no multiplication.
     struct Card {
         std::array<int8_t, CELLS> numbers{};
-        std::array<uint8_t, 128>
-            cellOf{};             // number → cell, ABSENT when not on it (cleared in 16-byte stores)
-        uint64_t lineCounts = 0;  // four bits a line: its marked cells plus 3
-        uint32_t marks = 0;       // bit i: cell i marked (bit 31 collects misses)
+        std::array<uint8_t, 128> cellOf{};  // code → cell, ABSENT when not on it (cleared in 16-byte stores)
+        uint64_t lineCounts = 0;            // four bits a line: its marked cells plus 3
+        uint32_t marks = 0;                 // bit i: cell i marked
     };
 
-    static constexpr int32_t STREAMS = static_cast<int32_t>(eRandomType::MAX);
+    // The streams a kernel game draws from, by their place in the seeding order.
+    enum Used : uint8_t { BALL, CARD, LUCK_COUNT, LUCK_INDEX, ROLL, PICK, USED };
     static constexpr int32_t SEEDS_PER_STREAM = 100;
-    using SeededStreams = std::array<std::array<platform::Pcg32, SEEDS_PER_STREAM>, STREAMS>;
+    // Every stream's state after seeding, for each of its hundred seeds (they share one increment).
+    using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    platform::Pcg32& Stream(eRandomType type) { return _streams[static_cast<size_t>(type)]; }
+    // Outputs drawn ahead: enough for most games at first, then a block at a time.
+    static constexpr uint32_t BALL_BLOCK = 40;
+    static constexpr uint32_t BALL_REFILL = 16;
+    static constexpr uint32_t ROLL_BLOCK = 28;
+    // A game's draw. The ball and DISTRIBUTION_1 streams are drawn ahead: ballOut[left] is the first
+    // output the ball drawn with `left` balls left takes, rollOut[rollAt] the next roll's, and a zero
+    // after the last output drawn ahead makes its product look like a rejection. Balls and letters
+    // by balls left (letters[BALLS + 1]: 5, none, before the first ball).
+    struct DrawState {
+        std::array<uint32_t, BALLS + 1> ballOut;
+        std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
+        uint64_t ballState, rollState;  // the streams after what was drawn ahead
+        uint64_t ballEnd, rollEnd, rollAt;
+        std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
+        uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
+        std::array<uint8_t, 8> below;           // byte l: the numbers left in the letters below l
+        std::array<uint8_t, BALLS + 1> codes;
+        std::array<uint8_t, BALLS + 2> letters;
+        std::array<uint64_t, 2> lineCounts;
+        uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 6 is none
+        uint32_t missRun;
+        uint64_t left;
+    };
+    // A ball of the slow path: its code, letter, its letter's list and where in it the ball is.
+    struct Ball {
+        uint32_t code = 0, letter = 0, shift = 0;
+        uint64_t list = 0;
+    };
+
     void SeedStreams(uint64_t gameSeed);
+    void SeedStreamsOneByOne(uint64_t gameSeed);
     void DrawLuck();
-    void GenerateCard(Card& card);
-    template <int32_t Letter>
-    static void GenerateColumn(platform::Pcg32& stream, Card& card);
+    template <int32_t Which>
+    void GenerateCard();
     template <int32_t Letter, int32_t Row>
-    static void GenerateCell(platform::Pcg32& stream, Card& card, uint64_t& offsets);
-    void ClearCard(Card& card);
+    static void GenerateCell(uint64_t& stream, Card& card, uint64_t& offsets);
     template <int32_t Cards>
     KernelGameResult Draw();
-    int32_t NudgedNumber(uint32_t marks0, uint32_t marks1);
+    template <int32_t Cards>
+    bool Commit(DrawState& st, uint32_t letter, uint32_t cell0, uint32_t cell1, uint64_t left,
+                uint32_t& counts, uint32_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
+    template <int32_t Cards>
+    bool SlowBall(DrawState& st);
+    template <int32_t Cards>
+    bool Nudge(Ball& ball, const DrawState& st);
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
     const SeededStreams* _seeded;
-    std::array<platform::Pcg32, STREAMS> _streams;
-    std::array<uint64_t, 32> _lineStep{};  // cell → one in the counter of each line through it
-    // Run of misses → rolls below which the nudge replaces the ball (the game's single-precision
-    // threshold, as whole numbers).
-    std::array<uint32_t, BALLS + 1> _nudgeRolls{};
+    std::array<uint64_t, USED> _stream{};  // the states of the streams drawn from
+    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's
+    // marks; all ones for ABSENT (a miss), else none; one for ABSENT, else none.
+    std::array<uint64_t, 32> _lineStep{};
+    std::array<uint32_t, 32> _cellBit{};
+    std::array<uint32_t, 32> _missMask{};
+    std::array<uint64_t, 32> _missOne{};
+    std::array<uint32_t, LETTERS> _takeFromLetter{};  // the pool's counts less a ball of the letter
+    // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
+    // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
+    std::array<uint64_t, BALLS + 1> _nudgeBelow{};
     std::array<Card, MAX_CARDS> _card{};
+    DrawState _draw;
     int32_t _cards;
     int32_t _markBonus;        // the full speed bonus of a mark on the newest ball
     uint32_t _secondOnly = 0;  // cells of card 1 whose numbers card 0 does not have
     uint32_t _luckMask = 0;
     std::array<int8_t, MAX_LUCK> _luckList{};
     int32_t _luckCount = 0;
-    std::array<int8_t, BALLS> _balls{};
+    std::array<uint8_t, BALLS + 1> _codes{};  // the last game's balls by balls left, as codes
     int32_t _ballCount = 0;
     uint64_t _replaced[2]{};
 };
