@@ -44,6 +44,15 @@ constexpr uint64_t INCREMENT = (platform::Pcg32::DEFAULT_SEQUENCE << 1u) | 1u;
 constexpr uint64_t SOURCE_INCREMENT =
     (platform::tournament::TournamentLobby::MATCH_RANDOM_SEQUENCE << 1u) | 1u;
 
+// A value the compiler has to take as unknown, so that it keeps it in a register rather than
+// writing a 64-bit constant out again at each use (one instruction each time). It adds no
+// instruction and changes no result.
+template <class T>
+T InRegister(T value) {
+    asm("" : "+r"(value));
+    return value;
+}
+
 constexpr uint32_t Output(uint64_t old) {
     const auto xorShifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
     return std::rotr(xorShifted, static_cast<int>(old >> 59u));
@@ -58,8 +67,6 @@ uint64_t Product(uint64_t& state, uint32_t bound) {
     return product;
 }
 
-// Pcg32::NextBounded's rejection: a product whose low half is below 2^32 mod bound is drawn again.
-// It comes about once in tens of thousands of draws at most.
 uint64_t Redraw(uint64_t& state, uint64_t product, uint32_t bound) {
     const uint32_t threshold = (0u - bound) % bound;
     while (static_cast<uint32_t>(product) < threshold) product = Product(state, bound);
@@ -84,6 +91,17 @@ uint32_t Bounded(uint64_t& state) {
     return static_cast<uint32_t>(product >> 32u);
 }
 
+// The same with the generator's constants passed in registers (see InRegister).
+template <uint32_t Bound>
+uint32_t Bounded(uint64_t& state, uint64_t multiplier, uint64_t increment) {
+    constexpr uint32_t THRESHOLD = (0u - Bound) % Bound;
+    uint64_t product = static_cast<uint64_t>(Output(state)) * Bound;
+    state = state * multiplier + increment;
+    if (static_cast<uint32_t>(product) < THRESHOLD) [[unlikely]]
+        product = Redraw(state, product, Bound);
+    return static_cast<uint32_t>(product >> 32u);
+}
+
 // Pcg32::NextBounded(bound) on the outputs `next` gives.
 template <class Next>
 uint32_t Lemire(uint32_t bound, Next&& next) {
@@ -97,9 +115,10 @@ uint32_t Lemire(uint32_t bound, Next&& next) {
 // The generator's outputs written ahead, into out[0], out[Step], out[2 Step], …
 template <int Step>
 uint64_t WriteOutputs(uint64_t state, uint32_t* out, uint64_t count) {
+    const uint64_t multiplier = InRegister(MULTIPLIER), increment = InRegister(INCREMENT);
     for (uint64_t i = 0; i < count; ++i, out += Step) {
         *out = Output(state);
-        state = state * MULTIPLIER + INCREMENT;
+        state = state * multiplier + increment;
     }
     return state;
 }
@@ -128,6 +147,20 @@ uint32_t BytesAtMost(uint32_t bytes, uint32_t n) {
 
 uint32_t CountOfOnes(uint32_t byteOnes) {
     return (byteOnes * BYTE_ONES) >> 24;
+}
+
+// A ball's draw, Range(0, left), in 64-bit words throughout (nothing is widened between steps).
+uint64_t BallDraw(uint64_t& state, uint64_t left) {
+    uint64_t product = static_cast<uint64_t>(Output(state)) * left;
+    state = state * MULTIPLIER + INCREMENT;
+    if (static_cast<uint32_t>(product) < left) [[unlikely]]
+        product = Redraw(state, product, static_cast<uint32_t>(left));
+    return product >> 32u;
+}
+
+// The letter of the k-th number left: a one in byte j for each letter j below it.
+uint64_t LetterOf(uint64_t counts, uint64_t k) {
+    return CountOfOnes(BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k)));
 }
 
 // The place of the n-th set bit (from 0) within a byte.
@@ -167,10 +200,6 @@ uint32_t IndexOfOffset(uint64_t list, uint32_t offset) {
     const uint64_t x = list ^ (ONES * offset);
     const uint64_t zero = (x - ONES) & ~x & (8 * ONES);
     return static_cast<uint32_t>(std::countr_zero(zero)) / 4;
-}
-
-constexpr uint32_t CodeOf(uint32_t number) {
-    return number / PER_LETTER * 16 + number % PER_LETTER;
 }
 
 constexpr uint32_t NumberOf(uint32_t code) {
@@ -301,10 +330,11 @@ void TQ_RulesKernel::DrawLuck() {
     constexpr uint32_t MAX = InGame_BingoCardInfo::MAX_LUCK_COUNT;
     const uint32_t count = MIN + Bounded<MAX + 1 - MIN>(_stream[LUCK_COUNT]);
     uint64_t indices = _stream[LUCK_INDEX];
+    const uint64_t multiplier = InRegister(MULTIPLIER), increment = InRegister(INCREMENT);
     uint32_t taken = 1u << CENTRE;
     uint32_t n = 0;
     do {
-        const uint32_t index = Bounded<CELLS>(indices);
+        const uint32_t index = Bounded<CELLS>(indices, multiplier, increment);
         const uint32_t bit = 1u << index;
         _luckList[n] = static_cast<int8_t>(index);
         n += (taken & bit) == 0 ? 1u : 0u;
@@ -318,16 +348,17 @@ void TQ_RulesKernel::DrawLuck() {
 // As InGame_BingoCard::SetRandomCardNumber: column by column, each cell the k-th number left of
 // its letter. Unrolled, so that every bound is a constant.
 template <int32_t Letter, int32_t Row>
-void TQ_RulesKernel::GenerateCell(uint64_t& stream, Card& card, uint64_t& offsets) {
+void TQ_RulesKernel::GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
+                                  uint64_t& offsets) {
     constexpr int32_t cell = Letter * 5 + Row;
     if constexpr (cell == CENTRE) {
-        card.numbers[cell] = -1;
+        card.codes[cell] = FREE;
     } else {
         constexpr uint32_t left = PER_LETTER - Row + (cell > CENTRE && Letter == 2 ? 1 : 0);
-        const uint32_t shift = 4 * Bounded<left>(stream);
+        const uint32_t shift = 4 * Bounded<left>(stream, multiplier, increment);
         const uint32_t offset = Nibble(offsets, shift);
         offsets = EraseNibble(offsets, shift);
-        card.numbers[cell] = static_cast<int8_t>(Letter * PER_LETTER + offset);
+        card.codes[cell] = static_cast<uint8_t>(Letter * 16 + offset);
         card.cellOf[Letter * 16 + offset] = static_cast<uint8_t>(cell);
     }
 }
@@ -337,15 +368,16 @@ void TQ_RulesKernel::GenerateCard() {
     Card& card = _card[Which];
     card.cellOf.fill(ABSENT);  // a few wide stores
     uint64_t stream = _stream[CARD];
+    const uint64_t multiplier = InRegister(MULTIPLIER), increment = InRegister(INCREMENT);
     [&]<int32_t... Letter>(std::integer_sequence<int32_t, Letter...>) {
         (
             [&] {
                 uint64_t offsets = ALL_OFFSETS;
-                GenerateCell<Letter, 0>(stream, card, offsets);
-                GenerateCell<Letter, 1>(stream, card, offsets);
-                GenerateCell<Letter, 2>(stream, card, offsets);
-                GenerateCell<Letter, 3>(stream, card, offsets);
-                GenerateCell<Letter, 4>(stream, card, offsets);
+                GenerateCell<Letter, 0>(stream, multiplier, increment, card, offsets);
+                GenerateCell<Letter, 1>(stream, multiplier, increment, card, offsets);
+                GenerateCell<Letter, 2>(stream, multiplier, increment, card, offsets);
+                GenerateCell<Letter, 3>(stream, multiplier, increment, card, offsets);
+                GenerateCell<Letter, 4>(stream, multiplier, increment, card, offsets);
             }(),
             ...);
     }
@@ -356,9 +388,8 @@ void TQ_RulesKernel::GenerateCard() {
     if constexpr (Which == 1) {
         uint32_t secondOnly = 0;
         for (uint32_t cell = 0; cell < CELLS; ++cell) {
-            const int8_t number = card.numbers[cell];
-            const bool onFirst =
-                number < 0 || _card[0].cellOf[CodeOf(static_cast<uint32_t>(number))] != ABSENT;
+            const uint8_t code = card.codes[cell];
+            const bool onFirst = code == FREE || _card[0].cellOf[code] != ABSENT;
             secondOnly |= (onFirst ? 0u : 1u) << cell;
         }
         _secondOnly = secondOnly;
@@ -369,13 +400,14 @@ int32_t TQ_RulesKernel::CardNumber(int32_t card, int32_t listIndex) const {
     if (card < 0 || card >= _cards || listIndex < 0 || listIndex >= CELLS)
         throw std::out_of_range("TQ_RulesKernel: no cell " + std::to_string(listIndex) + " on card " +
                                 std::to_string(card));
-    return _card[static_cast<size_t>(card)].numbers[static_cast<size_t>(listIndex)];
+    const uint8_t code = _card[static_cast<size_t>(card)].codes[static_cast<size_t>(listIndex)];
+    return code == FREE ? -1 : static_cast<int32_t>(NumberOf(code));
 }
 
 std::vector<int8_t> TQ_RulesKernel::Balls() const {
     std::vector<int8_t> balls;
     for (int32_t call = 0; call < _ballCount; ++call)
-        balls.push_back(static_cast<int8_t>(NumberOf(_codes[static_cast<size_t>(BALLS - call)])));
+        balls.push_back(static_cast<int8_t>(NumberOf(_draw.codes[static_cast<size_t>(BALLS - call)])));
     return balls;
 }
 
@@ -388,19 +420,15 @@ KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
 // row is redrawn up to three times; a run of balls on no card may then replace it by a card number
 // not drawn yet (InGame_MatchCore::GenerateBingoNumber).
 //
-// A ball with nothing unusual (no rejection, no end of what was drawn ahead, no redraw, no nudge)
-// is drawn by the inner loop. Its state is in locals that are dead outside it, so that it stays in
-// registers; the loop leaves any other ball untouched to SlowBall, which draws it the match's way.
-// The streams' states after a game are not kept.
+// The inner loop draws every ball but a nudged one, and but one whose roll needs more than its
+// product (the end of the rolls drawn ahead, or a roll drawn again). Its state is in locals that
+// are dead outside it, so that it stays in registers; what it leaves is done out of line. The
+// DISTRIBUTION_1 stream's state after a game is not kept.
 template <int32_t Cards>
 KernelGameResult TQ_RulesKernel::Draw() {
     DrawState& st = _draw;  // a member: the inner loop reaches it as it reaches the cards
-    st.ballEnd = BALLS - BALL_BLOCK;
-    st.rollEnd = ROLL_BLOCK;
-    st.ballState = WriteOutputs<-1>(_stream[BALL], &st.ballOut[BALLS], BALL_BLOCK);
     st.rollState = WriteOutputs<1>(_stream[ROLL], &st.rollOut[0], ROLL_BLOCK);
-    st.ballOut[st.ballEnd] = 0;
-    st.rollOut[st.rollEnd] = 0;
+    st.rollOut[ROLL_BLOCK] = 0;
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
@@ -413,49 +441,63 @@ KernelGameResult TQ_RulesKernel::Draw() {
     st.left = BALLS;
     // 75 balls complete every line, so a line ends the game before the pool is empty.
     for (;;) {
-        uint64_t left = st.left, rollAt = st.rollAt;
-        uint32_t counts = st.counts, repeatedLetter = st.repeatedLetter, missRun = st.missRun;
+        uint64_t left = st.left, rollAt = st.rollAt, balls = _stream[BALL];
+        uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter, missRun = st.missRun;
         uint64_t lineCounts0 = st.lineCounts[0], lineCounts1 = st.lineCounts[1];
-        bool complete = false;
+        Stop stop;
         for (;; --left) {
             // A ball on no card takes the next roll: its product is worked out first, for every
             // ball, and the roll kept only for a miss, without a branch (which way a ball goes
             // cannot be guessed). A hit resets the run, and a run of none nudges nothing.
             const uint64_t roll = static_cast<uint64_t>(st.rollOut[rollAt]) * NUDGE_ROLLS;
-            if (static_cast<uint32_t>(roll) < NUDGE_ROLLS) [[unlikely]]
+            if (static_cast<uint32_t>(roll) < NUDGE_ROLLS) [[unlikely]] {
+                stop = Stop::ROLL;
                 break;
-            const uint64_t product = static_cast<uint64_t>(st.ballOut[left]) * left;
-            if (static_cast<uint32_t>(product) < left) [[unlikely]]
-                break;
-            const auto k = static_cast<uint32_t>(product >> 32u);  // Range(0, left)
-            const uint32_t letter = CountOfOnes(BytesAtMost(counts, k));
-            if (letter == repeatedLetter) [[unlikely]]
-                break;
-            // The ball, and its letter's list without it, stored ahead of the test below: a ball
-            // it sends to SlowBall is drawn again from the pool as it was.
+            }
+            uint64_t k = BallDraw(balls, left);  // Range(0, left)
+            uint64_t letter = LetterOf(counts, k);
+            if (letter == repeatedLetter) [[unlikely]] {
+                for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
+                    k = BallDraw(balls, left);
+                    letter = LetterOf(counts, k);
+                }
+            }
+            // The ball is stored ahead of the test below: a nudge stores its own.
             const uint64_t list = st.offsets[letter];
-            const uint32_t shift = 4 * (k - st.below[letter]);
-            const uint32_t code = letter * 16 + Nibble(list, shift);
+            const auto shift = static_cast<uint32_t>(4 * (k - st.below[letter]));
+            const uint64_t code = letter * 16 + Nibble(list, shift);
             st.codes[left] = static_cast<uint8_t>(code);
-            const uint64_t erased = EraseNibble(list, shift);
-            const uint32_t cell0 = _card[0].cellOf[code];
-            const uint32_t cell1 = _card[Cards - 1].cellOf[code];
-            const uint32_t run = (missRun + 1) & _missMask[cell0 & cell1];
-            if (roll < _nudgeBelow[run]) [[unlikely]]
+            const uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
+            const uint64_t cells = cell0 & cell1;
+            const uint64_t run = (missRun + 1) & _missMask[cells];
+            if (roll < _nudgeBelow[run]) [[unlikely]] {
+                st.missRun = static_cast<uint32_t>(run);
+                st.nudged = {static_cast<uint32_t>(code), static_cast<uint32_t>(letter), shift, list};
+                stop = Stop::NUDGE;
                 break;
-            rollAt += _missOne[cell0 & cell1];
+            }
+            rollAt += _missOne[cells];
             missRun = run;
-            st.offsets[letter] = erased;
+            st.offsets[letter] = EraseNibble(list, shift);
             if (Commit<Cards>(st, letter, cell0, cell1, left, counts, repeatedLetter, lineCounts0,
                               lineCounts1)) [[unlikely]] {
-                complete = true;
+                stop = Stop::COMPLETE;
                 break;
             }
         }
-        st.left = left, st.rollAt = rollAt;
-        st.counts = counts, st.repeatedLetter = repeatedLetter, st.missRun = missRun;
-        st.lineCounts = {lineCounts0, lineCounts1};
-        if (complete || SlowBall<Cards>(st)) break;
+        st.left = left, st.rollAt = rollAt, _stream[BALL] = balls;
+        st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
+        if (stop != Stop::NUDGE) st.missRun = static_cast<uint32_t>(missRun);
+        st.lineCounts[0] = lineCounts0;
+        if constexpr (Cards > 1) st.lineCounts[1] = lineCounts1;
+        if (stop == Stop::COMPLETE) break;
+        if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
+            // The rolls drawn ahead are used up: the next ones.
+            st.rollState = WriteOutputs<1>(st.rollState, &st.rollOut[0], ROLL_BLOCK);
+            st.rollAt = 0;
+            continue;
+        }
+        if (stop == Stop::NUDGE ? NudgeBall<Cards>(st) : SlowBall<Cards>(st)) break;
         --st.left;
     }
     const uint64_t last = st.left;
@@ -467,7 +509,6 @@ KernelGameResult TQ_RulesKernel::Draw() {
     }
     for (size_t c = 0; c < Cards; ++c) _card[c].lineCounts = st.lineCounts[c];
     _ballCount = static_cast<int32_t>(BALLS + 1 - last);
-    _codes = st.codes;
     return CallBingo(called);
 }
 
@@ -475,12 +516,14 @@ KernelGameResult TQ_RulesKernel::Draw() {
 // lost it already), each card is pressed; true when a card has a complete line. A call on the first
 // card ends the game before the second is pressed (undone after the draw).
 template <int32_t Cards>
-bool TQ_RulesKernel::Commit(DrawState& st, uint32_t letter, uint32_t cell0, uint32_t cell1, uint64_t left,
-                            uint32_t& counts, uint32_t& repeatedLetter, uint64_t& lineCounts0,
+bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
+                            uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
                             uint64_t& lineCounts1) {
     counts -= _takeFromLetter[letter];
-    std::memcpy(&st.below[1], &counts, sizeof counts);
-    repeatedLetter = letter == st.letters[left + 1] ? letter : 6;
+    const auto counts32 = static_cast<uint32_t>(counts);
+    std::memcpy(&st.below[1], &counts32, sizeof counts32);
+    // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
+    repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != st.letters[left + 1]);
     st.letters[left] = static_cast<uint8_t>(letter);
     lineCounts0 += _lineStep[cell0];
     _card[0].marks |= _cellBit[cell0];
@@ -491,78 +534,66 @@ bool TQ_RulesKernel::Commit(DrawState& st, uint32_t letter, uint32_t cell0, uint
     return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
 }
 
-// A ball the way the match draws it, first from what was drawn ahead, then from the streams; then
-// what is left drawn ahead moves up to the next ball's place (it stays where it is when the ball
-// took one output), or the next outputs are drawn ahead. True when a card has a complete line.
+// The ball the inner loop left for its nudge, a miss that took its roll. True when a card has a
+// complete line.
+template <int32_t Cards>
+[[gnu::noinline]] bool TQ_RulesKernel::NudgeBall(DrawState& st) {
+    Ball ball = st.nudged;
+    ++st.rollAt;
+    Nudge<Cards>(ball, st);
+    return CommitBall<Cards>(st, ball);
+}
+
+template <int32_t Cards>
+bool TQ_RulesKernel::CommitBall(DrawState& st, const Ball& ball) {
+    st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
+    st.codes[st.left] = static_cast<uint8_t>(ball.code);
+    uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter;
+    const bool complete =
+        Commit<Cards>(st, ball.letter, _card[0].cellOf[ball.code], _card[Cards - 1].cellOf[ball.code],
+                      st.left, counts, repeatedLetter, st.lineCounts[0], st.lineCounts[1]);
+    st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
+    return complete;
+}
+
+// A ball whose roll the inner loop left, drawn the match's way. True when a card has a complete
+// line.
 template <int32_t Cards>
 [[gnu::noinline]] bool TQ_RulesKernel::SlowBall(DrawState& st) {
-    const uint64_t left = st.left;
-    uint64_t at = left;
-    const auto ballDraw = [&] {
-        const uint32_t k = Lemire(static_cast<uint32_t>(left), [&] {
-            if (at > st.ballEnd) return st.ballOut[at--];
-            const uint32_t out = Output(st.ballState);
-            st.ballState = st.ballState * MULTIPLIER + INCREMENT;
-            return out;
-        });
-        return std::pair{k, CountOfOnes(BytesAtMost(st.counts, k))};
-    };
-    auto [k, letter] = ballDraw();
-    for (int32_t redraw = 0; letter == st.repeatedLetter && redraw < 3; ++redraw)
-        std::tie(k, letter) = ballDraw();
+    const auto left = static_cast<uint32_t>(st.left);
+    uint32_t k = Bounded(_stream[BALL], left);
+    uint32_t letter = CountOfOnes(BytesAtMost(st.counts, k));
+    for (int32_t redraw = 0; letter == st.repeatedLetter && redraw < 3; ++redraw) {
+        k = Bounded(_stream[BALL], left);
+        letter = CountOfOnes(BytesAtMost(st.counts, k));
+    }
     Ball ball;
     ball.letter = letter;
     ball.list = st.offsets[letter];
     ball.shift = 4 * (k - st.below[letter]);
     ball.code = letter * 16 + Nibble(ball.list, ball.shift);
-    uint32_t cell0 = _card[0].cellOf[ball.code];
-    uint32_t cell1 = _card[Cards - 1].cellOf[ball.code];
-    if ((cell0 & cell1) != ABSENT) {
+    if ((_card[0].cellOf[ball.code] & _card[Cards - 1].cellOf[ball.code]) != ABSENT) {
         st.missRun = 0;
     } else {
         const uint32_t roll = Lemire(NUDGE_ROLLS, [&] {
-            if (st.rollAt == st.rollEnd) {
+            if (st.rollAt == ROLL_BLOCK) {
                 st.rollState = WriteOutputs<1>(st.rollState, &st.rollOut[0], ROLL_BLOCK);
                 st.rollAt = 0;
             }
             return st.rollOut[st.rollAt++];
         });
-        if (roll < _nudgeBelow[++st.missRun] >> 32u && Nudge<Cards>(ball, st)) {
-            cell0 = _card[0].cellOf[ball.code];
-            cell1 = _card[Cards - 1].cellOf[ball.code];
-            st.missRun = 0;
-            const uint64_t call = BALLS - left;
-            _replaced[call / 64] |= uint64_t{1} << (call % 64);
-        }
+        if (roll < _nudgeBelow[++st.missRun] >> 32u) Nudge<Cards>(ball, st);
     }
-    st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
-    st.codes[left] = static_cast<uint8_t>(ball.code);
-    if (Commit<Cards>(st, ball.letter, cell0, cell1, left, st.counts, st.repeatedLetter, st.lineCounts[0],
-                      st.lineCounts[1]))
-        return true;
-    const uint64_t next = left - 1;
-    if (at > st.ballEnd) {
-        if (const uint64_t lift = next - at; lift > 0) {
-            std::memmove(&st.ballOut[st.ballEnd + 1 + lift], &st.ballOut[st.ballEnd + 1],
-                         (at - st.ballEnd) * sizeof(uint32_t));
-            st.ballEnd += lift;
-            st.ballOut[st.ballEnd] = 0;
-        }
-    } else {
-        const uint64_t count = std::min<uint64_t>(next, BALL_REFILL);
-        st.ballState = WriteOutputs<-1>(st.ballState, &st.ballOut[next], count);
-        st.ballEnd = next - count;
-        st.ballOut[st.ballEnd] = 0;
-    }
-    return false;
+    return CommitBall<Cards>(st, ball);
 }
 
 // The nudge: a card number not drawn yet replaces the ball, from DISTRIBUTION_2, in the order of
 // InGame_BingoCardInfo::GetCardNumberListExceptBingoBall: card 0's in list order, then card 1's
 // that card 0 does not have. Every drawn card number is marked on card 0 and, before the first
-// call, on card 1. False, and nothing drawn, when every card number is drawn.
+// call, on card 1. It ends the run of misses. False, and nothing drawn, when every card number is
+// drawn.
 template <int32_t Cards>
-bool TQ_RulesKernel::Nudge(Ball& ball, const DrawState& st) {
+bool TQ_RulesKernel::Nudge(Ball& ball, DrawState& st) {
     const uint32_t first = ~_card[0].marks & MARKABLE_CELLS;
     const uint32_t second = Cards > 1 ? _secondOnly & ~_card[1].marks : 0;
     const uint32_t firstPrefix = BytePrefixCounts(first);
@@ -571,14 +602,20 @@ bool TQ_RulesKernel::Nudge(Ball& ball, const DrawState& st) {
     const uint32_t count = inFirst + (secondPrefix >> 24);
     if (count == 0) return false;
     const uint32_t pick = Bounded(_stream[PICK], count);  // Range(0, count)
-    const bool onFirst = pick < inFirst;
-    const uint32_t cell = NthSetBit(onFirst ? first : second, onFirst ? firstPrefix : secondPrefix,
-                                    onFirst ? pick : pick - inFirst);
-    const auto number = static_cast<uint32_t>(_card[onFirst ? 0 : 1].numbers[cell]);
-    ball.code = CodeOf(number);
-    ball.letter = number / PER_LETTER;
+    if constexpr (Cards == 1) {
+        ball.code = _card[0].codes[NthSetBit(first, firstPrefix, pick)];
+    } else {
+        const bool onFirst = pick < inFirst;
+        const uint32_t cell = NthSetBit(onFirst ? first : second, onFirst ? firstPrefix : secondPrefix,
+                                        onFirst ? pick : pick - inFirst);
+        ball.code = _card[onFirst ? 0 : 1].codes[cell];
+    }
+    ball.letter = ball.code / 16;
     ball.list = st.offsets[ball.letter];
-    ball.shift = 4 * IndexOfOffset(ball.list, number % PER_LETTER);
+    ball.shift = 4 * IndexOfOffset(ball.list, ball.code % 16);
+    st.missRun = 0;
+    const uint64_t call = BALLS - st.left;
+    _replaced[call / 64] |= uint64_t{1} << (call % 64);
     return true;
 }
 

@@ -63,8 +63,9 @@ private:
 
     // Balls are known by a code while drawn, 16 × letter + the offset within the letter, so that
     // finding one takes no multiplication.
+    static constexpr uint8_t FREE = 0xFF;  // the code of the free centre
     struct Card {
-        std::array<int8_t, CELLS> numbers{};
+        std::array<uint8_t, CELLS> codes{};
         std::array<uint8_t, 128> cellOf{};  // code → cell, ABSENT when not on it (cleared in 16-byte stores)
         uint64_t lineCounts = 0;            // four bits a line: its marked cells plus 3
         uint32_t marks = 0;                 // bit i: cell i marked
@@ -77,19 +78,20 @@ private:
     using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    // Outputs drawn ahead: enough for most games at first, then a block at a time.
-    static constexpr uint32_t BALL_BLOCK = 40;
-    static constexpr uint32_t BALL_REFILL = 16;
-    static constexpr uint32_t ROLL_BLOCK = 28;
-    // A game's draw. The ball and DISTRIBUTION_1 streams are drawn ahead: ballOut[left] is the first
-    // output the ball drawn with `left` balls left takes, rollOut[rollAt] the next roll's, and a zero
-    // after the last output drawn ahead makes its product look like a rejection. Balls and letters
-    // by balls left (letters[BALLS + 1]: 5, none, before the first ball).
+    // A ball of the slow path: its code, letter, its letter's list and where in it the ball is.
+    struct Ball {
+        uint32_t code = 0, letter = 0, shift = 0;
+        uint64_t list = 0;
+    };
+
+    // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
+    // roll's output, and a zero after the block makes its product look like a rejection.
+    static constexpr uint32_t ROLL_BLOCK = 24;
+    // A game's draw; balls and letters by balls left (letters[BALLS + 1]: 5, none, before the first).
     struct DrawState {
-        std::array<uint32_t, BALLS + 1> ballOut;
         std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
-        uint64_t ballState, rollState;  // the streams after what was drawn ahead
-        uint64_t ballEnd, rollEnd, rollAt;
+        uint64_t rollState;  // the stream after what was drawn ahead
+        uint64_t rollAt;
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
         std::array<uint8_t, 8> below;           // byte l: the numbers left in the letters below l
@@ -99,12 +101,10 @@ private:
         uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 6 is none
         uint32_t missRun;
         uint64_t left;
+        Ball nudged;  // the ball the inner loop left for its nudge
     };
-    // A ball of the slow path: its code, letter, its letter's list and where in it the ball is.
-    struct Ball {
-        uint32_t code = 0, letter = 0, shift = 0;
-        uint64_t list = 0;
-    };
+    // Why the inner loop stopped: a complete line, a nudge, a roll that needs more than its product.
+    enum class Stop : uint8_t { COMPLETE, NUDGE, ROLL };
 
     void SeedStreams(uint64_t gameSeed);
     void SeedStreamsOneByOne(uint64_t gameSeed);
@@ -112,16 +112,21 @@ private:
     template <int32_t Which>
     void GenerateCard();
     template <int32_t Letter, int32_t Row>
-    static void GenerateCell(uint64_t& stream, Card& card, uint64_t& offsets);
+    static void GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
+                             uint64_t& offsets);
     template <int32_t Cards>
     KernelGameResult Draw();
     template <int32_t Cards>
-    bool Commit(DrawState& st, uint32_t letter, uint32_t cell0, uint32_t cell1, uint64_t left,
-                uint32_t& counts, uint32_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
+    bool Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
+                uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
     template <int32_t Cards>
     bool SlowBall(DrawState& st);
     template <int32_t Cards>
-    bool Nudge(Ball& ball, const DrawState& st);
+    bool NudgeBall(DrawState& st);
+    template <int32_t Cards>
+    bool CommitBall(DrawState& st, const Ball& ball);
+    template <int32_t Cards>
+    bool Nudge(Ball& ball, DrawState& st);
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
@@ -131,9 +136,9 @@ private:
     // marks; all ones for ABSENT (a miss), else none; one for ABSENT, else none.
     std::array<uint64_t, 32> _lineStep{};
     std::array<uint32_t, 32> _cellBit{};
-    std::array<uint32_t, 32> _missMask{};
+    std::array<uint64_t, 32> _missMask{};
     std::array<uint64_t, 32> _missOne{};
-    std::array<uint32_t, LETTERS> _takeFromLetter{};  // the pool's counts less a ball of the letter
+    std::array<uint64_t, LETTERS> _takeFromLetter{};  // the pool's counts less a ball of the letter
     // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
     // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
     std::array<uint64_t, BALLS + 1> _nudgeBelow{};
@@ -145,7 +150,6 @@ private:
     uint32_t _luckMask = 0;
     std::array<int8_t, MAX_LUCK> _luckList{};
     int32_t _luckCount = 0;
-    std::array<uint8_t, BALLS + 1> _codes{};  // the last game's balls by balls left, as codes
     int32_t _ballCount = 0;
     uint64_t _replaced[2]{};
 };
