@@ -86,7 +86,7 @@ private:
 
     // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
     // roll's output, and a zero after the block makes its product look like a rejection.
-    static constexpr uint32_t ROLL_BLOCK = 24;
+    static constexpr uint32_t ROLL_BLOCK = 16;
     // A game's draw; balls and letters by balls left (letters[BALLS + 1]: 5, none, before the first).
     struct DrawState {
         std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
