@@ -78,7 +78,7 @@ private:
     using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    // A ball of the slow path: its code, letter, its letter's list and where in it the ball is.
+    // A ball drawn out of the inner loop: its code, letter, its letter's list and where in it it is.
     struct Ball {
         uint32_t code = 0, letter = 0, shift = 0;
         uint64_t list = 0;
@@ -98,7 +98,7 @@ private:
         std::array<uint8_t, BALLS + 1> codes;
         std::array<uint8_t, BALLS + 2> letters;
         std::array<uint64_t, 2> lineCounts;
-        uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 6 is none
+        uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 5 or more: none
         uint32_t missRun;
         uint64_t left;
         Ball nudged;  // the ball the inner loop left for its nudge
@@ -138,7 +138,7 @@ private:
     std::array<uint32_t, 32> _cellBit{};
     std::array<uint64_t, 32> _missMask{};
     std::array<uint64_t, 32> _missOne{};
-    std::array<uint64_t, LETTERS> _takeFromLetter{};  // the pool's counts less a ball of the letter
+    std::array<uint64_t, LETTERS> _takeFromLetter{};  // what a ball of the letter takes from the counts
     // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
     // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
     std::array<uint64_t, BALLS + 1> _nudgeBelow{};
