@@ -112,12 +112,11 @@ uint32_t Lemire(uint32_t bound, Next&& next) {
     }
 }
 
-// The generator's outputs written ahead, into out[0], out[Step], out[2 Step], …
-template <int Step>
+// The generator's next `count` outputs written ahead into out[0 … count-1]; the state after them.
 uint64_t WriteOutputs(uint64_t state, uint32_t* out, uint64_t count) {
     const uint64_t multiplier = InRegister(MULTIPLIER), increment = InRegister(INCREMENT);
-    for (uint64_t i = 0; i < count; ++i, out += Step) {
-        *out = Output(state);
+    for (uint64_t i = 0; i < count; ++i) {
+        out[i] = Output(state);
         state = state * multiplier + increment;
     }
     return state;
@@ -427,7 +426,7 @@ KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
 template <int32_t Cards>
 KernelGameResult TQ_RulesKernel::Draw() {
     DrawState& st = _draw;  // a member: the inner loop reaches it as it reaches the cards
-    st.rollState = WriteOutputs<1>(_stream[ROLL], &st.rollOut[0], ROLL_BLOCK);
+    st.rollState = WriteOutputs(_stream[ROLL], &st.rollOut[0], ROLL_BLOCK);
     st.rollOut[ROLL_BLOCK] = 0;
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
@@ -493,7 +492,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         if (stop == Stop::COMPLETE) break;
         if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
             // The rolls drawn ahead are used up: the next ones.
-            st.rollState = WriteOutputs<1>(st.rollState, &st.rollOut[0], ROLL_BLOCK);
+            st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
             st.rollAt = 0;
             continue;
         }
@@ -577,7 +576,7 @@ template <int32_t Cards>
     } else {
         const uint32_t roll = Lemire(NUDGE_ROLLS, [&] {
             if (st.rollAt == ROLL_BLOCK) {
-                st.rollState = WriteOutputs<1>(st.rollState, &st.rollOut[0], ROLL_BLOCK);
+                st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
                 st.rollAt = 0;
             }
             return st.rollOut[st.rollAt++];
