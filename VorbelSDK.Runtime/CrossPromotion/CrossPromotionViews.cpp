@@ -4,6 +4,8 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 
 namespace VorbelGames::CrossPromotionViews {
@@ -91,7 +93,16 @@ ScrollCrossPromotionPanel* AddPanel(Node& parent, const std::string& name, float
                                     float pw, float ph, const ScrollCaptions& captions) {
     Node& node = Place(Child(parent, name), pw / 2, y, w, h, pw, ph);
     auto* group = node.AddComponent<platform::CanvasGroup>();
+    // The page is the list's viewport: it clips the entries and takes drags between them.
+    node.AddComponent<platform::RectMask>();
+    auto& drag = AddImage(node, "", Color::clear());
+    drag.raycastTarget = true;
+    auto* scroll = node.AddComponent<platform::ScrollRect>();
     Node& content = Place(Child(node, "Content"), w / 2, h / 2, w, h, w, h);
+    auto& ct = content.Transform();
+    ct.anchorMin = ct.anchorMax = ct.pivot = {0.5f, 1};
+    ct.anchoredPosition = {0, 0};
+    scroll->SetContent(&content);
     Node& newHeader = AddHeader(content, "New", captions.newHeader, w);
     Node& more = Place(Child(content, "More"), 0, 0, w, ScrollCrossPromotionPanel::MORE_HEIGHT_WITH_NEW, w,
                        HEADER_HEIGHT);
@@ -100,8 +111,8 @@ ScrollCrossPromotionPanel* AddPanel(Node& parent, const std::string& name, float
     best.Transform().anchorMin = best.Transform().anchorMax = {0.5f, 0};
     best.Transform().pivot = {0.5f, 0};
     best.Transform().anchoredPosition = {0, 0};
-    ScrollCrossPromotionPanel::Parts parts{group,      &content, [w] { return MakeScrollAppElement(w); },
-                                           &newHeader, &best,    &more};
+    ScrollCrossPromotionPanel::Parts parts{
+        group, &content, [w] { return MakeScrollAppElement(w); }, &newHeader, &best, &more, scroll};
     return node.AddComponent<ScrollCrossPromotionPanel>(std::move(parts));
 }
 

@@ -23,7 +23,7 @@ bool CanPlayVideo() {
 }  // namespace
 
 void VideoCrossPromotion::Awake() {
-    Fade(0);
+    Fade(0, false);
     if (rootObj) rootObj->SetActive(false);
     if (button)
         button->onClick.AddListener([this] {
@@ -43,10 +43,17 @@ void VideoCrossPromotion::Stop() {
     if (_videoPlayer) _videoPlayer->Stop();
 }
 
-void VideoCrossPromotion::Fade(float alpha) {
-    if (_hookingCanvasFadeAction)
+void VideoCrossPromotion::Fade(float alpha, bool animate) {
+    if (_hookingCanvasFadeAction) {
         _hookingCanvasFadeAction(alpha);
-    else if (canvasGroup)
+        return;
+    }
+    if (!canvasGroup) return;
+    if (_fade) _fade->Kill();
+    _fade = nullptr;
+    if (animate && canvasGroup->alpha != alpha)
+        _fade = platform::DOFade(*canvasGroup, alpha, FADE_SECONDS);
+    else
         canvasGroup->alpha = alpha;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Text.h"
+#include "platform/uitween/NodeTweens.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace VorbelGames {
@@ -23,6 +24,8 @@ public:
     static constexpr int VIDEO_WIDTH = 191;
     static constexpr int VIDEO_HEIGHT = 255;
     static constexpr const char* LOADED_FROM_CACHE = "이미 다운로드한 비디오를 불러옴";
+    // The canvas group's fades in and out, on game time.
+    static constexpr float FADE_SECONDS = 0.3f;
     static constexpr const char* NOT_ENOUGH_PLAY_TIME =
         "동영상 프로모션을 재생 할 수 있는 플레이 시간이 안됬음.";
 
@@ -49,7 +52,8 @@ public:
 
     // Fades out and stops the clip once it was had.
     void Stop();
-    // Replaces the fade (default: the canvas group's alpha) / puts the default back.
+    // Replaces the fade (default: the canvas group's alpha, tweened) / puts the default back. The
+    // replacement is called once with the alpha to reach.
     void OverrideFadeAction(std::function<void(float)> action) {
         _hookingCanvasFadeAction = std::move(action);
     }
@@ -70,7 +74,8 @@ protected:
 private:
     platform::Task<bool> DownloadVideo(platform::CancellationToken token);
     platform::Task<void> PlayLoop(platform::CancellationToken token);
-    void Fade(float alpha);
+    // `animate` false: at once (when the view wakes hidden).
+    void Fade(float alpha, bool animate = true);
     void ShowFrame();
 
     CampaignAppList _campaignAppDescs;
@@ -80,6 +85,7 @@ private:
     std::unique_ptr<platform::VideoPlayer> _videoPlayer;
     std::shared_ptr<platform::Texture2D> _renderTexture;
     int _framesShown = 0;
+    platform::TweenerPtr _fade;
 };
 
 }  // namespace VorbelGames

@@ -67,12 +67,22 @@ std::optional<int> KernelCards(const KernelOptions& options, const app::GamePara
     return options.cards ? options.cards : fromParam ? fromParam : 1;
 }
 
+// The options of a match and of a batch, which a kernel game has no use for: taken silently, they
+// would look as if they chose its games (--seed, --matches, --bot) when only --kernel-seed,
+// --games and --kernel-cards do.
+constexpr const char* MATCH_ONLY_OPTIONS[] = {
+    "--seed",   "--matches", "--bot",    "--bot-seed", "--threads",    "--on",       "--events",
+    "--frames", "--road",    "--replay", "--tutorial", "--screenshot", "--data-dir", "--report",
+};
+
 }  // namespace
 
 void AddKernelOptions(CLI::App& app, KernelOptions& options) {
     app.add_option("--kernel", options.kernel,
                    "Run a rules kernel instead of the application: first-line (games to the first line, "
-                   "bit boards) or first-line-classes (the same games with the game's own classes)")
+                   "bit boards) or first-line-classes (the same games with the game's own classes). It "
+                   "takes --games, --kernel-seed, --kernel-cards and --param CardCount; the options of a "
+                   "match (--seed, --matches, --bot, ...) are refused with it")
         ->check(CLI::IsMember({FIRST_LINE, FIRST_LINE_CLASSES}));
     app.add_option("--games", options.games, "Games for the kernel")->check(CLI::Range(1L, 1'000'000'000L));
     app.add_option("--kernel-seed", options.seed,
@@ -85,6 +95,18 @@ void AddKernelOptions(CLI::App& app, KernelOptions& options) {
 
 bool KernelRequested(const KernelOptions& options) {
     return !options.kernel.empty();
+}
+
+bool RefuseMatchOptions(const CLI::App& cli) {
+    for (const char* name : MATCH_ONLY_OPTIONS) {
+        if (cli.count(name) == 0) continue;
+        std::fprintf(stderr,
+                     "bingo-sim: %s is an option of a match, not of --kernel (a kernel game takes --games, "
+                     "--kernel-seed and --kernel-cards)\n",
+                     name);
+        return true;
+    }
+    return false;
 }
 
 int RunKernelMode(const KernelOptions& options, const app::GameParamList& params) {

@@ -22,6 +22,9 @@ struct KernelOptions {
 
 void AddKernelOptions(CLI::App& app, KernelOptions& options);
 bool KernelRequested(const KernelOptions& options);
+// True, with one line on stderr, when the command line also gives an option of a match or a
+// batch (--seed, --matches, --bot, ...): a kernel game would ignore it.
+bool RefuseMatchOptions(const CLI::App& cli);
 // Runs the games and prints one JSON line with games/s and the mean number of calls to the
 // first line. `params` are the --param values: a kernel game reads CardCount and refuses the
 // others. Returns the process exit code (2, with one line on stderr, for a refused parameter).

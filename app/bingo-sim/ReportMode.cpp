@@ -71,6 +71,12 @@ int Merge(const ReportOptions& o) {
 
 int Play(const SimOptions& sim, const ReportOptions& o) {
     const ReportPlan plan = MakePlan(sim, o);
+    for (const std::string& bot : plan.bots) {
+        if (const std::string why = WhereBotCannotPlay(sim, bot); !why.empty()) {
+            std::fprintf(stderr, "bingo-sim: %s\n", why.c_str());
+            return 2;
+        }
+    }
     for (const ReportSetting& setting : plan.settings)
         app::PrintGameParamWarnings(setting.params, "bingo-sim");
     const Shard shard = o.shard.empty() ? Shard{} : *ParseShard(o.shard);
@@ -81,7 +87,7 @@ int Play(const SimOptions& sim, const ReportOptions& o) {
             app::HeadlessMatchSetup setup = SimMatchSetup(sim, seed);
             setup.session.params = setting.params;
             setup.session.bot = bot;
-            return app::PlayHeadlessMatch(setup);
+            return PlaySimMatch(sim, setup);
         },
         [&meter](long done, long count) { meter.Tick(done, count); });
     meter.Finish(static_cast<long>(data.rows.size()));

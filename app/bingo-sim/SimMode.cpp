@@ -45,15 +45,6 @@ bool ChooseFolder(const SimOptions& o, std::filesystem::path& folder) {
     return false;
 }
 
-bool OnCore(const SimOptions& o) {
-    if (o.on == "core") return true;
-    return o.on == "auto" && o.matches > 0 && !o.tutorial && app::PlaysOnCore(o.bot.bot);
-}
-
-app::MatchOutcome Play(const SimOptions& o, const app::HeadlessMatchSetup& setup) {
-    return OnCore(o) ? app::PlayCoreMatch(setup) : app::PlayHeadlessMatch(setup);
-}
-
 int RunOne(const SimOptions& o) {
     std::filesystem::path folder;
     if (!ChooseFolder(o, folder)) return 2;
@@ -79,7 +70,7 @@ int RunOne(const SimOptions& o) {
         writer.emplace(eventFile);
         setup.session.events = &*writer;
     }
-    const app::MatchOutcome outcome = Play(o, setup);
+    const app::MatchOutcome outcome = PlaySimMatch(o, setup);
     if (writer) {
         writer->Flush();
         if (!writer->Good()) {
@@ -103,7 +94,8 @@ int RunOne(const SimOptions& o) {
 int RunMany(const SimOptions& o) {
     app::report::ProgressMeter meter(stderr, app::report::IsTerminal(stderr), "bingo-sim");
     const auto batch = app::RunBatch(
-        o.match.seed, o.matches, o.threads, [&o](uint64_t seed) { return Play(o, SimMatchSetup(o, seed)); },
+        o.match.seed, o.matches, o.threads,
+        [&o](uint64_t seed) { return PlaySimMatch(o, SimMatchSetup(o, seed)); },
         [&meter](long done, long count) { meter.Tick(done, count); });
     meter.Finish(o.matches);
     const auto summary = app::Summarise(batch);
@@ -171,6 +163,7 @@ int RunRoad(const SimOptions& o) {
     if (!o.screenshot.file.empty()) {
         setup.road.stop = *app::ParseRoadStop(o.roadOptions.screen.empty() ? "match" : o.roadOptions.screen);
         setup.road.stopAt = o.screenshot.at;
+        setup.road.scroll = o.roadOptions.scroll;
         const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
         if (!shot.ok) {
             std::fprintf(stderr, "bingo-sim: no screenshot: %s\n", shot.error.c_str());
@@ -220,7 +213,8 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
         cli.add_option("--on", o.on,
                        "Where a bare match plays: core (the match core alone, no views; the idle, perfect "
                        "and human bots, the tutorial seen, ends at the result), app (the whole application) "
-                       "or auto (--matches on the core when the bot can play there, else the application)")
+                       "or auto (--matches and --report on the core when the bot can play there, else the "
+                       "application)")
             ->check(CLI::IsMember({"auto", "core", "app"}))
             ->capture_default_str();
     app::AddServerOption(cli, o.server);
@@ -252,6 +246,24 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     cli.get_option("--screenshot")->excludes(matches);
 }
 
+bool PlaysOnCore(const SimOptions& o, const std::string& bot) {
+    if (o.on == "core") return true;
+    return o.on == "auto" && o.matches > 0 && !o.tutorial && app::PlaysOnCore(bot);
+}
+
+app::MatchOutcome PlaySimMatch(const SimOptions& o, const app::HeadlessMatchSetup& setup) {
+    return PlaysOnCore(o, setup.session.bot) ? app::PlayCoreMatch(setup) : app::PlayHeadlessMatch(setup);
+}
+
+std::string WhereBotCannotPlay(const SimOptions& o, const std::string& bot) {
+    if (o.on != "core") return {};
+    if (!app::PlaysOnCore(bot))
+        return "the bot " + bot +
+               " cannot play on the core alone (its taps need the whole screen); use --on app";
+    if (o.tutorial) return "the tutorial needs its view; --tutorial plays on the app only";
+    return {};
+}
+
 int RunSim(const SimOptions& o) {
     if (!o.replay.empty()) return RunReplay(o);
     if (o.road || !o.roadOptions.screen.empty()) return RunRoad(o);
@@ -259,15 +271,8 @@ int RunSim(const SimOptions& o) {
         std::fprintf(stderr,
                      "bingo-sim: note: a bare match sends nothing to a server; --server is for --road\n");
     app::PrintGameParamWarnings(o.match.params, "bingo-sim");
-    if (o.on == "core" && !app::PlaysOnCore(o.bot.bot)) {
-        std::fprintf(stderr,
-                     "bingo-sim: the bot %s cannot play on the core alone (its taps need the whole "
-                     "screen); use --on app\n",
-                     o.bot.bot.c_str());
-        return 2;
-    }
-    if (o.on == "core" && o.tutorial) {
-        std::fprintf(stderr, "bingo-sim: the tutorial needs its view; --tutorial plays on the app only\n");
+    if (const std::string why = WhereBotCannotPlay(o, o.bot.bot); !why.empty()) {
+        std::fprintf(stderr, "bingo-sim: %s\n", why.c_str());
         return 2;
     }
     return o.matches > 0 ? RunMany(o) : RunOne(o);

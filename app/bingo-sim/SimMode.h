@@ -40,6 +40,13 @@ struct SimOptions {
 };
 
 void AddSimOptions(CLI::App& app, SimOptions& options);
+// Whether a match of `bot` plays on the match core with these options: --on core, or --on auto for
+// a batch whose bot can play there (the tutorial needs the application).
+bool PlaysOnCore(const SimOptions& options, const std::string& bot);
+// Plays the match where PlaysOnCore(options, setup.session.bot) says.
+app::MatchOutcome PlaySimMatch(const SimOptions& options, const app::HeadlessMatchSetup& setup);
+// Empty when `bot` can play where the options say; else why not.
+std::string WhereBotCannotPlay(const SimOptions& options, const std::string& bot);
 // The headless match bingo-sim plays for a seed of its options (the seed of a batch's match).
 app::HeadlessMatchSetup SimMatchSetup(const SimOptions& options, uint64_t seed);
 // The process exit codes: 0 played, 1 a match failed or got stuck, 2 the options cannot work,

@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     cli.footer(app::HELP_FOOTER);
     if (auto status = app::ParseCommandLine(cli, argc, argv, "bingo-sim")) return *status;
     // The rules kernel needs no assets; everything else does.
-    if (KernelRequested(kernel)) return RunKernelMode(kernel, sim.match.params);
+    if (KernelRequested(kernel))
+        return RefuseMatchOptions(cli) ? app::EXIT_BAD_OPTIONS : RunKernelMode(kernel, sim.match.params);
     if (!app::RequireAssetFolder("bingo-sim")) return app::EXIT_BAD_OPTIONS;
     if (!showcase.empty()) return RunScreenshotMode(showcase, showcaseScene);
     if (!navigationShowcase.empty()) return RunNavigationShowcaseMode(navigationShowcase);

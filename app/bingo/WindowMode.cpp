@@ -180,6 +180,7 @@ int RoadScreenshot(const WindowOptions& o, const std::filesystem::path& folder) 
     if (setup.road.bot.empty()) setup.road.bot = "perfect";
     setup.road.stop = *app::ParseRoadStop(o.road.screen);
     setup.road.stopAt = o.screenshot.at;
+    setup.road.scroll = o.road.scroll;
     const auto shot = app::SaveRoadScreenshot(setup, o.screenshot.file);
     if (!shot.ok) {
         std::fprintf(stderr, "bingo: no screenshot: %s\n", shot.error.c_str());

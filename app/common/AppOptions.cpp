@@ -184,6 +184,11 @@ void AddRoadOptions(CLI::App& app, RoadOptions& options) {
                    "Matches the bot plays on the road before it leaves the lobby")
         ->check(CLI::Range(1, 1000))
         ->capture_default_str();
+    app.add_option("--scroll", options.scroll,
+                   "With --screen more-games: drag the list up by this many pixels before the picture "
+                   "(negative: down; past the start it asks for more games)")
+        ->type_name("PX")
+        ->check(CLI::Range(-4000.0f, 4000.0f));
     app.add_option("--tournament", options.tournament,
                    "The lobby entry the bot picks (0: Classic, 1: Expert)")
         ->check(CLI::Range(0, 15))

@@ -48,6 +48,7 @@ struct RoadOptions {
     std::string screen;     // title, lobby, match, pause or result; empty: none
     int matches = 1;        // matches the bot plays before it leaves the lobby
     size_t tournament = 0;  // the lobby entry the bot picks
+    float scroll = 0;       // more-games: screen pixels the list is dragged up (negative: down)
 };
 
 // The parameter names the game reads; others are passed on to the match as given.

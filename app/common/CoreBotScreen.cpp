@@ -51,15 +51,20 @@ Target CoreScreenLayout::OfferedBall(int32_t index) {
 }
 
 CoreBotScreen::CoreBotScreen(InGame_MatchCore& core, platform::MainLoop& loop)
-    : _core(core), _loop(loop), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {
-    _input = loop.Add(platform::FramePhase::Input, [this] { DispatchInput(); });
-    _animation = loop.Add(platform::FramePhase::Tween, [this] { StepMarker(); });
-}
+    : _core(core), _loop(loop), _time(loop.GetTime()), _startRealTime(loop.GetTime().unscaledTime) {}
 
 void CoreBotScreen::OnBall(int32_t number) {
     _balls.push_back(number);
     if (number >= 0 && number < static_cast<int32_t>(_called.size()))
         _called[static_cast<size_t>(number)] = true;
+}
+
+uint64_t CoreBotScreen::Version() const {
+    return _core.ViewVersion() + _markerMoves;
+}
+
+void CoreBotScreen::Fresh() const {
+    if (_refreshed != _core.ViewVersion()) Refresh();
 }
 
 long CoreBotScreen::Frame() const {
@@ -75,7 +80,8 @@ eInGameStatus CoreBotScreen::Status() const {
 }
 
 float CoreBotScreen::RemainTime() const {
-    return TQ_DataManager::Instance().remainTime;
+    // The core's match data once it is set up (the same thread's data, without the look-up).
+    return (_core.data != nullptr ? *_core.data : TQ_DataManager::Instance()).remainTime;
 }
 
 // The game view's content takes touches from the numbers' showing to the result.
@@ -85,7 +91,7 @@ bool CoreBotScreen::ContentShown() const {
 }
 
 void CoreBotScreen::Refresh() const {
-    _refreshed = _time.frameCount;
+    _refreshed = _core.ViewVersion();
     if (_core.data == nullptr) return;
     _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
     _inView = LiveCardInView();
@@ -93,6 +99,7 @@ void CoreBotScreen::Refresh() const {
         const bool active = _core.cards.IsActiveCard(card);
         const bool inView = active && CardInViewIs(card);
         const InGame_BingoCard& rules = _core.cards.bingoCards[static_cast<size_t>(card)];
+        uint32_t marked = 0;
         for (int32_t i = 0; i < CELL_COUNT; ++i) {
             bots::CellView& view = _cells[static_cast<size_t>(card)][static_cast<size_t>(i)];
             if (!active) {
@@ -104,7 +111,9 @@ void CoreBotScreen::Refresh() const {
             view.marked = cell.CheckMarked();
             view.luck = cell.IsLuck();
             view.inView = inView;
+            if (view.marked) marked |= 1u << i;
         }
+        _marked[static_cast<size_t>(card)] = marked;
         uint32_t claimed = 0;
         for (int32_t line : rules.bingoLinkedList) claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
@@ -143,6 +152,11 @@ bots::CellView CoreBotScreen::Cell(int32_t card, int32_t listIndex) const {
 std::optional<Target> CoreBotScreen::CellTarget(int32_t card, int32_t listIndex) const {
     if (!Cell(card, listIndex).inView) return std::nullopt;
     return CoreScreenLayout::Cell(listIndex);
+}
+
+uint32_t CoreBotScreen::MarkedCells(int32_t card) const {
+    Fresh();
+    return _marked[static_cast<size_t>(card)];
 }
 
 uint32_t CoreBotScreen::ClaimedLines(int32_t card) const {
@@ -235,17 +249,21 @@ void CoreBotScreen::OnSelectionOpened(InGame_ItemSelection selection) {
         });
     } else if (selection == InGame_ItemSelection::Cannon) {
         _markerShown = true;
+        ++_markerMoves;
         _glide = 0;
         _glideElapsed = 0;
     }
 }
 
 void CoreBotScreen::OnSelectionClosed(InGame_ItemSelection selection) {
-    if (selection == InGame_ItemSelection::Cannon) _markerShown = false;
+    if (selection != InGame_ItemSelection::Cannon) return;
+    _markerShown = false;
+    ++_markerMoves;
 }
 
 void CoreBotScreen::StepMarker() {
     if (!_markerShown) return;
+    ++_markerMoves;
     _glideElapsed += _time.deltaTime;
     if (_glideElapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
     // Arrived: the next glide starts from here and moves from the next frame on.
@@ -340,6 +358,7 @@ void CoreBotScreen::Click(const Element& e) {
 }
 
 void CoreBotScreen::DispatchInput() {
+    if (_taps.empty()) return;
     const long frame = _time.frameCount;
     // A click may queue no taps (only the bot does, after the frame); walk by index all the same.
     for (size_t k = 0; k < _taps.size(); ++k) {

@@ -16,7 +16,6 @@
 
 #include "game/bots/BotView.h"
 #include "game/core/InGame_Items.h"
-#include "platform/core/Subscription.h"
 #include "platform/core/Time.h"
 
 class InGame_MatchCore;
@@ -48,12 +47,20 @@ public:
 
     // A ball the match called, in call order.
     void OnBall(int32_t number);
-    // The cards as they show now, read once a frame when the bot first looks (its taps change
-    // nothing before the next frame).
+    // The frame's input: the taps whose finger goes down or up now. Its owner calls it in the
+    // frame's input phase.
+    void DispatchInput();
+    // The frame's animation: the cannon marker's glide. Its owner calls it first in the frame's
+    // animation phase.
+    void StepMarker();
+    // The cards as they show now, read when the bot first looks after the core's view version
+    // moved (its taps change nothing before the next frame).
     void Refresh() const;
 
     // ---- BotView ----
     long Frame() const override;
+    // The core's view version and the marker's moves.
+    uint64_t Version() const override;
     double RealTime() const override;
     bots::Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override;
@@ -71,6 +78,7 @@ public:
     bots::CellView Cell(int32_t card, int32_t listIndex) const override;
     std::optional<bots::Target> CellTarget(int32_t card, int32_t listIndex) const override;
     uint32_t ClaimedLines(int32_t card) const override;
+    uint32_t MarkedCells(int32_t card) const override;
     std::optional<bots::Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
@@ -113,33 +121,29 @@ private:
     Element HitTest(bots::Vector2 point) const;
     bool TakesClick(const Element& e) const;
     void Click(const Element& e);
-    void DispatchInput();
-    void StepMarker();
     std::optional<std::pair<int32_t, int32_t>> CellUnderMarker() const;
 
     InGame_MatchCore& _core;
     platform::MainLoop& _loop;
     const platform::TimeState& _time;
-    void Fresh() const {
-        if (_refreshed != _time.frameCount) Refresh();
-    }
-    mutable long _refreshed = -1;
+    void Fresh() const;
+    mutable std::optional<uint64_t> _refreshed;
     mutable std::array<std::array<bots::CellView, bots::BotView::CELL_COUNT>, 2> _cells{};
     mutable std::array<uint32_t, 2> _claimed{};
+    mutable std::array<uint32_t, 2> _marked{};
     mutable int32_t _cardCount = 1;
     mutable int32_t _inView = 0;
     double _startRealTime = 0;
     std::vector<int32_t> _balls;
     std::array<bool, 75> _called{};
     std::vector<PendingTap> _taps;
-    platform::Subscription _input;
-    platform::Subscription _animation;
     // The cannon's marker: shown while the cannon's selection is open, gliding from one target
     // point of its path to the next over GLIDE_TIME.
     bool _markerShown = false;
     bool _glideStarting = false;
     size_t _glide = 0;
     double _glideElapsed = 0;
+    uint64_t _markerMoves = 0;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/common/CoreBotScreen.h"
 #include "app/common/EventLogRecorder.h"
+#include "app/common/MatchCounter.h"
 #include "app/common/MatchDigests.h"
 #include "game/bots/Bot.h"
 #include "game/core/InGame_MatchCore.h"
@@ -110,14 +111,18 @@ public:
             _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
+    const MatchCounts& Counts() const { return _counter.Counts(); }
+
     std::string endReason;
     std::optional<FinalScore> result;
 
 private:
     template <typename... A, typename... B>
-    void Pass(void (InGame_MatchObserver::*hook)(A...), B&&... args) {
-        if (_log != nullptr) (_log->*hook)(std::forward<B>(args)...);
+    void Pass(void (InGame_MatchObserver::*hook)(A...), const B&... args) {
+        (_counter.*hook)(args...);
+        if (_log != nullptr) (_log->*hook)(args...);
     }
+    MatchCounter _counter;
     EventLogRecorder* _log;
     const InGame_MatchCore& _core;
     std::string _player;
@@ -150,6 +155,8 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
                                int32_t min, int32_t max) mutable { return source.Range(min, max); });
 
     InGame_MatchCore core;
+    // The loop runs no phases: this match drives its frames' work itself (see the loop below).
+    core.DriveAnimations(true);
     CoreCardHost host(core);
     // The bot looks at the core as the screen would show it and taps through it.
     CoreBotScreen screen(core, headless.Loop());
@@ -163,8 +170,14 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
                           &screen);
     core.SetObserver(&observer);
     core.SetMatchContext(session.seed, params);
-    const platform::Subscription step =
-        headless.Loop().OnFixedUpdate([&core] { core.Step(platform::Time::deltaTime()); });
+    // A frame as the application's: the bot's taps in the input phase, the fixed steps, the
+    // scheduler, then the animations (the marker's glide first, as its overlay was added first).
+    const auto input = [&screen] { screen.DispatchInput(); };
+    const auto step = [&core] { core.Step(platform::Time::deltaTime()); };
+    const auto animate = [&screen, &core] {
+        screen.StepMarker();
+        core.AnimationFrame();
+    };
     const long limit = setup.stopAfterFrames.value_or(setup.maxFrames);
     long frames = 0;
     while (!observer.result && frames < limit) {
@@ -173,7 +186,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
         // the bot's (real time since the match began) read what they read there.
         if (frames + 1 == HOSTED_SET_UP_FRAME)
             headless.Loop().GetScheduler().Post([&core, &host] { core.SetUpAlone(host); });
-        headless.Step();
+        headless.StepDriven(input, step, animate);
         ++frames;
         observer.AfterFrame(observer.SincePlay(headless.Loop().GetTime().time));
         bot->Act(screen, screen);
@@ -186,6 +199,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     outcome.frames = headless.Loop().GetTime().frameCount;
     outcome.ok = observer.result.has_value();
     if (observer.result) outcome.score = *observer.result;
+    outcome.counts = observer.Counts();
     outcome.receipt = OutcomeReceipt(core, session.params);
     if (!outcome.ok) outcome.error = "the match never reached its result";
     if (!outcome.ok && !setup.stopAfterFrames && frames >= setup.maxFrames)

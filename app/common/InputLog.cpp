@@ -28,6 +28,8 @@ std::string_view TypeName(platform::InputEventType type) {
             return "cancel";
         case platform::InputEventType::BackKey:
             return "back";
+        case platform::InputEventType::Scroll:
+            return "scroll";  // not logged by matches (nothing there scrolls) and not replayed
     }
     return "?";
 }

@@ -106,7 +106,8 @@ void MatchSession::HashIfDue() {
 }
 
 void MatchSession::OnInput(const platform::InputEvent& event) {
-    if (!_recorder) return;
+    // Nothing in a match scrolls: the wheel is not logged.
+    if (!_recorder || event.type == platform::InputEventType::Scroll) return;
     // A mouse hovering over the window commands nothing; a move of a pressed pointer is a drag.
     const auto& pressed = _input->pressedPointers();
     if (event.type == platform::InputEventType::PointerMove &&

@@ -36,8 +36,10 @@
 #include "platform/scene/Resources.h"
 #include "platform/tournament/TournamentLobby.h"
 #include "platform/tween/TweenManager.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/UiSystem.h"
 #include "vorbel.navigation.runtime/SingleNavigation.h"
 
@@ -53,6 +55,10 @@ constexpr long TAP_QUIET_FRAMES = 30;
 constexpr long SETTLE_FRAMES = 30;
 // Frames with no tween moving and no request outstanding before a picture is taken.
 constexpr long REST_FRAMES = 2;
+// A picture of the MORE GAMES list scrolled: the drag, then long enough for more games asked for
+// past the start to arrive (half a second) and the request to clear (1.5 s more).
+constexpr long SCROLL_DRAG_FRAMES = 20;
+constexpr long SCROLL_SHOW_FRAMES = 150;
 
 const char* PAUSE_POPUP = "PausePopup";
 const char* MORE_GAMES_POPUP = "CrossPromotionPopup";
@@ -229,7 +235,7 @@ void RoadSession::CheckStop() {
             return;
         case eRoadStop::MoreGames:
             _atStop = _moreGamesPressed && TopView() == MORE_GAMES_POPUP && _settledFrames >= SETTLE_FRAMES &&
-                      _restFrames >= REST_FRAMES && !RequestsPending();
+                      _restFrames >= REST_FRAMES && !RequestsPending() && ScrolledForPicture();
             return;
         case eRoadStop::Lobby:
             _atStop =
@@ -250,6 +256,23 @@ void RoadSession::CheckStop() {
             _atStop = _submitShownFrames >= SETTLE_FRAMES;
             return;
     }
+}
+
+bool RoadSession::ScrolledForPicture() {
+    if (_setup.scroll == 0) return true;
+    const long now = _loop.GetTime().frameCount;
+    if (_scrolledAtFrame < 0) {
+        const platform::ScrollRect* list = nullptr;
+        for (platform::Canvas* canvas : platform::Canvas::EnabledCanvases())
+            for (platform::ScrollRect* s : canvas->GetNode().GetComponentsInChildren<platform::ScrollRect>())
+                if (s->isActiveAndEnabled()) list = s;
+        if (list == nullptr) return true;  // nothing to scroll: the picture as it is
+        const platform::Vector2 from = MatchHost::ScreenPointOf(list->GetNode());
+        _finger->Drag(from, from + platform::Vector2{0, _setup.scroll}, SCROLL_DRAG_FRAMES);
+        _scrolledAtFrame = now;
+        return false;
+    }
+    return now >= _scrolledAtFrame + SCROLL_DRAG_FRAMES + SCROLL_SHOW_FRAMES;
 }
 
 void RoadSession::TapNode(const platform::Node& node) {

@@ -52,6 +52,7 @@ struct RoadSetup {
     size_t tournament = 0;  // the lobby entry the bot picks
     eRoadStop stop = eRoadStop::None;
     double stopAt = 0;  // Match and Pause: game seconds since the match's first Play
+    float scroll = 0;   // MoreGames: screen pixels the bot drags the list up (negative: down)
     // Bounds every request to the game server (0: none), so that a silent server can hold neither
     // the window nor a headless run that waits for its requests. Both front ends keep the default.
     static constexpr double DEFAULT_REQUEST_TIMEOUT_SECONDS = 10;
@@ -90,6 +91,9 @@ public:
 
     // A request to the game server is under way (each is bounded by the request time-out).
     bool RequestsPending() const;
+    // MoreGames with a scroll: drags the shown list once, then true when what the drag started
+    // (more games past the start) has had time to show. True at once without a scroll.
+    bool ScrolledForPicture();
     // Only requests keep the road from its end: the bot has left and the title is back.
     bool OnlyWaitingForRequests() const;
 
@@ -132,6 +136,7 @@ private:
     bool _atStop = false;
     bool _pausePressed = false;
     bool _moreGamesPressed = false;
+    long _scrolledAtFrame = -1;  // MoreGames: the frame the bot dragged the list
     bool _resultSeen = false;
     long _settledFrames = 0;
     long _restFrames = 0;

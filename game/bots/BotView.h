@@ -54,6 +54,9 @@ public:
     virtual ~BotView() = default;
 
     virtual long Frame() const = 0;
+    // Moves on whenever anything this view shows may have changed, the play time left aside (it
+    // runs on every step); 0 when the view cannot tell, so a bot must look every frame.
+    virtual uint64_t Version() const { return 0; }
     // Real seconds since the match began (what a player's reactions are measured in).
     virtual double RealTime() const = 0;
     virtual Vector2 ScreenSize() const = 0;
@@ -77,12 +80,13 @@ public:
     // Where the cell is on screen; none while its card is out of view. Finding a place on screen
     // costs more than reading a cell, so bots ask only for the cells they tap.
     virtual std::optional<Target> CellTarget(int32_t card, int32_t listIndex) const = 0;
-    // Bit i: cell i shows marked (the free centre only once it does).
-    virtual uint32_t MarkedCells(int32_t card) const;
-    // Bit i: cell i holds a called number and is not marked yet, in view or not.
-    virtual uint32_t CalledUnmarkedCells(int32_t card) const;
     // Lines already claimed on the card (bit i: line identifier i); their cells show the bingo look.
     virtual uint32_t ClaimedLines(int32_t card) const = 0;
+    // Bit i: the cell at list index i shows marked (Cell(card, i).marked); a view that keeps the
+    // cards may answer without reading every cell.
+    virtual uint32_t MarkedCells(int32_t card) const;
+    // Bit i: cell i holds a called number and is not marked yet, in view or not; likewise.
+    virtual uint32_t CalledUnmarkedCells(int32_t card) const;
     virtual std::optional<Target> BingoButton(int32_t card) const = 0;
 
     // Every ball called so far, oldest first (the ball row and the board together show them).

@@ -43,10 +43,8 @@ uint32_t CardLines::MarkedMask(const BotView& view, int32_t card) {
 
 uint32_t CardLines::CompleteLines(uint32_t marked) {
     uint32_t lines = 0;
-    for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line) {
-        const uint32_t m = LineMask(line);
-        if ((marked & m) == m) lines |= 1u << line;
-    }
+    for (size_t line = 0; line < LINE_MASKS.size(); ++line)
+        if ((marked & LINE_MASKS[line]) == LINE_MASKS[line]) lines |= 1u << line;
     return lines;
 }
 

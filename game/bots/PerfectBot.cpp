@@ -26,9 +26,36 @@ bool TapIf(const std::optional<Target>& target, BotActions& actions) {
     return true;
 }
 
+// Passes the taps on and tells whether there were any.
+class NotingActions final : public BotActions {
+public:
+    explicit NotingActions(BotActions& actions) : _actions(actions) {}
+    void Tap(Vector2 point, int holdFrames) override {
+        acted = true;
+        _actions.Tap(point, holdFrames);
+    }
+    void BackKey() override {
+        acted = true;
+        _actions.BackKey();
+    }
+    bool acted = false;
+
+private:
+    BotActions& _actions;
+};
+
 }  // namespace
 
 void PerfectBot::Act(const BotView& view, BotActions& actions) {
+    const Sight sight{view.Version(), view.RemainTime() > HOLD_TARGETED_ITEMS_UNTIL};
+    if (sight.version != 0 && sight == _seen && !_actedOnIt) return;
+    NotingActions noting(actions);
+    Decide(view, noting);
+    _seen = sight;
+    _actedOnIt = noting.acted;
+}
+
+void PerfectBot::Decide(const BotView& view, BotActions& actions) {
     if (HandleScreens(view, actions)) return;
     if (view.Status() != TQ::eInGameStatus::Play) return;
     if (HandleSelection(view, actions)) return;

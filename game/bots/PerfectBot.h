@@ -23,6 +23,15 @@ public:
     void Act(const BotView& view, BotActions& actions) override;
 
 private:
+    // What it acts on: the view's version and whether the targeted items are still held. Its
+    // choices follow from what it sees alone, so the same sight after a look that tapped nothing
+    // leaves nothing to do.
+    struct Sight {
+        uint64_t version = 0;
+        bool holding = false;
+        bool operator==(const Sight&) const = default;
+    };
+    static void Decide(const BotView& view, BotActions& actions);
     // Each returns true when it acted and the rest of the frame should wait.
     static bool HandleScreens(const BotView& view, BotActions& actions);
     static bool HandleSelection(const BotView& view, BotActions& actions);
@@ -30,6 +39,9 @@ private:
     static bool UseItem(const BotView& view, BotActions& actions);
     static bool IsTargeted(Game_Enum::eItemType item);
     static bool HasWork(const BotView& view, int32_t card);
+
+    Sight _seen;
+    bool _actedOnIt = true;
 };
 
 }  // namespace bots

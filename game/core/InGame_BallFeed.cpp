@@ -73,14 +73,16 @@ void InGame_BallFeed::SetLock(bool on) {
 }
 
 bool InGame_BallFeed::Step(float deltaTime, bool itemUsing) {
-    const bool blocked = itemUsing || isLockBingoBallTime;
-    for (InGame_FeedBall& ball : _balls) {
-        InGame_BallTimer& t = ball.timer;
-        if (!t.isShowCompleteBingoBall || !t.isFlowTime || blocked || t.remainTime <= 0) continue;
-        t.remainTime -= deltaTime;
-        if (t.remainTime <= 0) {
-            t.remainTime = 0;
-            t.isFlowTime = false;
+    // Held (a selection or the lock): no timer moves.
+    if (!itemUsing && !isLockBingoBallTime) {
+        for (InGame_FeedBall& ball : _balls) {
+            InGame_BallTimer& t = ball.timer;
+            if (!t.isShowCompleteBingoBall || !t.isFlowTime || t.remainTime <= 0) continue;
+            t.remainTime -= deltaTime;
+            if (t.remainTime <= 0) {
+                t.remainTime = 0;
+                t.isFlowTime = false;
+            }
         }
     }
     if (!isLockBingoBallTime || itemUsing) return false;

@@ -20,12 +20,14 @@ void InGame_MatchCore::SetMatchContext(uint64_t seed, std::map<std::string, std:
 void InGame_MatchCore::BeginGame() {
     data = &TQ_DataManager::Instance();
     ++*_game;
+    Changed();
     _drawnBalls.clear();
     _statusHistory.clear();
     _firstPlayTime = -1;
     _pendingBingoPoints.clear();
     _animations.clear();
     _animationPhase.Dispose();  // the next game may run on another loop
+    _startElapsed.reset();
     feed.Reset();
     ResetItems(static_cast<int32_t>(items.slots.size()));
     _press = {};
@@ -103,6 +105,7 @@ void InGame_MatchCore::SetUpAlone(InGame_BingoCardHost& host) {
 }
 
 void InGame_MatchCore::SetStatus(eInGameStatus status) {
+    Changed();
     // A second end of play (the clear request after a time over, say) changes nothing.
     if (status == eInGameStatus::GameOver && !CanEndPlay()) return;
     nowStatus = status;
@@ -168,22 +171,34 @@ void InGame_MatchCore::EnterLuck() {
 // starts on the same frame.
 void InGame_MatchCore::EnterStart() {
     if (_listener != nullptr) _listener->OnStart();
-    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
-    _startAnimation = platform::MainLoop::Current().Add(
-        platform::FramePhase::Tween, [this, elapsed = 0.0, game = *_game]() mutable {
-            if (*_game != game) {
-                _startAnimation.Dispose();
-                return;
-            }
-            elapsed += platform::Time::State().deltaTime;
-            if (elapsed < START_ANI_TIME - ANIMATION_TIME_EPSILON) return;
+    _startElapsed = 0.0;
+    if (_drivenAnimations) return;
+    _startAnimation = platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this, game = *_game] {
+        if (*_game != game) {
             _startAnimation.Dispose();
-            if (_listener != nullptr) _listener->OnStartEnded();
-            CompleteStart();
-        });
+            return;
+        }
+        StartAnimationStep();
+    });
+}
+
+void InGame_MatchCore::StartAnimationStep() {
+    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
+    *_startElapsed += platform::Time::State().deltaTime;
+    if (*_startElapsed < START_ANI_TIME - ANIMATION_TIME_EPSILON) return;
+    _startElapsed.reset();
+    _startAnimation.Dispose();
+    if (_listener != nullptr) _listener->OnStartEnded();
+    CompleteStart();
+}
+
+void InGame_MatchCore::AnimationFrame() {
+    if (_startElapsed) StartAnimationStep();
+    if (!_animations.empty()) AnimationStep();
 }
 
 void InGame_MatchCore::CompleteStart() {
+    Changed();
     DelayGame(START_TO_PLAY_DELAY, [this] { SetStatus(eInGameStatus::Play); });
 }
 
@@ -216,12 +231,14 @@ bool InGame_MatchCore::CanPause() const {
 }
 
 bool InGame_MatchCore::Pause() {
+    Changed();
     if (!CanPause()) return false;
     platform::Time::SetTimeScale(PAUSE_TIME_SCALE);
     return true;
 }
 
 void InGame_MatchCore::Resume() {
+    Changed();
     platform::Time::SetTimeScale(1);
 }
 
@@ -270,9 +287,11 @@ FinalScore InGame_MatchCore::ComputeFinalScore() const {
 
 void InGame_MatchCore::DelayGame(float seconds, std::function<void()> work) {
     platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    auto run = [game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
+    auto run = [this, game = std::weak_ptr<uint64_t>(_game), current = *_game, work = std::move(work)] {
         const std::shared_ptr<uint64_t> alive = game.lock();
-        if (alive && *alive == current) work();
+        if (!alive || *alive != current) return;
+        Changed();
+        work();
     };
     if (seconds <= 0) {
         scheduler.Post(std::move(run));
@@ -283,8 +302,10 @@ void InGame_MatchCore::DelayGame(float seconds, std::function<void()> work) {
 
 void InGame_MatchCore::Delay(float seconds, std::function<void()> work) {
     platform::Scheduler& scheduler = platform::MainLoop::Current().GetScheduler();
-    auto run = [alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
-        if (alive.lock()) work();
+    auto run = [this, alive = std::weak_ptr<uint64_t>(_game), work = std::move(work)] {
+        if (!alive.lock()) return;
+        Changed();
+        work();
     };
     if (seconds <= 0) {
         scheduler.Post(std::move(run));

@@ -204,6 +204,11 @@ public:
     // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
     // the animations' own tolerance). Dropped when the next game is set up.
     void AfterAnimation(double seconds, std::function<void()> work);
+    // The caller runs AnimationFrame in each frame's animation phase instead of the core's own
+    // callbacks on the loop's tween phase (a loop that runs no phases). Set before the game.
+    void DriveAnimations(bool byCaller) { _drivenAnimations = byCaller; }
+    // The frame's animation work: the start animation's count, then the lengths of AfterAnimation.
+    void AnimationFrame();
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -213,6 +218,11 @@ public:
     const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
     const std::vector<int32_t>& GetLuck() const { return luckIndexList; }
     bool CanEndPlay() const;
+    // Moves on whenever what a player sees may have changed: a phase, a ball, a press, the card in
+    // view, an item or a selection, and whenever timed work of the core runs. The play clock's
+    // count-down, which every step moves, is not counted. A bot that sees the same version sees
+    // the same board.
+    uint64_t ViewVersion() const { return _viewVersion; }
 
     // ---- State ----
     TQ_DataManager* data = nullptr;
@@ -239,6 +249,7 @@ private:
     void EnterLuck();
     void EnterStart();
     void CompleteStart();
+    void StartAnimationStep();
     void EnterPlay();
     void EnterGameOver();
     void EnterResult();
@@ -264,11 +275,13 @@ private:
     // Presses (InGame_MatchCorePress.cpp)
     void EmitBingoIfPending();
     void ReportScoreAdd(int32_t add);
+    void Changed() { ++_viewVersion; }
 
     InGame_MatchCoreListener* _listener = nullptr;
     InGame_ItemListener* _itemListener = nullptr;
     InGame_MatchObserver* _observer = nullptr;
     uint64_t _matchSeed = 0;
+    uint64_t _viewVersion = 0;
     std::map<std::string, std::string> _matchParams;
 
     std::shared_ptr<uint64_t> _game = std::make_shared<uint64_t>(0);  // bumped by BeginGame
@@ -276,6 +289,8 @@ private:
     std::vector<int32_t> _statusHistory;
     double _firstPlayTime = -1;  // game time of the first Play; < 0 before it
     platform::Subscription _startAnimation;
+    std::optional<double> _startElapsed;  // the start animation's count while it runs
+    bool _drivenAnimations = false;
     struct Animation {
         double elapsed = 0;
         double length = 0;

@@ -50,6 +50,7 @@ void InGame_MatchCore::SetTimeWarning(bool on) {
 }
 
 void InGame_MatchCore::AddRemainTime(float seconds) {
+    Changed();
     if (_listener != nullptr) _listener->OnTimeAdded(seconds);
     data->remainTime += seconds;
     if (_observer != nullptr) _observer->OnTimeAdd(EventTime(), seconds);
@@ -101,6 +102,7 @@ void InGame_MatchCore::GenerateBingoNumber() {
 }
 
 void InGame_MatchCore::CommitBall(int32_t number, bool replaced) {
+    Changed();
     data->SetBingoNumber(number);
     _drawnBalls.push_back(number);
     FeedBall(number);

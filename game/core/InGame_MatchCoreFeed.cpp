@@ -46,7 +46,7 @@ void InGame_MatchCore::FeedStep(float deltaTime) {
 
 void InGame_MatchCore::AfterAnimation(double seconds, std::function<void()> work) {
     _animations.push_back({0.0, seconds, std::move(work)});
-    if (_animationPhase.IsActive()) return;
+    if (_drivenAnimations || _animationPhase.IsActive()) return;
     _animationPhase =
         platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this] { AnimationStep(); });
 }
@@ -65,6 +65,7 @@ void InGame_MatchCore::AnimationStep() {
         std::function<void()> work = std::move(a.work);
         a.work = nullptr;
         done = true;
+        Changed();
         work();
         if (*_game != game) return;  // a new game dropped the rest
     }

@@ -31,6 +31,7 @@ bool StepTimer(InGame_SelectTimer& timer, float deltaTime) {
 }  // namespace
 
 void InGame_MatchCore::ResetItems(int32_t slotCount) {
+    Changed();
     const int32_t targets = items.cannonTargetCount;
     items = {};
     items.cannonTargetCount = targets;
@@ -82,6 +83,7 @@ void InGame_MatchCore::PourGauge(float deltaTime) {
 }
 
 void InGame_MatchCore::OnCompleteGaugeFullEffect() {
+    Changed();
     items.gaugeValue = 0;
     items.isFullAni = false;
     if (_itemListener != nullptr) _itemListener->OnItemGauge();
@@ -121,6 +123,7 @@ void InGame_MatchCore::AddItem(eItemType itemType) {
 }
 
 void InGame_MatchCore::GrantTo(int32_t slot, eItemType itemType) {
+    Changed();
     items.slots[static_cast<size_t>(slot)] = itemType;
     items.interactable[static_cast<size_t>(slot)] = itemType != eItemType::None;
     items.held.push_back(slot);
@@ -130,12 +133,14 @@ void InGame_MatchCore::GrantTo(int32_t slot, eItemType itemType) {
 }
 
 void InGame_MatchCore::RemoveItem(int32_t slot) {
+    Changed();
     items.slots[static_cast<size_t>(slot)] = eItemType::None;
     items.interactable[static_cast<size_t>(slot)] = false;
     std::erase(items.held, slot);
 }
 
 void InGame_MatchCore::SetItemInteractableForAllMarked() {
+    Changed();
     for (int32_t slot : items.held) {
         items.interactable[static_cast<size_t>(slot)] = false;
         if (_itemListener != nullptr) _itemListener->OnItemDisabled(slot);
@@ -145,6 +150,7 @@ void InGame_MatchCore::SetItemInteractableForAllMarked() {
 // ---- Use ----
 
 void InGame_MatchCore::TapItem(int32_t slot) {
+    Changed();
     if (slot < 0 || slot >= static_cast<int32_t>(items.slots.size())) return;
     if (!items.interactable[static_cast<size_t>(slot)]) return;
     if (nowStatus != eInGameStatus::Play) return;
@@ -159,6 +165,7 @@ void InGame_MatchCore::TapItem(int32_t slot) {
 }
 
 void InGame_MatchCore::UseItem(int32_t slot) {
+    Changed();
     const eItemType itemType = items.slots[static_cast<size_t>(slot)];
     if (itemType == eItemType::None) return;
     if (_itemListener != nullptr) _itemListener->OnItemUsed(slot, itemType);
@@ -218,6 +225,7 @@ void InGame_MatchCore::OpenSelection(InGame_ItemSelection selection) {
 }
 
 void InGame_MatchCore::DrawCannonPath() {
+    Changed();
     items.cannonPath.clear();
     while (static_cast<int32_t>(items.cannonPath.size()) < CANNON_PATH_LENGTH) {
         const int32_t index =
@@ -232,6 +240,7 @@ bool InGame_MatchCore::IsGameOn() const {
 }
 
 void InGame_MatchCore::SetFlowPlayTimeAndBingoBallTime(bool isFlow) {
+    Changed();
     // A selection that outlives the play (a cover-all that ends the game meanwhile) must not
     // start the clock again.
     const bool flow = isFlow && IsGameOn();
@@ -248,6 +257,7 @@ void InGame_MatchCore::SetFlowPlayTimeAndBingoBallTime(bool isFlow) {
 // ---- Spending and closing ----
 
 void InGame_MatchCore::OnCorrectMark(int32_t number) {
+    Changed();
     if (!items.isWindUsing || number != feed.NewestNumber()) return;
     items.windUsingCount -= 1;
     if (items.windUsingCount <= 0) {
@@ -259,12 +269,14 @@ void InGame_MatchCore::OnCorrectMark(int32_t number) {
 }
 
 void InGame_MatchCore::CloseItemWind() {
+    Changed();
     items.isWindUsing = false;
     items.windUsingCount = 0;
     if (_itemListener != nullptr) _itemListener->OnWind(false);
 }
 
 void InGame_MatchCore::CheckUsingItem() {
+    Changed();
     if (items.freeMarkingCount > 0) {
         --items.freeMarkingCount;
         if (_itemListener != nullptr) _itemListener->OnSelectionCount(InGame_ItemSelection::FreeMarking);
@@ -277,6 +289,7 @@ void InGame_MatchCore::CheckUsingItem() {
 }
 
 void InGame_MatchCore::CloseSelection(InGame_ItemSelection selection) {
+    Changed();
     if (_itemListener != nullptr) _itemListener->OnSelectionClosed(selection);
     SetFlowPlayTimeAndBingoBallTime(true);
     cards.CheckAllCardBingoButtonImageObj();
@@ -323,6 +336,7 @@ void InGame_MatchCore::CloseSelectionAfterGameEnd() {
 // ---- Golden ball ----
 
 void InGame_MatchCore::OfferGoldenBalls() {
+    Changed();
     items.goldenBallOpen = true;
     StartTimer(items.goldenBallTimer);
     items.remainSelectCount = items.goldenBallCount;
@@ -348,6 +362,7 @@ void InGame_MatchCore::OfferGoldenBalls() {
 }
 
 void InGame_MatchCore::PickGoldenBall(int32_t number) {
+    Changed();
     if (!items.goldenBallOpen) return;
     items.goldenBallPicks.push_back(number);
     --items.remainSelectCount;
@@ -359,6 +374,7 @@ void InGame_MatchCore::PickGoldenBall(int32_t number) {
 }
 
 void InGame_MatchCore::CloseGoldenBall() {
+    Changed();
     if (!items.goldenBallOpen) return;
     items.goldenBallOpen = false;
     if (!items.goldenBallPicks.empty()) HitNumbers(items.goldenBallPicks, InGame_MarkKind::GoldenBall);
@@ -370,6 +386,7 @@ void InGame_MatchCore::CloseGoldenBall() {
 // ---- Joker ----
 
 void InGame_MatchCore::OfferJoker() {
+    Changed();
     items.jokerClosing = false;
     StartTimer(items.jokerTimer);
     items.jokerPick = -1;
@@ -395,12 +412,14 @@ void InGame_MatchCore::OfferJoker() {
 }
 
 void InGame_MatchCore::PickJoker(int32_t number) {
+    Changed();
     if (items.jokerClosing || items.jokerPick >= 0) return;
     items.jokerPick = number;
     CloseJoker();
 }
 
 void InGame_MatchCore::CloseJoker() {
+    Changed();
     if (items.jokerClosing) return;
     if (items.jokerPick < 0) {
         // The time ran out with nothing picked: the joker is spent and play goes on.
@@ -423,6 +442,7 @@ void InGame_MatchCore::CloseJoker() {
 }
 
 void InGame_MatchCore::SetJokerClose() {
+    Changed();
     items.jokerClosing = true;
     items.jokerTimer.isFlowSelectTime = false;
     if (items.isJokerUsing) CloseItemJoker();
@@ -432,6 +452,7 @@ void InGame_MatchCore::SetJokerClose() {
 // ---- Cannon ----
 
 void InGame_MatchCore::FireCannon(std::optional<std::pair<int32_t, int32_t>> cell) {
+    Changed();
     if (items.cannonCount <= 0) return;
     if (cell && cards.IsActiveCard(cell->first)) HitCell(cell->first, cell->second);
     // The shot is spent whether or not it hit; the last one closes the cannon.
@@ -445,6 +466,7 @@ std::vector<int32_t> InGame_MatchCore::GetOpenNumbers() {
 }
 
 int32_t InGame_MatchCore::HitNumbers(const std::vector<int32_t>& numbers, InGame_MarkKind kind) {
+    Changed();
     std::vector<InGame_MarkEvent> marks;
     int32_t hits = 0;
     int32_t luckyHits = 0;
@@ -471,6 +493,7 @@ int32_t InGame_MatchCore::HitNumbers(const std::vector<int32_t>& numbers, InGame
 }
 
 void InGame_MatchCore::HitCell(int32_t card, int32_t listIndex) {
+    Changed();
     InGame_BingoCardNumber& cell = cards.bingoCards[static_cast<size_t>(card)].GetCell(listIndex);
     if (cell.CheckMarked()) return;
     InGame_MarkEvent mark;

@@ -20,6 +20,7 @@ void InGame_MatchCore::OnSpeedBonus(const SpeedBonus& speed) {
 }
 
 void InGame_MatchCore::PressCell(int32_t cardIndex, int32_t cellIndex) {
+    Changed();
     if (cardIndex < 0 || cardIndex >= InGame_BingoCardInfo::CARD_COUNT || data == nullptr) return;
     InGame_BingoCardNumber& cell = cards.bingoCards[static_cast<size_t>(cardIndex)].GetCell(cellIndex);
     const bool wasMarked = cell.CheckMarked();
@@ -51,6 +52,7 @@ void InGame_MatchCore::PressCell(int32_t cardIndex, int32_t cellIndex) {
 }
 
 void InGame_MatchCore::PressBingo(int32_t cardIndex) {
+    Changed();
     if (cardIndex < 0 || cardIndex >= InGame_BingoCardInfo::CARD_COUNT || data == nullptr) return;
     InGame_BingoCard& card = cards.bingoCards[static_cast<size_t>(cardIndex)];
     const int32_t penaltyBefore = data->totalPenaltyScore;
@@ -99,6 +101,7 @@ void InGame_MatchCore::QueueBingoPoints(const InGame_BingoCard& card) {
 }
 
 void InGame_MatchCore::ShowCardInView(int32_t card) {
+    Changed();
     cards.bingoCards[0].SetLocalPositionX(card == 0 ? 0.0f : InGame_BingoCard::OUT_OF_VIEW_X);
     cards.bingoCards[1].SetLocalPositionX(card == 0 ? InGame_BingoCard::OUT_OF_VIEW_X : 0.0f);
 }

@@ -13,10 +13,10 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "game/rules/Game_Constant.h"
 #include "game/rules/Game_Enum.h"
-#include "platform/core/Pcg32.h"
 
 struct KernelGameResult {
     bool reachedLine = false;
@@ -52,57 +52,104 @@ public:
         return {_luckList.data(), static_cast<size_t>(_luckCount)};
     }
     // Committed balls in order; whether the nudge replaced the proposal of each.
-    std::span<const int8_t> Balls() const { return {_balls.data(), static_cast<size_t>(_ballCount)}; }
+    std::vector<int8_t> Balls() const;
     bool Replaced(int32_t call) const {
         return (_replaced[static_cast<size_t>(call) / 64] >> (call % 64)) & 1u;
     }
 
 private:
-    using eRandomType = Game_Enum::eRandomType;
-    static constexpr uint8_t ABSENT = 31;  // the cell of a number not on a card: 31 & i != 31 for any cell i
+    static constexpr uint8_t ABSENT = 31;  // the cell of a ball not on a card: 31 & i != 31 for any cell i
+    static constexpr int32_t LETTERS = 5;
 
+    // Balls are known by a code while drawn, 16 × letter + the offset within the letter, so that
+    // finding one takes no multiplication.
+    static constexpr uint8_t FREE = 0xFF;  // the code of the free centre
     struct Card {
-        std::array<int8_t, CELLS> numbers{};
-        std::array<uint8_t, 128>
-            cellOf{};             // number → cell, ABSENT when not on it (cleared in 16-byte stores)
-        uint64_t lineCounts = 0;  // four bits a line: its marked cells plus 3
-        uint32_t marks = 0;       // bit i: cell i marked (bit 31 collects misses)
+        std::array<uint8_t, CELLS> codes{};
+        std::array<uint8_t, 128> cellOf{};  // code → cell, ABSENT when not on it (cleared in 16-byte stores)
+        uint64_t lineCounts = 0;            // four bits a line: its marked cells plus 3
+        uint32_t marks = 0;                 // bit i: cell i marked
     };
 
-    static constexpr int32_t STREAMS = static_cast<int32_t>(eRandomType::MAX);
+    // The streams a kernel game draws from, by their place in the seeding order.
+    enum Used : uint8_t { BALL, CARD, LUCK_COUNT, LUCK_INDEX, ROLL, PICK, USED };
     static constexpr int32_t SEEDS_PER_STREAM = 100;
-    using SeededStreams = std::array<std::array<platform::Pcg32, SEEDS_PER_STREAM>, STREAMS>;
+    // Every stream's state after seeding, for each of its hundred seeds (they share one increment).
+    using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    platform::Pcg32& Stream(eRandomType type) { return _streams[static_cast<size_t>(type)]; }
+    // A ball drawn out of the inner loop: its code, letter, its letter's list and where in it it is.
+    struct Ball {
+        uint32_t code = 0, letter = 0, shift = 0;
+        uint64_t list = 0;
+    };
+
+    // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
+    // roll's output, and a zero after the block makes its product look like a rejection.
+    static constexpr uint32_t ROLL_BLOCK = 16;
+    // A game's draw; balls and letters by balls left (letters[BALLS + 1]: 5, none, before the first).
+    struct DrawState {
+        std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
+        uint64_t rollState;  // the stream after what was drawn ahead
+        uint64_t rollAt;
+        std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
+        uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
+        std::array<uint8_t, 8> below;           // byte l: the numbers left in the letters below l
+        std::array<uint8_t, BALLS + 1> codes;
+        std::array<uint8_t, BALLS + 2> letters;
+        std::array<uint64_t, 2> lineCounts;
+        uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 5 or more: none
+        uint32_t missRun;
+        uint64_t left;
+        Ball nudged;  // the ball the inner loop left for its nudge
+    };
+    // Why the inner loop stopped: a complete line, a nudge, a roll that needs more than its product.
+    enum class Stop : uint8_t { COMPLETE, NUDGE, ROLL };
+
     void SeedStreams(uint64_t gameSeed);
+    void SeedStreamsOneByOne(uint64_t gameSeed);
     void DrawLuck();
-    void GenerateCard(Card& card);
-    template <int32_t Letter>
-    static void GenerateColumn(platform::Pcg32& stream, Card& card);
+    template <int32_t Which>
+    void GenerateCard();
     template <int32_t Letter, int32_t Row>
-    static void GenerateCell(platform::Pcg32& stream, Card& card, uint64_t& offsets);
-    void ClearCard(Card& card);
+    static void GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
+                             uint64_t& offsets);
     template <int32_t Cards>
     KernelGameResult Draw();
-    int32_t NudgedNumber(uint32_t marks0, uint32_t marks1);
+    template <int32_t Cards>
+    bool Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
+                uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
+    template <int32_t Cards>
+    bool SlowBall(DrawState& st);
+    template <int32_t Cards>
+    bool NudgeBall(DrawState& st);
+    template <int32_t Cards>
+    bool CommitBall(DrawState& st, const Ball& ball);
+    template <int32_t Cards>
+    bool Nudge(Ball& ball, DrawState& st);
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
     const SeededStreams* _seeded;
-    std::array<platform::Pcg32, STREAMS> _streams;
-    std::array<uint64_t, 32> _lineStep{};  // cell → one in the counter of each line through it
-    // Run of misses → rolls below which the nudge replaces the ball (the game's single-precision
-    // threshold, as whole numbers).
-    std::array<uint32_t, BALLS + 1> _nudgeRolls{};
+    std::array<uint64_t, USED> _stream{};  // the states of the streams drawn from
+    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's
+    // marks; all ones for ABSENT (a miss), else none; one for ABSENT, else none.
+    std::array<uint64_t, 32> _lineStep{};
+    std::array<uint32_t, 32> _cellBit{};
+    std::array<uint64_t, 32> _missMask{};
+    std::array<uint64_t, 32> _missOne{};
+    std::array<uint64_t, LETTERS> _takeFromLetter{};  // what a ball of the letter takes from the counts
+    // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
+    // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
+    std::array<uint64_t, BALLS + 1> _nudgeBelow{};
     std::array<Card, MAX_CARDS> _card{};
+    DrawState _draw;
     int32_t _cards;
     int32_t _markBonus;        // the full speed bonus of a mark on the newest ball
     uint32_t _secondOnly = 0;  // cells of card 1 whose numbers card 0 does not have
     uint32_t _luckMask = 0;
     std::array<int8_t, MAX_LUCK> _luckList{};
     int32_t _luckCount = 0;
-    std::array<int8_t, BALLS> _balls{};
     int32_t _ballCount = 0;
     uint64_t _replaced[2]{};
 };

@@ -39,6 +39,9 @@ public:
             if (s.entries[i].alive) s.entries[i].fn();
     }
 
+    // Nothing added, alive or not: a run would do nothing.
+    bool Empty() const { return _state->entries.empty() && _state->pending.empty(); }
+
     size_t Count() const {
         size_t c = 0;
         for (auto& e : _state->entries) c += e.alive;

@@ -1,6 +1,7 @@
 #include "platform/core/MainLoop.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "platform/core/ThreadServices.h"
@@ -52,34 +53,45 @@ void MainLoop::AdvanceTime() {
 }
 
 void MainLoop::RunFixedSteps() {
-    _fixedAccumulator += _time.deltaTime;
-    // Rounding in the sums must not lose a step that is due.
-    const double eps = _time.fixedDeltaTime * 1e-6;
-    auto& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
-    while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
-        _fixedAccumulator -= _time.fixedDeltaTime;
-        _time.fixedTime += _time.fixedDeltaTime;
-        ++_time.fixedStepCount;
-        _time.inFixedStep = true;
-        fixed.Run();
-        _time.inFixedStep = false;
-    }
-    if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+    CallbackList& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
+    auto run = [&fixed] { fixed.Run(); };
+    RunFixedStepsWith(run);
+}
+
+MainLoop* MainLoop::Enter(bool driven) {
+#ifndef NDEBUG
+    if (driven)
+        for (const CallbackList& phase : _phases) assert(phase.Empty());
+#else
+    (void)driven;
+#endif
+    MainLoop* saved = tCurrent;
+    tCurrent = this;
+    return saved;
+}
+
+void MainLoop::Leave(MainLoop* saved) {
+    tCurrent = saved;
+}
+
+void MainLoop::RunPhase(FramePhase phase) {
+    CallbackList& list = _phases[static_cast<int>(phase)];
+    if (!list.Empty()) list.Run();
 }
 
 void MainLoop::Tick() {
-    MainLoop* saved = tCurrent;
-    tCurrent = this;
+    MainLoop* saved = Enter(false);
     AdvanceTime();
-    _phases[static_cast<int>(FramePhase::Input)].Run();
+    RunPhase(FramePhase::Input);
     RunFixedSteps();
-    _phases[static_cast<int>(FramePhase::Update)].Run();
-    _scheduler.Run();
-    _phases[static_cast<int>(FramePhase::LateUpdate)].Run();
-    _phases[static_cast<int>(FramePhase::Tween)].Run();
-    _phases[static_cast<int>(FramePhase::Layout)].Run();
-    _phases[static_cast<int>(FramePhase::Render)].Run();
-    tCurrent = saved;
+    RunPhase(FramePhase::Update);
+    // A frame of a match on the core alone mostly has no phase work and no call due: skip the runs.
+    if (_scheduler.PendingCount() != 0) _scheduler.Run();
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::Tween);
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Render);
+    Leave(saved);
 }
 
 void MainLoop::SetApplicationPaused(bool paused) {

@@ -27,6 +27,20 @@ public:
 
     // Runs one frame at whatever time the clock now reads.
     void Tick();
+    // One frame for an owner that drives all of the frame's work itself (a match on the core
+    // alone): time advances as in Tick, then `input` runs, `step` for each due fixed step, the
+    // scheduler's due calls and `animate`, where Tick runs those phases. No phase list runs: none
+    // may hold callbacks.
+    template <typename Input, typename Step, typename Animate>
+    void TickDriven(Input&& input, Step&& step, Animate&& animate) {
+        MainLoop* saved = Enter();
+        AdvanceTime();
+        input();
+        RunFixedStepsWith(step);
+        if (_scheduler.PendingCount() != 0) _scheduler.Run();
+        animate();
+        Leave(saved);
+    }
 
     Subscription OnUpdate(std::function<void()> fn) { return Add(FramePhase::Update, std::move(fn)); }
     Subscription OnFixedUpdate(std::function<void()> fn) {
@@ -50,6 +64,26 @@ public:
 private:
     void AdvanceTime();
     void RunFixedSteps();
+    template <typename Step>
+    void RunFixedStepsWith(Step& step) {
+        _fixedAccumulator += _time.deltaTime;
+        // Rounding in the sums must not lose a step that is due.
+        const double eps = _time.fixedDeltaTime * 1e-6;
+        while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
+            _fixedAccumulator -= _time.fixedDeltaTime;
+            _time.fixedTime += _time.fixedDeltaTime;
+            ++_time.fixedStepCount;
+            _time.inFixedStep = true;
+            step();
+            _time.inFixedStep = false;
+        }
+        if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+    }
+    void RunPhase(FramePhase phase);
+    // Makes this the thread's current loop (checking, in debug builds, that a driven frame finds
+    // no phase work); returns the one before.
+    MainLoop* Enter(bool driven = true);
+    static void Leave(MainLoop* saved);
 
     Clock& _clock;
     TimeState _time;
@@ -78,6 +112,12 @@ public:
             _clock.Advance(_frameDelta);
             _loop.Tick();
         }
+    }
+    // One frame of MainLoop::TickDriven.
+    template <typename Input, typename Step, typename Animate>
+    void StepDriven(Input&& input, Step&& step, Animate&& animate) {
+        _clock.Advance(_frameDelta);
+        _loop.TickDriven(input, step, animate);
     }
     // Runs frames until `done` returns true or `maxFrames` have run; true when done.
     bool RunUntil(const std::function<bool()>& done, long maxFrames) {

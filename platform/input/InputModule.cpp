@@ -87,6 +87,9 @@ void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {
             std::erase(_pressed, e.pointerId);
             if (events) events->CancelPointer(e.pointerId);
             return;
+        case InputEventType::Scroll:
+            if (events) events->Scroll(e.pointerId, e.position, e.scrollDelta);
+            return;
     }
 }
 

@@ -60,6 +60,13 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+    if (!Overlap(a, b)) return {};
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void MergeOverlaps(std::vector<PixelRect>& rects) {
     std::erase_if(rects, [](const PixelRect& r) { return r.Empty(); });
     if (rects.size() > MAX_AREAS) {

@@ -21,6 +21,8 @@ struct DiffElement {
 bool Overlap(const PixelRect& a, const PixelRect& b);
 bool Contains(const PixelRect& outer, const PixelRect& inner);
 PixelRect Union(const PixelRect& a, const PixelRect& b);
+// The pixels in both; empty when none.
+PixelRect Intersection(const PixelRect& a, const PixelRect& b);
 // Replaces overlapping rectangles by their union until none overlap.
 void MergeOverlaps(std::vector<PixelRect>& rects);
 

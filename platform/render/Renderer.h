@@ -70,6 +70,11 @@ public:
         return true;
     }
 
+    // Limits the drawing that follows to `clip` (output pixels), within the area of a partial
+    // frame; none lifts the limit. BeginFrame and ClearArea start without one. A backend that
+    // cannot clip draws nothing where the clip is empty and everything else whole.
+    virtual void SetClip(const std::optional<PixelRect>& /*clip*/) {}
+
     // The frame's pixels where the backend keeps them: offscreen the last finished frame, in a
     // window the frame being drawn (read it before EndFrame).
     virtual std::optional<PixelImage> ReadPixels() = 0;

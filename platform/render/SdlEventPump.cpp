@@ -118,6 +118,15 @@ void SdlEventPump::Translate(const SDL_Event& e, InputQueue& queue) {
             queue.PushPointerMove(MOUSE_LEFT,
                                   FromWindow(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             return;
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) return;
+            const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            queue.PushScroll(
+                MOUSE_LEFT,
+                FromWindow(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                {e.wheel.preciseX * flip, e.wheel.preciseY * flip});
+            return;
+        }
         case SDL_FINGERDOWN:
             press(TouchId(e.tfinger.fingerId, true), FromTouch(e.tfinger.x, e.tfinger.y));
             return;

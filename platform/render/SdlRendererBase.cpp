@@ -228,6 +228,9 @@ void SdlRendererBase::BeginFrame(Color clear) {
     _stats.triangles = 0;
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
     SDL_RenderClear(_renderer);
+    _area.reset();
+    _clip.reset();
+    ApplyClip();
 }
 
 template <typename RectFn, typename TriangleFn>
@@ -256,7 +259,7 @@ void SdlRendererBase::ForEachShape(SDL_Texture* sdl, std::span<const Vertex> ver
 
 void SdlRendererBase::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                     std::span<const int> indices) {
-    if (vertices.empty()) return;
+    if (vertices.empty() || _clippedOut) return;
     SDL_Texture* sdl = texture == NO_TEXTURE ? nullptr : Find(texture);
     // Not a thread service: scratch space, refilled by every call.
     thread_local std::vector<Vertex> batch;
@@ -281,6 +284,9 @@ void SdlRendererBase::BeginPartialFrame() {
 
 void SdlRendererBase::ClearArea(const PixelRect& area, Color clear) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    _area = area;
+    _clip.reset();
+    _clippedOut = false;
     SDL_RenderSetClipRect(_renderer, &rect);
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
@@ -289,7 +295,36 @@ void SdlRendererBase::ClearArea(const PixelRect& area, Color clear) {
 }
 
 void SdlRendererBase::EndArea() {
+    _area.reset();
+    _clip.reset();
+    _clippedOut = false;
     SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+void SdlRendererBase::SetClip(const std::optional<PixelRect>& clip) {
+    if (clip == _clip) return;
+    _clip = clip;
+    ApplyClip();
+}
+
+void SdlRendererBase::ApplyClip() {
+    _clippedOut = false;
+    if (!_area && !_clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    PixelRect r = _area ? *_area : *_clip;
+    if (_area && _clip) {
+        const int x0 = std::max(_area->x, _clip->x), y0 = std::max(_area->y, _clip->y);
+        const int x1 = std::min(_area->x + _area->width, _clip->x + _clip->width);
+        const int y1 = std::min(_area->y + _area->height, _clip->y + _clip->height);
+        r = {x0, y0, x1 - x0, y1 - y0};
+    }
+    // SDL takes an empty rectangle for no clip at all.
+    _clippedOut = r.Empty();
+    if (_clippedOut) return;
+    const SDL_Rect rect{r.x, r.y, r.width, r.height};
+    SDL_RenderSetClipRect(_renderer, &rect);
 }
 
 // Triangles are filled pixel by pixel from fixed edge equations and 1:1 copies texel by texel, so

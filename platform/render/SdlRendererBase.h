@@ -25,6 +25,7 @@ public:
     void ClearArea(const PixelRect& area, Color clear) override;
     bool AreaChangesPixels(TextureId texture, std::span<const Vertex> vertices,
                            std::span<const int> indices) const override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
 
 protected:
     SdlRendererBase() = default;
@@ -38,6 +39,8 @@ protected:
 
 private:
     SDL_Texture* Find(TextureId texture) const;
+    // Hands SDL the area of the partial frame cut by the clip.
+    void ApplyClip();
     // Calls `rect` with each pair of triangles drawn as a rectangle copy, `triangle` with the others.
     template <typename RectFn, typename TriangleFn>
     void ForEachShape(SDL_Texture* sdl, std::span<const Vertex> vertices, std::span<const int> indices,
@@ -46,6 +49,8 @@ private:
     SDL_Renderer* _renderer = nullptr;
     TextureId _next = 1;
     std::unordered_map<TextureId, SDL_Texture*> _textures;
+    std::optional<PixelRect> _area, _clip;
+    bool _clippedOut = false;  // area and clip share no pixel: draws are dropped
 };
 
 }  // namespace platform::render

@@ -114,7 +114,7 @@ bool UiRenderer::FrameRecord::SameElement(std::size_t i, const FrameRecord& othe
     for (std::size_t k = 0; k < a.batchCount; ++k) {
         const Batch& x = batches[a.firstBatch + k];
         const Batch& y = other.batches[b.firstBatch + k];
-        if (x.texture != y.texture || x.indexCount != y.indexCount ||
+        if (x.texture != y.texture || x.indexCount != y.indexCount || x.clip != y.clip ||
             x.firstIndex - a.firstIndex != y.firstIndex - b.firstIndex)
             return false;
     }
@@ -132,14 +132,16 @@ bool UiRenderer::FrameRecord::SameAs(const FrameRecord& other) const {
 }
 
 void UiRenderer::RenderFrame(Color clear) {
-    Record(DrawList::Collect(), clear);
+    DrawList::Collect(_items);
+    Record(_items, clear);
     Play(_frame);
     std::swap(_frame, _shown);
     _invalid = false;
 }
 
 bool UiRenderer::DrawIfChanged(Color clear) {
-    Record(DrawList::Collect(), clear);
+    DrawList::Collect(_items);
+    Record(_items, clear);
     if (!_invalid && _frame.SameAs(_shown)) {
         _report = {};
         return false;
@@ -167,9 +169,11 @@ bool UiRenderer::PlayChanges() {
     _renderer.BeginPartialFrame();
     for (const PixelRect& area : areas) {
         _renderer.ClearArea(area, _frame.clear);
+        _clipNow.reset();
         for (std::size_t j = 0; j < _frame.elements.size(); ++j)
             if (Overlap(area, _frame.diffs[j].bounds)) DrawElement(_frame.elements[j]);
     }
+    EndClip();
     _renderer.EndFrame();
     return true;
 }
@@ -208,11 +212,23 @@ bool UiRenderer::Fragile(std::size_t index) {
 }
 
 void UiRenderer::DrawElement(const Element& element) {
-    for (std::size_t k = 0; k < element.batchCount; ++k) {
-        const Batch& b = _frame.batches[element.firstBatch + k];
-        _renderer.DrawTriangles(b.texture, _frame.vertices,
-                                std::span<const int>(_frame.indices).subspan(b.firstIndex, b.indexCount));
+    for (std::size_t k = 0; k < element.batchCount; ++k)
+        DrawBatch(_frame, _frame.batches[element.firstBatch + k]);
+}
+
+void UiRenderer::DrawBatch(const FrameRecord& frame, const Batch& b) {
+    if (b.clip != _clipNow) {
+        _renderer.SetClip(b.clip);
+        _clipNow = b.clip;
     }
+    _renderer.DrawTriangles(b.texture, frame.vertices,
+                            std::span<const int>(frame.indices).subspan(b.firstIndex, b.indexCount));
+}
+
+void UiRenderer::EndClip() {
+    if (!_clipNow) return;
+    _renderer.SetClip(std::nullopt);
+    _clipNow.reset();
 }
 
 Subscription UiRenderer::DrawEachFrame(MainLoop& loop, Color clear) {
@@ -221,20 +237,18 @@ Subscription UiRenderer::DrawEachFrame(MainLoop& loop, Color clear) {
 
 void UiRenderer::Draw(const std::vector<DrawItem>& items) {
     Record(items, Color::clear());
-    for (const Batch& b : _frame.batches) {
-        _renderer.DrawTriangles(b.texture, _frame.vertices,
-                                std::span<const int>(_frame.indices).subspan(b.firstIndex, b.indexCount));
-    }
+    _clipNow.reset();
+    for (const Batch& b : _frame.batches) DrawBatch(_frame, b);
+    EndClip();
     _invalid = true;  // drawn into someone else's frame: the record no longer matches the window
 }
 
 void UiRenderer::Play(const FrameRecord& frame) {
     _report = {true, false, 1, static_cast<long>(frame.width) * frame.height};
     _renderer.BeginFrame(frame.clear);
-    for (const Batch& b : frame.batches) {
-        _renderer.DrawTriangles(b.texture, frame.vertices,
-                                std::span<const int>(frame.indices).subspan(b.firstIndex, b.indexCount));
-    }
+    _clipNow.reset();
+    for (const Batch& b : frame.batches) DrawBatch(frame, b);
+    EndClip();
     _renderer.EndFrame();
 }
 
@@ -258,6 +272,19 @@ void UiRenderer::Record(const std::vector<DrawItem>& items, Color clear) {
     });
 }
 
+std::optional<PixelRect> UiRenderer::PixelClip(const DrawItem& item) const {
+    if (!item.clip) return std::nullopt;
+    const Rect& r = *item.clip;
+    auto edge = [](float v, int limit) {
+        return static_cast<int>(std::clamp(std::round(v), 0.0f, static_cast<float>(limit)));
+    };
+    const int left = edge(r.x * _screenToOutput.x, _frame.width);
+    const int right = edge((r.x + r.width) * _screenToOutput.x, _frame.width);
+    const int top = edge((_screenHeight - (r.y + r.height)) * _screenToOutput.y, _frame.height);
+    const int bottom = edge((_screenHeight - r.y) * _screenToOutput.y, _frame.height);
+    return PixelRect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
 Vector2 UiRenderer::PixelScale(const DrawItem& item) const {
     const Affine2D& m = item.localToWorld;
     const float canvas = item.sortRoot != nullptr ? item.sortRoot->scaleFactor() : 1.0f;
@@ -272,6 +299,7 @@ void UiRenderer::DrawItemNow(const DrawItem& item) {
     Graphic& graphic = *item.graphic;
     const Color renderer = graphic.canvasRendererColor();
     if (item.group.alpha <= 0 || renderer.a <= 0) return;
+    if (item.clip && PixelClip(item)->Empty()) return;  // masked out whole
     std::vector<TextureId> textures;
     if (auto* text = dynamic_cast<const Text*>(&graphic)) {
         TextMesh(item, *text, _vh, textures);
@@ -385,6 +413,7 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh,
         const Vector2 out{corner.x * _screenToOutput.x, (_screenHeight - corner.y) * _screenToOutput.y};
         shift = {std::round(out.x) - out.x, std::round(out.y) - out.y};
     }
+    const std::optional<PixelRect> clip = PixelClip(item);
     _mesh.textures.clear();
     const std::size_t n = textures.size();
     const std::size_t base = _frame.vertices.size();
@@ -410,7 +439,7 @@ void UiRenderer::Submit(const DrawItem& item, const VertexHelper& vh,
                 _frame.indices.push_back(static_cast<int>(base + vh.indices[end + k]));
             end += 3;
         }
-        _frame.batches.push_back({texture, first, _frame.indices.size() - first});
+        _frame.batches.push_back({texture, first, _frame.indices.size() - first, clip});
         start = end;
     }
     EndElement(base, firstIndex, firstBatch);
@@ -433,8 +462,14 @@ void UiRenderer::EndElement(std::size_t firstVertex, std::size_t firstIndex, std
         hash = Mix(hash, static_cast<std::uint64_t>(_frame.indices[k] - static_cast<int>(firstVertex)));
     for (std::size_t k = firstBatch; k < _frame.batches.size(); ++k)
         hash = Mix(Mix(hash, _frame.batches[k].texture), _frame.batches[k].indexCount);
+    PixelRect bounds = BoundsOf(vertices, _frame.width, _frame.height);
+    if (const auto& clip = _frame.batches[firstBatch].clip) {
+        // Every batch of a graphic has its clip; what it draws stays inside it.
+        hash = Mix(Mix(Mix(Mix(hash, clip->x), clip->y), clip->width), clip->height);
+        bounds = Intersection(bounds, *clip);
+    }
     _frame.elements.push_back(element);
-    _frame.diffs.push_back({hash, BoundsOf(vertices, _frame.width, _frame.height)});
+    _frame.diffs.push_back({hash, bounds});
 }
 
 Subscription InstallSpriteMetrics(SpriteRegistry& registry) {

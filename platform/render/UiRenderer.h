@@ -5,6 +5,7 @@
 // their sprites from the sprite registry (fills and slices come from the image's own mesh), raw
 // images their textures, labels their glyphs in NanumGothic.
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,7 @@ private:
         TextureId texture = NO_TEXTURE;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+        std::optional<PixelRect> clip;  // the masks above the graphic, in output pixels
         bool operator==(const Batch&) const = default;
     };
     // One graphic's share of a frame, with its hash and bounds in `diffs` at the same index.
@@ -111,6 +113,12 @@ private:
     void HoldFragileWhole(std::vector<PixelRect>& areas);
     bool Fragile(std::size_t element);
     void DrawElement(const Element& element);
+    // One batch of `frame`, under its clip.
+    void DrawBatch(const FrameRecord& frame, const Batch& batch);
+    // Lifts the clip of the last batch, if any.
+    void EndClip();
+    // The item's mask clip in output pixels; none when nothing masks it.
+    std::optional<PixelRect> PixelClip(const DrawItem& item) const;
     // Notes the triangles Submit added since `base` as one element.
     void EndElement(std::size_t firstVertex, std::size_t firstIndex, std::size_t firstBatch);
     void DrawItemNow(const DrawItem& item);
@@ -129,7 +137,9 @@ private:
     float _screenHeight = 0;
     Mesh _mesh;
     VertexHelper _vh;
+    std::vector<DrawItem> _items;  // the draw list of the frame being recorded, kept for its storage
     FrameRecord _frame, _shown;
+    std::optional<PixelRect> _clipNow;  // what the backend was last told to clip to
     bool _invalid = true;
     bool _partialRedraw = true;
     FrameReport _report;

@@ -59,18 +59,19 @@ public:
         Node& node = root.GetNode();
         const auto placement = node.Transform().ComputePlacement();
         buckets.push_back({&root, root.sortingOrder, {}});
-        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node), buckets.size() - 1,
+        Visit(node, placement.localToParent, placement.rect, WithNodeGroups({}, node),
+              draw_order::WithNodeMask({}, node, placement.localToParent, placement.rect), buckets.size() - 1,
               root);
     }
 
 private:
-    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group, size_t bucket,
-               Canvas& sortRoot) {
+    void Visit(Node& node, const Affine2D& world, const Rect& rect, const GroupState& group,
+               const ScreenClip& clip, size_t bucket, Canvas& sortRoot) {
         for (const auto& c : node.Components()) {
             if (!c->IsKind(Component::kGraphic) || !c->isActiveAndEnabled()) continue;
             auto* graphic = static_cast<Graphic*>(c.get());
             buckets[bucket].items.push_back(
-                {graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group});
+                {graphic, &node, &sortRoot, sortRoot.sortingOrder, world, rect, group, clip});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
@@ -78,11 +79,12 @@ private:
             const auto placement = child.Transform().PlaceIn(rect);
             const Affine2D childWorld = world * placement.localToParent;
             const GroupState childGroup = WithNodeGroups(group, child);
+            const ScreenClip childClip = draw_order::WithNodeMask(clip, child, childWorld, placement.rect);
             if (Canvas* nested = SortRootCanvasOn(child)) {
                 buckets.push_back({nested, nested->sortingOrder, {}});
-                Visit(child, childWorld, placement.rect, childGroup, buckets.size() - 1, *nested);
+                Visit(child, childWorld, placement.rect, childGroup, childClip, buckets.size() - 1, *nested);
             } else {
-                Visit(child, childWorld, placement.rect, childGroup, bucket, sortRoot);
+                Visit(child, childWorld, placement.rect, childGroup, childClip, bucket, sortRoot);
             }
         }
     }

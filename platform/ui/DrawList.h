@@ -8,6 +8,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 
 namespace platform {
 
@@ -23,6 +24,7 @@ struct DrawItem {
     Affine2D localToWorld;  // node local space to screen pixels (y up)
     Rect rect;              // the node's rect in its local space
     GroupState group;       // canvas groups above and on the node
+    ScreenClip clip;        // masks above and on the node (RectMask)
 };
 
 class DrawList {

@@ -51,6 +51,7 @@ void EventSystem::RaycastAll(const std::vector<DrawItem>& drawList, Vector2 scre
     for (auto it = drawList.rbegin(); it != drawList.rend(); ++it) {
         const DrawItem& item = *it;
         if (!item.graphic->raycastTarget || !item.group.blocksRaycasts) continue;
+        if (!draw_order::PassesClip(item.clip, screenPoint)) continue;
         auto inverse = item.localToWorld.Inverse();
         if (!inverse) continue;  // collapsed to nothing (a zero scale)
         const Vector2 local = inverse->Apply(screenPoint);
@@ -66,7 +67,10 @@ void EventSystem::RaycastAll(const std::vector<DrawItem>& drawList, Vector2 scre
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& out) const {
-    RaycastAll(DrawList::Collect(), screenPoint, out);
+    // Not a thread service: scratch space, refilled by every call (the tests hit nothing else).
+    thread_local std::vector<DrawItem> drawList;
+    DrawList::Collect(drawList);
+    RaycastAll(drawList, screenPoint, out);
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) const {
@@ -84,6 +88,15 @@ RaycastResult EventSystem::FirstHit(Vector2 position) const {
     r.screenPosition = position;
     r.sortingOrder = hit->sortingOrder;
     return r;
+}
+
+void EventSystem::Scroll(int pointerId, Vector2 position, Vector2 delta) {
+    PointerEventData& data = DataFor(pointerId);
+    UpdatePosition(data, position);
+    data.scrollDelta = delta;
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(Raw(data.pointerCurrentRaycast.node),
+                                                    [&](IScrollHandler& h) { h.OnScroll(data); });
+    data.scrollDelta = {0, 0};
 }
 
 PointerEventData& EventSystem::DataFor(int pointerId) {

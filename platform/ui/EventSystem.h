@@ -37,6 +37,7 @@ public:
     PointerButton button = PointerButton::Left;
     Vector2 position;
     Vector2 delta;
+    Vector2 scrollDelta;  // wheel notches of the last scroll event: y > 0 away from the user
     Vector2 pressPosition;
     RaycastResult pointerCurrentRaycast;
     RaycastResult pointerPressRaycast;
@@ -131,6 +132,13 @@ public:
     virtual void OnSubmit() = 0;
 };
 
+class IScrollHandler {
+public:
+    static constexpr uint16_t HANDLER_BIT = 1u << 12;
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& e) = 0;
+};
+
 class ExecuteEvents {
 public:
     // Calls `fn` on every enabled handler H on `node`; true when there was one.
@@ -197,6 +205,9 @@ public:
     void PointerUp(int pointerId, Vector2 position);
     // Ends a press without a click (the pointer left the window, the app lost focus).
     void CancelPointer(int pointerId);
+    // A mouse wheel at `position`: the first node upwards from the element there with a scroll
+    // handler gets it.
+    void Scroll(int pointerId, Vector2 position, Vector2 delta);
 
     Node* currentSelectedGameObject() const;
     void SetSelectedGameObject(Node* node);

@@ -104,12 +104,14 @@ const HitTargets::Placed& HitTargets::Place(uint32_t index) {
         placed.world = placement.localToParent;
         placed.rect = placement.rect;
         placed.group = draw_order::WithNodeGroups({}, *tree.node);
+        placed.clip = draw_order::WithNodeMask({}, *tree.node, placed.world, placed.rect);
     } else {
         const Placed& parent = Place(static_cast<uint32_t>(tree.parent));
         const auto placement = tree.node->Transform().PlaceIn(parent.rect);
         placed.world = parent.world * placement.localToParent;
         placed.rect = placement.rect;
         placed.group = draw_order::WithNodeGroups(parent.group, *tree.node);
+        placed.clip = draw_order::WithNodeMask(parent.clip, *tree.node, placed.world, placed.rect);
     }
     placed.query = _query;
     return placed;
@@ -127,7 +129,7 @@ std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
             const Item& item = *it;
             if (!item.graphic->raycastTarget) continue;
             const Placed& placed = Place(item.node);
-            if (!placed.group.blocksRaycasts) continue;
+            if (!placed.group.blocksRaycasts || !draw_order::PassesClip(placed.clip, screenPoint)) continue;
             const auto inverse = placed.world.Inverse();
             if (!inverse) continue;  // collapsed to nothing (a zero scale)
             const Vector2 local = inverse->Apply(screenPoint);

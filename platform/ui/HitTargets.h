@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectMask.h"
 
 namespace platform {
 
@@ -55,6 +56,7 @@ private:
         Affine2D world;
         Rect rect;
         GroupState group;
+        ScreenClip clip;
         uint32_t query = 0;  // the query that placed it
     };
 

@@ -50,7 +50,8 @@ public:
         kCanvasGroup = 2,
         kCanvas = 4,
         kLayoutElement = 8,
-        kCanvasScaler = 16
+        kCanvasScaler = 16,
+        kRectMask = 32
     };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
 

@@ -57,9 +57,15 @@ TEST_F(VideoTest, TheVideoDownloadsOnceAndPlaysInALoop) {
 
     video.button->onClick.Invoke();
     EXPECT_EQ(facts->opened, std::vector<std::string>{"https://example.com/v"});
+    // Stopping fades out on game time: part way after a third of the fade, gone after it.
     video.Stop();
-    EXPECT_EQ(video.canvasGroup->alpha, 0.0f);
     EXPECT_FALSE(video.IsPlaying());
+    const double frame = loop.FrameDelta();
+    loop.Step(static_cast<long>(VideoCrossPromotion::FADE_SECONDS / 3 / frame));
+    EXPECT_GT(video.canvasGroup->alpha, 0.0f);
+    EXPECT_LT(video.canvasGroup->alpha, 1.0f);
+    loop.Step(static_cast<long>(VideoCrossPromotion::FADE_SECONDS / frame));
+    EXPECT_EQ(video.canvasGroup->alpha, 0.0f);
 
     // A second view plays the cached file without asking again.
     VideoCrossPromotion& again = Views::AddVideoCrossPromotion(*root, 540, 1400);
@@ -77,6 +83,10 @@ TEST_F(VideoTest, ItWaitsForEnoughPlayTime) {
     EXPECT_EQ(video.canvasGroup->alpha, 0.0f);
     connector->secondsForVideoPromoPlay = 0;
     ASSERT_TRUE(Run([&] { return video.FramesShown() > 0; }));
+    // It fades in from the first picture, reaching full opacity one fade later.
+    EXPECT_LT(video.canvasGroup->alpha, 1.0f);
+    loop.Step(static_cast<long>(VideoCrossPromotion::FADE_SECONDS / loop.FrameDelta()) + 1);
+    EXPECT_EQ(video.canvasGroup->alpha, 1.0f);
 }
 
 TEST_F(VideoTest, BadNamesAndBrokenClipsShowNothing) {

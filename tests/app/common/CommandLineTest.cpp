@@ -73,6 +73,10 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--kernel first-line --games 1 --param PlayTime=120", "--param PlayTime=120"},
         {"bingo-sim", "--kernel first-line --games 1 --kernel-cards 1 --param CardCount=2",
          "--param CardCount=2"},
+        // A kernel game takes --kernel-seed and --games; a match's options are refused with it.
+        {"bingo-sim", "--kernel first-line --games 1 --seed 7", "--seed"},
+        {"bingo-sim", "--kernel first-line --games 1 --matches 5", "--matches"},
+        {"bingo-sim", "--kernel first-line-classes --games 1 --bot idle", "--bot"},
         {"bingo-sim", "--bot robot", "--bot"},
         {"bingo-sim", "--frobnicate", "--frobnicate"},
         {"bingo-sim", "--data-dir ''", "--data-dir"},
@@ -86,6 +90,7 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--road --tournament 99", "--tournament"},
         {"bingo-sim", "--road --data-dir d --tournament 5", "--tournament"},  // the lobby has two
         {"bingo-sim", "--matches 2 --data-dir d", "--data-dir"},
+        {"bingo-sim", "--matches 2 --report r --bots perfect,monkey --on core", "--on"},
         {"bingo-sim", "--frames -3", "--frames"},
         {"bingo-sim", "--replay ''", "--replay"},
         {"bingo-sim", "--replay missing.jsonl", "--replay"},

@@ -137,8 +137,10 @@ TEST_F(TQ_RulesKernelTest, AKernelGameIsTheMatchOfTheSameSeed) {
 
 // The bit boards against the game's own classes, game for game: the cards, luck cells, balls,
 // nudges, the calls to the first line, the lines of that call and the running score after it.
+// 259105 and 4355743 are match seeds whose source draws a stream's seed twice (a rejected draw).
 TEST_F(TQ_RulesKernelTest, EveryGameIsTheGameOfTheGamesOwnClasses) {
-    std::vector<uint64_t> seeds = {UINT64_MAX, 1ull << 63, 0x9E3779B97F4A7C15ull, 4294967296ull};
+    std::vector<uint64_t> seeds = {UINT64_MAX,    1ull << 63, 0x9E3779B97F4A7C15ull,
+                                   4294967296ull, 259105,     4355743};
     for (uint64_t seed = 0; seed < 1500; ++seed) seeds.push_back(seed);
     for (const int32_t cards : {1, 2}) {
         const auto cardType = static_cast<Game_Enum::ePlayCardType>(cards);

@@ -42,6 +42,49 @@ TEST(MainLoop, TimeScaleSlowsGameTimeOnly) {
     EXPECT_NEAR(h.Loop().GetTime().unscaledTime, 1.0, 1e-9);
 }
 
+// A driven frame runs its owner's work where Tick runs the phases, with the same time: a trace of
+// what runs, at which frame and game time (and fixed time inside steps), is the same both ways,
+// across a long frame, a changed time scale and scheduler work that posts more work.
+TEST(MainLoop, ADrivenFrameRunsItsWorkWhereTickRunsThePhases) {
+    const auto play = [](bool driven) {
+        HeadlessLoop h;
+        const TimeState& t = h.Loop().GetTime();
+        std::vector<std::string> trace;
+        const auto note = [&](const char* what) {
+            trace.push_back(std::string(what) + " " + std::to_string(t.frameCount) + " " +
+                            std::to_string(t.inFixedStep ? t.fixedTime : t.time) + " " +
+                            std::to_string(Time::deltaTime()));
+        };
+        const auto input = [&] { note("input"); };
+        const auto step = [&] { note("step"); };
+        const auto animate = [&] { note("animate"); };
+        Subscription subs[3];
+        if (!driven) {
+            subs[0] = h.Loop().Add(FramePhase::Input, input);
+            subs[1] = h.Loop().OnFixedUpdate(step);
+            subs[2] = h.Loop().Add(FramePhase::Tween, animate);
+        }
+        h.Loop().GetScheduler().Delay(0.1, TimeKind::Game, [&] {
+            note("delay");
+            h.Loop().GetScheduler().Post([&] { note("post"); });
+        });
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame == 10) h.SetFrameDelta(0.5);
+            if (frame == 11) h.SetFrameDelta(1.0 / 60.0);
+            if (frame == 20) Time::SetTimeScale(0.25);
+            if (driven) {
+                h.StepDriven(input, step, animate);
+            } else {
+                h.Step();
+            }
+        }
+        return trace;
+    };
+    const std::vector<std::string> ticked = play(false);
+    EXPECT_EQ(play(true), ticked);
+    EXPECT_GT(ticked.size(), 100u);  // 80 of input and animation, the steps, the delay and its post
+}
+
 TEST(MainLoop, WorkRegisteredDuringATickFirstRunsOnTheNextTick) {
     HeadlessLoop h;
     std::vector<std::string> log;

@@ -63,6 +63,25 @@ TEST_F(SdlEventPumpTest, MouseBecomesPointerEventsWithYUp) {
     EXPECT_EQ(queue.Drain(), expected);
 }
 
+TEST_F(SdlEventPumpTest, TheWheelScrollsAtTheMouseWithNaturalScrollingUndone) {
+    auto wheel = [](float dy, Uint32 direction, Uint32 which = 0) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = dy;
+        e.wheel.y = static_cast<Sint32>(dy);
+        e.wheel.direction = direction;
+        e.wheel.mouseX = 30, e.wheel.mouseY = 100;
+        e.wheel.which = which;
+        return e;
+    };
+    pump.Translate(wheel(1, SDL_MOUSEWHEEL_NORMAL), queue);
+    pump.Translate(wheel(-0.5f, SDL_MOUSEWHEEL_FLIPPED), queue);
+    pump.Translate(wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID), queue);  // made from a touch
+    const std::vector<InputEvent> expected{{InputEventType::Scroll, -1, {30, 700}, {0, 1}},
+                                           {InputEventType::Scroll, -1, {30, 700}, {0, 0.5f}}};
+    EXPECT_EQ(queue.Drain(), expected);
+}
+
 TEST_F(SdlEventPumpTest, FingersGetTheLowestFreeIdsAndScreenPositions) {
     pump.Translate(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), queue);
     pump.Translate(Finger(SDL_FINGERDOWN, 91, 0.0f, 1.0f), queue);

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HitTargets.h"
+#include "platform/ui/RectMask.h"
 #include "tests/platform/ui/UiTestUtil.h"
 
 using namespace platform;
@@ -80,7 +81,7 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
     for (int step = 0; step < steps; ++step) {
         const auto which = static_cast<size_t>(Uniform(0, 1000));
         Node& node = scene.Pick(which);
-        switch (Uniform(0, 15)) {
+        switch (Uniform(0, 16)) {
             case 0:
                 node.Transform().anchoredPosition = {static_cast<float>(Uniform(-600, 600)),
                                                      static_cast<float>(Uniform(-900, 900))};
@@ -134,6 +135,12 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
                 break;
             case 14:
                 node.Transform().sizeDelta = {static_cast<float>(Uniform(0, 800)), 300};
+                break;
+            case 15:
+                if (auto* mask = node.GetComponent<RectMask>())
+                    mask->SetEnabled(!mask->enabled());
+                else
+                    node.AddComponent<RectMask>();
                 break;
         }
         // Anywhere on the screen, and where the nodes are (where they overlap, the order decides).

@@ -6,6 +6,7 @@
 
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/ui/UiTestUtil.h"
 
@@ -62,6 +63,10 @@ struct HitCase {
 
 TEST(HitTestTest, ReturnsEveryHitElementFrontToBack) {
     auto group = [](Node* n) { return n->GetComponent<CanvasGroup>(); };
+    auto masked = [](HitScene& s) {
+        s.panel->Transform().sizeDelta = {100, 100};
+        s.panel->AddComponent<RectMask>();
+    };
     const std::vector<HitCase> cases = {
         {"plain press on the button", {}, {0, 0}, {"Label", "Button", "Background"}},
         {"label not a raycast target",
@@ -143,6 +148,40 @@ TEST(HitTestTest, ReturnsEveryHitElementFrontToBack) {
          [](HitScene& s) { s.panel->SetAsFirstSibling(); },
          {0, 0},
          {"Background", "Label", "Button"}},
+        // The panel masked to 100 x 100 around its centre; the button spans x -100..100.
+        {"inside a mask", masked, {40, 0}, {"Label", "Button", "Background"}},
+        {"outside a mask, on its button", masked, {80, 0}, {"Background"}},
+        {"a disabled mask clips nothing",
+         [&](HitScene& s) {
+             masked(s);
+             s.panel->GetComponent<RectMask>()->SetEnabled(false);
+         },
+         {80, 0},
+         {"Label", "Button", "Background"}},
+        // The button moved right by 60 with a mask of its own: together they leave x -40..50.
+        {"nested masks intersect, inside both",
+         [&](HitScene& s) {
+             masked(s);
+             s.button->Transform().anchoredPosition = {60, 0};
+             s.button->AddComponent<RectMask>();
+         },
+         {45, 0},
+         {"Label", "Button", "Background"}},
+        {"nested masks intersect, inside the inner one only",
+         [&](HitScene& s) {
+             masked(s);
+             s.button->Transform().anchoredPosition = {60, 0};
+             s.button->AddComponent<RectMask>();
+         },
+         {55, 0},
+         {"Background"}},
+        {"a turned mask clips to its bounds",
+         [&](HitScene& s) {
+             masked(s);
+             s.panel->Transform().localEulerAngles.z = 45;  // bounds about 141 wide
+         },
+         {65, 0},
+         {"Button", "Background"}},  // the label, turned with the panel, is missed
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

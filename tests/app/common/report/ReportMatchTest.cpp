@@ -1,11 +1,13 @@
-// Reports of real matches: the counts of a row against the match's event log, and four shards of a
-// batch merged against one run of it.
+// Reports of real matches: the counts of a row against the match's event log, four shards of a
+// batch merged against one run of it, and a batch on the match core against the same batch on the
+// whole application.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
+#include "app/common/CoreMatch.h"
 #include "app/common/report/ReportBatch.h"
 #include "tests/app/common/MatchTestUtil.h"
 
@@ -83,6 +85,31 @@ TEST(ReportMatch, FourMergedShardsEqualOneRunOfTheBatch) {
     EXPECT_GE(compared,
               5u + 5u);  // plan, rows twice, summary, page; 2 histograms, parts, ends, 2 times, variance
     fs::remove_all(root);
+}
+
+MatchOutcome PlayOnCore(const ReportSetting& setting, const std::string& bot, uint64_t seed) {
+    HeadlessMatchSetup setup;
+    setup.session.seed = seed;
+    setup.session.params = setting.params;
+    setup.session.bot = bot;
+    setup.session.botSeed = DefaultBotSeed(seed);
+    return PlayCoreMatch(setup);
+}
+
+// Every column but the frames: the application runs one frame more, in which the platform takes
+// the result back.
+TEST(ReportMatch, ABatchOnTheCoreGivesTheRowsOfTheApplication) {
+    const ReportPlan plan{
+        3, 3, {"idle", "perfect", "human"}, ExpandSweeps({}, {*ParseSweep("CardCount=1,2")})};
+    const ReportData app = PlayReportShard(plan, {1, 1}, 4, Play);
+    const ReportData core = PlayReportShard(plan, {1, 1}, 4, PlayOnCore);
+    ASSERT_EQ(core.rows.size(), app.rows.size());
+    for (size_t i = 0; i < app.rows.size(); ++i) {
+        ReportRow expected = app.rows[i];
+        ASSERT_TRUE(expected.outcome.ok) << CsvLine(plan, expected);
+        expected.outcome.frames -= 1;
+        EXPECT_EQ(CsvLine(plan, core.rows[i]), CsvLine(plan, expected));
+    }
 }
 
 }  // namespace
