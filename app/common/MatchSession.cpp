@@ -76,6 +76,8 @@ MatchSession::~MatchSession() {
     if (_input && _setup.extraInput != nullptr) _input->RemoveSource(*_setup.extraInput);
     if (_input) _input->SetDispatchObserver({});
     _host.reset();
+    // A pointer's press or hover keeps its node, and so its page, alive past the tree.
+    if (_ui) _ui->GetEventSystem().ReleasePointers();
     if (_root) _root->DestroyImmediate();
     // The game's pages go now, while the thread's stores live (views reset before stores): a
     // result panel that goes writes the bests it has not written yet, which at thread exit would

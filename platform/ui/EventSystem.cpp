@@ -113,6 +113,11 @@ const PointerEventData* EventSystem::GetPointerData(int pointerId) const {
     return it == _pointers.end() ? nullptr : it->second.get();
 }
 
+void EventSystem::ReleasePointers() {
+    _pointers.clear();
+    _selected.reset();
+}
+
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
     const auto* data = GetPointerData(pointerId);
     return data && Raw(data->pointerEnter) != nullptr;

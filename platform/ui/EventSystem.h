@@ -216,6 +216,9 @@ public:
 
     bool IsPointerOverGameObject(int pointerId) const;
     const PointerEventData* GetPointerData(int pointerId) const;
+    // Forgets every pointer's press, drag and hover with no events, so that the nodes they name
+    // can go while the services their components need still live (a scene torn down at exit).
+    void ReleasePointers();
 
 private:
     PointerEventData& DataFor(int pointerId);

@@ -22,8 +22,14 @@ InGame_PopupResult::InGame_PopupResult(platform::MainLoop& loop) : _loop(loop) {
 }
 
 InGame_PopupResult::~InGame_PopupResult() {
-    // A result whose view goes before its record check still keeps its bests.
-    RunRecordCheck();
+    // A result whose view goes before its record check still keeps its bests. A destructor must
+    // not throw: a store already gone is said in the log instead of ending the process.
+    try {
+        RunRecordCheck();
+    } catch (const std::exception& e) {
+        VorbelGames::Logging::Log::Error(LOG_CATEGORY,
+                                         std::string("the new bests could not be kept: ") + e.what());
+    }
 }
 
 void InGame_PopupResult::SetView(InGame_PopupResultView* view) {

@@ -219,6 +219,14 @@ TEST(MatchTest, AMonkeyMatchIsTheSameWhateverTheThreadPlayedBefore) {
     }
 }
 
+TEST(MatchTest, AMatchThatEndsWithAPressOnTheResultClosesCleanly) {
+    // The monkey's last press of seed 59 lands on the result panel, so the pointer still names the
+    // panel when the match is torn down: the panel must go (and keep its bests) while the thread's
+    // store lives, not after it.
+    const MatchOutcome o = PlayHeadlessMatch(Quiet("monkey", 59));
+    EXPECT_TRUE(o.ok) << o.error;
+}
+
 TEST(MatchTest, AStuckMatchIsReportedAsSuch) {
     HeadlessMatchSetup setup = Quiet("idle", 3);
     setup.maxFrames = 600;
