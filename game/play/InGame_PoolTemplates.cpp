@@ -77,6 +77,11 @@ NodePtr BuildGeneratedNumber() {
 NodePtr BuildAddScore() {
     NodePtr node = Root(InGame_EffectPopups::ADD_SCORE, 320, 90);
     node->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
+    // Over a card cell the digits need a dark back to be read on any cell colour.
+    platform::Image& back =
+        AddImage(*node, "Back", "Ui/Common/panel_dark", 160, 45, 230, 86, Color{0, 0, 0, 0.7f});
+    back.raycastTarget = false;
+    back.GetNode().SetActive(false);
     AddText(*node, "Text", "+0", 160, 45, 320, 90, 58, Color::FromRgb(0xFFE082));
     // A wrong mark: the face and, beside it, the points it cost.
     platform::Image& oops = AddImage(*node, "Oops", "Ui/Game/oops", 90, 45, 110, 110);

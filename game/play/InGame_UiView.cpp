@@ -87,6 +87,8 @@ void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Par
     effects.addBingoAnchor = &Place(Child(root, "AddBingoAnchor"), 540, 1000, 0, 0);
     effects.addTimeAnchor = &Place(Child(root, "AddTimeAnchor"), 900, 170, 0, 0);
     parts.addTimeAnchor = effects.addTimeAnchor;
+    // Last: a pick's points over the cells it marked sit above the cards and the banners.
+    effects.cellScoreLayer = &Stretched(root, "CellScoreLayer");
 }
 
 InGame_ResultSummary& BuildResult(Node& root) {
