@@ -105,6 +105,7 @@ void BM_WindowRoadResidentMemory(benchmark::State& state) {
         state.counters["frames"] = static_cast<double>(run.frames);
         state.counters["software_renderer"] = window.renderer.IsSoftware() ? 1 : 0;
         state.counters["textures_alive"] = static_cast<double>(window.renderer.Stats().texturesAlive);
+        state.counters["textures_created"] = static_cast<double>(window.renderer.Stats().texturesCreated);
         // What the textures hold, in millions of pixels (4 bytes each): the sprites' and the glyph pages'.
         state.counters["sprite_Mpixels"] = static_cast<double>(window.ui.Sprites().PixelsHeld()) / 1e6;
         if (const auto* glyphs = window.ui.Glyphs())
