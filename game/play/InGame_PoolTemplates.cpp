@@ -51,8 +51,10 @@ NodePtr BuildBall() {
     parts.numberText->resizeTextMaxSize = 30;
     parts.windMark = &AddImage(*node, "Wind", "Ui/Game/wind_mark", 50, 50, 132, 132).GetNode();
     parts.windMark->SetActive(false);
-    // On the ball it rates, inside the feed: above it the word would cover the clock.
-    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 40, 60, 0, 0);
+    // On the ball it rates, inside the feed: above it the word would cover the clock. Left of the
+    // ball's centre, so that the widest word on the grown newest ball, at the feed's right end,
+    // ends inside the screen, and on the oldest ball, at the left end, still starts inside it.
+    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 15, 60, 0, 0);
     node->AddComponent<InGame_BingoBall>()->SetParts(parts);
     return node;
 }
