@@ -4,6 +4,8 @@
 // every kind of screen; a still screen must cost next to nothing to "draw".
 //
 //   BENCH_ROAD_MATCHES=N   matches of the memory run (default 20)
+//   BENCH_VIDEO_DRIVER=D   SDL's video driver instead of "dummy" (x11 under Xvfb: SDL then picks
+//                          its OpenGL renderer, as the window does)
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include "app/common/HeadlessRoad.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/GlyphCache.h"
 #include "platform/render/SpriteRegistry.h"
 #include "platform/render/UiRenderer.h"
 #include "platform/render/WindowRenderer.h"
@@ -41,7 +44,8 @@ int MatchesFromEnv() {
 // SDL's drivers are chosen before the window opens: the base goes first.
 struct DummyDrivers {
     DummyDrivers() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        const char* video = std::getenv("BENCH_VIDEO_DRIVER");
+        setenv("SDL_VIDEODRIVER", video != nullptr && *video != 0 ? video : "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
 };
@@ -73,26 +77,39 @@ void BM_WindowRoadResidentMemory(benchmark::State& state) {
         setup.road.requestTimeoutSeconds = 10;
         window.Prepare(setup);
         std::vector<double> perMatch;
+        std::vector<long> textures;
         long drawn = 0;
         const app::RoadOutcome run = app::PlayHeadlessRoad(setup, [&](app::RoadSession& session) {
             if (window.ui.DrawIfChanged(platform::Color::black())) ++drawn;
-            if (session.Outcomes().size() > perMatch.size() + 1 || session.IsDone())
+            if (session.Outcomes().size() > perMatch.size() + 1 || session.IsDone()) {
                 perMatch.push_back(ResidentMb());
+                textures.push_back(window.renderer.Stats().texturesAlive);
+            }
             return true;
         });
         if (!run.ok) state.SkipWithError(run.error.c_str());
-        while (static_cast<int>(perMatch.size()) < matches) perMatch.push_back(ResidentMb());
+        while (static_cast<int>(perMatch.size()) < matches) {
+            perMatch.push_back(ResidentMb());
+            textures.push_back(window.renderer.Stats().texturesAlive);
+        }
         // Spread of the matches after the first, which draws every kind of screen for the first time.
         double lowest = perMatch.back(), highest = perMatch.back();
         for (size_t i = 1; i < perMatch.size(); ++i)
             lowest = std::min(lowest, perMatch[i]), highest = std::max(highest, perMatch[i]);
         for (size_t i = 0; i < perMatch.size(); ++i)
-            std::fprintf(stderr, "after match %zu: %.1f MB\n", i + 1, perMatch[i]);
+            std::fprintf(stderr, "after match %zu: %.1f MB, %ld textures\n", i + 1, perMatch[i], textures[i]);
         state.counters["rss_after_first_MB"] = perMatch.front();
         state.counters["rss_after_last_MB"] = perMatch.back();
         state.counters["rss_spread_after_first_MB"] = highest - lowest;
         state.counters["frames_drawn"] = static_cast<double>(drawn);
         state.counters["frames"] = static_cast<double>(run.frames);
+        state.counters["software_renderer"] = window.renderer.IsSoftware() ? 1 : 0;
+        state.counters["textures_alive"] = static_cast<double>(window.renderer.Stats().texturesAlive);
+        state.counters["textures_created"] = static_cast<double>(window.renderer.Stats().texturesCreated);
+        // What the textures hold, in millions of pixels (4 bytes each): the sprites' and the glyph pages'.
+        state.counters["sprite_Mpixels"] = static_cast<double>(window.ui.Sprites().PixelsHeld()) / 1e6;
+        if (const auto* glyphs = window.ui.Glyphs())
+            state.counters["glyph_Mpixels"] = static_cast<double>(glyphs->PixelsHeld()) / 1e6;
     }
 }
 

@@ -61,6 +61,7 @@ void InGame_EffectPopups::SpawnAddScore(int32_t add) {
     if (auto* text =
             node->FindChild("Text") ? node->FindChild("Text")->GetComponent<platform::Text>() : nullptr)
         text->text = AddScoreText(add);
+    if (platform::Node* back = node->FindChild("Back")) back->SetActive(false);
     if (platform::Node* oops = node->FindChild("Oops")) {
         oops->SetActive(add < 0);
         if (auto* label = oops->FindDescendant("Caption")
@@ -69,6 +70,18 @@ void InGame_EffectPopups::SpawnAddScore(int32_t add) {
             label->text = AddScoreOopsText(add);
     }
     RiseAndReturn(*node, 24);
+}
+
+void InGame_EffectPopups::SpawnCellScore(const platform::Node& cell, int32_t points) {
+    if (_parts.cellScoreLayer == nullptr || points <= 0) return;
+    platform::Node* node = Spawn(ADD_SCORE, *_parts.cellScoreLayer);
+    if (node == nullptr) return;
+    if (platform::Node* label = node->FindChild("Text"))
+        if (auto* text = label->GetComponent<platform::Text>()) text->text = AddScoreText(points);
+    if (platform::Node* oops = node->FindChild("Oops")) oops->SetActive(false);
+    if (platform::Node* back = node->FindChild("Back")) back->SetActive(true);
+    node->Transform().SetPosition(cell.Transform().position());
+    RiseAndReturn(*node, 70);
 }
 
 void InGame_EffectPopups::SpawnAddBingo(int32_t lines, platform::Node* anchor) {

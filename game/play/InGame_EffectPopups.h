@@ -1,7 +1,7 @@
 #pragma once
 // The short-lived pop-ups of play, each taken from the pool and returned when its animation ends:
-// the add-score text (or the oops face for a loss), the add-bingo count, the speed-bonus text over
-// a ball and the added-time marker.
+// the add-score text (or the oops face for a loss), the points a pick scored over each cell it
+// marked, the add-bingo count, the speed-bonus text over a ball and the added-time marker.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -22,12 +22,17 @@ public:
         platform::Node* addScoreAnchor = nullptr;
         platform::Node* addBingoAnchor = nullptr;
         platform::Node* addTimeAnchor = nullptr;
+        platform::Node* cellScoreLayer = nullptr;  // over the cards
     };
     void SetParts(const Parts& parts) { _parts = parts; }
+    const Parts& GetParts() const { return _parts; }
     void SetPool(InGame_Pool* pool) { _pool = pool; }
 
     // "+1,234" for add >= 0; for a loss the oops face shows the plain number (-30).
     void SpawnAddScore(int32_t add);
+    // "+100" (or "+1,000" on a luck cell) rising over `cell`: what a golden-ball, joker or cannon
+    // pick scored there.
+    void SpawnCellScore(const platform::Node& cell, int32_t points);
     // The bingo count in digit sprites, or the no-bingo face for 0; centred on `anchor` when given.
     void SpawnAddBingo(int32_t lines, platform::Node* anchor = nullptr);
     void SpawnSpeedText(platform::Node& anchor, int32_t speedBonusType);

@@ -51,8 +51,10 @@ NodePtr BuildBall() {
     parts.numberText->resizeTextMaxSize = 30;
     parts.windMark = &AddImage(*node, "Wind", "Ui/Game/wind_mark", 50, 50, 132, 132).GetNode();
     parts.windMark->SetActive(false);
-    // On the ball it rates, inside the feed: above it the word would cover the clock.
-    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 40, 60, 0, 0);
+    // On the ball it rates, inside the feed: above it the word would cover the clock. Left of the
+    // ball's centre, so that the widest word on the grown newest ball, at the feed's right end,
+    // ends inside the screen, and on the oldest ball, at the left end, still starts inside it.
+    parts.speedTextAnchor = &Place(Child(*node, "SpeedAnchor"), 15, 60, 0, 0);
     node->AddComponent<InGame_BingoBall>()->SetParts(parts);
     return node;
 }
@@ -77,6 +79,11 @@ NodePtr BuildGeneratedNumber() {
 NodePtr BuildAddScore() {
     NodePtr node = Root(InGame_EffectPopups::ADD_SCORE, 320, 90);
     node->AddComponent<platform::CanvasGroup>()->blocksRaycasts = false;
+    // Over a card cell the digits need a dark back to be read on any cell colour.
+    platform::Image& back =
+        AddImage(*node, "Back", "Ui/Common/panel_dark", 160, 45, 230, 86, Color{0, 0, 0, 0.7f});
+    back.raycastTarget = false;
+    back.GetNode().SetActive(false);
     AddText(*node, "Text", "+0", 160, 45, 320, 90, 58, Color::FromRgb(0xFFE082));
     // A wrong mark: the face and, beside it, the points it cost.
     platform::Image& oops = AddImage(*node, "Oops", "Ui/Game/oops", 90, 45, 110, 110);

@@ -87,6 +87,8 @@ void BuildOverlays(Node& root, InGame_Ui::Parts& parts, InGame_EffectPopups::Par
     effects.addBingoAnchor = &Place(Child(root, "AddBingoAnchor"), 540, 1000, 0, 0);
     effects.addTimeAnchor = &Place(Child(root, "AddTimeAnchor"), 900, 170, 0, 0);
     parts.addTimeAnchor = effects.addTimeAnchor;
+    // Last: a pick's points over the cells it marked sit above the cards and the banners.
+    effects.cellScoreLayer = &Stretched(root, "CellScoreLayer");
 }
 
 InGame_ResultSummary& BuildResult(Node& root) {
@@ -95,14 +97,15 @@ InGame_ResultSummary& BuildResult(Node& root) {
     AddText(panel, "Title", Helper::LocalizeHelper::FromUI("Play_Result"), 460, 90, 700, 100, 80, GOLD);
     InGame_ResultSummary::Parts parts;
     parts.panel = &panel;
-    const char* labels[] = {"Marking", "Speed", "Luck", "Bingo", "Cover-all time", "Penalty"};
+    const char* labels[] = {"Marking", "Speed", "Luck", "Bingo", "CoverallTime", "Penalty"};
     platform::Text** texts[] = {&parts.textMarkingScore,      &parts.textSpeedScore,
                                 &parts.textLuckScore,         &parts.textBingoScore,
                                 &parts.textCoverallTimeScore, &parts.textPenaltyScore};
     for (int i = 0; i < 6; ++i) {
         const float y = 230 + 110 * static_cast<float>(i);
-        AddText(panel, std::string("Label_") + labels[i], labels[i], 260, y, 380, 80, 44, Color::white(),
-                platform::TextAnchor::MiddleLeft);
+        AddText(panel, std::string("Label_") + labels[i],
+                Helper::LocalizeHelper::FromUI(std::string("Result_") + labels[i]), 260, y, 380, 80, 44,
+                Color::white(), platform::TextAnchor::MiddleLeft);
         *texts[i] = &AddText(panel, std::string("Text_") + labels[i], "0", 700, y, 340, 80, 48,
                              Color::white(), platform::TextAnchor::MiddleRight);
     }

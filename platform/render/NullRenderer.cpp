@@ -9,6 +9,7 @@ TextureId NullRenderer::CreateTexture(const PixelImage& image) {
     const TextureId id = _next++;
     _sizes[id] = {image.Width(), image.Height()};
     _stats.texturesAlive = static_cast<long>(_sizes.size());
+    ++_stats.texturesCreated;
     return id;
 }
 

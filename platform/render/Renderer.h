@@ -34,6 +34,7 @@ struct RenderStats {
     long drawCalls = 0;  // since the frame began
     long triangles = 0;  // since the frame began
     long texturesAlive = 0;
+    long texturesCreated = 0;  // since the renderer began: what a steady screen must not add to
 };
 
 class Renderer {

@@ -200,6 +200,7 @@ TextureId SdlRendererBase::CreateTexture(const PixelImage& source) {
     const TextureId id = _next++;
     _textures[id] = texture;
     _stats.texturesAlive = static_cast<long>(_textures.size());
+    ++_stats.texturesCreated;
     return id;
 }
 

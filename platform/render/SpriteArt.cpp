@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/localization/Localization.h"
+
 namespace platform::render::art {
 namespace {
 
@@ -97,6 +99,12 @@ void ButtonBody(SpritePainter& p, Rect box, float radius, Color base) {
     p.Fill(shapes::RoundedRect(shine, shine.height / 2),
            Paint::Linear({0, shine.y}, {0, shine.y + shine.height}, WithAlpha(Color::white(), 0.55f),
                          WithAlpha(Color::white(), 0.05f)));
+}
+
+std::string Words(std::string_view term, std::string_view english) {
+    std::optional<std::string> text = Localization::Find(term, Localization::CurrentLanguage());
+    if (!text) text = Localization::Find(term, Localization::FALLBACK_LANGUAGE);
+    return text ? std::move(*text) : std::string(english);
 }
 
 void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box,

@@ -2,6 +2,7 @@
 // The drawing vocabulary shared by the game's sprite recipes: the palette, a frame that maps a
 // unit square onto the image, glossy balls and badges, buttons and outlined lettering.
 #include <string>
+#include <string_view>
 
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SpritePainter.h"
@@ -41,6 +42,9 @@ struct LetteringStyle {
     FontFace font = FontFace::Bold;
     bool gloss = true;
 };
+// The words of `term` in the thread's language, else in English, else `english` (no tables loaded).
+// A recipe that paints them is registered with `words` set.
+std::string Words(std::string_view term, std::string_view english);
 // Text fitted into `box` and centred; nothing without fonts.
 void Lettering(SpritePainter& p, FontLibrary* fonts, const std::string& text, Rect box,
                const LetteringStyle& style);

@@ -64,7 +64,7 @@ void FreeMarking(SpritePainter& p, const SpritePaintContext& c) {
         Paint::Linear(f.P(0.4f, 0.4f), f.P(0.7f, 0.7f), Color::FromRgb(0xFFF176), Color::FromRgb(0xFBC02D)));
     p.Fill(shapes::Capsule(f.P(0.73f, 0.39f), f.P(0.8f, 0.32f), f.L(0.075f)), INK);
     p.Fill(shapes::Capsule(f.P(0.73f, 0.39f), f.P(0.8f, 0.32f), f.L(0.055f)), Color::FromRgb(0x8E24AA));
-    Lettering(p, c.fonts, "FREE", f.R(0.17f, 0.15f, 0.5f, 0.2f),
+    Lettering(p, c.fonts, Words("Sprite/ItemFree", "FREE"), f.R(0.17f, 0.15f, 0.5f, 0.2f),
               Label(Color::white(), Color::FromRgb(0xFFE0F0)));
 }
 
@@ -181,7 +181,7 @@ void LockTime(SpritePainter& p, const SpritePaintContext& c) {
 void RegisterItemSprites(SpriteRegistry& registry) {
     const Vector2 size{140, 140};
     registry.Register("Ui/Item/Item_AddTime", {size, AddTime});
-    registry.Register("Ui/Item/Item_FreeMarking", {size, FreeMarking});
+    registry.Register("Ui/Item/Item_FreeMarking", {size, FreeMarking, true});  // "FREE" in its words
     registry.Register("Ui/Item/Item_GoldenBall", {size, GoldenBall});
     registry.Register("Ui/Item/Item_BallBooster", {size, BallBooster});
     registry.Register("Ui/Item/Item_Wind", {size, Wind});

@@ -1,5 +1,7 @@
 // Sprites that are mostly words: the speed-bonus texts, the bingo count digits, banners of the
-// play screen, the tutorial titles and the title logo.
+// play screen, the tutorial titles and the title logo. The words are the term tables' ("Sprite/"
+// terms) in the thread's language; the English here stands in when no table is loaded.
+#include <functional>
 #include <string>
 
 #include "platform/render/SpriteArt.h"
@@ -12,29 +14,35 @@ using namespace art;
 
 struct Word {
     const char* path;
-    const char* text;
+    const char* term;
+    const char* text;  // when no term table is loaded
     Vector2 size;
     unsigned top, bottom, outline;
 };
 
 // The speed texts and banners: bold words with a gradient, a thick outline and a shadow.
 constexpr Word WORDS[] = {
-    {"Ui/Game/text_01_good", "GOOD!", {300, 110}, 0xE6FFB3, 0x5CC21C, 0x1F4A0A},
-    {"Ui/Game/text_02_cool", "COOL!", {300, 110}, 0xD6F4FF, 0x2E9BFF, 0x0D2F66},
-    {"Ui/Game/text_03_fast", "FAST!", {300, 110}, 0xFFF3B0, 0xFF8A00, 0x5A2300},
-    {"Ui/Game/text_04_awesome", "AWESOME!", {440, 110}, 0xFFE0F7, 0xE0309A, 0x4A0638},
-    {"Ui/Game/text_bingo", "BINGO!", {480, 150}, 0xFFF8C4, 0xFF9E00, 0x6B1A00},
-    {"Ui/Game/text_no_bingo", "NO BINGO", {440, 110}, 0xECEFF1, 0x90A4AE, 0x263238},
-    {"Ui/Game/text_coverall", "COVER ALL!", {600, 150}, 0xFFF59D, 0xFF6F00, 0x4E1500},
-    {"Ui/Game/text_start", "START!", {520, 170}, 0xFFFDE7, 0xFFC400, 0x7A2E00},
-    {"Ui/Game/text_time_up", "TIME UP!", {560, 160}, 0xFFEBEE, 0xFF3D3D, 0x4A0000},
-    {"Ui/Game/text_fever", "FEVER!", {440, 140}, 0xFFF9C4, 0xFF5722, 0x5D0B00},
-    {"Ui/Game/text_lucky", "LUCKY!", {400, 130}, 0xF1FFD6, 0x3FBF3F, 0x0F3D12},
-    {"Ui/Game/text_oops", "OOPS!", {300, 110}, 0xF3E5F5, 0x9C27B0, 0x2A0A33},
+    {"Ui/Game/text_01_good", "Sprite/Good", "GOOD!", {300, 110}, 0xE6FFB3, 0x5CC21C, 0x1F4A0A},
+    {"Ui/Game/text_02_cool", "Sprite/Cool", "COOL!", {300, 110}, 0xD6F4FF, 0x2E9BFF, 0x0D2F66},
+    {"Ui/Game/text_03_fast", "Sprite/Fast", "FAST!", {300, 110}, 0xFFF3B0, 0xFF8A00, 0x5A2300},
+    {"Ui/Game/text_04_awesome", "Sprite/Awesome", "AWESOME!", {440, 110}, 0xFFE0F7, 0xE0309A, 0x4A0638},
+    {"Ui/Game/text_bingo", "Sprite/Bingo", "BINGO!", {480, 150}, 0xFFF8C4, 0xFF9E00, 0x6B1A00},
+    {"Ui/Game/text_no_bingo", "Sprite/NoBingo", "NO BINGO", {440, 110}, 0xECEFF1, 0x90A4AE, 0x263238},
+    {"Ui/Game/text_coverall", "Sprite/CoverAll", "COVER ALL!", {600, 150}, 0xFFF59D, 0xFF6F00, 0x4E1500},
+    {"Ui/Game/text_start", "Sprite/Start", "START!", {520, 170}, 0xFFFDE7, 0xFFC400, 0x7A2E00},
+    {"Ui/Game/text_time_up", "Sprite/TimeUp", "TIME UP!", {560, 160}, 0xFFEBEE, 0xFF3D3D, 0x4A0000},
+    {"Ui/Game/text_fever", "Sprite/Fever", "FEVER!", {440, 140}, 0xFFF9C4, 0xFF5722, 0x5D0B00},
+    {"Ui/Game/text_lucky", "Sprite/Lucky", "LUCKY!", {400, 130}, 0xF1FFD6, 0x3FBF3F, 0x0F3D12},
+    {"Ui/Game/text_oops", "Sprite/Oops", "OOPS!", {300, 110}, 0xF3E5F5, 0x9C27B0, 0x2A0A33},
 };
 
 constexpr const char* TUTORIAL_TITLES[] = {"HOW TO PLAY", "DAUB THE NUMBERS", "CALL BINGO!",
                                            "BOOSTS",      "MORE BOOSTS",      "YOUR SCORE"};
+
+// A recipe that paints words of the current language.
+SpriteRecipe WithWords(Vector2 size, std::function<void(SpritePainter&, const SpritePaintContext&)> paint) {
+    return {size, std::move(paint), true};
+}
 
 LetteringStyle Style(unsigned top, unsigned bottom, unsigned outline) {
     LetteringStyle s;
@@ -81,7 +89,7 @@ void BingoButton(SpritePainter& p, const SpritePaintContext& c) {
     const float w = static_cast<float>(c.width), h = static_cast<float>(c.height);
     const Rect box{w * 0.03f, h * 0.04f, w * 0.94f, h * 0.9f};
     ButtonBody(p, box, box.height * 0.45f, Color::FromRgb(0xFF6A1A));
-    Lettering(p, c.fonts, "BINGO!",
+    Lettering(p, c.fonts, Words("Sprite/BingoButton", "BINGO!"),
               {box.x + box.width * 0.12f, box.y + box.height * 0.12f, box.width * 0.76f, box.height * 0.62f},
               Style(0xFFFFFF, 0xFFF0A0, 0x6B1A00));
 }
@@ -94,20 +102,21 @@ void Logo(SpritePainter& p, const SpritePaintContext& c) {
         GlossyBall(p, {x, y}, h * 0.13f, LetterColor(k));
         Highlight(p, {x - h * 0.03f, y - h * 0.06f}, {h * 0.06f, h * 0.025f}, 0.8f);
     }
-    Lettering(p, c.fonts, "BINGO", {w * 0.04f, h * 0.34f, w * 0.92f, h * 0.5f},
+    Lettering(p, c.fonts, Words("Sprite/LogoTitle", "BINGO"), {w * 0.04f, h * 0.34f, w * 0.92f, h * 0.5f},
               Style(0xFFFBE0, 0xFFB000, 0x4A1466));
-    Lettering(p, c.fonts, "TOURNAMENT", {w * 0.2f, h * 0.82f, w * 0.6f, h * 0.16f},
-              Style(0xFFFFFF, 0xD7C4FF, 0x2A0E4A));
+    Lettering(p, c.fonts, Words("Sprite/LogoSubtitle", "TOURNAMENT"),
+              {w * 0.2f, h * 0.82f, w * 0.6f, h * 0.16f}, Style(0xFFFFFF, 0xD7C4FF, 0x2A0E4A));
 }
 
 }  // namespace
 
 void RegisterLetteringSprites(SpriteRegistry& registry) {
     for (const Word& word : WORDS) {
-        registry.Register(word.path, {word.size, [word](SpritePainter& p, const SpritePaintContext& c) {
-                                          Lettering(p, c.fonts, word.text, Inset(c, 0.08f),
-                                                    Style(word.top, word.bottom, word.outline));
-                                      }});
+        registry.Register(word.path,
+                          WithWords(word.size, [word](SpritePainter& p, const SpritePaintContext& c) {
+                              Lettering(p, c.fonts, Words(word.term, word.text), Inset(c, 0.08f),
+                                        Style(word.top, word.bottom, word.outline));
+                          }));
     }
     for (int digit = 0; digit < 10; ++digit) {
         registry.Register("Ui/Game/bingo_num_" + std::to_string(digit),
@@ -117,13 +126,15 @@ void RegisterLetteringSprites(SpriteRegistry& registry) {
                            }});
     }
     for (int step = 0; step < 6; ++step) {
+        const std::string term = "Sprite/TutorialTitle" + std::to_string(step);
         const std::string title = TUTORIAL_TITLES[step];
-        registry.Register(
-            "Ui/Tutorial/tutorial_title_" + std::to_string(step),
-            {{640, 130}, [title](SpritePainter& p, const SpritePaintContext& c) { Ribbon(p, c, title); }});
+        registry.Register("Ui/Tutorial/tutorial_title_" + std::to_string(step),
+                          WithWords({640, 130}, [term, title](SpritePainter& p, const SpritePaintContext& c) {
+                              Ribbon(p, c, Words(term, title));
+                          }));
     }
-    registry.Register("Ui/Game/btn_bingo", {{360, 140}, BingoButton});
-    registry.Register("Ui/Title/logo", {{820, 420}, Logo});
+    registry.Register("Ui/Game/btn_bingo", WithWords({360, 140}, BingoButton));
+    registry.Register("Ui/Title/logo", WithWords({820, 420}, Logo));
 }
 
 }  // namespace platform::render

@@ -98,6 +98,11 @@ PixelImage SpriteRegistry::Paint(const std::string& path, int width, int height,
     return painter.ToImage();
 }
 
+bool SpriteRegistry::HasWords(const std::string& path) const {
+    const auto it = _recipes.find(path);
+    return it != _recipes.end() && it->second.words;
+}
+
 std::vector<std::string> SpriteRegistry::RecipePaths() const {
     std::vector<std::string> paths;
     for (const auto& [path, recipe] : _recipes) paths.push_back(path);

@@ -28,6 +28,8 @@ struct SpritePaintContext {
 struct SpriteRecipe {
     Vector2 naturalSize;  // units of the 1080 x 1920 reference canvas
     std::function<void(SpritePainter&, const SpritePaintContext&)> paint;
+    // Paints words of the current language (art::Words): painted again when the language changes.
+    bool words = false;
 };
 
 enum class SpriteSource { Png, Recipe, Placeholder };
@@ -48,6 +50,8 @@ public:
     Vector2 NaturalSize(const std::string& path);
     // A procedural sprite (or placeholder) painted at the given pixel size, or the PNG as it is.
     PixelImage Paint(const std::string& path, int width, int height, float unit);
+    // Whether the recipe of `path` paints words of the current language.
+    bool HasWords(const std::string& path) const;
 
     std::vector<std::string> RecipePaths() const;
     const std::filesystem::path& AssetRoot() const { return _assetRoot; }

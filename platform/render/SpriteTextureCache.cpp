@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/localization/Localization.h"
+
 namespace platform::render {
 
 float SnapScale(float scale) {
@@ -16,6 +18,25 @@ SpriteTextureCache::SpriteTextureCache(SpriteRegistry& registry, Renderer& rende
 
 SpriteTextureCache::~SpriteTextureCache() {
     for (auto& [key, entry] : _entries) _renderer.DestroyTexture(entry.sprite.texture);
+}
+
+void SpriteTextureCache::BeginFrame() {
+    ++_frame;
+    std::string language = Localization::CurrentLanguage();
+    if (language == _language) return;
+    _language = std::move(language);
+    for (auto it = _entries.begin(); it != _entries.end();) {
+        auto next = std::next(it);
+        if (it->second.words) Drop(it);
+        it = next;
+    }
+}
+
+void SpriteTextureCache::Drop(std::map<Key, Entry>::iterator it) {
+    _pixels -= static_cast<long>(it->second.sprite.width) * it->second.sprite.height;
+    _renderer.DestroyTexture(it->second.sprite.texture);
+    _recent.erase(it->second.order);
+    _entries.erase(it);
 }
 
 SpriteTexture SpriteTextureCache::Get(const std::string& path, int width, int height, float unit) {
@@ -32,7 +53,7 @@ SpriteTexture SpriteTextureCache::Get(const std::string& path, int width, int he
     ++_painted;
     SpriteTexture sprite{_renderer.CreateTexture(image), image.Width(), image.Height()};
     _recent.push_front(key);
-    _entries.emplace(key, Entry{sprite, _frame, _recent.begin()});
+    _entries.emplace(key, Entry{sprite, _frame, _recent.begin(), !png && _registry.HasWords(path)});
     _pixels += static_cast<long>(sprite.width) * sprite.height;
     Evict();
     return sprite;
@@ -42,10 +63,7 @@ void SpriteTextureCache::Evict() {
     while (_pixels > _budget && !_recent.empty()) {
         auto it = _entries.find(_recent.back());
         if (it->second.lastFrame == _frame) return;  // everything older is in use this frame
-        _pixels -= static_cast<long>(it->second.sprite.width) * it->second.sprite.height;
-        _renderer.DestroyTexture(it->second.sprite.texture);
-        _recent.pop_back();
-        _entries.erase(it);
+        Drop(it);
     }
 }
 

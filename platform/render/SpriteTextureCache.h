@@ -1,6 +1,7 @@
 #pragma once
 // Textures of sprites for one renderer, made once per path and pixel size (PNGs once per path).
 // When the pixels held pass the budget, the least recently drawn go, never one drawn this frame.
+// Sprites with words go when the thread's language changes, to be painted in the new one.
 #include <list>
 #include <map>
 #include <string>
@@ -24,8 +25,8 @@ public:
     SpriteTextureCache(const SpriteTextureCache&) = delete;
     SpriteTextureCache& operator=(const SpriteTextureCache&) = delete;
 
-    // Marks the start of a frame for the eviction rule.
-    void BeginFrame() { ++_frame; }
+    // Marks the start of a frame for the eviction rule; drops the words of a language left.
+    void BeginFrame();
     // `unit` is pixels per canvas unit, for recipes whose corners keep their size when stretched.
     SpriteTexture Get(const std::string& path, int width, int height, float unit);
 
@@ -40,8 +41,10 @@ private:
         SpriteTexture sprite;
         long lastFrame = 0;
         std::list<Key>::iterator order;
+        bool words = false;
     };
     void Evict();
+    void Drop(std::map<Key, Entry>::iterator it);
 
     SpriteRegistry& _registry;
     Renderer& _renderer;
@@ -51,6 +54,7 @@ private:
     long _painted = 0;
     std::map<Key, Entry> _entries;
     std::list<Key> _recent;  // most recent first
+    std::string _language;   // of the sprites with words held
 };
 
 // A node's scale snapped to steps of 2^(1/24) (about 3 %), 1 kept exact, so that a sprite or a

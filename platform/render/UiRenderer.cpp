@@ -332,10 +332,19 @@ bool UiRenderer::ImageTexture(const DrawItem& item, const Image& image, TextureI
 bool UiRenderer::RawImageTexture(const DrawItem& item, const RawImage& raw, TextureId& texture) {
     if (raw.texture) {
         auto& entry = _rawTextures[raw.texture.get()];
-        if (entry.texture == NO_TEXTURE || entry.source.expired() || entry.version != raw.texture->version) {
+        const Texture2D& source = *raw.texture;
+        const bool same = entry.texture != NO_TEXTURE && !entry.source.expired();
+        if (same && entry.version != source.version && entry.width == source.width &&
+            entry.height == source.height) {
+            // A video's next picture: into the texture it has, not a new one every frame.
+            _renderer.UpdateTexture(entry.texture, FromTexture2D(source));
+            entry.version = source.version;
+        } else if (!same || entry.version != source.version) {
             if (entry.texture != NO_TEXTURE) _renderer.DestroyTexture(entry.texture);
-            if (raw.texture->width <= 0 || raw.texture->height <= 0) return false;
-            entry = {raw.texture, raw.texture->version, _renderer.CreateTexture(FromTexture2D(*raw.texture))};
+            entry = {};
+            if (source.width <= 0 || source.height <= 0) return false;
+            entry = {raw.texture, source.version, _renderer.CreateTexture(FromTexture2D(source)),
+                     source.width, source.height};
         }
         texture = entry.texture;
         return true;

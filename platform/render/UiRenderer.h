@@ -102,6 +102,7 @@ private:
         std::weak_ptr<const Texture2D> source;
         int version = 0;
         TextureId texture = NO_TEXTURE;
+        int width = 0, height = 0;
     };
 
     // Fills _frame with the draw list's triangles.

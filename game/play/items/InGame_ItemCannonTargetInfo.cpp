@@ -100,5 +100,6 @@ void InGame_ItemCannonTargetInfo::OnBtnFire() {
             if (auto* effect = node->GetComponent<Effect_CannonFire>()) effect->Play(*pool);
         }
     }
+    _lastShot = cell;
     _inGameUi->Core().FireCannon(cell);
 }

@@ -41,6 +41,8 @@ public:
     platform::Vector2 MarkerScreenPoint() const;
     // The cell (card, list index) whose hit area is first under a screen point, if any.
     std::optional<std::pair<int32_t, int32_t>> HitTest(platform::Vector2 screenPoint) const;
+    // The cell the last shot hit, if any.
+    const std::optional<std::pair<int32_t, int32_t>>& GetLastShot() const { return _lastShot; }
 
 private:
     void MoveToNext();
@@ -50,5 +52,6 @@ private:
     std::vector<int32_t> targetIndexList;
     size_t moveTargetIndex = 0;
     std::map<const platform::Node*, std::pair<int32_t, int32_t>> _cellOfHitArea;
+    std::optional<std::pair<int32_t, int32_t>> _lastShot;
     uint64_t _opening = 0;  // bumped by every opening, so a glide of an earlier one starts nothing
 };

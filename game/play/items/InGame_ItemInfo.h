@@ -134,6 +134,10 @@ private:
     void ShowCount(const Panel& panel, int32_t left, int32_t granted);
     void OpenPanel(const Panel& panel, int32_t left, int32_t granted, const InGame_SelectTimer* timer);
     void ClosePanel(const Panel& panel);
+    // Each cell a pick hit shows its share over it (the score's own pop-up shows the sum).
+    void ShowPickScores();
+    void ShowPickScoreOf(int32_t number);
+    void ShowCellScore(int32_t card, int32_t listIndex);
 
     InGame_Ui* _inGameUi = nullptr;
     Parts _parts;

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
+#include "game/play/InGame_BingoCardNumberView.h"
+#include "game/play/InGame_BingoCardView.h"
+#include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/items/InGame_ItemCannonTargetInfo.h"
 #include "game/play/items/InGame_ItemGoldenBallInfo.h"
@@ -12,6 +15,7 @@
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/ItemGoldenBallPopupController.h"
 #include "game/play/items/ItemJokerPopupController.h"
+#include "game/rules/TQ_Score.h"
 #include "game/services/feedback/AudioHelper.h"
 #include "game/services/navigation/NavigationHelper.h"
 #include "platform/core/Cancellation.h"
@@ -144,6 +148,41 @@ void InGame_ItemInfo::OnJokerDecoy(int32_t number) {
 
 void InGame_ItemInfo::OnPickScored(bool lucky) {
     Helper::AudioHelper::Play(lucky ? Helper::Fx::luck : Helper::Fx::bingo_ball);
+    ShowPickScores();
+}
+
+// The core reports a pick's score before its selection closes, so the state still names the pick.
+void InGame_ItemInfo::ShowPickScores() {
+    if (_inGameUi == nullptr) return;
+    const InGame_Items& state = State();
+    if (state.goldenBallCount > 0) {
+        for (int32_t number : state.goldenBallPicks) ShowPickScoreOf(number);
+    } else if (state.isJokerUsing) {
+        ShowPickScoreOf(state.jokerPick);
+    } else if (state.cannonCount > 0 && _parts.cannonTarget != nullptr) {
+        if (const auto shot = _parts.cannonTarget->GetLastShot()) ShowCellScore(shot->first, shot->second);
+    }
+}
+
+// A number marks the first cell holding it on every active card, as the core's hit does.
+void InGame_ItemInfo::ShowPickScoreOf(int32_t number) {
+    InGame_BingoCardInfo& cards = _inGameUi->bingoCardInfo;
+    for (int32_t c = 0; c < InGame_BingoCardInfo::CARD_COUNT; ++c) {
+        if (!cards.IsActiveCard(c)) continue;
+        if (const InGame_BingoCardNumber* cell = cards.bingoCards[static_cast<size_t>(c)].FindCell(number))
+            ShowCellScore(c, cell->GetListIndex());
+    }
+}
+
+void InGame_ItemInfo::ShowCellScore(int32_t card, int32_t listIndex) {
+    const InGame_Ui::Parts& parts = _inGameUi->GetParts();
+    InGame_BingoCardView* view = parts.cardViews[static_cast<size_t>(card)];
+    if (parts.effects == nullptr || view == nullptr) return;
+    InGame_BingoCardNumberView* cellView = view->GetParts().cells[static_cast<size_t>(listIndex)];
+    if (cellView == nullptr) return;
+    const bool luck =
+        _inGameUi->bingoCardInfo.bingoCards[static_cast<size_t>(card)].GetCell(listIndex).IsLuck();
+    parts.effects->SpawnCellScore(cellView->GetNode(), TQ_Score::ComputePickPoints(1, luck ? 1 : 0).score);
 }
 
 // ---- Driver queries ----

@@ -1,13 +1,17 @@
 #include "game/play/items/InGame_ItemJokerInfo.h"
 
 #include "game/core/InGame_MatchCore.h"
+#include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_Ui.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/InGame_ItemInfo.h"
 #include "game/play/items/InGame_ItemTimeInfo.h"
 #include "game/play/items/ItemJokerPopupController.h"
 #include "game/services/feedback/AudioHelper.h"
+#include "game/services/feedback/LocalizeHelper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 void InGame_ItemJokerBall::Init(InGame_ItemJokerInfo& info) {
     const bool linked = _info != nullptr;
@@ -17,6 +21,11 @@ void InGame_ItemJokerBall::Init(InGame_ItemJokerInfo& info) {
 
 void InGame_ItemJokerBall::SetBall(int32_t number) {
     view.ShowNumber(GetNode(), number);
+    if (glow != nullptr) {
+        glow->color = GLOW_COLOR;
+        InGame_ViewKit::KillTweens(glow->GetNode());
+        glow->GetNode().Transform().localScale = {1, 1, 1};
+    }
     if (jokerAni != nullptr) {
         InGame_ViewKit::KillTweens(*jokerAni);
         jokerAni->SetActive(false);
@@ -34,6 +43,16 @@ bool InGame_ItemJokerBall::IsRevealShown() const {
     return jokerAni != nullptr && jokerAni->activeSelf();
 }
 
+void InGame_ItemJokerBall::ShowTrue() {
+    if (glow == nullptr) return;
+    glow->color = TRUE_GLOW_COLOR;
+    InGame_EffectPopups::PlayPop(glow->GetNode());
+}
+
+bool InGame_ItemJokerBall::IsTrueShown() const {
+    return glow != nullptr && glow->color == TRUE_GLOW_COLOR;
+}
+
 void InGame_ItemJokerBall::OnClick() {
     if (_info == nullptr || !view.IsPressable()) return;
     view.SetPressable(false);
@@ -48,6 +67,7 @@ void InGame_ItemJokerInfo::Init(ItemJokerPopupController& popup, InGame_ItemInfo
 
 void InGame_ItemJokerInfo::SetActiveJoker() {
     if (imageJoker != nullptr) imageJoker->SetActive(true);
+    ShowCaptions("Play_Joker", "Play_JokerHint", TITLE_COLOR);
     for (InGame_ItemJokerBall* ball : _jokerBallList)
         if (ball != nullptr) ball->GetNode().SetActive(false);
     _itemInfo->Core().OfferJoker();
@@ -77,9 +97,24 @@ void InGame_ItemJokerInfo::ShowDecoy(int32_t number) {
     Helper::AudioHelper::Play(Helper::Fx::marking_error);
     if (_popup != nullptr) _popup->ShowBtnTrans(true);
     if (imageJoker != nullptr) imageJoker->SetActive(false);
-    for (InGame_ItemJokerBall* ball : _jokerBallList)
-        if (ball != nullptr && ball->GetNumber() == number) ball->PlayReveal();
+    for (InGame_ItemJokerBall* ball : _jokerBallList) {
+        if (ball == nullptr) continue;
+        if (ball->GetNumber() == number)
+            ball->PlayReveal();
+        else
+            ball->ShowTrue();
+    }
+    ShowCaptions("Play_JokerMiss", "Play_JokerMissHint", MISS_COLOR);
+    if (textTitle != nullptr) InGame_EffectPopups::PlayPop(textTitle->GetNode());
     if (InGame_Ui* ui = _itemInfo != nullptr ? _itemInfo->GetInGameUi() : nullptr) ui->PlayThemeShake();
+}
+
+void InGame_ItemJokerInfo::ShowCaptions(const char* title, const char* hint, platform::Color titleColor) {
+    if (textTitle != nullptr) {
+        textTitle->text = Helper::LocalizeHelper::FromUI(title);
+        textTitle->color = titleColor;
+    }
+    if (textHint != nullptr) textHint->text = Helper::LocalizeHelper::FromUI(hint);
 }
 
 void InGame_ItemJokerInfo::OnEnded() {

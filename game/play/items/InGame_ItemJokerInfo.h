@@ -2,7 +2,8 @@
 // The joker's panel in its popup: two balls, one with a number still open on the cards, one with
 // a decoy that is not (RIGHT_WRONG_INDEX_FOR_JOKER, REMAIN_CARD_NUMBER_FOR_JOKER and
 // FIND_WRONG_NUMBER_FOR_JOKER streams). The pick is marked as the golden ball's; a decoy that
-// hits nothing is revealed for 1.2 seconds before the popup closes. When the selection time runs
+// hits nothing is revealed for 1.2 seconds before the popup closes: the decoy under the oops face,
+// the true ball glowing green, the title saying the pick missed. When the selection time runs
 // out with nothing picked, the phase closes with nothing marked.
 #include <array>
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include "game/play/items/InGame_ItemBallView.h"
 #include "platform/ui/Node.h"
 
+namespace platform {
+class Image;
+class Text;
+}  // namespace platform
 class InGame_ItemInfo;
 class InGame_ItemJokerInfo;
 class InGame_ItemTimeInfo;
@@ -19,14 +24,20 @@ class ItemJokerPopupController;
 
 class InGame_ItemJokerBall final : public platform::Component {
 public:
+    static constexpr platform::Color GLOW_COLOR = platform::Color::FromRgb(0xB388FF, 0.8f);
+    static constexpr platform::Color TRUE_GLOW_COLOR = platform::Color::FromRgb(0x69F0AE);
+
     InGame_ItemBallView view;
     platform::Node* jokerAni = nullptr;  // the reveal of a decoy
+    platform::Image* glow = nullptr;     // green on the true ball once a decoy is revealed
 
     void Init(InGame_ItemJokerInfo& info);
     void SetBall(int32_t number);
     int32_t GetNumber() const { return view.GetNumber(); }
     void PlayReveal();
     bool IsRevealShown() const;
+    void ShowTrue();
+    bool IsTrueShown() const;
     void OnClick();
 
 private:
@@ -36,10 +47,14 @@ private:
 class InGame_ItemJokerInfo final : public platform::Component {
 public:
     static constexpr int32_t BALL_COUNT = 2;
+    static constexpr platform::Color TITLE_COLOR = platform::Color::FromRgb(0xFFD54F);
+    static constexpr platform::Color MISS_COLOR = platform::Color::FromRgb(0xFF8A80);
 
     std::array<InGame_ItemJokerBall*, BALL_COUNT> _jokerBallList{};
     InGame_ItemTimeInfo* itemTimeInfo = nullptr;
     platform::Node* imageJoker = nullptr;
+    platform::Text* textTitle = nullptr;
+    platform::Text* textHint = nullptr;
 
     // Links the balls and the timer.
     void Init(ItemJokerPopupController& popup, InGame_ItemInfo& itemInfo);
@@ -60,6 +75,8 @@ public:
     std::vector<InGame_OfferedBall> GetOfferedBalls() const;
 
 private:
+    void ShowCaptions(const char* title, const char* hint, platform::Color titleColor);
+
     ItemJokerPopupController* _popup = nullptr;
     InGame_ItemInfo* _itemInfo = nullptr;
 };

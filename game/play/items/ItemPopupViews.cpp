@@ -130,14 +130,18 @@ platform::NodePtr ItemJokerPopupController::CreateView() {
     AddImage(joker, "Glow", "Ui/Common/glow", 150, 150, 420, 420, Color::FromRgb(0xE040FB, 0.6f));
     AddImage(joker, "Picture", "Ui/Item/Item_Joker", 150, 150, 260, 260);
     info->imageJoker = &joker;
-    AddText(frame, "Title", Helper::LocalizeHelper::FromUI("Play_Joker"), 540, 860, 700, 96, 80, GOLD);
-    AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_JokerHint"), 540, 936, 900, 54, 38);
+    info->textTitle =
+        &AddText(frame, "Title", Helper::LocalizeHelper::FromUI("Play_Joker"), 540, 860, 700, 96, 80, GOLD);
+    info->textHint =
+        &AddText(frame, "Hint", Helper::LocalizeHelper::FromUI("Play_JokerHint"), 540, 936, 900, 54, 38);
     for (int k = 0; k < InGame_ItemJokerInfo::BALL_COUNT; ++k) {
         Node& slot = Place(Child(frame, "JokerBall_" + std::to_string(k)), 540 + (k == 0 ? -200.0f : 200.0f),
                            1090, 210, 210);
-        AddImage(slot, "Glow", "Ui/Common/glow", 105, 105, 300, 300, Color::FromRgb(0xB388FF, 0.8f))
-            .raycastTarget = false;
+        platform::Image& glow =
+            AddImage(slot, "Glow", "Ui/Common/glow", 105, 105, 300, 300, InGame_ItemJokerBall::GLOW_COLOR);
+        glow.raycastTarget = false;
         auto* ball = slot.AddComponent<InGame_ItemJokerBall>();
+        ball->glow = &glow;
         ball->view.Build(slot, 210);
         platform::Image& reveal = AddImage(slot, "JokerAni", "Ui/Game/oops", 105, 105, 190, 190);
         reveal.raycastTarget = false;

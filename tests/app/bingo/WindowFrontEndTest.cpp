@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,6 +44,22 @@ TEST_F(WindowFrontEndTest, PlaysAShortMatchInAWindowToItsEnd) {
     EXPECT_NE(run.out.find("\"ok\":true"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("\"playTime\":2"), std::string::npos) << run.out;
     EXPECT_TRUE(std::filesystem::exists(folder / "playerprefs.sqlite"));
+}
+
+// Nobody presses SUBMIT: the result panel stays on screen for its whole 20-second countdown (the
+// window's game time never runs ahead of the wall clock) before the match hands control back.
+TEST_F(WindowFrontEndTest, TheResultPanelStaysForItsCountdownWhenNobodySubmits) {
+    // A first match shows the tutorial, which an idle player would never close.
+    ASSERT_EQ(
+        Shell("SDL_VIDEODRIVER=dummy " + Bingo("--match --seed 2 --bot perfect --param PlayTime=2")).status,
+        0);
+    const auto begin = std::chrono::steady_clock::now();
+    const ShellRun run =
+        Shell("SDL_VIDEODRIVER=dummy timeout 300 " + Bingo("--match --seed 2 --bot idle --param PlayTime=2"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    ASSERT_EQ(run.status, 0) << run.out;
+    EXPECT_NE(run.out.find("\"ok\":true"), std::string::npos) << run.out;
+    EXPECT_GE(seconds, 2.0 + 20.0) << "the window closed before the panel's countdown";
 }
 
 TEST_F(WindowFrontEndTest, WithoutADisplayItSaysSoAndStops) {

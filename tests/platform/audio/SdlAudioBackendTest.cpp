@@ -28,6 +28,10 @@ TEST_F(SdlAudioBackendTest, NoDeviceMeansOneLogLineAndASilentMixerThatStillWorks
     EXPECT_FALSE(backend->HasDevice());
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "Audio: no sound device (the audio driver is \"dummy\"); the game runs silent");
+    auto* silent = dynamic_cast<NullAudioBackend*>(backend.get());
+    ASSERT_NE(silent, nullptr);
+    silent->OnBusChanged("fx", 0.3f, false);
+    EXPECT_TRUE(silent->Events().empty()) << "it keeps no call: a window's whole run would pile up";
 
     double now = 0;
     auto catalogue = SoundCatalogue::Parse(R"({"buses": {"fx": {}}, "groups": {

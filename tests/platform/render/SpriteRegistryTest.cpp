@@ -4,6 +4,8 @@
 #include <set>
 
 #include "RenderTestSupport.h"
+#include "platform/core/ThreadServices.h"
+#include "platform/localization/Localization.h"
 #include "platform/render/NullRenderer.h"
 #include "platform/render/SpritePainter.h"
 #include "platform/render/SpriteTextureCache.h"
@@ -111,6 +113,40 @@ TEST(SpriteTextureCache, OneTexturePerPathAndSizeWithinTheBudget) {
     const long painted = cache.Painted();
     cache.Get("Ui/Common/circle", 100, 100, 1);
     EXPECT_EQ(cache.Painted(), painted + 1) << "the least recently drawn went first";
+}
+
+// Words painted into sprites come from the term tables in the thread's language; a texture of
+// another language is not reused, while sprites without words stay.
+TEST(SpriteTextureCache, SpritesWithWordsArePaintedAgainInTheNewLanguage) {
+    using platform::Localization;
+    using platform::ParseTermTable;
+    Localization::AddTable(
+        ParseTermTable("Term\tEnglish\nSprite/Start\tSTART!\nSprite/Fever\tFEVER!\n", "en", "en.tsv").table);
+    Localization::AddTable(ParseTermTable("Term\tKorean\nSprite/Start\t시작!\n", "ko", "ko.tsv").table);
+    SpriteRegistry registry(&SharedFonts(), {});
+    EXPECT_TRUE(registry.HasWords("Ui/Game/text_start"));
+    EXPECT_FALSE(registry.HasWords("Ui/Common/circle"));
+    const PixelImage english = registry.Paint("Ui/Game/text_start", 260, 85, 0.5f);
+    const PixelImage fever = registry.Paint("Ui/Game/text_fever", 220, 70, 0.5f);
+
+    NullRenderer renderer;
+    SpriteTextureCache cache(registry, renderer);
+    cache.BeginFrame();
+    const TextureId start = cache.Get("Ui/Game/text_start", 260, 85, 0.5f).texture;
+    const TextureId circle = cache.Get("Ui/Common/circle", 50, 50, 1).texture;
+    ASSERT_TRUE(Localization::SetCurrentLanguage("Korean"));
+    EXPECT_NE(registry.Paint("Ui/Game/text_start", 260, 85, 0.5f), english);
+    EXPECT_EQ(registry.Paint("Ui/Game/text_fever", 220, 70, 0.5f), fever)
+        << "no Korean text: the English one";
+    cache.BeginFrame();
+    const long painted = cache.Painted();
+    EXPECT_EQ(cache.Get("Ui/Common/circle", 50, 50, 1).texture, circle);
+    EXPECT_NE(cache.Get("Ui/Game/text_start", 260, 85, 0.5f).texture, start);
+    EXPECT_EQ(cache.Painted(), painted + 1);
+    EXPECT_EQ(renderer.Stats().texturesAlive, cache.Count());
+    ASSERT_TRUE(Localization::SetCurrentLanguage("English"));
+    EXPECT_EQ(registry.Paint("Ui/Game/text_start", 260, 85, 0.5f), english);
+    platform::ThreadServices::ResetAll();
 }
 
 TEST(DilateAlpha, EqualsTheMaximumUnderEveryPointOfTheDisc) {

@@ -189,11 +189,24 @@ TEST_F(UiRendererTest, RawImageShowsItsTextureRightWayUpAndFollowsItsVersion) {
     EXPECT_TRUE(IsColor(At(frame, 100, 20), 255, 0, 0));
     EXPECT_TRUE(IsColor(At(frame, 100, 180), 0, 0, 255));
 
+    // A new picture of the same size (a video's next frame) goes into the same texture.
+    const long created = renderer.Stats().texturesCreated;
     texture->SetPixel(0, 1, Color{0, 1, 0, 1});
     texture->SetPixel(1, 1, Color{0, 1, 0, 1});
     ++texture->version;
     frame = Render();
     EXPECT_TRUE(IsColor(At(frame, 100, 180), 0, 255, 0));
+    EXPECT_EQ(renderer.Stats().texturesCreated, created);
+    const long alive = renderer.Stats().texturesAlive;
+    // Another size needs a texture of its own, in place of the old one.
+    *texture = Texture2D(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, Color{1, 1, 0, 1});
+    texture->version = 7;
+    frame = Render();
+    EXPECT_TRUE(IsColor(At(frame, 100, 100), 255, 255, 0));
+    EXPECT_EQ(renderer.Stats().texturesCreated, created + 1);
+    EXPECT_EQ(renderer.Stats().texturesAlive, alive);
 }
 
 TEST_F(UiRendererTest, UnknownSpriteDrawsTheCheckerAndWarnsOnce) {

@@ -2,14 +2,20 @@
 #include <algorithm>
 #include <set>
 
+#include "game/play/InGame_BingoCardNumberView.h"
+#include "game/play/InGame_BingoCardView.h"
+#include "game/play/InGame_EffectPopups.h"
 #include "game/play/InGame_ViewKit.h"
 #include "game/play/items/InGame_ItemCannonTargetInfo.h"
 #include "game/play/items/InGame_ItemGoldenBallInfo.h"
 #include "game/play/items/InGame_ItemJokerInfo.h"
 #include "game/play/items/ItemGoldenBallPopupController.h"
 #include "game/play/items/ItemJokerPopupController.h"
+#include "game/services/feedback/LocalizeHelper.h"
 #include "game/services/navigation/NavigationHelper.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "tests/game/play/items/ItemTestSupport.h"
 
 namespace {
@@ -33,6 +39,34 @@ protected:
     }
     bool OnAnyCard(int32_t number) {
         return Card(0).FindCell(number) != nullptr || Card(1).FindCell(number) != nullptr;
+    }
+    // The texts of the pick scores now rising from over the cell (card, list index): straight up
+    // from its centre.
+    std::vector<std::string> CellScoresOver(int32_t card, int32_t index) {
+        const platform::Vector2 cell = Game()
+                                           .GetParts()
+                                           .cardViews[static_cast<size_t>(card)]
+                                           ->GetParts()
+                                           .cells[static_cast<size_t>(index)]
+                                           ->GetNode()
+                                           .Transform()
+                                           .position();
+        std::vector<std::string> out;
+        const platform::Node* layer = Game().GetParts().effects->GetParts().cellScoreLayer;
+        for (const platform::NodePtr& popup : layer->Children()) {
+            const platform::Vector2 at = popup->Transform().position();
+            if (popup->activeSelf() && std::abs(at.x - cell.x) < 1 && at.y >= cell.y - 1 &&
+                at.y < cell.y + 80)
+                out.push_back(popup->FindChild("Text")->GetComponent<platform::Text>()->text);
+        }
+        return out;
+    }
+    size_t CellScoresShown() {
+        size_t shown = 0;
+        for (const platform::NodePtr& popup :
+             Game().GetParts().effects->GetParts().cellScoreLayer->Children())
+            shown += popup->activeSelf() ? 1 : 0;
+        return shown;
     }
     // Waits until the selection is over and its popup gone.
     void WaitClosed(long frames = 60) {
@@ -121,7 +155,10 @@ TEST_P(GoldenBallOnBothCards, ANumberOnBothCardsMarksBothCellsAndScoresTheirSum)
         EXPECT_EQ(mark.number, number);
         EXPECT_EQ(mark.points, shares[k].first ? 1000 : 100);
         EXPECT_EQ(mark.score, score + c.score);
+        EXPECT_EQ(CellScoresOver(static_cast<int32_t>(k), shares[k].second),
+                  (std::vector<std::string>{shares[k].first ? "+1,000" : "+100"}));
     }
+    EXPECT_EQ(CellScoresShown(), 2u);
     // Every cell is marked now: the items left are switched off.
     EXPECT_TRUE(Game().Core().isPlayTimeFlow);
 }
@@ -211,14 +248,57 @@ TEST_F(TargetedItemTest, AJokerDecoyOffTheCardsIsRevealedForAMomentAndScoresNoth
     EXPECT_TRUE(popup.btnTrans->activeSelf());
     EXPECT_FALSE(joker.imageJoker->activeSelf());
     const auto& balls = joker._jokerBallList;
-    EXPECT_TRUE((balls[0]->GetNumber() == decoy ? balls[0] : balls[1])->IsRevealShown());
+    InGame_ItemJokerBall& decoyBall = *(balls[0]->GetNumber() == decoy ? balls[0] : balls[1]);
+    InGame_ItemJokerBall& trueBall = *(balls[0]->GetNumber() == decoy ? balls[1] : balls[0]);
+    EXPECT_TRUE(decoyBall.IsRevealShown());
+    EXPECT_FALSE(decoyBall.IsTrueShown());
+    EXPECT_TRUE(trueBall.IsTrueShown());
+    EXPECT_FALSE(trueBall.IsRevealShown());
+    EXPECT_EQ(joker.textTitle->text, Helper::LocalizeHelper::FromUI("Play_JokerMiss"));
+    EXPECT_EQ(joker.textHint->text, Helper::LocalizeHelper::FromUI("Play_JokerMissHint"));
+    EXPECT_EQ(CellScoresShown(), 0u);
     EXPECT_TRUE(Items().IsItemUsing());
     StepSeconds(1.0);
     EXPECT_TRUE(Items().IsItemUsing());
     WaitClosed(30);
     EXPECT_EQ(Data().playScore, score);
     EXPECT_EQ(Card(0).GetMarkingCount(), marked);
+    // The next joker opens as the first did: the miss does not stay on its popup.
+    ASSERT_FALSE(OpenPopupItem(eItemType::Item_Joker).empty());
+    InGame_ItemJokerInfo& next = *JokerPopup()->jokerInfo;
+    EXPECT_EQ(next.textTitle->text, Helper::LocalizeHelper::FromUI("Play_Joker"));
+    EXPECT_EQ(next.textHint->text, Helper::LocalizeHelper::FromUI("Play_JokerHint"));
+    for (const InGame_ItemJokerBall* ball : next._jokerBallList) {
+        EXPECT_FALSE(ball->IsTrueShown());
+        EXPECT_FALSE(ball->IsRevealShown());
+    }
 }
+
+class JokerTruePick : public TargetedItemTest, public ::testing::WithParamInterface<bool> {};
+
+// The popup closes at once; what the pick scored rises over the cell it marked.
+TEST_P(JokerTruePick, ClosesAtOnceAndShowsItsPointsOverTheCellItMarked) {
+    const bool luck = GetParam();
+    StartPlay();
+    const int32_t index = 7;
+    const int32_t number = Card(0).GetCell(index).GetNumber();
+    SetLuck(0, index, luck);
+    MarkAllBut({number});
+    ASSERT_FALSE(OpenPopupItem(eItemType::Item_Joker).empty());
+    const int32_t score = Data().playScore;
+    for (const auto& ball : Items().GetOfferedBalls())
+        if (ball.number == number) TapNode(*ball.node);
+    EXPECT_TRUE(Card(0).GetCell(index).CheckMarked());
+    EXPECT_EQ(Data().playScore, score + (luck ? 1000 : 100));
+    EXPECT_FALSE(Items().IsJokerUsing());
+    EXPECT_EQ(CellScoresOver(0, index), (std::vector<std::string>{luck ? "+1,000" : "+100"}));
+    EXPECT_EQ(CellScoresShown(), 1u);
+    // Gone with its animation, back to the pool.
+    StepSeconds(InGame_EffectPopups::POPUP_TIME + 0.1);
+    EXPECT_EQ(CellScoresShown(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlainAndLuckCell, JokerTruePick, ::testing::Bool());
 
 TEST_F(TargetedItemTest, WhenTheJokerTimerRunsOutWithNothingPickedThePhaseClosesWithNothingMarked) {
     StartPlay();
@@ -309,7 +389,10 @@ TEST_P(CannonShot, AShotIsSpentWhereverItLandsAndMarksOnlyAnOpenCell) {
         EXPECT_TRUE(Card(0).GetCell(openIndex).IsStarShown());
         EXPECT_EQ(recorder.marks[0].kind, InGame_MarkKind::Cannon);
         EXPECT_EQ(recorder.marks[0].points, c.points);
+        EXPECT_EQ(CellScoresOver(0, openIndex),
+                  (std::vector<std::string>{c.points == 1000 ? "+1,000" : "+100"}));
     }
+    EXPECT_EQ(CellScoresShown(), c.marks ? 1u : 0u);
     // One shot, spent: the cannon closes and play resumes.
     EXPECT_EQ(Items().GetCannonCount(), 0);
     EXPECT_FALSE(cannon.IsShown());
