@@ -59,10 +59,6 @@ void CoreBotScreen::OnBall(int32_t number) {
         _called[static_cast<size_t>(number)] = true;
 }
 
-uint64_t CoreBotScreen::Version() const {
-    return _core.ViewVersion() + _markerMoves;
-}
-
 void CoreBotScreen::Fresh() const {
     if (_refreshed != _core.ViewVersion()) Refresh();
 }
@@ -77,11 +73,6 @@ double CoreBotScreen::RealTime() const {
 
 eInGameStatus CoreBotScreen::Status() const {
     return _core.GetStatus();
-}
-
-float CoreBotScreen::RemainTime() const {
-    // The core's match data once it is set up (the same thread's data, without the look-up).
-    return (_core.data != nullptr ? *_core.data : TQ_DataManager::Instance()).remainTime;
 }
 
 // The game view's content takes touches from the numbers' showing to the result.
@@ -261,8 +252,7 @@ void CoreBotScreen::OnSelectionClosed(InGame_ItemSelection selection) {
     ++_markerMoves;
 }
 
-void CoreBotScreen::StepMarker() {
-    if (!_markerShown) return;
+void CoreBotScreen::GlideMarker() {
     ++_markerMoves;
     _glideElapsed += _time.deltaTime;
     if (_glideElapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;

@@ -16,9 +16,10 @@
 
 #include "game/bots/BotView.h"
 #include "game/core/InGame_Items.h"
+#include "game/core/InGame_MatchCore.h"
+#include "game/rules/TQ_DataManager.h"
 #include "platform/core/Time.h"
 
-class InGame_MatchCore;
 namespace platform {
 class MainLoop;
 }
@@ -52,7 +53,9 @@ public:
     void DispatchInput();
     // The frame's animation: the cannon marker's glide. Its owner calls it first in the frame's
     // animation phase.
-    void StepMarker();
+    void StepMarker() {
+        if (_markerShown) GlideMarker();
+    }
     // The cards as they show now, read when the bot first looks after the core's view version
     // moved (its taps change nothing before the next frame).
     void Refresh() const;
@@ -60,11 +63,14 @@ public:
     // ---- BotView ----
     long Frame() const override;
     // The core's view version and the marker's moves.
-    uint64_t Version() const override;
+    uint64_t Version() const override { return _core.ViewVersion() + _markerMoves; }
     double RealTime() const override;
     bots::Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override;
-    float RemainTime() const override;
+    float RemainTime() const override {
+        // The core's match data once it is set up (the same thread's data, without the look-up).
+        return (_core.data != nullptr ? *_core.data : TQ_DataManager::Instance()).remainTime;
+    }
     bool IsTutorialOpen() const override { return false; }
     std::optional<bots::Target> TutorialNextButton() const override { return std::nullopt; }
     bool IsPauseOpen() const override { return false; }
@@ -112,6 +118,7 @@ private:
         Element pressed;
     };
 
+    void GlideMarker();
     bool ContentShown() const;
     bool CardInViewIs(int32_t card) const;
     // The card in view now (the bot reads the one of its last look).

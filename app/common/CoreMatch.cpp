@@ -132,6 +132,12 @@ private:
     PlayMark _playMark;
 };
 
+// Whether the bot can do anything on this frame (it said when it would next act).
+bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
+    return wake.everyFrame || screen.Version() != wake.version ||
+           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove;
+}
+
 }  // namespace
 
 bool PlaysOnCore(const std::string& bot) {
@@ -173,13 +179,19 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     // A frame as the application's: the bot's taps in the input phase, the fixed steps, the
     // scheduler, then the animations (the marker's glide first, as its overlay was added first).
     const auto input = [&screen] { screen.DispatchInput(); };
-    const auto step = [&core] { core.Step(platform::Time::deltaTime()); };
+    // A step with nothing due only moves the timers (the same arithmetic as the whole step).
+    const platform::TimeState& time = headless.Loop().GetTime();
+    const auto step = [&core, &time] {
+        const auto dt = static_cast<float>(time.fixedDeltaTime);
+        if (!core.QuietStep(dt)) core.Step(dt);
+    };
     const auto animate = [&screen, &core] {
         screen.StepMarker();
         core.AnimationFrame();
     };
     const long limit = setup.stopAfterFrames.value_or(setup.maxFrames);
     long frames = 0;
+    bots::BotWake wake;
     while (!observer.result && frames < limit) {
         // A hosted match is set up in its HOSTED_SET_UP_FRAME-th frame, once the game scene has
         // loaded and the game page has been pushed; so is this one, so that the game's clock and
@@ -189,7 +201,10 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
         headless.StepDriven(input, step, animate);
         ++frames;
         observer.AfterFrame(observer.SincePlay(headless.Loop().GetTime().time));
-        bot->Act(screen, screen);
+        if (WakesUp(wake, screen)) {
+            bot->Act(screen, screen);
+            wake = bot->Wake();
+        }
     }
     if (log) log->Finish();
     TQ_Util::SetSeedSource(nullptr);

@@ -12,6 +12,16 @@
 
 namespace bots {
 
+// When a bot next acts, for a driver that skips the frames on which it would do nothing: once the
+// view's version differs from `version`, or the time left is no longer on the side of
+// `remainLimit` it was (above it when `remainAbove`). `everyFrame`: ask it every frame.
+struct BotWake {
+    bool everyFrame = true;
+    uint64_t version = 0;
+    float remainLimit = 0;
+    bool remainAbove = false;
+};
+
 class Bot {
 public:
     virtual ~Bot() = default;
@@ -19,6 +29,8 @@ public:
     virtual void Act(const BotView& view, BotActions& actions) = 0;
     // False for a bot that never reads the view: its driver can skip filling one every frame.
     virtual bool LooksAtTheScreen() const { return true; }
+    // After Act: until when a frame would leave it with nothing to do.
+    virtual BotWake Wake() const { return {}; }
 };
 
 // "idle", "perfect", "human" or "monkey"; `seed` feeds the bot's own randomness. Throws

@@ -55,6 +55,15 @@ void PerfectBot::Act(const BotView& view, BotActions& actions) {
     _actedOnIt = noting.acted;
 }
 
+BotWake PerfectBot::Wake() const {
+    BotWake wake;
+    wake.everyFrame = _seen.version == 0 || _actedOnIt;
+    wake.version = _seen.version;
+    wake.remainLimit = HOLD_TARGETED_ITEMS_UNTIL;
+    wake.remainAbove = _seen.holding;
+    return wake;
+}
+
 void PerfectBot::Decide(const BotView& view, BotActions& actions) {
     if (HandleScreens(view, actions)) return;
     if (view.Status() != TQ::eInGameStatus::Play) return;

@@ -21,6 +21,9 @@ public:
 
     std::string_view Name() const override { return "perfect"; }
     void Act(const BotView& view, BotActions& actions) override;
+    // Its next look: when the version or its holding of the targeted items moves, or at once
+    // after a look that tapped.
+    BotWake Wake() const override;
 
 private:
     // What it acts on: the view's version and whether the targeted items are still held. Its

@@ -192,11 +192,6 @@ void InGame_MatchCore::StartAnimationStep() {
     CompleteStart();
 }
 
-void InGame_MatchCore::AnimationFrame() {
-    if (_startElapsed) StartAnimationStep();
-    if (!_animations.empty()) AnimationStep();
-}
-
 void InGame_MatchCore::CompleteStart() {
     Changed();
     DelayGame(START_TO_PLAY_DELAY, [this] { SetStatus(eInGameStatus::Play); });

@@ -111,6 +111,11 @@ public:
     void PlayStep(float deltaTime);
     // The ball timers and the lock (they stand while an item's selection runs).
     void FeedStep(float deltaTime);
+    // A step that can only move the timers, run as Step runs it (the same arithmetic in the same
+    // order) without the step's machinery. False, with nothing done, when something falls due in
+    // it (a ball, fever, the clock's alarms and end, the item gauge's pouring, a selection's
+    // timers) or a listener is told of every step: then Step runs it.
+    bool QuietStep(float deltaTime);
 
     // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
     // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
@@ -208,7 +213,11 @@ public:
     // callbacks on the loop's tween phase (a loop that runs no phases). Set before the game.
     void DriveAnimations(bool byCaller) { _drivenAnimations = byCaller; }
     // The frame's animation work: the start animation's count, then the lengths of AfterAnimation.
-    void AnimationFrame();
+    // Inline: most frames have none.
+    void AnimationFrame() {
+        if (_startElapsed) StartAnimationStep();
+        if (!_animations.empty()) AnimationStep();
+    }
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }

@@ -39,6 +39,40 @@ void InGame_MatchCore::PlayStep(float deltaTime) {
     AddFever(deltaTime * InGame_FeverGauge::FEVER_PER_SECOND);
 }
 
+bool InGame_MatchCore::QuietStep(float deltaTime) {
+    if (_listener != nullptr || isItemUsing) return false;
+    const InGame_Items& it = items;
+    if (it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
+        it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
+        return false;
+    if (it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd) return false;  // pouring
+    if (isPlayTimeFlow) {
+        // What PlayStep computes, in its order; any of its branches taken is an event.
+        const float remain = data->remainTime.Get() - deltaTime;
+        const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
+        if (remain <= 0 || (!isTimeWarning && remain <= warningLimit) || (remain <= 1 && !isRemain1sVib) ||
+            (remain <= 2 && !isRemain2sVib) || (remain <= 3 && !isRemain3sVib))
+            return false;
+        float nextBall = nextBingoBallRemainTime;
+        if (nextBall > 0) {
+            nextBall -= deltaTime;
+            if (nextBall <= 0) return false;
+        }
+        float nowFever = fever.nowFever;
+        if (!fever.isFever) {
+            const float amount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
+            nowFever += amount;
+            if (nowFever / fever.maxFever >= 1.0f) return false;
+        }
+        data->remainTime = remain;
+        nextBingoBallRemainTime = nextBall;
+        fever.nowFever = nowFever;
+    }
+    // Without a listener the feed's step tells nothing; the item step has nothing to do.
+    feed.Step(deltaTime, isItemUsing);
+    return true;
+}
+
 void InGame_MatchCore::SetTimeWarning(bool on) {
     isTimeWarning = on;
     if (on) {

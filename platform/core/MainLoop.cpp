@@ -41,17 +41,6 @@ Subscription MainLoop::Add(FramePhase phase, std::function<void()> fn) {
     return _phases[static_cast<int>(phase)].Add(std::move(fn));
 }
 
-void MainLoop::AdvanceTime() {
-    double now = _clock.Now();
-    double real = std::max(0.0, now - _lastClock);
-    _lastClock = now;
-    _time.unscaledDeltaTime = real;
-    _time.unscaledTime += real;
-    _time.deltaTime = std::min(real * _time.timeScale, _time.maximumDeltaTime);
-    _time.time += _time.deltaTime;
-    _time.frameCount++;
-}
-
 void MainLoop::RunFixedSteps() {
     CallbackList& fixed = _phases[static_cast<int>(FramePhase::FixedUpdate)];
     auto run = [&fixed] { fixed.Run(); };

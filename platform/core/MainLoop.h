@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop: input → fixed steps → per-frame updates → scheduler → late updates → tweens →
 // layout → render. One loop per thread; it is the "current" loop of its thread while it lives.
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -62,7 +63,17 @@ public:
     bool QuitRequested() const { return _quitRequested; }
 
 private:
-    void AdvanceTime();
+    // Inline: a driven frame with nothing else to do is mostly this.
+    void AdvanceTime() {
+        const double now = _clock.Now();
+        const double real = std::max(0.0, now - _lastClock);
+        _lastClock = now;
+        _time.unscaledDeltaTime = real;
+        _time.unscaledTime += real;
+        _time.deltaTime = std::min(real * _time.timeScale, _time.maximumDeltaTime);
+        _time.time += _time.deltaTime;
+        _time.frameCount++;
+    }
     void RunFixedSteps();
     template <typename Step>
     void RunFixedStepsWith(Step& step) {

@@ -2,7 +2,10 @@
 // fever and the ends of play follow from the core alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "game/core/InGame_MatchCore.h"
@@ -221,3 +224,121 @@ TEST_F(CoreMatchTest, AddedTimeAboveTheWarningLimitTurnsTheWarningOff) {
 }
 
 }  // namespace
+
+// Every event with its exact time, and the score: two matches that differ in any of them differ here.
+struct Transcript final : InGame_MatchObserver {
+    std::string text;
+    void Line(const InGame_EventTime& t, const std::string& what) {
+        char when[40];
+        std::snprintf(when, sizeof when, "%.17g ", t.gameTime);
+        text += when + what + "\n";
+    }
+    void OnState(const InGame_EventTime& t, eInGameStatus s) override {
+        Line(t, "state " + std::to_string(static_cast<int>(s)));
+    }
+    void OnBall(const InGame_EventTime& t, int32_t n, bool r) override {
+        Line(t, "ball " + std::to_string(n) + (r ? " replaced" : ""));
+    }
+    void OnMark(const InGame_EventTime& t, const InGame_MarkEvent& m) override {
+        Line(t, "mark " + std::to_string(m.cell) + " bonus " + std::to_string(m.bonus) + " points " +
+                    std::to_string(m.points));
+    }
+    void OnFever(const InGame_EventTime& t) override { Line(t, "fever"); }
+    void OnTimeAdd(const InGame_EventTime& t, float s) override { Line(t, "add " + std::to_string(s)); }
+    void OnItemGrant(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType item) override {
+        Line(t, "grant " + std::to_string(slot) + " " + std::to_string(static_cast<int>(item)));
+    }
+    void OnItemUse(const InGame_EventTime& t, int32_t slot, Game_Enum::eItemType) override {
+        Line(t, "use " + std::to_string(slot));
+    }
+    void OnEnd(const InGame_EventTime& t, InGame_EndReason r, float remain) override {
+        Line(t, "end " + std::to_string(static_cast<int>(r)) + " " + std::to_string(remain));
+    }
+    void OnResult(const InGame_EventTime& t, const FinalScore& s) override {
+        Line(t, "result " + std::to_string(s.total) + " speed " + std::to_string(s.speed));
+    }
+};
+
+// The cards' host that passes everything on to the core, as the match's own host does.
+class ForwardingHost final : public InGame_BingoCardHost {
+public:
+    explicit ForwardingHost(InGame_MatchCore& core) : _core(core) {}
+    eInGameStatus GetStatus() const override { return _core.GetStatus(); }
+    SpeedBonus GetSpeedBonus(int32_t number) override { return _core.PaySpeedBonus(number); }
+    void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
+    void SetGameClear() override { _core.SetGameClear(); }
+    void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
+    bool IsCannonAiming() const override { return _core.IsCannonAiming(); }
+    int32_t GetFreeMarkingCount() const override { return _core.GetFreeMarkingCount(); }
+    void UseFreeMarking() override { _core.CheckUsingItem(); }
+    void OnCorrectMark(int32_t number) override { _core.OnCorrectMark(number); }
+    void SetItemInteractableForAllMarked() override { _core.SetItemInteractableForAllMarked(); }
+    void OnCoverAll(const InGame_BingoCard& card) override { _core.QueueBingoPoints(card); }
+    void ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) override {
+        if (lines > 0) _core.QueueBingoPoints(card);
+    }
+
+private:
+    InGame_MatchCore& _core;
+};
+
+// A 90-second match on a loop of its own that marks the called numbers of every other cell of its card and
+// taps its items as soon as it can (the gauge pours, the lock holds the ball timers, selections stand the
+// clock). `quiet`: the steps with nothing due run as QuietStep.
+std::string PlayPressingEverything(bool quiet) {
+    platform::ThreadServices::ResetAll();
+    platform::PlayerPrefs::UseMemoryStore(TestSecrets());
+    TQ_PlayCounters::SetIsFirstTutorial(false);
+    TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(6)](int32_t min, int32_t max) mutable {
+        return source.Range(min, max);
+    });
+    platform::HeadlessLoop loop;
+    InGame_MatchCore core;
+    ForwardingHost host{core};
+    Transcript transcript;
+    core.SetObserver(&transcript);
+    core.ResetItems(4);
+    core.SetCannonTargetCount(InGame_BingoCard::CELL_COUNT);
+    long quietSteps = 0;
+    const platform::Subscription fixed = loop.Loop().OnFixedUpdate([&] {
+        const float dt = platform::Time::deltaTime();
+        if (quiet && core.QuietStep(dt)) {
+            ++quietSteps;
+            return;
+        }
+        core.Step(dt);
+    });
+    const platform::Subscription press = loop.Loop().OnUpdate([&] {
+        if (core.GetStatus() != eInGameStatus::Play) return;
+        const std::vector<int32_t>& drawn = core.GetDrawnBalls();
+        // Every other cell: the card is never covered, so play runs its 90 s into fever and the alarms.
+        for (int32_t i = 0; i < InGame_BingoCard::CELL_COUNT; i += 2) {
+            const InGame_BingoCardNumber& cell = core.cards.bingoCards[0].GetCell(i);
+            if (!cell.CheckMarked() && std::find(drawn.begin(), drawn.end(), cell.GetNumber()) != drawn.end())
+                core.PressCell(0, i);
+        }
+        // The golden ball and the joker wait for their popup's offer: left in their slots.
+        for (int32_t slot = 0; slot < 4; ++slot) {
+            const Game_Enum::eItemType item = core.Items().slots[static_cast<size_t>(slot)];
+            if (item != Game_Enum::eItemType::None && item != Game_Enum::eItemType::Item_GoldenBall &&
+                item != Game_Enum::eItemType::Item_Joker)
+                core.TapItem(slot);
+        }
+    });
+    TQ_DataManager::Instance().playCardType = Game_Enum::ePlayCardType::Card1;
+    core.SetUpAlone(host);
+    EXPECT_TRUE(loop.RunUntil([&] { return core.GetStatus() == eInGameStatus::Result; }, 200 * 60));
+    if (quiet) {
+        EXPECT_GT(quietSteps, 1000);  // the comparison is of something
+    }
+    return transcript.text;
+}
+
+TEST_F(CoreMatchTest, QuietStepsLeaveEveryEventAndItsTimeAsTheWholeStepGivesThem) {
+    const std::string whole = PlayPressingEverything(false);
+    const std::string quiet = PlayPressingEverything(true);
+    EXPECT_NE(whole.find("grant"), std::string::npos);
+    EXPECT_NE(whole.find("use"), std::string::npos);
+    EXPECT_NE(whole.find("fever"), std::string::npos);
+    EXPECT_EQ(quiet, whole);
+}
