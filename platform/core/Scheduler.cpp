@@ -61,7 +61,15 @@ void Scheduler::RunDue(Heap& heap, double now, TimerId firstNew) {
     for (auto& d : later) heap.push(d);
 }
 
+bool Scheduler::AnythingDue() const {
+    if (!_posts.empty() || !_conditions.empty()) return true;
+    if (!_gameHeap.empty() && _gameHeap.top().at <= _time.time + kDueTolerance) return true;
+    return !_realHeap.empty() && _realHeap.top().at <= _time.unscaledTime + kDueTolerance;
+}
+
 void Scheduler::Run() {
+    // Most frames have delays waiting and nothing due: skip the lists' shuffling then.
+    if (!AnythingDue()) return;
     const TimerId firstNew = _nextId;
     RunDue(_gameHeap, _time.time, firstNew);
     RunDue(_realHeap, _time.unscaledTime, firstNew);

@@ -53,6 +53,7 @@ private:
     using Heap = std::priority_queue<Due, std::vector<Due>, std::greater<>>;
 
     TimerId Add(Call call);
+    bool AnythingDue() const;
     void RunDue(Heap& heap, double now, TimerId firstNew);
     void RunCall(TimerId id);
 
