@@ -157,11 +157,6 @@ uint64_t BallDraw(uint64_t& state, uint64_t left) {
     return product >> 32u;
 }
 
-// The letter of the k-th number left: a one in byte j for each letter j below it.
-uint64_t LetterOf(uint64_t counts, uint64_t k) {
-    return CountOfOnes(BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k)));
-}
-
 // The place of the n-th set bit (from 0) within a byte.
 constexpr std::array<std::array<uint8_t, 8>, 256> BIT_OF_BYTE = [] {
     std::array<std::array<uint8_t, 8>, 256> table{};
@@ -454,11 +449,13 @@ KernelGameResult TQ_RulesKernel::Draw() {
                 break;
             }
             uint64_t k = BallDraw(balls, left);  // Range(0, left)
-            uint64_t letter = LetterOf(counts, k);
+            uint64_t lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
+            uint64_t letter = CountOfOnes(static_cast<uint32_t>(lower));
             if (letter == repeatedLetter) [[unlikely]] {
                 for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
                     k = BallDraw(balls, left);
-                    letter = LetterOf(counts, k);
+                    lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
+                    letter = CountOfOnes(static_cast<uint32_t>(lower));
                 }
             }
             // The ball is stored ahead of the test below: a nudge stores its own.
@@ -478,8 +475,10 @@ KernelGameResult TQ_RulesKernel::Draw() {
             rollAt += _missOne[cells];
             missRun = run;
             st.offsets[letter] = EraseNibble(list, shift);
-            if (Commit<Cards>(st, letter, cell0, cell1, left, counts, repeatedLetter, lineCounts0,
-                              lineCounts1)) [[unlikely]] {
+            // The letters below the ball's keep their counts: what the ball takes is the ones
+            // `lower` lacks, with no load on the counts' chain from one ball to the next.
+            if (Commit<Cards>(st, letter, BYTE_ONES ^ lower, cell0, cell1, left, counts, repeatedLetter,
+                              lineCounts0, lineCounts1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
@@ -515,10 +514,10 @@ KernelGameResult TQ_RulesKernel::Draw() {
 // lost it already), each card is pressed; true when a card has a complete line. A call on the first
 // card ends the game before the second is pressed (undone after the draw).
 template <int32_t Cards>
-bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
-                            uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
+bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1,
+                            uint64_t left, uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
                             uint64_t& lineCounts1) {
-    counts -= _takeFromLetter[letter];
+    counts -= take;
     const auto counts32 = static_cast<uint32_t>(counts);
     std::memcpy(&st.below[1], &counts32, sizeof counts32);
     // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
@@ -548,9 +547,9 @@ bool TQ_RulesKernel::CommitBall(DrawState& st, const Ball& ball) {
     st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
     st.codes[st.left] = static_cast<uint8_t>(ball.code);
     uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter;
-    const bool complete =
-        Commit<Cards>(st, ball.letter, _card[0].cellOf[ball.code], _card[Cards - 1].cellOf[ball.code],
-                      st.left, counts, repeatedLetter, st.lineCounts[0], st.lineCounts[1]);
+    const bool complete = Commit<Cards>(st, ball.letter, _takeFromLetter[ball.letter],
+                                        _card[0].cellOf[ball.code], _card[Cards - 1].cellOf[ball.code],
+                                        st.left, counts, repeatedLetter, st.lineCounts[0], st.lineCounts[1]);
     st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
     return complete;
 }

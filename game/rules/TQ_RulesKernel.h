@@ -117,7 +117,7 @@ private:
     template <int32_t Cards>
     KernelGameResult Draw();
     template <int32_t Cards>
-    bool Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
+    bool Commit(DrawState& st, uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t left,
                 uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
     template <int32_t Cards>
     bool SlowBall(DrawState& st);
