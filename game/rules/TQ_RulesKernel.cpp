@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -146,6 +145,12 @@ uint32_t BytesAtMost(uint32_t bytes, uint32_t n) {
 
 uint32_t CountOfOnes(uint32_t byteOnes) {
     return (byteOnes * BYTE_ONES) >> 24;
+}
+
+// The numbers left in the letters below `letter`, from the pool's counts by shifts: a byte stored
+// with every ball and read back at the next would put a store and a load on its chain.
+uint64_t LeftBelow(uint64_t counts, uint64_t letter) {
+    return ((counts << 8u) >> (8 * letter)) & 0xFFu;
 }
 
 // A ball's draw, Range(0, left), in 64-bit words throughout (nothing is widened between steps).
@@ -426,8 +431,6 @@ KernelGameResult TQ_RulesKernel::Draw() {
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
-    st.below = {};
-    std::memcpy(&st.below[1], &st.counts, sizeof st.counts);
     st.letters[BALLS + 1] = 5;
     st.lineCounts = {_card[0].lineCounts, _card[Cards - 1].lineCounts};
     st.repeatedLetter = 6;
@@ -460,7 +463,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
             }
             // The ball is stored ahead of the test below: a nudge stores its own.
             const uint64_t list = st.offsets[letter];
-            const auto shift = static_cast<uint32_t>(4 * (k - st.below[letter]));
+            const auto shift = static_cast<uint32_t>(4 * (k - LeftBelow(counts, letter)));
             const uint64_t code = letter * 16 + Nibble(list, shift);
             st.codes[left] = static_cast<uint8_t>(code);
             const uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
@@ -518,8 +521,6 @@ bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t take, uint6
                             uint64_t left, uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
                             uint64_t& lineCounts1) {
     counts -= take;
-    const auto counts32 = static_cast<uint32_t>(counts);
-    std::memcpy(&st.below[1], &counts32, sizeof counts32);
     // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
     repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != st.letters[left + 1]);
     st.letters[left] = static_cast<uint8_t>(letter);
@@ -568,7 +569,7 @@ template <int32_t Cards>
     Ball ball;
     ball.letter = letter;
     ball.list = st.offsets[letter];
-    ball.shift = 4 * (k - st.below[letter]);
+    ball.shift = 4 * (k - static_cast<uint32_t>(LeftBelow(st.counts, letter)));
     ball.code = letter * 16 + Nibble(ball.list, ball.shift);
     if ((_card[0].cellOf[ball.code] & _card[Cards - 1].cellOf[ball.code]) != ABSENT) {
         st.missRun = 0;

@@ -94,7 +94,6 @@ private:
         uint64_t rollAt;
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
-        std::array<uint8_t, 8> below;           // byte l: the numbers left in the letters below l
         std::array<uint8_t, BALLS + 1> codes;
         std::array<uint8_t, BALLS + 2> letters;
         std::array<uint64_t, 2> lineCounts;
