@@ -431,7 +431,6 @@ KernelGameResult TQ_RulesKernel::Draw() {
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
-    st.letters[BALLS + 1] = 5;
     st.lineCounts = {_card[0].lineCounts, _card[Cards - 1].lineCounts};
     st.repeatedLetter = 6;
     st.missRun = 0;
@@ -480,8 +479,8 @@ KernelGameResult TQ_RulesKernel::Draw() {
             st.offsets[letter] = EraseNibble(list, shift);
             // The letters below the ball's keep their counts: what the ball takes is the ones
             // `lower` lacks, with no load on the counts' chain from one ball to the next.
-            if (Commit<Cards>(st, letter, BYTE_ONES ^ lower, cell0, cell1, left, counts, repeatedLetter,
-                              lineCounts0, lineCounts1)) [[unlikely]] {
+            if (Commit<Cards>(letter, BYTE_ONES ^ lower, cell0, cell1, counts, repeatedLetter, lineCounts0,
+                              lineCounts1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
@@ -513,17 +512,16 @@ KernelGameResult TQ_RulesKernel::Draw() {
     return CallBingo(called);
 }
 
-// The letter history gains the ball's letter, the pool's counts lose it (its letter's list has
-// lost it already), each card is pressed; true when a card has a complete line. A call on the first
-// card ends the game before the second is pressed (undone after the draw).
+// The letter history gains the ball's letter (the last letter is kept in the low three bits of
+// `repeatedLetter` either way, so no list of letters is stored and read back), the pool's counts lose it (its
+// letter's list has lost it already), each card is pressed; true when a card has a complete line. A call on
+// the first card ends the game before the second is pressed (undone after the draw).
 template <int32_t Cards>
-bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1,
-                            uint64_t left, uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
-                            uint64_t& lineCounts1) {
+bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
+                            uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1) {
     counts -= take;
     // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
-    repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != st.letters[left + 1]);
-    st.letters[left] = static_cast<uint8_t>(letter);
+    repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != (repeatedLetter & 7u));
     lineCounts0 += _lineStep[cell0];
     _card[0].marks |= _cellBit[cell0];
     if constexpr (Cards > 1) {
@@ -548,9 +546,9 @@ bool TQ_RulesKernel::CommitBall(DrawState& st, const Ball& ball) {
     st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
     st.codes[st.left] = static_cast<uint8_t>(ball.code);
     uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter;
-    const bool complete = Commit<Cards>(st, ball.letter, _takeFromLetter[ball.letter],
-                                        _card[0].cellOf[ball.code], _card[Cards - 1].cellOf[ball.code],
-                                        st.left, counts, repeatedLetter, st.lineCounts[0], st.lineCounts[1]);
+    const bool complete = Commit<Cards>(ball.letter, _takeFromLetter[ball.letter], _card[0].cellOf[ball.code],
+                                        _card[Cards - 1].cellOf[ball.code], counts, repeatedLetter,
+                                        st.lineCounts[0], st.lineCounts[1]);
     st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
     return complete;
 }
