@@ -440,6 +440,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         uint64_t left = st.left, rollAt = st.rollAt, balls = _stream[BALL];
         uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter, missRun = st.missRun;
         uint64_t lineCounts0 = st.lineCounts[0], lineCounts1 = st.lineCounts[1];
+        uint64_t marks0 = _card[0].marks, marks1 = _card[Cards - 1].marks;
         Stop stop;
         for (;; --left) {
             // A ball on no card takes the next roll: its product is worked out first, for every
@@ -480,7 +481,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
             // The letters below the ball's keep their counts: what the ball takes is the ones
             // `lower` lacks, with no load on the counts' chain from one ball to the next.
             if (Commit<Cards>(letter, BYTE_ONES ^ lower, cell0, cell1, counts, repeatedLetter, lineCounts0,
-                              lineCounts1)) [[unlikely]] {
+                              lineCounts1, marks0, marks1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
@@ -488,8 +489,9 @@ KernelGameResult TQ_RulesKernel::Draw() {
         st.left = left, st.rollAt = rollAt, _stream[BALL] = balls;
         st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
         if (stop != Stop::NUDGE) st.missRun = static_cast<uint32_t>(missRun);
-        st.lineCounts[0] = lineCounts0;
-        if constexpr (Cards > 1) st.lineCounts[1] = lineCounts1;
+        st.lineCounts[0] = lineCounts0, _card[0].marks = static_cast<uint32_t>(marks0);
+        if constexpr (Cards > 1)
+            st.lineCounts[1] = lineCounts1, _card[1].marks = static_cast<uint32_t>(marks1);
         if (stop == Stop::COMPLETE) break;
         if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
             // The rolls drawn ahead are used up: the next ones.
@@ -518,15 +520,16 @@ KernelGameResult TQ_RulesKernel::Draw() {
 // the first card ends the game before the second is pressed (undone after the draw).
 template <int32_t Cards>
 bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
-                            uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1) {
+                            uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1,
+                            uint64_t& marks0, uint64_t& marks1) {
     counts -= take;
     // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
     repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != (repeatedLetter & 7u));
     lineCounts0 += _lineStep[cell0];
-    _card[0].marks |= _cellBit[cell0];
+    marks0 |= _cellBit[cell0];
     if constexpr (Cards > 1) {
         lineCounts1 += _lineStep[cell1];
-        _card[1].marks |= _cellBit[cell1];
+        marks1 |= _cellBit[cell1];
     }
     return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
 }
@@ -546,9 +549,12 @@ bool TQ_RulesKernel::CommitBall(DrawState& st, const Ball& ball) {
     st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
     st.codes[st.left] = static_cast<uint8_t>(ball.code);
     uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter;
+    uint64_t marks0 = _card[0].marks, marks1 = _card[Cards - 1].marks;
     const bool complete = Commit<Cards>(ball.letter, _takeFromLetter[ball.letter], _card[0].cellOf[ball.code],
                                         _card[Cards - 1].cellOf[ball.code], counts, repeatedLetter,
-                                        st.lineCounts[0], st.lineCounts[1]);
+                                        st.lineCounts[0], st.lineCounts[1], marks0, marks1);
+    _card[0].marks = static_cast<uint32_t>(marks0);
+    if constexpr (Cards > 1) _card[1].marks = static_cast<uint32_t>(marks1);
     st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
     return complete;
 }

@@ -118,7 +118,8 @@ private:
     KernelGameResult Draw();
     template <int32_t Cards>
     bool Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
-                uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
+                uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1, uint64_t& marks0,
+                uint64_t& marks1);
     template <int32_t Cards>
     bool SlowBall(DrawState& st);
     template <int32_t Cards>
