@@ -514,10 +514,11 @@ KernelGameResult TQ_RulesKernel::Draw() {
     return CallBingo(called);
 }
 
-// The letter history gains the ball's letter (the last letter is kept in the low three bits of
-// `repeatedLetter` either way, so no list of letters is stored and read back), the pool's counts lose it (its
-// letter's list has lost it already), each card is pressed; true when a card has a complete line. A call on
-// the first card ends the game before the second is pressed (undone after the draw).
+// The letter history gains the ball's letter (kept in the low three bits of `repeatedLetter`, so
+// that no list of letters is stored and read back), the pool's counts lose `take` (its letter's
+// list has lost the ball already), each card's marks and line counters gain it; true when a card
+// has a complete line. A call on the first card ends the game before the second is pressed (undone
+// after the draw).
 template <int32_t Cards>
 bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
                             uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1,

@@ -96,8 +96,8 @@ private:
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
         std::array<uint8_t, BALLS + 1> codes;
         std::array<uint64_t, 2> lineCounts;
-        // The letter of the last two balls when they share it, else 8 + the last letter (6 before the
-        // first ball): its low three bits are always the last ball's letter.
+        // The letter of the last two balls when they share it, else 8 + the last ball's letter, so
+        // that its low three bits are that letter (6, no letter, before the first ball).
         uint32_t repeatedLetter;
         uint32_t missRun;
         uint64_t left;
