@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -148,6 +147,12 @@ uint32_t CountOfOnes(uint32_t byteOnes) {
     return (byteOnes * BYTE_ONES) >> 24;
 }
 
+// The numbers left in the letters below `letter`, from the pool's counts by shifts: a byte stored
+// with every ball and read back at the next would put a store and a load on its chain.
+uint64_t LeftBelow(uint64_t counts, uint64_t letter) {
+    return ((counts << 8u) >> (8 * letter)) & 0xFFu;
+}
+
 // A ball's draw, Range(0, left), in 64-bit words throughout (nothing is widened between steps).
 uint64_t BallDraw(uint64_t& state, uint64_t left) {
     uint64_t product = static_cast<uint64_t>(Output(state)) * left;
@@ -155,11 +160,6 @@ uint64_t BallDraw(uint64_t& state, uint64_t left) {
     if (static_cast<uint32_t>(product) < left) [[unlikely]]
         product = Redraw(state, product, static_cast<uint32_t>(left));
     return product >> 32u;
-}
-
-// The letter of the k-th number left: a one in byte j for each letter j below it.
-uint64_t LetterOf(uint64_t counts, uint64_t k) {
-    return CountOfOnes(BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k)));
 }
 
 // The place of the n-th set bit (from 0) within a byte.
@@ -431,9 +431,6 @@ KernelGameResult TQ_RulesKernel::Draw() {
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
-    st.below = {};
-    std::memcpy(&st.below[1], &st.counts, sizeof st.counts);
-    st.letters[BALLS + 1] = 5;
     st.lineCounts = {_card[0].lineCounts, _card[Cards - 1].lineCounts};
     st.repeatedLetter = 6;
     st.missRun = 0;
@@ -443,6 +440,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         uint64_t left = st.left, rollAt = st.rollAt, balls = _stream[BALL];
         uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter, missRun = st.missRun;
         uint64_t lineCounts0 = st.lineCounts[0], lineCounts1 = st.lineCounts[1];
+        uint64_t marks0 = _card[0].marks, marks1 = _card[Cards - 1].marks;
         Stop stop;
         for (;; --left) {
             // A ball on no card takes the next roll: its product is worked out first, for every
@@ -454,16 +452,18 @@ KernelGameResult TQ_RulesKernel::Draw() {
                 break;
             }
             uint64_t k = BallDraw(balls, left);  // Range(0, left)
-            uint64_t letter = LetterOf(counts, k);
+            uint64_t lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
+            uint64_t letter = CountOfOnes(static_cast<uint32_t>(lower));
             if (letter == repeatedLetter) [[unlikely]] {
                 for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
                     k = BallDraw(balls, left);
-                    letter = LetterOf(counts, k);
+                    lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
+                    letter = CountOfOnes(static_cast<uint32_t>(lower));
                 }
             }
             // The ball is stored ahead of the test below: a nudge stores its own.
             const uint64_t list = st.offsets[letter];
-            const auto shift = static_cast<uint32_t>(4 * (k - st.below[letter]));
+            const auto shift = static_cast<uint32_t>(4 * (k - LeftBelow(counts, letter)));
             const uint64_t code = letter * 16 + Nibble(list, shift);
             st.codes[left] = static_cast<uint8_t>(code);
             const uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
@@ -478,8 +478,10 @@ KernelGameResult TQ_RulesKernel::Draw() {
             rollAt += _missOne[cells];
             missRun = run;
             st.offsets[letter] = EraseNibble(list, shift);
-            if (Commit<Cards>(st, letter, cell0, cell1, left, counts, repeatedLetter, lineCounts0,
-                              lineCounts1)) [[unlikely]] {
+            // The letters below the ball's keep their counts: what the ball takes is the ones
+            // `lower` lacks, with no load on the counts' chain from one ball to the next.
+            if (Commit<Cards>(letter, BYTE_ONES ^ lower, cell0, cell1, counts, repeatedLetter, lineCounts0,
+                              lineCounts1, marks0, marks1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
@@ -487,8 +489,9 @@ KernelGameResult TQ_RulesKernel::Draw() {
         st.left = left, st.rollAt = rollAt, _stream[BALL] = balls;
         st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
         if (stop != Stop::NUDGE) st.missRun = static_cast<uint32_t>(missRun);
-        st.lineCounts[0] = lineCounts0;
-        if constexpr (Cards > 1) st.lineCounts[1] = lineCounts1;
+        st.lineCounts[0] = lineCounts0, _card[0].marks = static_cast<uint32_t>(marks0);
+        if constexpr (Cards > 1)
+            st.lineCounts[1] = lineCounts1, _card[1].marks = static_cast<uint32_t>(marks1);
         if (stop == Stop::COMPLETE) break;
         if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
             // The rolls drawn ahead are used up: the next ones.
@@ -511,24 +514,23 @@ KernelGameResult TQ_RulesKernel::Draw() {
     return CallBingo(called);
 }
 
-// The letter history gains the ball's letter, the pool's counts lose it (its letter's list has
-// lost it already), each card is pressed; true when a card has a complete line. A call on the first
-// card ends the game before the second is pressed (undone after the draw).
+// The letter history gains the ball's letter (kept in the low three bits of `repeatedLetter`, so
+// that no list of letters is stored and read back), the pool's counts lose `take` (its letter's
+// list has lost the ball already), each card's marks and line counters gain it; true when a card
+// has a complete line. A call on the first card ends the game before the second is pressed (undone
+// after the draw).
 template <int32_t Cards>
-bool TQ_RulesKernel::Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
-                            uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0,
-                            uint64_t& lineCounts1) {
-    counts -= _takeFromLetter[letter];
-    const auto counts32 = static_cast<uint32_t>(counts);
-    std::memcpy(&st.below[1], &counts32, sizeof counts32);
+bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
+                            uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1,
+                            uint64_t& marks0, uint64_t& marks1) {
+    counts -= take;
     // The letter when the last ball had it too, else 8 more (no letter): arithmetic, not a branch.
-    repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != st.letters[left + 1]);
-    st.letters[left] = static_cast<uint8_t>(letter);
+    repeatedLetter = letter + 8 * static_cast<uint64_t>(letter != (repeatedLetter & 7u));
     lineCounts0 += _lineStep[cell0];
-    _card[0].marks |= _cellBit[cell0];
+    marks0 |= _cellBit[cell0];
     if constexpr (Cards > 1) {
         lineCounts1 += _lineStep[cell1];
-        _card[1].marks |= _cellBit[cell1];
+        marks1 |= _cellBit[cell1];
     }
     return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
 }
@@ -548,9 +550,12 @@ bool TQ_RulesKernel::CommitBall(DrawState& st, const Ball& ball) {
     st.offsets[ball.letter] = EraseNibble(ball.list, ball.shift);
     st.codes[st.left] = static_cast<uint8_t>(ball.code);
     uint64_t counts = st.counts, repeatedLetter = st.repeatedLetter;
-    const bool complete =
-        Commit<Cards>(st, ball.letter, _card[0].cellOf[ball.code], _card[Cards - 1].cellOf[ball.code],
-                      st.left, counts, repeatedLetter, st.lineCounts[0], st.lineCounts[1]);
+    uint64_t marks0 = _card[0].marks, marks1 = _card[Cards - 1].marks;
+    const bool complete = Commit<Cards>(ball.letter, _takeFromLetter[ball.letter], _card[0].cellOf[ball.code],
+                                        _card[Cards - 1].cellOf[ball.code], counts, repeatedLetter,
+                                        st.lineCounts[0], st.lineCounts[1], marks0, marks1);
+    _card[0].marks = static_cast<uint32_t>(marks0);
+    if constexpr (Cards > 1) _card[1].marks = static_cast<uint32_t>(marks1);
     st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
     return complete;
 }
@@ -569,7 +574,7 @@ template <int32_t Cards>
     Ball ball;
     ball.letter = letter;
     ball.list = st.offsets[letter];
-    ball.shift = 4 * (k - st.below[letter]);
+    ball.shift = 4 * (k - static_cast<uint32_t>(LeftBelow(st.counts, letter)));
     ball.code = letter * 16 + Nibble(ball.list, ball.shift);
     if ((_card[0].cellOf[ball.code] & _card[Cards - 1].cellOf[ball.code]) != ABSENT) {
         st.missRun = 0;

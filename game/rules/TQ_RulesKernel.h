@@ -87,18 +87,18 @@ private:
     // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
     // roll's output, and a zero after the block makes its product look like a rejection.
     static constexpr uint32_t ROLL_BLOCK = 16;
-    // A game's draw; balls and letters by balls left (letters[BALLS + 1]: 5, none, before the first).
+    // A game's draw; balls by balls left.
     struct DrawState {
         std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
         uint64_t rollState;  // the stream after what was drawn ahead
         uint64_t rollAt;
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
-        std::array<uint8_t, 8> below;           // byte l: the numbers left in the letters below l
         std::array<uint8_t, BALLS + 1> codes;
-        std::array<uint8_t, BALLS + 2> letters;
         std::array<uint64_t, 2> lineCounts;
-        uint32_t repeatedLetter;  // the letter of the last two balls when they share it; 5 or more: none
+        // The letter of the last two balls when they share it, else 8 + the last ball's letter, so
+        // that its low three bits are that letter (6, no letter, before the first ball).
+        uint32_t repeatedLetter;
         uint32_t missRun;
         uint64_t left;
         Ball nudged;  // the ball the inner loop left for its nudge
@@ -117,8 +117,9 @@ private:
     template <int32_t Cards>
     KernelGameResult Draw();
     template <int32_t Cards>
-    bool Commit(DrawState& st, uint64_t letter, uint64_t cell0, uint64_t cell1, uint64_t left,
-                uint64_t& counts, uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1);
+    bool Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint64_t cell1, uint64_t& counts,
+                uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1, uint64_t& marks0,
+                uint64_t& marks1);
     template <int32_t Cards>
     bool SlowBall(DrawState& st);
     template <int32_t Cards>
