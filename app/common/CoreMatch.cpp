@@ -9,8 +9,8 @@
 #include "app/common/MatchCounter.h"
 #include "app/common/MatchDigests.h"
 #include "game/bots/Bot.h"
+#include "game/core/InGame_CoreCardHost.h"
 #include "game/core/InGame_MatchCore.h"
-#include "game/rules/InGame_BingoCardHost.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "platform/core/MainLoop.h"
@@ -20,30 +20,6 @@
 
 namespace app {
 namespace {
-
-// The cards' host with the core behind it and no view: what the in-game controller passes on to
-// the core, without the sounds and effects.
-class CoreCardHost final : public InGame_BingoCardHost {
-public:
-    explicit CoreCardHost(InGame_MatchCore& core) : _core(core) {}
-    TQ::eInGameStatus GetStatus() const override { return _core.GetStatus(); }
-    SpeedBonus GetSpeedBonus(int32_t number) override { return _core.PaySpeedBonus(number); }
-    void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
-    void SetGameClear() override { _core.SetGameClear(); }
-    void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
-    bool IsCannonAiming() const override { return _core.IsCannonAiming(); }
-    int32_t GetFreeMarkingCount() const override { return _core.GetFreeMarkingCount(); }
-    void UseFreeMarking() override { _core.CheckUsingItem(); }
-    void OnCorrectMark(int32_t number) override { _core.OnCorrectMark(number); }
-    void SetItemInteractableForAllMarked() override { _core.SetItemInteractableForAllMarked(); }
-    void OnCoverAll(const InGame_BingoCard& card) override { _core.QueueBingoPoints(card); }
-    void ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) override {
-        if (lines > 0) _core.QueueBingoPoints(card);
-    }
-
-private:
-    InGame_MatchCore& _core;
-};
 
 // What the outcome needs from the match, and every event passed on to the log.
 class CoreObserver final : public InGame_MatchObserver {
@@ -163,7 +139,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     InGame_MatchCore core;
     // The loop runs no phases: this match drives its frames' work itself (see the loop below).
     core.DriveAnimations(true);
-    CoreCardHost host(core);
+    InGame_CoreCardHost host(core);
     // The bot looks at the core as the screen would show it and taps through it.
     CoreBotScreen screen(core, headless.Loop());
     const std::unique_ptr<bots::Bot> bot = bots::MakeBot(session.bot, session.botSeed);

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/InGame_CoreCardHost.h"
 #include "game/core/InGame_MatchCore.h"
-#include "game/rules/InGame_BingoCardHost.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "game/storage/TQ_PlayCounters.h"
@@ -259,29 +259,6 @@ struct Transcript final : InGame_MatchObserver {
     }
 };
 
-// The cards' host that passes everything on to the core, as the match's own host does.
-class ForwardingHost final : public InGame_BingoCardHost {
-public:
-    explicit ForwardingHost(InGame_MatchCore& core) : _core(core) {}
-    eInGameStatus GetStatus() const override { return _core.GetStatus(); }
-    SpeedBonus GetSpeedBonus(int32_t number) override { return _core.PaySpeedBonus(number); }
-    void AddPlayScore(int32_t add, int32_t) override { _core.AddPlayScore(add); }
-    void SetGameClear() override { _core.SetGameClear(); }
-    void Delay(float seconds, std::function<void()> work) override { _core.Delay(seconds, std::move(work)); }
-    bool IsCannonAiming() const override { return _core.IsCannonAiming(); }
-    int32_t GetFreeMarkingCount() const override { return _core.GetFreeMarkingCount(); }
-    void UseFreeMarking() override { _core.CheckUsingItem(); }
-    void OnCorrectMark(int32_t number) override { _core.OnCorrectMark(number); }
-    void SetItemInteractableForAllMarked() override { _core.SetItemInteractableForAllMarked(); }
-    void OnCoverAll(const InGame_BingoCard& card) override { _core.QueueBingoPoints(card); }
-    void ShowAddBingoPopup(const InGame_BingoCard& card, int32_t lines) override {
-        if (lines > 0) _core.QueueBingoPoints(card);
-    }
-
-private:
-    InGame_MatchCore& _core;
-};
-
 // A 90-second match on a loop of its own that marks the called numbers of every other cell of its card and
 // taps its items as soon as it can (the gauge pours, the lock holds the ball timers, selections stand the
 // clock). `quiet`: the steps with nothing due run as QuietStep.
@@ -294,7 +271,7 @@ std::string PlayPressingEverything(bool quiet) {
     });
     platform::HeadlessLoop loop;
     InGame_MatchCore core;
-    ForwardingHost host{core};
+    InGame_CoreCardHost host{core};
     Transcript transcript;
     core.SetObserver(&transcript);
     core.ResetItems(4);
