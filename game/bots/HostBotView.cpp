@@ -44,6 +44,7 @@ Vector2 HostBotView::ScreenSize() const {
 
 void HostBotView::OnBall(int32_t number) {
     _balls.push_back(number);
+    ++_version;
     if (number >= 0 && number < static_cast<int32_t>(_called.size()))
         _called[static_cast<size_t>(number)] = true;
 }
@@ -151,15 +152,16 @@ std::optional<Target> HostBotView::At(const LazyTarget& lazy) const {
     return lazy.target;
 }
 
-void HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
-    if (lazy.node == node) return;
+bool HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
+    if (lazy.node == node) return false;
     lazy.node = node;
     lazy.frame = -1;
+    return true;
 }
 
-void HostBotView::ReadCells() {
+bool HostBotView::ReadCells() {
     const MatchCellsStamp stamp = _host.CellsStamp();
-    if (_cellsStamp == stamp) return;
+    if (_cellsStamp == stamp) return false;
     _cellsStamp = stamp;
     ++_cellsRead;
     _cardCount = 1;
@@ -179,6 +181,41 @@ void HostBotView::ReadCells() {
     for (size_t card = 0; card < _cells.size(); ++card)
         for (size_t i = 0; i < CELL_COUNT; ++i)
             if (_cells[card][i].marked) _marked[card] |= 1u << i;
+    return true;
+}
+
+uint32_t HostBotView::ShownButtons() const {
+    uint32_t shown = 0, bit = 1;
+    for (const LazyTarget* lazy : {&_tutorial, &_pause, &_resume, &_quit, &_submit, &_switch, &_bingo[0],
+                                   &_bingo[1], &_fire, &_marker}) {
+        if (IsShown(lazy->node)) shown |= bit;
+        bit <<= 1;
+    }
+    return shown;
+}
+
+uint64_t HostBotView::ShownMask(const std::vector<LazyTarget>& targets) {
+    uint64_t shown = 0;
+    for (size_t k = 0; k < targets.size() && k < 64; ++k)
+        if (IsShown(targets[k].node)) shown |= uint64_t{1} << k;
+    return shown;
+}
+
+void HostBotView::Review(bool moved) {
+    Sight sight;
+    sight.status = _status;
+    sight.selection = _selection;
+    sight.shown = ShownButtons();
+    sight.claimed = _claimed;
+    // A cell can be tapped only on the card in view, and only while its node shows.
+    for (size_t card = 0; card < _cells.size(); ++card)
+        for (size_t i = 0; i < CELL_COUNT; ++i)
+            if (_cells[card][i].inView && IsShown(_cellTargets[card][i].node))
+                sight.cellsShown[card] |= 1u << i;
+    sight.slotsShown = ShownMask(_slotTargets);
+    sight.offeredShown = ShownMask(_offeredTargets);
+    if (moved || sight != _sight || _selection == SelectionKind::Cannon) ++_version;
+    _sight = sight;
 }
 
 void HostBotView::Refresh() {
@@ -186,41 +223,48 @@ void HostBotView::Refresh() {
     const bool held = _time.timeScale < 1.0;
     const platform::Node* tutorial = held ? _host.FindActive(TUTORIAL_BUTTON) : nullptr;
     if (held && tutorial == nullptr) tutorial = _host.FindActive(TUTORIAL_NEXT_BUTTON);
-    Point(_tutorial, tutorial);
-    Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
-    Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
-    if (!_host.HasGame()) return;
+    bool moved = Point(_tutorial, tutorial);
+    moved |= Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
+    moved |= Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
+    if (!_host.HasGame()) return Review(moved);
     _status = _host.GetStatus();
     _remainTime = TQ_DataManager::Instance().remainTime;
-    Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
-    Point(_pause, _host.PauseButton());
-    Point(_switch, _host.CardChangeButton());
+    moved |= Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
+    moved |= Point(_pause, _host.PauseButton());
+    moved |= Point(_switch, _host.CardChangeButton());
 
-    ReadCells();
+    moved |= ReadCells();
     const InGame_Ui& game = _host.Game();
     for (int32_t card = 0; card < 2; ++card) {
         uint32_t claimed = 0;
         for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList)
             claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
-        Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
+        moved |= Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
     }
     _host.ItemSlotsInto(_slotNodes);
     _host.ItemSlotTypesInto(_slotTypes);
     _slotTypes.resize(_slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
+    if (_slotTypes != _lastSlotTypes) {
+        moved = true;
+        _lastSlotTypes = _slotTypes;
+    }
     _slotTargets.resize(_slotNodes.size());
-    for (size_t k = 0; k < _slotNodes.size(); ++k) Point(_slotTargets[k], _slotNodes[k]);
+    for (size_t k = 0; k < _slotNodes.size(); ++k) moved |= Point(_slotTargets[k], _slotNodes[k]);
     // The selection of an item in use: its balls on offer, the cannon's button and marker.
     _selection = KindOf(_host.ItemSelection());
     const std::vector<InGame_OfferedBall> offered = _host.OfferedItemBalls();
-    _offeredNumbers.clear();
+    moved |= offered.size() != _offeredNumbers.size();
+    _offeredNumbers.resize(offered.size());
     _offeredTargets.resize(offered.size());
     for (size_t k = 0; k < offered.size(); ++k) {
-        _offeredNumbers.push_back(offered[k].number);
-        Point(_offeredTargets[k], offered[k].node);
+        moved |= _offeredNumbers[k] != offered[k].number;
+        _offeredNumbers[k] = offered[k].number;
+        moved |= Point(_offeredTargets[k], offered[k].node);
     }
-    Point(_fire, _host.CannonFireButton());
-    Point(_marker, _host.CannonMarker());
+    moved |= Point(_fire, _host.CannonFireButton());
+    moved |= Point(_marker, _host.CannonMarker());
+    Review(moved);
 }
 
 }  // namespace bots

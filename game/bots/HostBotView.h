@@ -43,6 +43,9 @@ public:
     static std::optional<Target> TargetOf(const platform::Node* node);
 
     long Frame() const override;
+    // Moves when a frame's read finds anything a bot decides on changed, when a ball comes, and
+    // on every frame of the cannon's selection (its marker moves on its own).
+    uint64_t Version() const override { return _version; }
     double RealTime() const override;
     Vector2 ScreenSize() const override;
     TQ::eInGameStatus Status() const override { return _status; }
@@ -85,9 +88,26 @@ private:
     std::optional<Target> At(const LazyTarget& lazy) const;
     // Whether At gives a target, without working it out.
     static bool IsShown(const platform::Node* node);
-    // The cells, read again only when the host's stamp of them moved.
-    void ReadCells();
-    static void Point(LazyTarget& lazy, const platform::Node* node);
+    // The cells, read again only when the host's stamp of them moved; true when they were.
+    bool ReadCells();
+    // Points `lazy` at `node`; true when it pointed elsewhere.
+    static bool Point(LazyTarget& lazy, const platform::Node* node);
+    // What a look decides on besides the nodes' identities and the cells: which nodes show, and
+    // the state read off the match. A frame whose sight equals the last one's leaves the version.
+    struct Sight {
+        TQ::eInGameStatus status = TQ::eInGameStatus::Tutorial;
+        SelectionKind selection = SelectionKind::None;
+        uint32_t shown = 0;  // bit per button, see ShownButtons
+        std::array<uint32_t, 2> claimed{};
+        std::array<uint32_t, 2> cellsShown{};
+        uint64_t slotsShown = 0;
+        uint64_t offeredShown = 0;
+        bool operator==(const Sight&) const = default;
+    };
+    uint32_t ShownButtons() const;
+    static uint64_t ShownMask(const std::vector<LazyTarget>& targets);
+    // Works out the sight and moves the version when it, a node or the cells changed.
+    void Review(bool moved);
 
     const MatchHost& _host;
     const platform::TimeState& _time;
@@ -116,11 +136,14 @@ private:
     std::array<bool, 75> _called{};
     std::vector<platform::Node*> _slotNodes;
     std::vector<Game_Enum::eItemType> _slotTypes;
+    std::vector<Game_Enum::eItemType> _lastSlotTypes;  // the previous frame's, to tell a change
     std::vector<LazyTarget> _slotTargets;
     SelectionKind _selection = SelectionKind::None;
     std::vector<int32_t> _offeredNumbers;
     std::vector<LazyTarget> _offeredTargets;
     LazyTarget _fire, _marker;
+    Sight _sight;
+    uint64_t _version = 1;
 };
 
 }  // namespace bots

@@ -1,13 +1,16 @@
 // The bots' view keeps the cells it read while the cards' versions stay: whatever a match does to
 // them (marks by taps and by items, numbers an item replaces, the card switch), the kept cells and
-// masks are the ones a fresh read of the host gives in the same frame.
+// masks are the ones a fresh read of the host gives in the same frame. And its version stays only
+// while a look would decide nothing new: the perfect bot sleeps through those frames.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "game/bots/Bot.h"
 #include "game/bots/HostBotView.h"
+#include "game/bots/PerfectBot.h"
 #include "game/bots/ScriptedBotActions.h"
 #include "game/core/InGame_MatchObserver.h"
 #include "game/host/MatchRig.h"
@@ -35,6 +38,24 @@ std::string FirstDifference(const bots::HostBotView& view, const MatchHost& host
     }
     return {};
 }
+
+// Passes taps on and counts them.
+class CountingActions final : public bots::BotActions {
+public:
+    explicit CountingActions(bots::BotActions* actions = nullptr) : _actions(actions) {}
+    void Tap(bots::Vector2 point, int holdFrames) override {
+        ++taps;
+        if (_actions) _actions->Tap(point, holdFrames);
+    }
+    void BackKey() override {
+        ++taps;
+        if (_actions) _actions->BackKey();
+    }
+    int taps = 0;
+
+private:
+    bots::BotActions* _actions;
+};
 
 }  // namespace
 
@@ -75,5 +96,54 @@ TEST(HostBotViewTest, KeptCellsAreAFreshReadInEveryFrameOfAMatch) {
         EXPECT_EQ(view.CardCount(), 2);
         EXPECT_GT(view.MarkedCells(0) | view.MarkedCells(1), 0u);
         EXPECT_GT(switches, 0);
+    }
+}
+
+// In every frame where the version stayed and the perfect bot's last look tapped nothing (on the
+// same side of its item hold), a fresh look, one that ignores the version, taps nothing either.
+// Two cards and a long match, so the items come and their selections run.
+TEST(HostBotViewTest, AStillVersionMeansALookWouldTapNothing) {
+    for (uint64_t seed : {21u, 22u, 23u}) {
+        SCOPED_TRACE(seed);
+        MatchRig rig;
+        bots::HostBotView view(rig.Host(), rig.Loop().Loop());
+        MatchOptions options = PlayTest::Options(seed, PlayTest::Params(2, 90));
+        struct Balls final : InGame_MatchObserver {
+            bots::HostBotView* view;
+            void OnBall(const InGame_EventTime&, int32_t number, bool) override { view->OnBall(number); }
+        } balls;
+        balls.view = &view;
+        options.observer = &balls;
+        rig.Start(options);
+        bots::PerfectBot bot;
+        bots::ScriptedBotActions actions(rig.Player(), rig.Loop().Loop().GetTime());
+        std::set<bots::SelectionKind> selections;
+        uint64_t lastVersion = 0;
+        bool lastTapped = true, lastHolding = false;
+        long frames = 0, still = 0;
+        while (!rig.Host().IsAtResult() && frames < 60L * 150) {
+            rig.Step();
+            ++frames;
+            view.Refresh();
+            ASSERT_NE(view.Version(), 0u);
+            selections.insert(view.Selection());
+            const bool holding = view.RemainTime() > bots::PerfectBot::HOLD_TARGETED_ITEMS_UNTIL;
+            if (view.Version() == lastVersion && !lastTapped && holding == lastHolding) {
+                ++still;
+                bots::PerfectBot fresh;
+                CountingActions probe;
+                fresh.Act(view, probe);
+                ASSERT_EQ(probe.taps, 0) << "frame " << frames << ", version " << view.Version();
+            }
+            CountingActions counted(&actions);
+            bot.Act(view, counted);
+            lastVersion = view.Version();
+            lastTapped = counted.taps > 0;
+            lastHolding = holding;
+        }
+        EXPECT_TRUE(rig.Host().IsAtResult());
+        EXPECT_GT(still, frames / 2);  // the version is no stand-in for the frame count
+        selections.erase(bots::SelectionKind::None);
+        EXPECT_FALSE(selections.empty());
     }
 }
