@@ -7,6 +7,7 @@
 #include "game/rules/TQ_DataManager.h"
 
 #include "platform/core/MainLoop.h"
+#include "platform/ui/Node.h"
 #include "platform/ui/Screen.h"
 
 namespace bots {
@@ -166,6 +167,7 @@ bool HostBotView::ReadCells() {
     ++_cellsRead;
     _cardCount = 1;
     _marked = {};
+    _cardShown = {};
     _host.CellsInto(_cellBuffer);
     for (const MatchCellView& c : _cellBuffer) {
         if (c.card < 0 || c.card > 1 || c.index < 0 || c.index >= CELL_COUNT) continue;
@@ -176,6 +178,7 @@ bool HostBotView::ReadCells() {
         cell.marked = c.marked;
         cell.luck = c.luck;
         cell.inView = c.inView && c.node != nullptr;
+        _cardShown[static_cast<size_t>(c.card)] |= cell.inView;
         Point(_cellTargets[static_cast<size_t>(c.card)][static_cast<size_t>(c.index)], c.node);
     }
     for (size_t card = 0; card < _cells.size(); ++card)
@@ -202,18 +205,26 @@ uint64_t HostBotView::ShownMask(const std::vector<LazyTarget>& targets) {
 }
 
 void HostBotView::Review(bool moved) {
-    Sight sight;
+    Sight sight = _sight;
     sight.status = _status;
     sight.selection = _selection;
-    sight.shown = ShownButtons();
     sight.claimed = _claimed;
-    // A cell can be tapped only on the card in view, and only while its node shows.
-    for (size_t card = 0; card < _cells.size(); ++card)
-        for (size_t i = 0; i < CELL_COUNT; ++i)
-            if (_cells[card][i].inView && IsShown(_cellTargets[card][i].node))
-                sight.cellsShown[card] |= 1u << i;
-    sight.slotsShown = ShownMask(_slotTargets);
-    sight.offeredShown = ShownMask(_offeredTargets);
+    // Which nodes show changes only with the tree's shape, or when the view points elsewhere:
+    // walking them on a frame with neither would find what the last walk found.
+    const uint64_t tree = platform::Node::TreeVersion();
+    if (moved || tree != _treeVersion) {
+        _treeVersion = tree;
+        sight.shown = ShownButtons();
+        for (size_t card = 0; card < _cells.size(); ++card) {
+            sight.cellsShown[card] = 0;
+            if (!_cardShown[card]) continue;
+            for (size_t i = 0; i < CELL_COUNT; ++i)
+                if (_cells[card][i].inView && IsShown(_cellTargets[card][i].node))
+                    sight.cellsShown[card] |= 1u << i;
+        }
+        sight.slotsShown = ShownMask(_slotTargets);
+        sight.offeredShown = ShownMask(_offeredTargets);
+    }
     if (moved || sight != _sight || _selection == SelectionKind::Cannon) ++_version;
     _sight = sight;
 }

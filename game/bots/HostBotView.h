@@ -99,7 +99,7 @@ private:
         SelectionKind selection = SelectionKind::None;
         uint32_t shown = 0;  // bit per button, see ShownButtons
         std::array<uint32_t, 2> claimed{};
-        std::array<uint32_t, 2> cellsShown{};
+        std::array<uint32_t, 2> cellsShown{};  // the cells in view
         uint64_t slotsShown = 0;
         uint64_t offeredShown = 0;
         bool operator==(const Sight&) const = default;
@@ -121,6 +121,7 @@ private:
     std::optional<MatchCellsStamp> _cellsStamp;
     uint64_t _cellsRead = 0;  // counts the reads
     std::array<uint32_t, 2> _marked{};
+    std::array<bool, 2> _cardShown{};  // some cell of the card is in view
     // CalledUnmarkedCells as of a read of the cells and a number of balls.
     struct CalledCells {
         uint64_t cellsRead = 0;
@@ -143,6 +144,7 @@ private:
     std::vector<LazyTarget> _offeredTargets;
     LazyTarget _fire, _marker;
     Sight _sight;
+    uint64_t _treeVersion = 0;  // the nodes' tree as of the sight's walk of them
     uint64_t _version = 1;
 };
 
