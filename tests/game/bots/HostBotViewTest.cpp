@@ -147,3 +147,27 @@ TEST(HostBotViewTest, AStillVersionMeansALookWouldTapNothing) {
         EXPECT_FALSE(selections.empty());
     }
 }
+
+// A node that hides or shows again with nothing else changed (here a cell of the card in view)
+// moves the version, and a read that finds nothing changed leaves it.
+TEST(HostBotViewTest, ANodeThatHidesOrShowsMovesTheVersion) {
+    MatchRig rig;
+    bots::HostBotView view(rig.Host(), rig.Loop().Loop());
+    rig.Start(PlayTest::Options(31, PlayTest::Params(1, 60)));
+    ASSERT_TRUE(PlayTest::RunToStatus(rig, TQ::eInGameStatus::Play));
+    view.Refresh();
+    platform::Node* cell = nullptr;
+    for (const MatchCellView& c : rig.Host().Cells())
+        if (c.inView && c.node != nullptr && !c.marked) cell = c.node;
+    ASSERT_NE(cell, nullptr);
+    const uint64_t before = view.Version();
+    view.Refresh();
+    EXPECT_EQ(view.Version(), before);
+    cell->SetActive(false);
+    view.Refresh();
+    const uint64_t hidden = view.Version();
+    EXPECT_NE(hidden, before);
+    cell->SetActive(true);
+    view.Refresh();
+    EXPECT_NE(view.Version(), hidden);
+}
