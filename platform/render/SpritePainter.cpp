@@ -39,10 +39,6 @@ Rect BoundsOf(const std::vector<Vector2>& points) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Color Premultiply(Color c) {
-    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-}
-
 }  // namespace
 
 namespace shapes {
@@ -211,8 +207,7 @@ SpritePainter::SpritePainter(int width, int height)
     if (width <= 0 || height <= 0) throw std::invalid_argument("SpritePainter: size must be positive");
 }
 
-void SpritePainter::Blend(int x, int y, Color color, float coverage) {
-    const Color c = Premultiply(color);
+void SpritePainter::BlendPremultiplied(int x, int y, Color c, float coverage) {
     const float k = coverage;
     float* px = &_premultiplied[(static_cast<std::size_t>(y) * _width + x) * 4];
     const float keep = 1.0f - c.a * k;
@@ -229,17 +224,23 @@ void SpritePainter::Fill(const Shape& shape, const Paint& paint, float softness,
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
     const int x1 = std::min(_width, static_cast<int>(std::ceil(box.x + box.width)));
     const int y1 = std::min(_height, static_cast<int>(std::ceil(box.y + box.height)));
+    // A solid paint's colour is premultiplied once, not at every pixel.
+    const bool solid = paint.IsSolid();
+    const Color premultiplied = solid ? Premultiply(paint.At({0, 0})) : Color{};
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float coverage = Clamp01(0.5f - shape.distance(p) / soft) * opacity;
-            if (coverage > 0) Blend(x, y, paint.At(p), coverage);
+            if (coverage <= 0) continue;
+            BlendPremultiplied(x, y, solid ? premultiplied : Premultiply(paint.At(p)), coverage);
         }
     }
 }
 
 void SpritePainter::FillMask(const PixelImage& mask, Vector2 at, const Paint& paint, float opacity) {
     const int ox = static_cast<int>(std::lround(at.x)), oy = static_cast<int>(std::lround(at.y));
+    const bool solid = paint.IsSolid();
+    const Color premultiplied = solid ? Premultiply(paint.At({0, 0})) : Color{};
     for (int my = 0; my < mask.Height(); ++my) {
         const int y = oy + my;
         if (y < 0 || y >= _height) continue;
@@ -247,9 +248,12 @@ void SpritePainter::FillMask(const PixelImage& mask, Vector2 at, const Paint& pa
             const int x = ox + mx;
             if (x < 0 || x >= _width) continue;
             const float coverage = static_cast<float>(mask.At(mx, my).a) / 255.0f * opacity;
-            if (coverage > 0) {
-                Blend(x, y, paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
-            }
+            if (coverage <= 0) continue;
+            BlendPremultiplied(
+                x, y,
+                solid ? premultiplied
+                      : Premultiply(paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})),
+                coverage);
         }
     }
 }
