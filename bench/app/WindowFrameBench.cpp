@@ -8,9 +8,13 @@
 // new sizes), "whole" and "partial" include it.
 //
 //   BENCH_WINDOW_FRAMES=N   frames of the match (default 1800: the start and 27 s of play)
+//   BENCH_WINDOW_TRACE=N    prints the N slowest walks of each pass: the frame, its time, the
+//                           sprites painted and glyphs rendered in it, and the graphics drawn
+//   BENCH_WINDOW_DRAW=0     times the walk alone (no software drawing, no pixel comparison)
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <vector>
@@ -42,6 +46,16 @@ long FramesFromEnv() {
     const char* v = std::getenv("BENCH_WINDOW_FRAMES");
     const long n = v ? std::atol(v) : 1800;
     return n > 0 ? n : 1800;
+}
+
+long TraceFromEnv() {
+    const char* v = std::getenv("BENCH_WINDOW_TRACE");
+    return v ? std::max(0L, std::atol(v)) : 0;
+}
+
+bool DrawFromEnv() {
+    const char* v = std::getenv("BENCH_WINDOW_DRAW");
+    return v == nullptr || std::atol(v) != 0;
 }
 
 // Per-frame times of one phase.
@@ -78,14 +92,32 @@ struct Window {
     Window() { whole.SetPartialRedraw(false); }
 };
 
+// What the walk of one frame did, for the trace.
+struct WalkRecord {
+    long frame = 0;
+    double ms = 0;
+    long sprites = 0, spritePixels = 0, glyphs = 0, triangles = 0;
+};
+
 struct Pass {
     Phase logic, bot, walk, partialDraw, wholeDraw;
     long drawn = 0, partialFrames = 0, mismatches = 0;
     double redrawnShare = 0;
+    std::vector<WalkRecord> walks;
 };
 
+void PrintSlowestWalks(const char* name, std::vector<WalkRecord> walks, long count) {
+    std::sort(walks.begin(), walks.end(), [](const auto& a, const auto& b) { return a.ms > b.ms; });
+    walks.resize(std::min<std::size_t>(walks.size(), static_cast<std::size_t>(count)));
+    std::fprintf(stderr, "%s: the %zu slowest walks\n", name, walks.size());
+    for (const WalkRecord& w : walks)
+        std::fprintf(stderr,
+                     "  frame %4ld  %7.3f ms  sprites painted %3ld (%8ld px)  glyphs %3ld  triangles %5ld\n",
+                     w.frame, w.ms, w.sprites, w.spritePixels, w.glyphs, w.triangles);
+}
+
 // The first `frames` frames of the match of seed 1, drawn three ways.
-Pass PlayFrames(Window& window, long frames) {
+Pass PlayFrames(Window& window, long frames, bool draw) {
     app::SessionSetup setup;
     setup.seed = 1;
     setup.bot = "perfect";
@@ -99,7 +131,14 @@ Pass PlayFrames(Window& window, long frames) {
     for (long frame = 0; frame < frames && !session.IsOver(); ++frame) {
         pass.logic.Time([&] { headless.Step(); });
         pass.bot.Time([&] { session.AfterFrame(); });
+        SpriteTextureCache& sprites = window.walk.Sprites();
+        const long painted = sprites.Painted(), paintedPixels = sprites.PaintedPixels();
+        const long glyphs = window.walk.Glyphs()->Rendered();
         pass.walk.Time([&] { window.walk.DrawIfChanged(); });
+        pass.walks.push_back({frame, pass.walk.ms.back(), sprites.Painted() - painted,
+                              sprites.PaintedPixels() - paintedPixels,
+                              window.walk.Glyphs()->Rendered() - glyphs, window.null.Stats().triangles});
+        if (!draw) continue;
         bool changed = false;
         pass.partialDraw.Time([&] { changed = window.partial.DrawIfChanged(); });
         pass.wholeDraw.Time([&] { window.whole.DrawIfChanged(); });
@@ -117,12 +156,14 @@ Pass PlayFrames(Window& window, long frames) {
 // Arg 0: the window's first match (every sprite size and glyph made for the first time); arg 1:
 // the same frames again in the same window, its caches warm, as every later match.
 void BM_WindowFrame(benchmark::State& state) {
-    const long frames = FramesFromEnv();
+    const long frames = FramesFromEnv(), trace = TraceFromEnv();
+    const bool draw = DrawFromEnv();
     for (auto _ : state) {
         platform::Screen::SetSize(WIDTH, HEIGHT);
         Window window;
-        if (state.range(0) == 1) PlayFrames(window, frames);
-        const Pass pass = PlayFrames(window, frames);
+        if (state.range(0) == 1) PlayFrames(window, frames, draw);
+        const Pass pass = PlayFrames(window, frames, draw);
+        if (trace > 0) PrintSlowestWalks(state.range(0) == 0 ? "first match" : "warm", pass.walks, trace);
         if (pass.mismatches > 0) state.SkipWithError("partial and whole frames differ");
         state.counters["frames"] = static_cast<double>(pass.logic.ms.size());
         state.counters["drawn"] = static_cast<double>(pass.drawn);

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/assets/AssetFolder.h"
+#include "platform/core/FileIo.h"
 #include "platform/core/PlatformLog.h"
 #include "platform/render/SurfaceImage.h"
 
@@ -94,7 +95,11 @@ TTF_Font* FontLibrary::Face(FontFace style, int pixelSize) {
         _faces.erase(oldest);
     }
     const auto& path = IsBold(style) ? _files->bold : _files->regular;
-    TTF_Font* face = TTF_OpenFont(path.string().c_str(), pixelSize);
+    const std::string& bytes = FileBytes(path);
+    TTF_Font* face =
+        bytes.empty()
+            ? TTF_OpenFont(path.string().c_str(), pixelSize)
+            : TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize);
     if (face == nullptr)
         throw std::runtime_error("Could not open font " + path.string() + ": " + TTF_GetError());
     TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
@@ -102,6 +107,14 @@ TTF_Font* FontLibrary::Face(FontFace style, int pixelSize) {
     if (IsItalic(style)) TTF_SetFontStyle(face, TTF_STYLE_ITALIC);
     _faces[key] = OpenFace{face, ++_useClock};
     return face;
+}
+
+const std::string& FontLibrary::FileBytes(const std::filesystem::path& path) {
+    auto it = _fileBytes.find(path);
+    // Unreadable here: the face opens from its path and reports why it cannot.
+    if (it == _fileBytes.end())
+        it = _fileBytes.emplace(path, platform::ReadWholeFile(path).value_or("")).first;
+    return it->second;
 }
 
 LineMetrics FontLibrary::Metrics(FontFace style, int pixelSize) {

@@ -69,7 +69,11 @@ private:
         TTF_Font* font = nullptr;
         long lastUse = 0;
     };
+    // The bytes of a font file, read once: every size of a face opens from memory, not from disk.
+    const std::string& FileBytes(const std::filesystem::path& path);
+
     std::optional<FontFiles> _files;
+    std::map<std::filesystem::path, std::string> _fileBytes;
     std::map<std::pair<FontFace, int>, OpenFace> _faces;
     long _useClock = 0;
     bool _ttfStarted = false;

@@ -87,6 +87,7 @@ const Glyph* GlyphCache::Get(FontFace style, int pixelSize, char32_t codepoint) 
 Glyph GlyphCache::Render(Face& face, FontFace style, int pixelSize, char32_t codepoint) {
     TTF_Font* ttf = _fonts.Face(style, pixelSize);
     Glyph glyph;
+    ++_rendered;
     int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
     if (TTF_GlyphMetrics32(ttf, static_cast<Uint32>(codepoint), &minx, &maxx, &miny, &maxy, &advance) != 0)
         return glyph;

@@ -41,6 +41,8 @@ public:
 
     int FaceCount() const { return static_cast<int>(_faces.size()); }
     long PixelsHeld() const { return _pixels; }
+    // Glyphs rendered so far (each face and size its own).
+    long Rendered() const { return _rendered; }
     // Side of the square atlas pages of a pixel size.
     static int PageSizeFor(int pixelSize);
     FontLibrary& Fonts() { return _fonts; }
@@ -69,6 +71,7 @@ private:
     long _pixels = 0;
     long _frame = 0;
     long _useClock = 0;
+    long _rendered = 0;
     std::map<std::pair<FontFace, int>, Face> _faces;
 };
 

@@ -14,12 +14,9 @@ PixelImage::PixelImage(int width, int height, Rgba8 fill) : _width(width), _heig
     _pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill);
 }
 
-std::size_t PixelImage::Index(int x, int y) const {
-    if (x < 0 || y < 0 || x >= _width || y >= _height) {
-        throw std::out_of_range("PixelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside " + std::to_string(_width) + "x" + std::to_string(_height));
-    }
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
+void PixelImage::OutOfRange(int x, int y) const {
+    throw std::out_of_range("PixelImage: pixel (" + std::to_string(x) + ", " + std::to_string(y) +
+                            ") outside " + std::to_string(_width) + "x" + std::to_string(_height));
 }
 
 void PixelImage::Blit(const PixelImage& source, int x, int y) {

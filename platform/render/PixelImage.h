@@ -32,7 +32,13 @@ public:
     bool operator==(const PixelImage&) const = default;
 
 private:
-    std::size_t Index(int x, int y) const;
+    // Inline: sprites and glyphs are read and written pixel by pixel.
+    std::size_t Index(int x, int y) const {
+        if (x < 0 || y < 0 || x >= _width || y >= _height) [[unlikely]]
+            OutOfRange(x, y);
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(_width) + static_cast<std::size_t>(x);
+    }
+    [[noreturn]] void OutOfRange(int x, int y) const;
 
     int _width = 0;
     int _height = 0;

@@ -39,10 +39,6 @@ Rect BoundsOf(const std::vector<Vector2>& points) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Color Premultiply(Color c) {
-    return {c.r * c.a, c.g * c.a, c.b * c.a, c.a};
-}
-
 }  // namespace
 
 namespace shapes {
@@ -211,8 +207,7 @@ SpritePainter::SpritePainter(int width, int height)
     if (width <= 0 || height <= 0) throw std::invalid_argument("SpritePainter: size must be positive");
 }
 
-void SpritePainter::Blend(int x, int y, Color color, float coverage) {
-    const Color c = Premultiply(color);
+void SpritePainter::BlendPremultiplied(int x, int y, Color c, float coverage) {
     const float k = coverage;
     float* px = &_premultiplied[(static_cast<std::size_t>(y) * _width + x) * 4];
     const float keep = 1.0f - c.a * k;
@@ -229,17 +224,23 @@ void SpritePainter::Fill(const Shape& shape, const Paint& paint, float softness,
     const int y0 = std::max(0, static_cast<int>(std::floor(box.y)));
     const int x1 = std::min(_width, static_cast<int>(std::ceil(box.x + box.width)));
     const int y1 = std::min(_height, static_cast<int>(std::ceil(box.y + box.height)));
+    // A solid paint's colour is premultiplied once, not at every pixel.
+    const bool solid = paint.IsSolid();
+    const Color premultiplied = solid ? Premultiply(paint.At({0, 0})) : Color{};
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             const Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             const float coverage = Clamp01(0.5f - shape.distance(p) / soft) * opacity;
-            if (coverage > 0) Blend(x, y, paint.At(p), coverage);
+            if (coverage <= 0) continue;
+            BlendPremultiplied(x, y, solid ? premultiplied : Premultiply(paint.At(p)), coverage);
         }
     }
 }
 
 void SpritePainter::FillMask(const PixelImage& mask, Vector2 at, const Paint& paint, float opacity) {
     const int ox = static_cast<int>(std::lround(at.x)), oy = static_cast<int>(std::lround(at.y));
+    const bool solid = paint.IsSolid();
+    const Color premultiplied = solid ? Premultiply(paint.At({0, 0})) : Color{};
     for (int my = 0; my < mask.Height(); ++my) {
         const int y = oy + my;
         if (y < 0 || y >= _height) continue;
@@ -247,9 +248,12 @@ void SpritePainter::FillMask(const PixelImage& mask, Vector2 at, const Paint& pa
             const int x = ox + mx;
             if (x < 0 || x >= _width) continue;
             const float coverage = static_cast<float>(mask.At(mx, my).a) / 255.0f * opacity;
-            if (coverage > 0) {
-                Blend(x, y, paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f}), coverage);
-            }
+            if (coverage <= 0) continue;
+            BlendPremultiplied(
+                x, y,
+                solid ? premultiplied
+                      : Premultiply(paint.At({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f})),
+                coverage);
         }
     }
 }
@@ -260,7 +264,10 @@ PixelImage SpritePainter::ToImage() const {
     for (std::size_t i = 0; i < static_cast<std::size_t>(_width) * _height; ++i) {
         const float* px = &_premultiplied[i * 4];
         const float a = Clamp01(px[3]);
-        auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+        // Half away from zero as lround, exactly: a float in 0 .. 255 plus a half is exact in double.
+        auto byte = [](float v) {
+            return static_cast<std::uint8_t>(static_cast<double>(Clamp01(v) * 255.0f) + 0.5);
+        };
         if (a <= 0) {
             out[i] = {};
         } else {
@@ -270,54 +277,55 @@ PixelImage SpritePainter::ToImage() const {
     return image;
 }
 
-namespace {
-
-// Sliding maximum of width `k` over `in` (van Herk / Gil-Werman: three passes whatever the width):
-// out[x] = max(in[x .. x + k - 1]) for every x with a whole window.
-void WindowMax(const std::vector<std::uint8_t>& in, int k, std::vector<std::uint8_t>& ahead,
-               std::vector<std::uint8_t>& behind, std::vector<std::uint8_t>& out) {
-    const int n = static_cast<int>(in.size());
-    ahead.resize(in.size());
-    behind.resize(in.size());
-    for (int i = 0; i < n; ++i) ahead[i] = i % k == 0 ? in[i] : std::max(ahead[i - 1], in[i]);
-    for (int i = n - 1; i >= 0; --i)
-        behind[i] = (i % k == k - 1 || i == n - 1) ? in[i] : std::max(behind[i + 1], in[i]);
-    out.resize(static_cast<std::size_t>(std::max(0, n - k + 1)));
-    for (int x = 0; x + k <= n; ++x) out[x] = std::max(behind[x], ahead[x + k - 1]);
-}
-
-}  // namespace
-
 // The greatest alpha under a disc of `radius` around each pixel. The disc is taken row by row:
-// each of its rows is a run of 2w + 1 pixels, whose maxima a sliding window gives in linear time,
-// so the cost grows with the radius instead of with the disc's area.
+// its row dy away from the centre is a run of 2w + 1 pixels, w shrinking as dy grows. Each source
+// row is widened step by step (a run of 2w + 1 is the wider of its two neighbours' runs of 2w - 1),
+// from the disc's narrowest row to its widest, and laid into the output rows dy above and below
+// as it passes each row's width: plain byte maxima over the row's span that holds any alpha.
 PixelImage DilateAlpha(const PixelImage& mask, int radius) {
     const int outW = mask.Width() + 2 * radius, outH = mask.Height() + 2 * radius;
-    std::vector<std::uint8_t> best(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH), 0);
-    std::vector<std::uint8_t> row, ahead, behind, runMax;
+    PixelImage out(outW, outH, {255, 255, 255, 0});
+    if (radius < 0) return out;
+    std::vector<int> halfWidth(static_cast<std::size_t>(radius) + 1);
     for (int dy = 0; dy <= radius; ++dy) {
         int w = 0;
         while ((w + 1) * (w + 1) + dy * dy <= radius * radius) ++w;
-        // Source row padded so that output x sees source x - radius - w .. x - radius + w.
-        row.assign(static_cast<std::size_t>(outW + 2 * w), 0);
-        for (int sy = 0; sy < mask.Height(); ++sy) {
-            for (int sx = 0; sx < mask.Width(); ++sx)
-                row[static_cast<std::size_t>(sx + radius + w)] = mask.At(sx, sy).a;
-            WindowMax(row, 2 * w + 1, ahead, behind, runMax);
-            // The source row reaches the output rows dy above and below its own.
+        halfWidth[static_cast<std::size_t>(dy)] = w;
+    }
+    std::vector<std::uint8_t> best(static_cast<std::size_t>(outW) * static_cast<std::size_t>(outH), 0);
+    // One zero on either side, so that widening reads no bounds.
+    std::vector<std::uint8_t> runStore(static_cast<std::size_t>(outW) + 2), widerStore(runStore.size());
+    std::uint8_t* run = runStore.data() + 1;
+    std::uint8_t* wider = widerStore.data() + 1;
+    const Rgba8* pixels = mask.Data();
+    for (int sy = 0; sy < mask.Height(); ++sy) {
+        const Rgba8* source = pixels + static_cast<std::size_t>(sy) * static_cast<std::size_t>(mask.Width());
+        int first = mask.Width(), last = -1;
+        for (int sx = 0; sx < mask.Width(); ++sx)
+            if (source[sx].a != 0) first = std::min(first, sx), last = sx;
+        if (last < 0) continue;  // nothing to spread
+        // run[x] for output x: the row's maximum over source x - radius - w .. x - radius + w; zero
+        // outside lo .. hi.
+        std::fill(runStore.begin(), runStore.end(), std::uint8_t{0});
+        for (int sx = first; sx <= last; ++sx) run[sx + radius] = source[sx].a;
+        int lo = first + radius, hi = last + radius;
+        int w = 0;
+        for (int dy = radius; dy >= 0; --dy) {
+            for (; w < halfWidth[static_cast<std::size_t>(dy)]; ++w) {
+                --lo, ++hi;
+                for (int x = lo; x <= hi; ++x) wider[x] = std::max({run[x - 1], run[x], run[x + 1]});
+                std::copy(wider + lo, wider + hi + 1, run + lo);
+            }
             for (const int y : {sy + radius - dy, sy + radius + dy}) {
-                std::uint8_t* out =
+                std::uint8_t* row =
                     best.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(outW);
-                for (int x = 0; x < outW; ++x) out[x] = std::max(out[x], runMax[static_cast<std::size_t>(x)]);
+                for (int x = lo; x <= hi; ++x) row[x] = std::max(row[x], run[x]);
                 if (dy == 0) break;
             }
         }
     }
-    PixelImage out(outW, outH);
-    for (int y = 0; y < outH; ++y) {
-        for (int x = 0; x < outW; ++x)
-            out.Set(x, y, {255, 255, 255, best[static_cast<std::size_t>(y) * outW + x]});
-    }
+    Rgba8* to = out.Data();
+    for (std::size_t i = 0; i < best.size(); ++i) to[i].a = best[i];
     return out;
 }
 

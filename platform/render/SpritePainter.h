@@ -53,6 +53,8 @@ public:
         return Radial(centre, radius, {{0, inner}, {1, outer}});
     }
     Color At(Vector2 p) const;
+    // One colour everywhere (what At gives for every point).
+    bool IsSolid() const { return _kind == Kind::Solid || _stops.size() == 1; }
 
 private:
     enum class Kind { Solid, Linear, Radial };
@@ -85,7 +87,11 @@ public:
     PixelImage ToImage() const;
 
 private:
-    void Blend(int x, int y, Color color, float coverage);
+    void Blend(int x, int y, Color color, float coverage) {
+        BlendPremultiplied(x, y, Premultiply(color), coverage);
+    }
+    void BlendPremultiplied(int x, int y, Color premultiplied, float coverage);
+    static Color Premultiply(Color c) { return {c.r * c.a, c.g * c.a, c.b * c.a, c.a}; }
 
     int _width;
     int _height;

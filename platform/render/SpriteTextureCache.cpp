@@ -51,6 +51,7 @@ SpriteTexture SpriteTextureCache::Get(const std::string& path, int width, int he
     }
     const PixelImage image = _registry.Paint(path, width, height, unit);
     ++_painted;
+    _paintedPixels += static_cast<long>(image.Width()) * image.Height();
     SpriteTexture sprite{_renderer.CreateTexture(image), image.Width(), image.Height()};
     _recent.push_front(key);
     _entries.emplace(key, Entry{sprite, _frame, _recent.begin(), !png && _registry.HasWords(path)});

@@ -33,6 +33,7 @@ public:
     long PixelsHeld() const { return _pixels; }
     int Count() const { return static_cast<int>(_entries.size()); }
     long Painted() const { return _painted; }
+    long PaintedPixels() const { return _paintedPixels; }
     SpriteRegistry& Registry() { return _registry; }
 
 private:
@@ -52,6 +53,7 @@ private:
     long _pixels = 0;
     long _frame = 0;
     long _painted = 0;
+    long _paintedPixels = 0;
     std::map<Key, Entry> _entries;
     std::list<Key> _recent;  // most recent first
     std::string _language;   // of the sprites with words held

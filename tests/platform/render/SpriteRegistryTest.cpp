@@ -2,6 +2,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <tuple>
 
 #include "RenderTestSupport.h"
 #include "platform/core/ThreadServices.h"
@@ -150,35 +151,41 @@ TEST(SpriteTextureCache, SpritesWithWordsArePaintedAgainInTheNewLanguage) {
 }
 
 TEST(DilateAlpha, EqualsTheMaximumUnderEveryPointOfTheDisc) {
-    // A mask with soft edges and lone pixels, against the plain definition.
-    PixelImage mask(23, 17);
-    for (int y = 0; y < mask.Height(); ++y) {
-        for (int x = 0; x < mask.Width(); ++x) {
+    // Soft edges and lone pixels; and a sparse mask with empty rows and columns and alpha on its
+    // corners, where only part of each row holds anything. Against the plain definition.
+    PixelImage soft(23, 17), sparse(19, 11);
+    for (int y = 0; y < soft.Height(); ++y) {
+        for (int x = 0; x < soft.Width(); ++x) {
             const int a = (x * 37 + y * 91 + x * y * 13) % 256;
-            mask.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(a > 200 ? a : 0)});
+            soft.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(a > 200 ? a : 0)});
         }
     }
-    for (int radius : {0, 1, 2, 5, 12}) {
-        const PixelImage fast = DilateAlpha(mask, radius);
-        ASSERT_EQ(fast.Width(), mask.Width() + 2 * radius);
-        ASSERT_EQ(fast.Height(), mask.Height() + 2 * radius);
-        int wrong = 0;
-        for (int y = 0; y < fast.Height(); ++y) {
-            for (int x = 0; x < fast.Width(); ++x) {
-                std::uint8_t best = 0;
-                for (int dy = -radius; dy <= radius; ++dy) {
-                    for (int dx = -radius; dx <= radius; ++dx) {
-                        const int sx = x - radius + dx, sy = y - radius + dy;
-                        if (dx * dx + dy * dy > radius * radius || sx < 0 || sy < 0 || sx >= mask.Width() ||
-                            sy >= mask.Height())
-                            continue;
-                        best = std::max(best, mask.At(sx, sy).a);
+    for (const auto& [x, y, a] : std::vector<std::tuple<int, int, int>>{
+             {0, 0, 90}, {18, 10, 255}, {7, 4, 30}, {8, 4, 200}, {18, 0, 1}, {3, 10, 120}})
+        sparse.Set(x, y, {255, 255, 255, static_cast<std::uint8_t>(a)});
+    for (const PixelImage* mask : {&soft, &sparse}) {
+        for (int radius : {0, 1, 2, 5, 12}) {
+            const PixelImage fast = DilateAlpha(*mask, radius);
+            ASSERT_EQ(fast.Width(), mask->Width() + 2 * radius);
+            ASSERT_EQ(fast.Height(), mask->Height() + 2 * radius);
+            int wrong = 0;
+            for (int y = 0; y < fast.Height(); ++y) {
+                for (int x = 0; x < fast.Width(); ++x) {
+                    std::uint8_t best = 0;
+                    for (int dy = -radius; dy <= radius; ++dy) {
+                        for (int dx = -radius; dx <= radius; ++dx) {
+                            const int sx = x - radius + dx, sy = y - radius + dy;
+                            if (dx * dx + dy * dy > radius * radius || sx < 0 || sy < 0 ||
+                                sx >= mask->Width() || sy >= mask->Height())
+                                continue;
+                            best = std::max(best, mask->At(sx, sy).a);
+                        }
                     }
+                    wrong += fast.At(x, y) != Rgba8{255, 255, 255, best} ? 1 : 0;
                 }
-                wrong += fast.At(x, y).a != best ? 1 : 0;
             }
+            EXPECT_EQ(wrong, 0) << "mask " << mask->Width() << "x" << mask->Height() << ", radius " << radius;
         }
-        EXPECT_EQ(wrong, 0) << "radius " << radius;
     }
 }
 
