@@ -37,6 +37,11 @@ RoadOutcome PlayHeadlessRoad(const HeadlessRoadSetup& setup, const RoadProbe& pr
         ++frames;
         if (!session.RequestsPending()) ++counted;
         session.AfterFrame();
+        if (!session.StopError().empty()) {
+            outcome.frames = frames;
+            outcome.error = session.StopError();
+            return outcome;
+        }
         if (probe && !probe(session)) {
             stopped = true;
             break;

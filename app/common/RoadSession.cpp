@@ -55,6 +55,9 @@ constexpr long TAP_QUIET_FRAMES = 30;
 constexpr long SETTLE_FRAMES = 30;
 // Frames with no tween moving and no request outstanding before a picture is taken.
 constexpr long REST_FRAMES = 2;
+// The title settled with no request under way for this long and still no MORE GAMES button: the
+// server check has failed and nothing will show it.
+constexpr long MORE_GAMES_WAIT_FRAMES = 600;
 // A picture of the MORE GAMES list scrolled: the drag, then long enough for more games asked for
 // past the start to arrive (half a second) and the request to clear (1.5 s more).
 constexpr long SCROLL_DRAG_FRAMES = 20;
@@ -292,10 +295,15 @@ void RoadSession::Drive() {
             Helper::NavigationHelper::GetViewController<TitlePageController>(Helper::Page::TitlePage);
         if (_setup.stop == eRoadStop::MoreGames) {
             // Opened once the server check has shown the button; held there for its picture.
-            if (title != nullptr && !_moreGamesPressed && _settledFrames >= SETTLE_FRAMES &&
-                !RequestsPending() && title->vorbelButton->GetNode().activeInHierarchy()) {
+            if (title == nullptr || _moreGamesPressed || _settledFrames < SETTLE_FRAMES || RequestsPending())
+                return;
+            if (title->vorbelButton->GetNode().activeInHierarchy()) {
                 TapNode(title->vorbelButton->GetNode());
                 _moreGamesPressed = true;
+            } else if (_settledFrames >= MORE_GAMES_WAIT_FRAMES) {
+                _stopError =
+                    "the title shows no MORE GAMES button: it appears once a game server has passed the "
+                    "version check (--server URL)";
             }
             return;
         }

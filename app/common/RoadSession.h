@@ -84,6 +84,8 @@ public:
     bool IsDone() const { return _stage == eRoadStage::Done; }
     // The stop the setup asked for has been reached and the screen has settled.
     bool AtStop() const { return _atStop; }
+    // Why the stop can never be reached (empty while it may be): MORE GAMES with no server check passed.
+    const std::string& StopError() const { return _stopError; }
     // One outcome per match begun, in play order.
     const std::vector<MatchOutcome>& Outcomes() const { return _outcomes; }
     // Game seconds since the current match's first Play; NaN outside play.
@@ -136,6 +138,7 @@ private:
     bool _atStop = false;
     bool _pausePressed = false;
     bool _moreGamesPressed = false;
+    std::string _stopError;
     long _scrolledAtFrame = -1;  // MoreGames: the frame the bot dragged the list
     bool _resultSeen = false;
     long _settledFrames = 0;

@@ -98,4 +98,15 @@ TEST_F(WindowFrontEndTest, ScreenshotsNeedNoDisplayAndComeOutTheSameEveryTime) {
               0);
 }
 
+TEST_F(WindowFrontEndTest, AMoreGamesPictureWithNoServerSaysWhyInsteadOfWaiting) {
+    // With no server to pass the version check the title never shows MORE GAMES.
+    const auto file = folder / "more.png";
+    const ShellRun run =
+        Shell(Bingo("--screen more-games --server http://127.0.0.1:9 --screenshot " + file.string()));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("no MORE GAMES button"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("stuck"), std::string::npos) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
 }  // namespace
