@@ -57,6 +57,22 @@ private:
     bots::BotActions* _actions;
 };
 
+// A match on the rig with a bots' view that hears of every ball, as the sessions wire it.
+struct ViewedMatch {
+    explicit ViewedMatch(MatchOptions options) {
+        balls.view = &view;
+        options.observer = &balls;
+        rig.Start(options);
+    }
+    struct Balls final : InGame_MatchObserver {
+        bots::HostBotView* view = nullptr;
+        void OnBall(const InGame_EventTime&, int32_t number, bool) override { view->OnBall(number); }
+    };
+    Balls balls;  // first, so that it outlives the match that calls it
+    MatchRig rig;
+    bots::HostBotView view{rig.Host(), rig.Loop().Loop()};
+};
+
 }  // namespace
 
 TEST(HostBotViewTest, KeptCellsAreAFreshReadInEveryFrameOfAMatch) {
@@ -68,16 +84,9 @@ TEST(HostBotViewTest, KeptCellsAreAFreshReadInEveryFrameOfAMatch) {
     // marks wherever it taps.
     for (const Case& c : {Case{"perfect", 11}, Case{"monkey", 12}}) {
         SCOPED_TRACE(c.bot);
-        MatchRig rig;
-        bots::HostBotView view(rig.Host(), rig.Loop().Loop());
-        MatchOptions options = PlayTest::Options(c.seed, PlayTest::Params(2, 60));
-        struct Balls final : InGame_MatchObserver {
-            bots::HostBotView* view;
-            void OnBall(const InGame_EventTime&, int32_t number, bool) override { view->OnBall(number); }
-        } balls;
-        balls.view = &view;
-        options.observer = &balls;
-        rig.Start(options);
+        ViewedMatch match(PlayTest::Options(c.seed, PlayTest::Params(2, 60)));
+        MatchRig& rig = match.rig;
+        bots::HostBotView& view = match.view;
         auto bot = bots::MakeBot(c.bot, c.seed);
         bots::ScriptedBotActions actions(rig.Player(), rig.Loop().Loop().GetTime());
         long frames = 0, switches = 0;
@@ -105,16 +114,9 @@ TEST(HostBotViewTest, KeptCellsAreAFreshReadInEveryFrameOfAMatch) {
 TEST(HostBotViewTest, AStillVersionMeansALookWouldTapNothing) {
     for (uint64_t seed : {21u, 22u, 23u}) {
         SCOPED_TRACE(seed);
-        MatchRig rig;
-        bots::HostBotView view(rig.Host(), rig.Loop().Loop());
-        MatchOptions options = PlayTest::Options(seed, PlayTest::Params(2, 90));
-        struct Balls final : InGame_MatchObserver {
-            bots::HostBotView* view;
-            void OnBall(const InGame_EventTime&, int32_t number, bool) override { view->OnBall(number); }
-        } balls;
-        balls.view = &view;
-        options.observer = &balls;
-        rig.Start(options);
+        ViewedMatch match(PlayTest::Options(seed, PlayTest::Params(2, 90)));
+        MatchRig& rig = match.rig;
+        bots::HostBotView& view = match.view;
         bots::PerfectBot bot;
         bots::ScriptedBotActions actions(rig.Player(), rig.Loop().Loop().GetTime());
         std::set<bots::SelectionKind> selections;

@@ -47,13 +47,18 @@ std::string Read(const fs::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-MatchOutcome Play(const ReportSetting& setting, const std::string& bot, uint64_t seed) {
+// A report row's match as the batch sets it up.
+HeadlessMatchSetup RowSetup(const ReportSetting& setting, const std::string& bot, uint64_t seed) {
     HeadlessMatchSetup setup;
     setup.session.seed = seed;
     setup.session.params = setting.params;
     setup.session.bot = bot;
     setup.session.botSeed = DefaultBotSeed(seed);
-    return PlayHeadlessMatch(setup);
+    return setup;
+}
+
+MatchOutcome Play(const ReportSetting& setting, const std::string& bot, uint64_t seed) {
+    return PlayHeadlessMatch(RowSetup(setting, bot, seed));
 }
 
 TEST(ReportMatch, FourMergedShardsEqualOneRunOfTheBatch) {
@@ -88,12 +93,7 @@ TEST(ReportMatch, FourMergedShardsEqualOneRunOfTheBatch) {
 }
 
 MatchOutcome PlayOnCore(const ReportSetting& setting, const std::string& bot, uint64_t seed) {
-    HeadlessMatchSetup setup;
-    setup.session.seed = seed;
-    setup.session.params = setting.params;
-    setup.session.bot = bot;
-    setup.session.botSeed = DefaultBotSeed(seed);
-    return PlayCoreMatch(setup);
+    return PlayCoreMatch(RowSetup(setting, bot, seed));
 }
 
 // Every column but the frames: the application runs one frame more, in which the platform takes
