@@ -24,7 +24,7 @@ class HitTargets::Builder {
 public:
     explicit Builder(HitTargets& targets) : _targets(targets) {}
 
-    void VisitRoot(Canvas& root) { Visit(root.GetNode(), -1, NewBucket(root.sortingOrder), root); }
+    void VisitRoot(Canvas& root) { Visit(root.GetNode(), -1, NewBucket(root)); }
 
     void Finish() {
         auto& buckets = _targets._buckets;
@@ -40,31 +40,30 @@ public:
 
 private:
     // The deque keeps every bucket where it is while more are added.
-    std::vector<Item>& NewBucket(int order) {
+    uint32_t NewBucket(Canvas& sortRoot) {
         auto& buckets = _targets._buckets;
         if (_used == buckets.size()) buckets.emplace_back();
-        buckets[_used].order = order;
+        buckets[_used].order = sortRoot.sortingOrder;
+        buckets[_used].canvas = &sortRoot;
         buckets[_used].items.clear();
-        return buckets[_used++].items;
+        return static_cast<uint32_t>(_used++);
     }
 
-    void Visit(Node& node, int32_t parent, std::vector<Item>& items, Canvas& sortRoot) {
+    void Visit(Node& node, int32_t parent, uint32_t bucket) {
         std::vector<TreeNode>& nodes = _targets._nodes;
         const auto index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({&node, parent});
+        nodes.push_back({&node, parent, bucket, node.HasCanvas()});
+        Bucket& into = _targets._buckets[bucket];
         for (const auto& c : node.Components()) {
             Component& component = *c;
             if (component.IsKind(Component::kGraphic) && component.isActiveAndEnabled())
-                items.push_back({static_cast<Graphic*>(&component), index, &sortRoot});
+                into.items.push_back({static_cast<Graphic*>(&component), index, into.canvas});
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
             if (!child.activeInHierarchy()) continue;
             Canvas* nested = child.HasCanvas() ? draw_order::SortRootCanvasOn(child) : nullptr;
-            if (nested != nullptr)
-                Visit(child, static_cast<int32_t>(index), NewBucket(nested->sortingOrder), *nested);
-            else
-                Visit(child, static_cast<int32_t>(index), items, sortRoot);
+            Visit(child, static_cast<int32_t>(index), nested != nullptr ? NewBucket(*nested) : bucket);
         }
     }
 
@@ -72,12 +71,19 @@ private:
     size_t _used = 0;
 };
 
-bool HitTargets::IsCurrent() const {
-    if (!_built || _treeVersion != Node::TreeVersion()) return false;
+bool HitTargets::SortingUnchanged() const {
     // The set of enabled canvases is part of the tree's shape; their sorting fields are not.
     return std::all_of(_sorting.begin(), _sorting.end(), [](const Sorting& s) {
         return s.canvas->overrideSorting == s.overrideSorting && s.canvas->sortingOrder == s.sortingOrder;
     });
+}
+
+void HitTargets::Update() {
+    if (_built && _treeVersion == Node::TreeVersion() && SortingUnchanged()) return;
+    // A patch reads no canvas (a change that touches one fails it), so the sorting fields are
+    // compared after it.
+    if (_built && _treeVersion != Node::TreeVersion() && Patch() && SortingUnchanged()) return;
+    Build();
 }
 
 void HitTargets::Build() {
@@ -93,6 +99,126 @@ void HitTargets::Build() {
     _treeVersion = Node::TreeVersion();
     _built = true;
     ++_builds;
+}
+
+bool HitTargets::Patch() {
+    if (!Node::TreeChangesSince(_treeVersion, _changes)) return false;
+    // Every changed node out of the table where it was, with its subtree: what is left is where it
+    // was, unchanged. Then each one that is drawn now goes back in with its subtree as it is now,
+    // unless an earlier one took it along.
+    for (const Node::TreeChange& change : _changes)
+        if (!RemoveSubtree(change.node)) return false;
+    for (size_t k = 0; k < _changes.size(); ++k) {
+        const Node::TreeChange& change = _changes[k];
+        // A node destroyed later in the log may be freed memory by now: only its address counts.
+        bool readable = !change.gone;
+        for (size_t later = k + 1; readable && later < _changes.size(); ++later)
+            readable = !(_changes[later].gone && _changes[later].node == change.node);
+        if (readable && !InsertSubtree(const_cast<Node&>(*change.node))) return false;
+    }
+    if (_placed.size() < _nodes.size()) _placed.resize(_nodes.size());
+    _treeVersion = Node::TreeVersion();
+    ++_patches;
+    return true;
+}
+
+bool HitTargets::RemoveSubtree(const Node* node) {
+    const int32_t at = IndexOf(node);
+    if (at < 0) return true;
+    const auto first = static_cast<uint32_t>(at);
+    const uint32_t end = SubtreeEnd(first);
+    // Canvases order whole trees: a change there takes a build.
+    for (uint32_t k = first; k < end; ++k)
+        if (_nodes[k].canvas) return false;
+    Remove(first, end);
+    return true;
+}
+
+bool HitTargets::InsertSubtree(Node& node) {
+    if (node.HasCanvas()) return false;
+    // Drawn when its parent is (a parent not drawn yet comes in with its own change, this node with it).
+    if (!node.activeInHierarchy() || node.Parent() == nullptr || IndexOf(&node) >= 0) return true;
+    const int32_t parent = IndexOf(node.Parent());
+    return parent < 0 || Insert(node, static_cast<uint32_t>(parent));
+}
+
+int32_t HitTargets::IndexOf(const Node* node) const {
+    for (size_t k = 0; k < _nodes.size(); ++k)
+        if (_nodes[k].node == node) return static_cast<int32_t>(k);
+    return -1;
+}
+
+uint32_t HitTargets::SubtreeEnd(uint32_t index) const {
+    // The nodes are in depth-first order: the subtree ends at the first node whose parent is
+    // before it.
+    uint32_t end = index + 1;
+    while (end < _nodes.size() && _nodes[end].parent >= static_cast<int32_t>(index)) ++end;
+    return end;
+}
+
+void HitTargets::Remove(uint32_t first, uint32_t end) {
+    const uint32_t count = end - first;
+    std::vector<Item>& items = _buckets[_nodes[first].bucket].items;
+    std::erase_if(items, [&](const Item& item) { return item.node >= first && item.node < end; });
+    for (size_t b : _bucketOrder)
+        for (Item& item : _buckets[b].items)
+            if (item.node >= end) item.node -= count;
+    _nodes.erase(_nodes.begin() + first, _nodes.begin() + end);
+    for (size_t k = first; k < _nodes.size(); ++k)
+        if (_nodes[k].parent >= static_cast<int32_t>(end)) _nodes[k].parent -= static_cast<int32_t>(count);
+}
+
+bool HitTargets::Insert(Node& node, uint32_t parent) {
+    // After the nearest earlier sibling that the table has, or first under the parent.
+    uint32_t at = parent + 1;
+    const auto& siblings = node.Parent()->Children();
+    auto self =
+        std::find_if(siblings.begin(), siblings.end(), [&](const NodePtr& n) { return n.get() == &node; });
+    const uint32_t parentEnd = SubtreeEnd(parent);
+    for (auto it = std::make_reverse_iterator(self); it != siblings.rend(); ++it) {
+        if (!(*it)->activeInHierarchy()) continue;
+        const Node* sibling = it->get();
+        uint32_t k = parent + 1;
+        const uint32_t end = parentEnd;
+        while (k < end && _nodes[k].node != sibling) k = SubtreeEnd(k);
+        if (k < end) {
+            at = SubtreeEnd(k);
+            break;
+        }
+    }
+    // The subtree, walked as a build would, with the indices it will have.
+    const uint32_t bucket = _nodes[parent].bucket;
+    Canvas* sortRoot = _buckets[bucket].canvas;
+    _newNodes.clear();
+    _newItems.clear();
+    std::vector<Frame>& stack = _stack;
+    stack.assign(1, {&node, static_cast<int32_t>(parent)});
+    while (!stack.empty()) {
+        const Frame frame = stack.back();
+        stack.pop_back();
+        if (frame.node->HasCanvas()) return false;
+        const auto index = static_cast<uint32_t>(at + _newNodes.size());
+        _newNodes.push_back({frame.node, frame.parent, bucket, false});
+        for (const auto& c : frame.node->Components())
+            if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled())
+                _newItems.push_back({static_cast<Graphic*>(c.get()), index, sortRoot});
+        const auto& children = frame.node->Children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            if ((*it)->activeInHierarchy()) stack.push_back({it->get(), static_cast<int32_t>(index)});
+    }
+    const auto count = static_cast<uint32_t>(_newNodes.size());
+    std::vector<Item>& items = _buckets[bucket].items;
+    const auto itemsAt =
+        std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.node >= at; }) -
+        items.begin();
+    for (size_t b : _bucketOrder)
+        for (Item& item : _buckets[b].items)
+            if (item.node >= at) item.node += count;
+    for (TreeNode& n : _nodes)
+        if (n.parent >= static_cast<int32_t>(at)) n.parent += static_cast<int32_t>(count);
+    _nodes.insert(_nodes.begin() + at, _newNodes.begin(), _newNodes.end());
+    items.insert(items.begin() + itemsAt, _newItems.begin(), _newItems.end());
+    return true;
 }
 
 const HitTargets::Placed& HitTargets::Place(uint32_t index) {
@@ -118,7 +244,7 @@ const HitTargets::Placed& HitTargets::Place(uint32_t index) {
 }
 
 std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
-    if (!IsCurrent()) Build();
+    Update();
     if (++_query == 0) {  // the counter wrapped: forget every placement
         for (Placed& p : _placed) p.query = 0;
         _query = 1;

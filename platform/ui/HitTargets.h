@@ -5,9 +5,12 @@
 //
 // The table keeps the shape of the drawn trees (the nodes in draw order with their parents, the
 // graphics of each) while Node::TreeVersion() and every enabled canvas's sorting fields stay as
-// they were. Everything else is read at the query: transforms (placed top down along each
-// candidate's ancestors, with the draw list's arithmetic, so the matrices are the same to the bit),
-// canvas groups, `raycastTarget` and the graphic's own test.
+// they were. When the version moves, the table is patched from Node::TreeChangesSince: each
+// changed node's subtree is taken out where the table had it and walked again where it is now (a
+// pooled effect spawned or parked, a node shown or hidden), and built again whole when a change
+// touches a canvas or the log no longer reaches back. Everything else is read at the query: transforms
+// (placed top down along each candidate's ancestors, with the draw list's arithmetic, so the matrices are the
+// same to the bit), canvas groups, `raycastTarget` and the graphic's own test.
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -16,13 +19,13 @@
 #include "platform/core/Math.h"
 #include "platform/ui/Affine2D.h"
 #include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Node.h"
 #include "platform/ui/RectMask.h"
 
 namespace platform {
 
 class Canvas;
 class Graphic;
-class Node;
 
 class HitTargets {
 public:
@@ -33,14 +36,17 @@ public:
     };
 
     std::optional<Hit> FirstHit(Vector2 screenPoint);
-    // Times the table was built again (a changed tree); for tests and benchmarks.
+    // Times the table was built again, and patched instead (a changed tree); for tests and benchmarks.
     uint64_t Builds() const { return _builds; }
+    uint64_t Patches() const { return _patches; }
 
 private:
     class Builder;
     struct TreeNode {
         Node* node;
-        int32_t parent;  // index in _nodes, -1 for the node of a root canvas
+        int32_t parent;   // index in _nodes, -1 for the node of a root canvas
+        uint32_t bucket;  // where the node's graphics are, in _buckets
+        bool canvas;      // a canvas is on the node (enabled or not): a patch here builds again
     };
     struct Item {
         Graphic* graphic;
@@ -60,8 +66,17 @@ private:
         uint32_t query = 0;  // the query that placed it
     };
 
-    bool IsCurrent() const;
+    bool SortingUnchanged() const;
+    void Update();
     void Build();
+    // The table after the changes since it was last current; false when only a build will do.
+    bool Patch();
+    bool RemoveSubtree(const Node* node);
+    bool InsertSubtree(Node& node);
+    void Remove(uint32_t first, uint32_t end);
+    bool Insert(Node& node, uint32_t parent);
+    int32_t IndexOf(const Node* node) const;
+    uint32_t SubtreeEnd(uint32_t index) const;
     const Placed& Place(uint32_t index);
 
     std::vector<TreeNode> _nodes;
@@ -69,8 +84,18 @@ private:
     uint64_t _treeVersion = 0;
     bool _built = false;
     uint64_t _builds = 0;
+    uint64_t _patches = 0;
+    std::vector<Node::TreeChange> _changes;  // scratch for Patch
+    std::vector<TreeNode> _newNodes;         // scratch for Insert
+    std::vector<Item> _newItems;
+    struct Frame {
+        Node* node;
+        int32_t parent;
+    };
+    std::vector<Frame> _stack;
     struct Bucket {
         int order = 0;
+        Canvas* canvas = nullptr;  // its sort root
         std::vector<Item> items;
     };
     std::deque<Bucket> _buckets;       // a sort root's items each, back to front; only the used ones

@@ -1,6 +1,7 @@
 #include "platform/ui/Node.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 
@@ -18,8 +19,32 @@ thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
 // Not a thread service: a change counter; only its changes are read.
 thread_local uint64_t t_treeVersion = 1;
 
+// Not a thread service: the last changes of the drawn trees, a ring that only grows; a reader
+// compares versions, and t_changesFloor says how far back the ring still reaches.
+constexpr size_t CHANGE_LOG_SIZE = 64;
+thread_local std::array<Node::TreeChange, CHANGE_LOG_SIZE> t_changes{};
+thread_local uint64_t t_changeCount = 0;
+thread_local uint64_t t_changesFloor = 0;  // changes up to this version may be lost
+
+void LogChange(const Node* node, bool gone) {
+    Node::TreeChange& slot = t_changes[t_changeCount++ % CHANGE_LOG_SIZE];
+    if (t_changeCount > CHANGE_LOG_SIZE) t_changesFloor = slot.version;
+    slot = {t_treeVersion, node, gone};
+}
+
+// A change that no cache of the drawn trees' shape needs to hear of (a rename).
 void TreeChanged() {
     ++t_treeVersion;
+}
+void TreeChanged(const Node* node, bool gone = false) {
+    ++t_treeVersion;
+    LogChange(node, gone);
+}
+// A change made by a walk that the node at its top has logged already; only a node with a canvas
+// logs itself (a canvas below a tree that is not drawn starts a drawn tree of its own).
+void CascadeChanged(const Node* node, bool gone) {
+    ++t_treeVersion;
+    if (node->HasCanvas()) LogChange(node, gone);
 }
 
 // Whether a canvas is on the node or above it: a tree without one is never drawn (templates being
@@ -33,7 +58,10 @@ bool UnderCanvas(const Node* node) {
 // A change at a node inactive in the hierarchy, or out of every canvas, is one no walk of the
 // drawn trees can see.
 void TreeChangedAt(const Node* node) {
-    if (node && node->activeInHierarchy() && UnderCanvas(node)) TreeChanged();
+    if (node && node->activeInHierarchy() && UnderCanvas(node)) TreeChanged(node);
+}
+void CascadeChangedAt(const Node* node, bool gone) {
+    if (node && node->activeInHierarchy() && UnderCanvas(node)) CascadeChanged(node, gone);
 }
 
 // A copy of a node's components or children that the walks iterate while hooks change the tree.
@@ -89,7 +117,7 @@ void Component::RefreshEnabled() {
         _enabled && !_destroyed && _node && _node->activeInHierarchy() && !_node->IsDestroyed();
     if (should == _enableNotified) return;
     _enableNotified = should;
-    TreeChangedAt(_node);
+    CascadeChangedAt(_node, false);  // its callers log the change
     if (should && !_startQueued) {
         _startQueued = true;
         t_pendingStarts.push_back(weak_from_this());
@@ -119,7 +147,7 @@ void Component::RunPendingStarts() {
 
 void Component::RunDestroy() {
     if (_destroyed) return;
-    TreeChangedAt(_node);
+    CascadeChangedAt(_node, true);  // its callers log the change
     if (_enableNotified) {
         _enableNotified = false;
         OnDisable();
@@ -135,7 +163,11 @@ Node::Node(PrivateTag, std::string name) : _name(std::move(name)), _id(t_nextNod
 Node::~Node() {
     // The last owner let go without a Destroy: the hooks still run (registries must hear of it),
     // but shared_from_this is gone, so hooks must not ask for the node's shared handle.
-    TreeChangedAt(this);
+    // Logged whether drawn or not: a reader must never read a node that has gone.
+    if (activeInHierarchy() && UnderCanvas(this))
+        TreeChanged(this, true);
+    else
+        LogChange(this, true);
     if (!_destroyed) {
         RunDisableHooks();
         _destroyed = true;
@@ -147,7 +179,7 @@ Node::~Node() {
 
 void Node::SetName(std::string name) {
     _name = std::move(name);
-    TreeChangedAt(this);
+    if (activeInHierarchy() && UnderCanvas(this)) TreeChanged();  // not a change of what is drawn
 }
 
 NodePtr Node::Create(std::string name) {
@@ -183,7 +215,7 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     _parent = parent;
     if (parent) parent->_children.push_back(self);
     if (wasSeen || (_activeSelf && (!parent || parent->_activeInHierarchy) && UnderCanvas(this)))
-        TreeChanged();
+        TreeChanged(this);
     if (worldPositionStays) _rect.SetPosition(worldPos);
     NotifyParentChanged();
     RefreshActive(true);
@@ -272,11 +304,17 @@ void Node::SetActive(bool active) {
     RefreshActive(false);
 }
 
-void Node::RefreshActive(bool /*parentsChanged*/) {
+void Node::RefreshActive(bool parentsChanged) {
     const bool now = _activeSelf && !_destroyed && (_parent ? _parent->_activeInHierarchy : true);
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
-    if (UnderCanvas(this)) TreeChanged();
+    // SetActive logs its node; a walk below a moved or activated node is the mover's change.
+    if (UnderCanvas(this)) {
+        if (parentsChanged)
+            CascadeChanged(this, false);
+        else
+            TreeChanged(this);
+    }
     // Snapshots: hooks may add or remove components and children.
     Snapshot<Component> components(_components);
     for (auto& c : components)
@@ -329,7 +367,7 @@ void Node::RunDisableHooks() {
     for (auto& c : components)
         if (c->_enableNotified) {
             c->_enableNotified = false;
-            TreeChangedAt(this);
+            CascadeChangedAt(this, true);
             c->OnDisable();
         }
     Snapshot<Node> children(_children);
@@ -338,7 +376,7 @@ void Node::RunDisableHooks() {
 
 void Node::MarkDestroyed() {
     if (_destroyed) return;
-    TreeChangedAt(this);
+    CascadeChangedAt(this, true);
     _destroyed = true;
     _activeInHierarchy = false;
     Snapshot<Component> components(_components);
@@ -350,7 +388,7 @@ void Node::MarkDestroyed() {
 void Node::DestroyImmediate() {
     if (_destroyed) return;
     NodePtr self = shared_from_this();
-    TreeChangedAt(this);
+    if (activeInHierarchy() && UnderCanvas(this)) TreeChanged(this, true);
     RunDisableHooks();
     MarkDestroyed();
     if (_parent) {
@@ -378,6 +416,17 @@ size_t Node::PendingDestroyCount() {
 
 uint64_t Node::TreeVersion() {
     return t_treeVersion;
+}
+
+bool Node::TreeChangesSince(uint64_t version, std::vector<TreeChange>& out) {
+    out.clear();
+    if (version < t_changesFloor) return false;
+    const uint64_t first = t_changeCount > CHANGE_LOG_SIZE ? t_changeCount - CHANGE_LOG_SIZE : 0;
+    for (uint64_t k = first; k < t_changeCount; ++k) {
+        const TreeChange& change = t_changes[k % CHANGE_LOG_SIZE];
+        if (change.version > version) out.push_back(change);
+    }
+    return true;
 }
 
 namespace {

@@ -244,6 +244,18 @@ public:
     // Transforms and the components' own fields are not covered. Caches of what such walks find
     // (the hit test's) compare it to know that the trees still have the same shape.
     static uint64_t TreeVersion();
+    // What moved TreeVersion(), for caches that would rather patch what they found than walk the
+    // trees again. Each change names a node whose subtree (where it was and where it is now) is
+    // to be looked at again; a change of a node with a canvas may change whole trees.
+    struct TreeChange {
+        uint64_t version = 0;  // TreeVersion() after the change
+        const Node* node = nullptr;
+        bool gone = false;  // destroyed or being destroyed: compare its address, never read it
+    };
+    // The changes after `version`, oldest first; false when the log no longer reaches back that
+    // far (it keeps the last few dozen). Renames are not listed; destructions always are, so
+    // that a reader never reads a node that has gone.
+    static bool TreeChangesSince(uint64_t version, std::vector<TreeChange>& out);
 
 private:
     friend class Component;
