@@ -53,6 +53,7 @@ private:
         std::vector<TreeNode>& nodes = _targets._nodes;
         const auto index = static_cast<uint32_t>(nodes.size());
         nodes.push_back({&node, parent, bucket, node.HasCanvas()});
+        _targets.Note(&node);
         Bucket& into = _targets._buckets[bucket];
         for (const auto& c : node.Components()) {
             Component& component = *c;
@@ -88,6 +89,7 @@ void HitTargets::Update() {
 
 void HitTargets::Build() {
     _nodes.clear();
+    _filter.reset();
     _sorting.clear();
     for (Canvas* canvas : Canvas::EnabledCanvases())
         _sorting.push_back({canvas, canvas->overrideSorting, canvas->sortingOrder});
@@ -108,6 +110,7 @@ bool HitTargets::Patch() {
     // unless an earlier one took it along.
     for (const Node::TreeChange& change : _changes)
         if (!RemoveSubtree(change.node)) return false;
+    _inserted.clear();
     for (size_t k = 0; k < _changes.size(); ++k) {
         const Node::TreeChange& change = _changes[k];
         // A node destroyed later in the log may be freed memory by now: only its address counts.
@@ -123,7 +126,7 @@ bool HitTargets::Patch() {
 }
 
 bool HitTargets::RemoveSubtree(const Node* node) {
-    const int32_t at = IndexOf(node);
+    const int32_t at = MayHold(node) ? IndexOf(node) : -1;
     if (at < 0) return true;
     const auto first = static_cast<uint32_t>(at);
     const uint32_t end = SubtreeEnd(first);
@@ -137,9 +140,19 @@ bool HitTargets::RemoveSubtree(const Node* node) {
 bool HitTargets::InsertSubtree(Node& node) {
     if (node.HasCanvas()) return false;
     // Drawn when its parent is (a parent not drawn yet comes in with its own change, this node with it).
-    if (!node.activeInHierarchy() || node.Parent() == nullptr || IndexOf(&node) >= 0) return true;
-    const int32_t parent = IndexOf(node.Parent());
-    return parent < 0 || Insert(node, static_cast<uint32_t>(parent));
+    if (!node.activeInHierarchy() || node.Parent() == nullptr) return true;
+    // In already if a subtree put in before holds it (nothing else that changed is left in).
+    for (const Node* n = &node; n != nullptr; n = n->Parent())
+        if (std::find(_inserted.begin(), _inserted.end(), n) != _inserted.end()) return true;
+    const int32_t parent = MayHold(node.Parent()) ? IndexOf(node.Parent()) : -1;
+    if (parent < 0) return true;
+    _inserted.push_back(&node);
+    return Insert(node, static_cast<uint32_t>(parent));
+}
+
+size_t HitTargets::FilterBit(const Node* node) {
+    const auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(node)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(bits >> 52);
 }
 
 int32_t HitTargets::IndexOf(const Node* node) const {
@@ -199,6 +212,7 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
         if (frame.node->HasCanvas()) return false;
         const auto index = static_cast<uint32_t>(at + _newNodes.size());
         _newNodes.push_back({frame.node, frame.parent, bucket, false});
+        Note(frame.node);
         for (const auto& c : frame.node->Components())
             if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled())
                 _newItems.push_back({static_cast<Graphic*>(c.get()), index, sortRoot});

@@ -11,6 +11,7 @@
 // touches a canvas or the log no longer reaches back. Everything else is read at the query: transforms
 // (placed top down along each candidate's ancestors, with the draw list's arithmetic, so the matrices are the
 // same to the bit), canvas groups, `raycastTarget` and the graphic's own test.
+#include <bitset>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -76,6 +77,10 @@ private:
     void Remove(uint32_t first, uint32_t end);
     bool Insert(Node& node, uint32_t parent);
     int32_t IndexOf(const Node* node) const;
+    // A filter of the nodes the table may hold, so that most nodes it does not hold are not searched for.
+    static size_t FilterBit(const Node* node);
+    bool MayHold(const Node* node) const { return _filter[FilterBit(node)]; }
+    void Note(const Node* node) { _filter[FilterBit(node)] = true; }
     uint32_t SubtreeEnd(uint32_t index) const;
     const Placed& Place(uint32_t index);
 
@@ -85,7 +90,9 @@ private:
     bool _built = false;
     uint64_t _builds = 0;
     uint64_t _patches = 0;
+    std::bitset<4096> _filter;               // set for every node added since the last build
     std::vector<Node::TreeChange> _changes;  // scratch for Patch
+    std::vector<const Node*> _inserted;      // the subtrees the patch under way put in
     std::vector<TreeNode> _newNodes;         // scratch for Insert
     std::vector<Item> _newItems;
     struct Frame {
