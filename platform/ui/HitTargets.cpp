@@ -15,6 +15,17 @@ bool Inside(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+// A mask on the node, enabled or not (a change of its components patches the node again).
+bool HasMask(const Node& node) {
+    return std::any_of(node.Components().begin(), node.Components().end(),
+                       [](const auto& c) { return c->IsKind(Component::kRectMask); });
+}
+
+// The draw list's group and mask steps, without the calls for the many nodes that have neither.
+GroupState GroupsBelow(const GroupState& above, const Node& node) {
+    return node.HasCanvasGroup() ? draw_order::WithNodeGroups(above, node) : above;
+}
+
 }  // namespace
 
 // Walks the trees as the draw list's collector does, noting nodes and graphics instead of placing them.
@@ -52,7 +63,7 @@ private:
     void Visit(Node& node, int32_t parent, uint32_t bucket) {
         std::vector<TreeNode>& nodes = _targets._nodes;
         const auto index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({&node, parent, bucket, node.HasCanvas()});
+        nodes.push_back({&node, parent, bucket, node.HasCanvas(), HasMask(node)});
         _targets.Note(&node);
         Bucket& into = _targets._buckets[bucket];
         for (const auto& c : node.Components()) {
@@ -89,6 +100,7 @@ void HitTargets::Update() {
 
 void HitTargets::Build() {
     _nodes.clear();
+    _dead = 0;
     _filter.reset();
     _sorting.clear();
     for (Canvas* canvas : Canvas::EnabledCanvases())
@@ -104,6 +116,7 @@ void HitTargets::Build() {
 }
 
 bool HitTargets::Patch() {
+    if (_dead > 512 && _dead > _nodes.size() / 2) return false;  // mostly left-overs: build afresh
     if (!Node::TreeChangesSince(_treeVersion, _changes)) return false;
     // Every changed node out of the table where it was, with its subtree: what is left is where it
     // was, unchanged. Then each one that is drawn now goes back in with its subtree as it is now,
@@ -170,15 +183,12 @@ uint32_t HitTargets::SubtreeEnd(uint32_t index) const {
 }
 
 void HitTargets::Remove(uint32_t first, uint32_t end) {
-    const uint32_t count = end - first;
     std::vector<Item>& items = _buckets[_nodes[first].bucket].items;
     std::erase_if(items, [&](const Item& item) { return item.node >= first && item.node < end; });
-    for (size_t b : _bucketOrder)
-        for (Item& item : _buckets[b].items)
-            if (item.node >= end) item.node -= count;
-    _nodes.erase(_nodes.begin() + first, _nodes.begin() + end);
-    for (size_t k = first; k < _nodes.size(); ++k)
-        if (_nodes[k].parent >= static_cast<int32_t>(end)) _nodes[k].parent -= static_cast<int32_t>(count);
+    // Left in place, named by nothing: their parents keep the subtrees around them contiguous,
+    // and nothing else has to move. A build clears them out.
+    for (uint32_t k = first; k < end; ++k) _nodes[k].node = nullptr;
+    _dead += end - first;
 }
 
 bool HitTargets::Insert(Node& node, uint32_t parent) {
@@ -199,19 +209,19 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
             break;
         }
     }
-    // The subtree, walked as a build would, with the indices it will have.
+    // The subtree, walked as a build would, numbered from 0 (its top's parent is the parent's index).
     const uint32_t bucket = _nodes[parent].bucket;
     Canvas* sortRoot = _buckets[bucket].canvas;
     _newNodes.clear();
     _newItems.clear();
     std::vector<Frame>& stack = _stack;
-    stack.assign(1, {&node, static_cast<int32_t>(parent)});
+    stack.assign(1, {&node, -1});
     while (!stack.empty()) {
         const Frame frame = stack.back();
         stack.pop_back();
         if (frame.node->HasCanvas()) return false;
-        const auto index = static_cast<uint32_t>(at + _newNodes.size());
-        _newNodes.push_back({frame.node, frame.parent, bucket, false});
+        const auto index = static_cast<uint32_t>(_newNodes.size());
+        _newNodes.push_back({frame.node, frame.parent, bucket, false, HasMask(*frame.node)});
         Note(frame.node);
         for (const auto& c : frame.node->Components())
             if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled())
@@ -221,16 +231,37 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
             if ((*it)->activeInHierarchy()) stack.push_back({it->get(), static_cast<int32_t>(index)});
     }
     const auto count = static_cast<uint32_t>(_newNodes.size());
+    // Any place between the earlier sibling and the next one that is in will do: a subtree taken
+    // out there with as many nodes is taken over as it is (a pooled effect spawned again), and
+    // nothing moves. Otherwise the nodes after it move up.
+    uint32_t reuse = at;
+    while (reuse < _nodes.size() && _nodes[reuse].node == nullptr &&
+           _nodes[reuse].parent == static_cast<int32_t>(parent) && SubtreeEnd(reuse) - reuse != count)
+        reuse = SubtreeEnd(reuse);
+    const bool inPlace = reuse < _nodes.size() && _nodes[reuse].node == nullptr &&
+                         _nodes[reuse].parent == static_cast<int32_t>(parent) &&
+                         SubtreeEnd(reuse) - reuse == count;
+    if (inPlace) {
+        at = reuse;
+        _dead -= count;
+    }
+    for (TreeNode& n : _newNodes)
+        n.parent = n.parent < 0 ? static_cast<int32_t>(parent) : n.parent + static_cast<int32_t>(at);
+    for (Item& item : _newItems) item.node += at;
     std::vector<Item>& items = _buckets[bucket].items;
     const auto itemsAt =
         std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.node >= at; }) -
         items.begin();
-    for (size_t b : _bucketOrder)
-        for (Item& item : _buckets[b].items)
-            if (item.node >= at) item.node += count;
-    for (TreeNode& n : _nodes)
-        if (n.parent >= static_cast<int32_t>(at)) n.parent += static_cast<int32_t>(count);
-    _nodes.insert(_nodes.begin() + at, _newNodes.begin(), _newNodes.end());
+    if (inPlace) {
+        std::copy(_newNodes.begin(), _newNodes.end(), _nodes.begin() + at);
+    } else {
+        for (size_t b : _bucketOrder)
+            for (Item& item : _buckets[b].items)
+                if (item.node >= at) item.node += count;
+        for (TreeNode& n : _nodes)
+            if (n.parent >= static_cast<int32_t>(at)) n.parent += static_cast<int32_t>(count);
+        _nodes.insert(_nodes.begin() + at, _newNodes.begin(), _newNodes.end());
+    }
     items.insert(items.begin() + itemsAt, _newItems.begin(), _newItems.end());
     return true;
 }
@@ -243,15 +274,17 @@ const HitTargets::Placed& HitTargets::Place(uint32_t index) {
         const auto placement = tree.node->Transform().ComputePlacement();
         placed.world = placement.localToParent;
         placed.rect = placement.rect;
-        placed.group = draw_order::WithNodeGroups({}, *tree.node);
-        placed.clip = draw_order::WithNodeMask({}, *tree.node, placed.world, placed.rect);
+        placed.group = GroupsBelow({}, *tree.node);
+        placed.clip =
+            tree.mask ? draw_order::WithNodeMask({}, *tree.node, placed.world, placed.rect) : ScreenClip{};
     } else {
         const Placed& parent = Place(static_cast<uint32_t>(tree.parent));
         const auto placement = tree.node->Transform().PlaceIn(parent.rect);
         placed.world = parent.world * placement.localToParent;
         placed.rect = placement.rect;
-        placed.group = draw_order::WithNodeGroups(parent.group, *tree.node);
-        placed.clip = draw_order::WithNodeMask(parent.clip, *tree.node, placed.world, placed.rect);
+        placed.group = GroupsBelow(parent.group, *tree.node);
+        placed.clip = tree.mask ? draw_order::WithNodeMask(parent.clip, *tree.node, placed.world, placed.rect)
+                                : parent.clip;
     }
     placed.query = _query;
     return placed;

@@ -44,10 +44,11 @@ public:
 private:
     class Builder;
     struct TreeNode {
-        Node* node;
+        Node* node;       // null once a patch took it out
         int32_t parent;   // index in _nodes, -1 for the node of a root canvas
         uint32_t bucket;  // where the node's graphics are, in _buckets
         bool canvas;      // a canvas is on the node (enabled or not): a patch here builds again
+        bool mask;        // a mask is on the node (enabled or not)
     };
     struct Item {
         Graphic* graphic;
@@ -90,6 +91,7 @@ private:
     bool _built = false;
     uint64_t _builds = 0;
     uint64_t _patches = 0;
+    size_t _dead = 0;                        // nodes taken out by patches, left in _nodes with no node
     std::bitset<4096> _filter;               // set for every node added since the last build
     std::vector<Node::TreeChange> _changes;  // scratch for Patch
     std::vector<const Node*> _inserted;      // the subtrees the patch under way put in
