@@ -35,7 +35,7 @@ class HitTargets::Builder {
 public:
     explicit Builder(HitTargets& targets) : _targets(targets) {}
 
-    void VisitRoot(Canvas& root) { Visit(root.GetNode(), -1, NewBucket(root)); }
+    void VisitRoot(Canvas& root) { Visit(root.GetNode(), NO_SLOT, 0, NewBucket(root)); }
 
     void Finish() {
         auto& buckets = _targets._buckets;
@@ -60,22 +60,22 @@ private:
         return static_cast<uint32_t>(_used++);
     }
 
-    void Visit(Node& node, int32_t parent, uint32_t bucket) {
-        std::vector<TreeNode>& nodes = _targets._nodes;
-        const auto index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({&node, parent, bucket, node.HasCanvas(), HasMask(node)});
-        _targets.Note(&node);
+    void Visit(Node& node, uint32_t parentSlot, uint32_t depth, uint32_t bucket) {
+        const uint32_t slot = _targets.NewSlot(node, parentSlot);
+        _targets._nodes.push_back({&node, slot, depth, bucket, node.HasCanvas()});
         Bucket& into = _targets._buckets[bucket];
         for (const auto& c : node.Components()) {
             Component& component = *c;
-            if (component.IsKind(Component::kGraphic) && component.isActiveAndEnabled())
-                into.items.push_back({static_cast<Graphic*>(&component), index, into.canvas});
+            if (component.IsKind(Component::kGraphic) && component.isActiveAndEnabled()) {
+                into.items.push_back({static_cast<Graphic*>(&component), slot, into.canvas});
+                ++_targets._placed[slot].items;
+            }
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
             if (!child.activeInHierarchy()) continue;
             Canvas* nested = child.HasCanvas() ? draw_order::SortRootCanvasOn(child) : nullptr;
-            Visit(child, static_cast<int32_t>(index), nested != nullptr ? NewBucket(*nested) : bucket);
+            Visit(child, slot, depth + 1, nested != nullptr ? NewBucket(*nested) : bucket);
         }
     }
 
@@ -100,7 +100,8 @@ void HitTargets::Update() {
 
 void HitTargets::Build() {
     _nodes.clear();
-    _dead = 0;
+    _placed.clear();
+    _freeSlots.clear();
     _filter.reset();
     _sorting.clear();
     for (Canvas* canvas : Canvas::EnabledCanvases())
@@ -108,15 +109,12 @@ void HitTargets::Build() {
     Builder builder(*this);
     for (Canvas* root : draw_order::RootCanvases()) builder.VisitRoot(*root);
     builder.Finish();
-    // Placements of the last table are older than the next query, whatever node they were.
-    if (_placed.size() < _nodes.size()) _placed.resize(_nodes.size());
     _treeVersion = Node::TreeVersion();
     _built = true;
     ++_builds;
 }
 
 bool HitTargets::Patch() {
-    if (_dead > 512 && _dead > _nodes.size() / 2) return false;  // mostly left-overs: build afresh
     if (!Node::TreeChangesSince(_treeVersion, _changes)) return false;
     // Every changed node out of the table where it was, with its subtree: what is left is where it
     // was, unchanged. Then each one that is drawn now goes back in with its subtree as it is now,
@@ -132,7 +130,6 @@ bool HitTargets::Patch() {
             readable = !(_changes[later].gone && _changes[later].node == change.node);
         if (readable && !InsertSubtree(const_cast<Node&>(*change.node))) return false;
     }
-    if (_placed.size() < _nodes.size()) _placed.resize(_nodes.size());
     _treeVersion = Node::TreeVersion();
     ++_patches;
     return true;
@@ -168,6 +165,24 @@ size_t HitTargets::FilterBit(const Node* node) {
     return static_cast<size_t>(bits >> 52);
 }
 
+uint32_t HitTargets::NewSlot(Node& node, uint32_t parentSlot) {
+    Note(&node);
+    uint32_t slot;
+    if (_freeSlots.empty()) {
+        slot = static_cast<uint32_t>(_placed.size());
+        _placed.emplace_back();
+    } else {
+        slot = _freeSlots.back();
+        _freeSlots.pop_back();
+        _placed[slot] = Placed{};
+    }
+    Placed& placed = _placed[slot];
+    placed.node = &node;
+    placed.parent = parentSlot;
+    placed.mask = HasMask(node);
+    return slot;
+}
+
 int32_t HitTargets::IndexOf(const Node* node) const {
     for (size_t k = 0; k < _nodes.size(); ++k)
         if (_nodes[k].node == node) return static_cast<int32_t>(k);
@@ -175,20 +190,20 @@ int32_t HitTargets::IndexOf(const Node* node) const {
 }
 
 uint32_t HitTargets::SubtreeEnd(uint32_t index) const {
-    // The nodes are in depth-first order: the subtree ends at the first node whose parent is
-    // before it.
+    const uint32_t depth = _nodes[index].depth;
     uint32_t end = index + 1;
-    while (end < _nodes.size() && _nodes[end].parent >= static_cast<int32_t>(index)) ++end;
+    while (end < _nodes.size() && _nodes[end].depth > depth) ++end;
     return end;
 }
 
 void HitTargets::Remove(uint32_t first, uint32_t end) {
+    for (uint32_t k = first; k < end; ++k) {
+        _placed[_nodes[k].slot].node = nullptr;
+        _freeSlots.push_back(_nodes[k].slot);
+    }
     std::vector<Item>& items = _buckets[_nodes[first].bucket].items;
-    std::erase_if(items, [&](const Item& item) { return item.node >= first && item.node < end; });
-    // Left in place, named by nothing: their parents keep the subtrees around them contiguous,
-    // and nothing else has to move. A build clears them out.
-    for (uint32_t k = first; k < end; ++k) _nodes[k].node = nullptr;
-    _dead += end - first;
+    std::erase_if(items, [&](const Item& item) { return _placed[item.slot].node == nullptr; });
+    _nodes.erase(_nodes.begin() + first, _nodes.begin() + end);
 }
 
 bool HitTargets::Insert(Node& node, uint32_t parent) {
@@ -202,89 +217,72 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
         if (!(*it)->activeInHierarchy()) continue;
         const Node* sibling = it->get();
         uint32_t k = parent + 1;
-        const uint32_t end = parentEnd;
-        while (k < end && _nodes[k].node != sibling) k = SubtreeEnd(k);
-        if (k < end) {
+        while (k < parentEnd && _nodes[k].node != sibling) k = SubtreeEnd(k);
+        if (k < parentEnd) {
             at = SubtreeEnd(k);
             break;
         }
     }
-    // The subtree, walked as a build would, numbered from 0 (its top's parent is the parent's index).
     const uint32_t bucket = _nodes[parent].bucket;
+    // The graphics go after those of the nearest node before it in the bucket that has any.
+    std::vector<Item>& items = _buckets[bucket].items;
+    size_t itemsAt = 0;
+    for (uint32_t k = at; k-- > 0;) {
+        const TreeNode& before = _nodes[k];
+        if (before.bucket != bucket || _placed[before.slot].items == 0) continue;
+        const auto last = std::find_if(items.rbegin(), items.rend(),
+                                       [&](const Item& item) { return item.slot == before.slot; });
+        itemsAt = static_cast<size_t>(items.rend() - last);
+        break;
+    }
+    // The subtree, walked as a build would.
     Canvas* sortRoot = _buckets[bucket].canvas;
     _newNodes.clear();
     _newItems.clear();
     std::vector<Frame>& stack = _stack;
-    stack.assign(1, {&node, -1});
+    stack.assign(1, {&node, _nodes[parent].slot, _nodes[parent].depth + 1});
     while (!stack.empty()) {
         const Frame frame = stack.back();
         stack.pop_back();
-        if (frame.node->HasCanvas()) return false;
-        const auto index = static_cast<uint32_t>(_newNodes.size());
-        _newNodes.push_back({frame.node, frame.parent, bucket, false, HasMask(*frame.node)});
-        Note(frame.node);
+        if (frame.node->HasCanvas()) {
+            for (const TreeNode& n : _newNodes) _freeSlots.push_back(n.slot);  // a build follows
+            return false;
+        }
+        const uint32_t slot = NewSlot(*frame.node, frame.parentSlot);
+        _newNodes.push_back({frame.node, slot, frame.depth, bucket, false});
         for (const auto& c : frame.node->Components())
-            if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled())
-                _newItems.push_back({static_cast<Graphic*>(c.get()), index, sortRoot});
+            if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled()) {
+                _newItems.push_back({static_cast<Graphic*>(c.get()), slot, sortRoot});
+                ++_placed[slot].items;
+            }
         const auto& children = frame.node->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->activeInHierarchy()) stack.push_back({it->get(), static_cast<int32_t>(index)});
+            if ((*it)->activeInHierarchy()) stack.push_back({it->get(), slot, frame.depth + 1});
     }
-    const auto count = static_cast<uint32_t>(_newNodes.size());
-    // Any place between the earlier sibling and the next one that is in will do: a subtree taken
-    // out there with as many nodes is taken over as it is (a pooled effect spawned again), and
-    // nothing moves. Otherwise the nodes after it move up.
-    uint32_t reuse = at;
-    while (reuse < _nodes.size() && _nodes[reuse].node == nullptr &&
-           _nodes[reuse].parent == static_cast<int32_t>(parent) && SubtreeEnd(reuse) - reuse != count)
-        reuse = SubtreeEnd(reuse);
-    const bool inPlace = reuse < _nodes.size() && _nodes[reuse].node == nullptr &&
-                         _nodes[reuse].parent == static_cast<int32_t>(parent) &&
-                         SubtreeEnd(reuse) - reuse == count;
-    if (inPlace) {
-        at = reuse;
-        _dead -= count;
-    }
-    for (TreeNode& n : _newNodes)
-        n.parent = n.parent < 0 ? static_cast<int32_t>(parent) : n.parent + static_cast<int32_t>(at);
-    for (Item& item : _newItems) item.node += at;
-    std::vector<Item>& items = _buckets[bucket].items;
-    const auto itemsAt =
-        std::find_if(items.begin(), items.end(), [&](const Item& item) { return item.node >= at; }) -
-        items.begin();
-    if (inPlace) {
-        std::copy(_newNodes.begin(), _newNodes.end(), _nodes.begin() + at);
-    } else {
-        for (size_t b : _bucketOrder)
-            for (Item& item : _buckets[b].items)
-                if (item.node >= at) item.node += count;
-        for (TreeNode& n : _nodes)
-            if (n.parent >= static_cast<int32_t>(at)) n.parent += static_cast<int32_t>(count);
-        _nodes.insert(_nodes.begin() + at, _newNodes.begin(), _newNodes.end());
-    }
-    items.insert(items.begin() + itemsAt, _newItems.begin(), _newItems.end());
+    _nodes.insert(_nodes.begin() + at, _newNodes.begin(), _newNodes.end());
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(itemsAt), _newItems.begin(), _newItems.end());
     return true;
 }
 
-const HitTargets::Placed& HitTargets::Place(uint32_t index) {
-    Placed& placed = _placed[index];
+const HitTargets::Placed& HitTargets::Place(uint32_t slot) {
+    Placed& placed = _placed[slot];
     if (placed.query == _query) return placed;
-    const TreeNode& tree = _nodes[index];
-    if (tree.parent < 0) {
-        const auto placement = tree.node->Transform().ComputePlacement();
+    const Node& node = *placed.node;
+    if (placed.parent == NO_SLOT) {
+        const auto placement = node.Transform().ComputePlacement();
         placed.world = placement.localToParent;
         placed.rect = placement.rect;
-        placed.group = GroupsBelow({}, *tree.node);
+        placed.group = GroupsBelow({}, node);
         placed.clip =
-            tree.mask ? draw_order::WithNodeMask({}, *tree.node, placed.world, placed.rect) : ScreenClip{};
+            placed.mask ? draw_order::WithNodeMask({}, node, placed.world, placed.rect) : ScreenClip{};
     } else {
-        const Placed& parent = Place(static_cast<uint32_t>(tree.parent));
-        const auto placement = tree.node->Transform().PlaceIn(parent.rect);
+        const Placed& parent = Place(placed.parent);
+        const auto placement = node.Transform().PlaceIn(parent.rect);
         placed.world = parent.world * placement.localToParent;
         placed.rect = placement.rect;
-        placed.group = GroupsBelow(parent.group, *tree.node);
-        placed.clip = tree.mask ? draw_order::WithNodeMask(parent.clip, *tree.node, placed.world, placed.rect)
-                                : parent.clip;
+        placed.group = GroupsBelow(parent.group, node);
+        placed.clip = placed.mask ? draw_order::WithNodeMask(parent.clip, node, placed.world, placed.rect)
+                                  : parent.clip;
     }
     placed.query = _query;
     return placed;
@@ -301,13 +299,13 @@ std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             const Item& item = *it;
             if (!item.graphic->raycastTarget) continue;
-            const Placed& placed = Place(item.node);
+            const Placed& placed = Place(item.slot);
             if (!placed.group.blocksRaycasts || !draw_order::PassesClip(placed.clip, screenPoint)) continue;
             const auto inverse = placed.world.Inverse();
             if (!inverse) continue;  // collapsed to nothing (a zero scale)
             const Vector2 local = inverse->Apply(screenPoint);
             if (!Inside(placed.rect, local) || !item.graphic->Raycast(local)) continue;
-            return Hit{item.graphic, _nodes[item.node].node, item.sortRoot->sortingOrder};
+            return Hit{item.graphic, placed.node, item.sortRoot->sortingOrder};
         }
     }
     return std::nullopt;

@@ -43,16 +43,20 @@ public:
 
 private:
     class Builder;
+    static constexpr uint32_t NO_SLOT = UINT32_MAX;
+    // The nodes in draw order. A node's subtree is the nodes after it that are deeper; its
+    // graphics and placement are under its slot, which stays while the node is in the table, so a
+    // patch moves nothing but the nodes after the place it changes.
     struct TreeNode {
-        Node* node;       // null once a patch took it out
-        int32_t parent;   // index in _nodes, -1 for the node of a root canvas
+        Node* node;
+        uint32_t slot;
+        uint32_t depth;
         uint32_t bucket;  // where the node's graphics are, in _buckets
         bool canvas;      // a canvas is on the node (enabled or not): a patch here builds again
-        bool mask;        // a mask is on the node (enabled or not)
     };
     struct Item {
         Graphic* graphic;
-        uint32_t node;  // index in _nodes
+        uint32_t slot;
         Canvas* sortRoot;
     };
     struct Sorting {
@@ -61,6 +65,10 @@ private:
         int sortingOrder;
     };
     struct Placed {
+        Node* node = nullptr;  // null while the slot is free
+        uint32_t parent = NO_SLOT;
+        uint32_t items = 0;  // graphics of the node in its bucket
+        bool mask = false;   // a mask is on the node (enabled or not)
         Affine2D world;
         Rect rect;
         GroupState group;
@@ -77,13 +85,14 @@ private:
     bool InsertSubtree(Node& node);
     void Remove(uint32_t first, uint32_t end);
     bool Insert(Node& node, uint32_t parent);
+    uint32_t NewSlot(Node& node, uint32_t parentSlot);
     int32_t IndexOf(const Node* node) const;
     // A filter of the nodes the table may hold, so that most nodes it does not hold are not searched for.
     static size_t FilterBit(const Node* node);
     bool MayHold(const Node* node) const { return _filter[FilterBit(node)]; }
     void Note(const Node* node) { _filter[FilterBit(node)] = true; }
     uint32_t SubtreeEnd(uint32_t index) const;
-    const Placed& Place(uint32_t index);
+    const Placed& Place(uint32_t slot);
 
     std::vector<TreeNode> _nodes;
     std::vector<Sorting> _sorting;
@@ -91,7 +100,6 @@ private:
     bool _built = false;
     uint64_t _builds = 0;
     uint64_t _patches = 0;
-    size_t _dead = 0;                        // nodes taken out by patches, left in _nodes with no node
     std::bitset<4096> _filter;               // set for every node added since the last build
     std::vector<Node::TreeChange> _changes;  // scratch for Patch
     std::vector<const Node*> _inserted;      // the subtrees the patch under way put in
@@ -99,7 +107,8 @@ private:
     std::vector<Item> _newItems;
     struct Frame {
         Node* node;
-        int32_t parent;
+        uint32_t parentSlot;
+        uint32_t depth;
     };
     std::vector<Frame> _stack;
     struct Bucket {
@@ -109,7 +118,8 @@ private:
     };
     std::deque<Bucket> _buckets;       // a sort root's items each, back to front; only the used ones
     std::vector<size_t> _bucketOrder;  // the used buckets in draw order, back to front
-    std::vector<Placed> _placed;       // by node index, for the query under way
+    std::vector<Placed> _placed;       // by slot
+    std::vector<uint32_t> _freeSlots;
     uint32_t _query = 0;
 };
 
