@@ -7,7 +7,10 @@
 //
 // Screen points are pixels with the origin at the bottom-left corner, y up. Pointer ids below 0
 // are the mouse (it keeps hovering after release); 0 and above are touches.
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -146,14 +149,38 @@ public:
     static bool Execute(Node* node, F&& fn) {
         if (!node || node->IsDestroyed()) return false;
         NodePtr keep = node->shared_from_this();
-        auto components = node->Components();  // handlers may add or remove components
+        // Handlers may add or remove components: a copy, on the stack when short.
+        const auto& list = node->Components();
+        constexpr size_t SMALL = 8;
+        std::array<std::shared_ptr<Component>, SMALL> small;
+        std::vector<std::shared_ptr<Component>> large;
+        if (list.size() <= SMALL)
+            std::copy(list.begin(), list.end(), small.begin());
+        else
+            large = list;
+        const std::shared_ptr<Component>* first = list.size() <= SMALL ? small.data() : large.data();
+        const std::shared_ptr<Component>* last = first + list.size();
         bool any = false;
-        for (auto& c : components) {
-            if (!c->isActiveAndEnabled() || !c->template IsA<H>(H::HANDLER_BIT)) continue;
-            fn(*dynamic_cast<H*>(c.get()));
+        for (auto c = first; c != last; ++c) {
+            if (!(*c)->isActiveAndEnabled() || !(*c)->template IsA<H>(H::HANDLER_BIT)) continue;
+            fn(HandlerOf<H>(**c));
             any = true;
         }
         return any;
+    }
+    // dynamic_cast<H&>(component) for a component that is an H: the cast's offset is the same for
+    // every object of one type, so it is found once per type (a handful of handler types).
+    template <typename H>
+    static H& HandlerOf(Component& component) {
+        // Not a thread service: a memo of casts, true for the program's whole life.
+        thread_local std::vector<std::pair<const std::type_info*, std::ptrdiff_t>> offsets;
+        const std::type_info* type = &typeid(component);
+        auto* base = reinterpret_cast<char*>(&component);
+        for (const auto& [known, offset] : offsets)
+            if (known == type) return *reinterpret_cast<H*>(base + offset);
+        H& handler = dynamic_cast<H&>(component);
+        offsets.emplace_back(type, reinterpret_cast<char*>(&handler) - base);
+        return handler;
     }
     // The first node from `node` upwards with an enabled handler H.
     template <typename H>
