@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,22 @@ TEST_F(EventSystemTest, ATapOnAChildClicksTheFirstHandlerAbove) {
     es.PointerDown(0, At({0, 0}));
     es.PointerUp(0, At({0, 0}));
     EXPECT_EQ(log, (std::vector<std::string>{"Box:enter", "Box:down", "Box:up", "Box:click1", "Box:exit"}));
+}
+
+// The handler interface sits at another place in each class: every call reaches its own object.
+TEST_F(EventSystemTest, EachHandlerTypeOnANodeGetsTheEventTapAfterTap) {
+    auto* clickOnly = box->AddComponent<ClickOnly>();
+    auto* second = other->AddComponent<ClickOnly>();
+    for (int tap = 0; tap < 2; ++tap) {
+        es.PointerDown(0, At({0, 0}));
+        es.PointerUp(0, At({0, 0}));
+        es.PointerDown(0, At({0, 400}));
+        es.PointerUp(0, At({0, 400}));
+    }
+    EXPECT_EQ(clickOnly->clicks, 2);
+    EXPECT_EQ(second->clicks, 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Box:click1"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Other:click1"), 2);
 }
 
 TEST_F(EventSystemTest, ReleasingElsewhereIsNoClick) {
