@@ -172,19 +172,36 @@ void BM_HitTest(benchmark::State& state) {
 BENCHMARK(BM_HitTest);
 
 // The event system's own hit test: the kept table of the tree's shape, on a tree that keeps its
-// shape (/0) and on one whose shape changes before every query (/1: the table is built each time).
+// shape (/0), on one where a pooled effect (an image with two images below it) is spawned and
+// parked again before every query (/1: the table is patched), and on one whose canvas's sorting
+// order changes before every query (/2: the table is built each time).
 void BM_FirstHit(benchmark::State& state) {
     GameViewTree tree;
+    auto pool = Node::Create("Pool");  // out of every canvas, as the game's pools
+    auto effect = pool->CreateChild("Effect");
+    effect->AddComponent<Image>();
+    effect->CreateChild("Spark")->AddComponent<Image>();
+    effect->CreateChild("Glint")->AddComponent<Image>();
+    effect->SetActive(false);
+    Node& anchor = *tree.root->GetChild(1);
     UiSystem::RunLayoutPass();
     HitTargets targets;
-    Node& background = *tree.root->GetChild(0);  // first already: a reorder that changes nothing
+    Canvas& canvas = *tree.root->GetComponent<Canvas>();
     for (auto _ : state) {
-        if (state.range(0) != 0) background.SetAsFirstSibling();
+        if (state.range(0) == 1) {
+            const bool spawned = effect->activeSelf();
+            effect->SetActive(false);
+            effect->SetParent(spawned ? pool.get() : &anchor);
+            effect->SetActive(!spawned);
+        } else if (state.range(0) == 2) {
+            canvas.sortingOrder = canvas.sortingOrder == 0 ? 1 : 0;
+        }
         benchmark::DoNotOptimize(targets.FirstHit(kCellPoint));
     }
     state.counters["builds"] = static_cast<double>(targets.Builds());
+    state.counters["patches"] = static_cast<double>(targets.Patches());
 }
-BENCHMARK(BM_FirstHit)->Arg(0)->Arg(1);
+BENCHMARK(BM_FirstHit)->Arg(0)->Arg(1)->Arg(2);
 
 // What a frame with one tap costs: the layout pass, then a press and a release through the event
 // system (each hit-tests the tree).

@@ -7,6 +7,7 @@
 //
 // Screen points are pixels with the origin at the bottom-left corner, y up. Pointer ids below 0
 // are the mouse (it keeps hovering after release); 0 and above are touches.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <memory>
@@ -148,9 +149,14 @@ public:
     template <typename H, typename F>
     static bool Execute(Node* node, F&& fn) {
         if (!node || node->IsDestroyed()) return false;
+        // Most nodes on the way up have no such handler: nothing to copy or call.
+        const auto& list = node->Components();
+        if (std::none_of(list.begin(), list.end(), [](const std::shared_ptr<Component>& c) {
+                return c->isActiveAndEnabled() && c->template IsA<H>(H::HANDLER_BIT);
+            }))
+            return false;
         NodePtr keep = node->shared_from_this();
         // Handlers may add or remove components: a copy, on the stack when short.
-        const auto& list = node->Components();
         constexpr size_t SMALL = 8;
         std::array<std::shared_ptr<Component>, SMALL> small;
         std::vector<std::shared_ptr<Component>> large;

@@ -9,7 +9,9 @@ namespace platform {
 
 namespace {
 thread_local std::vector<std::weak_ptr<Graphic>> t_fading;
-}
+// Not a thread service: a change counter; only its changes are read.
+thread_local uint64_t t_raycastTargetChanges = 0;
+}  // namespace
 
 void VertexHelper::AddQuad(const UIVertex& bl, const UIVertex& tl, const UIVertex& tr, const UIVertex& br) {
     const auto start = static_cast<uint32_t>(vertices.size());
@@ -106,5 +108,13 @@ namespace {
 const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "platform.Graphic",
                                               [] { t_fading.clear(); }};
 }  // namespace
+
+void Graphic::NoteRaycastTargetChange() {
+    ++t_raycastTargetChanges;
+}
+
+uint64_t Graphic::RaycastTargetChanges() {
+    return t_raycastTargetChanges;
+}
 
 }  // namespace platform

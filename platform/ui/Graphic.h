@@ -58,8 +58,32 @@ public:
     Graphic();
     ~Graphic() override;
 
+    // A bool that notes its changes, so that the hit test's table can list only the raycast
+    // targets and still see every change.
+    class RaycastFlag {
+    public:
+        RaycastFlag(bool value) : _value(value) {}  // NOLINT: stands in for a bool
+        RaycastFlag(const RaycastFlag&) = default;
+        RaycastFlag& operator=(bool value) {
+            if (value != _value) {
+                _value = value;
+                NoteRaycastTargetChange();
+            }
+            return *this;
+        }
+        RaycastFlag& operator=(const RaycastFlag& other) { return *this = other._value; }
+        operator bool() const { return _value; }  // NOLINT: reads as a bool
+        friend bool operator==(const RaycastFlag& a, bool b) { return a._value == b; }
+        friend bool operator==(const RaycastFlag& a, const RaycastFlag& b) { return a._value == b._value; }
+
+    private:
+        bool _value;
+    };
+
     Color color = Color::white();
-    bool raycastTarget = true;
+    RaycastFlag raycastTarget = true;
+    // Moves whenever some graphic's raycastTarget changes on this thread.
+    static uint64_t RaycastTargetChanges();
     std::shared_ptr<Material> material;  // none: the default UI look
 
     // The colour the renderer multiplies in; tints and cross-fades move it.
@@ -92,6 +116,7 @@ protected:
     virtual void OnPopulateMesh(VertexHelper& vh) const;
 
 private:
+    static void NoteRaycastTargetChange();
     struct Fade {
         bool active = false;
         Color from, to;

@@ -15,6 +15,12 @@ bool Inside(const Rect& r, Vector2 p) {
     return p.x >= r.x && p.x <= r.x + r.width && p.y >= r.y && p.y <= r.y + r.height;
 }
 
+// Only raycast targets can be hit; a change of the flag builds the table again.
+bool IsTarget(const Component& component) {
+    return component.IsKind(Component::kGraphic) && component.isActiveAndEnabled() &&
+           static_cast<const Graphic&>(component).raycastTarget;
+}
+
 // A mask on the node, enabled or not (a change of its components patches the node again).
 bool HasMask(const Node& node) {
     return std::any_of(node.Components().begin(), node.Components().end(),
@@ -66,7 +72,7 @@ private:
         Bucket& into = _targets._buckets[bucket];
         for (const auto& c : node.Components()) {
             Component& component = *c;
-            if (component.IsKind(Component::kGraphic) && component.isActiveAndEnabled()) {
+            if (IsTarget(component)) {
                 into.items.push_back({static_cast<Graphic*>(&component), slot, into.canvas});
                 ++_targets._placed[slot].items;
             }
@@ -91,6 +97,7 @@ bool HitTargets::SortingUnchanged() const {
 }
 
 void HitTargets::Update() {
+    if (_raycastTargetChanges != Graphic::RaycastTargetChanges()) _built = false;
     if (_built && _treeVersion == Node::TreeVersion() && SortingUnchanged()) return;
     // A patch reads no canvas (a change that touches one fails it), so the sorting fields are
     // compared after it.
@@ -110,6 +117,7 @@ void HitTargets::Build() {
     for (Canvas* root : draw_order::RootCanvases()) builder.VisitRoot(*root);
     builder.Finish();
     _treeVersion = Node::TreeVersion();
+    _raycastTargetChanges = Graphic::RaycastTargetChanges();
     _built = true;
     ++_builds;
 }
@@ -251,7 +259,7 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
         const uint32_t slot = NewSlot(*frame.node, frame.parentSlot);
         _newNodes.push_back({frame.node, slot, frame.depth, bucket, false});
         for (const auto& c : frame.node->Components())
-            if (c->IsKind(Component::kGraphic) && c->isActiveAndEnabled()) {
+            if (IsTarget(*c)) {
                 _newItems.push_back({static_cast<Graphic*>(c.get()), slot, sortRoot});
                 ++_placed[slot].items;
             }
@@ -298,7 +306,6 @@ std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
         const std::vector<Item>& items = _buckets[*bucket].items;
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             const Item& item = *it;
-            if (!item.graphic->raycastTarget) continue;
             const Placed& placed = Place(item.slot);
             if (!placed.group.blocksRaycasts || !draw_order::PassesClip(placed.clip, screenPoint)) continue;
             const auto inverse = placed.world.Inverse();

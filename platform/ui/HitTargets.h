@@ -3,14 +3,15 @@
 // the first result of EventSystem::RaycastAll over a fresh draw list, without collecting one for
 // every pointer event.
 //
-// The table keeps the shape of the drawn trees (the nodes in draw order with their parents, the
-// graphics of each) while Node::TreeVersion() and every enabled canvas's sorting fields stay as
-// they were. When the version moves, the table is patched from Node::TreeChangesSince: each
-// changed node's subtree is taken out where the table had it and walked again where it is now (a
-// pooled effect spawned or parked, a node shown or hidden), and built again whole when a change
-// touches a canvas or the log no longer reaches back. Everything else is read at the query: transforms
-// (placed top down along each candidate's ancestors, with the draw list's arithmetic, so the matrices are the
-// same to the bit), canvas groups, `raycastTarget` and the graphic's own test.
+// The table keeps the shape of the drawn trees (the nodes in draw order with their depths, the
+// raycast targets of each) while Node::TreeVersion(), Graphic::RaycastTargetChanges() and every
+// enabled canvas's sorting fields stay as they were. When the tree's version moves, the table is
+// patched from Node::TreeChangesSince: each changed node's subtree is taken out where the table
+// had it and walked again where it is now (a pooled effect spawned or parked, a node shown or
+// hidden); it is built again whole when a change touches a canvas or the log no longer reaches
+// back. Everything else is read at the query: transforms (placed top down along each candidate's
+// ancestors, with the draw list's arithmetic, so the matrices are the same to the bit), canvas
+// groups, masks and the graphic's own test.
 #include <bitset>
 #include <cstdint>
 #include <deque>
@@ -97,6 +98,7 @@ private:
     std::vector<TreeNode> _nodes;
     std::vector<Sorting> _sorting;
     uint64_t _treeVersion = 0;
+    uint64_t _raycastTargetChanges = 0;
     bool _built = false;
     uint64_t _builds = 0;
     uint64_t _patches = 0;

@@ -19,16 +19,20 @@ thread_local std::vector<std::weak_ptr<Component>> t_pendingStarts;
 // Not a thread service: a change counter; only its changes are read.
 thread_local uint64_t t_treeVersion = 1;
 
-// Not a thread service: the last changes of the drawn trees, a ring that only grows; a reader
-// compares versions, and t_changesFloor says how far back the ring still reaches.
+// The last changes of the drawn trees, a ring; a reader compares versions, and `floor` says how
+// far back the ring still reaches.
 constexpr size_t CHANGE_LOG_SIZE = 64;
-thread_local std::array<Node::TreeChange, CHANGE_LOG_SIZE> t_changes{};
-thread_local uint64_t t_changeCount = 0;
-thread_local uint64_t t_changesFloor = 0;  // changes up to this version may be lost
+struct ChangeLog {
+    std::array<Node::TreeChange, CHANGE_LOG_SIZE> ring{};
+    uint64_t count = 0;
+    uint64_t floor = 0;  // changes up to this version may be lost
+};
+// Not a thread service: a log that only grows; readers keep their own place in it.
+thread_local ChangeLog t_changes;
 
 void LogChange(const Node* node, bool gone) {
-    Node::TreeChange& slot = t_changes[t_changeCount++ % CHANGE_LOG_SIZE];
-    if (t_changeCount > CHANGE_LOG_SIZE) t_changesFloor = slot.version;
+    Node::TreeChange& slot = t_changes.ring[t_changes.count++ % CHANGE_LOG_SIZE];
+    if (t_changes.count > CHANGE_LOG_SIZE) t_changes.floor = slot.version;
     slot = {t_treeVersion, node, gone};
 }
 
@@ -420,10 +424,10 @@ uint64_t Node::TreeVersion() {
 
 bool Node::TreeChangesSince(uint64_t version, std::vector<TreeChange>& out) {
     out.clear();
-    if (version < t_changesFloor) return false;
-    const uint64_t first = t_changeCount > CHANGE_LOG_SIZE ? t_changeCount - CHANGE_LOG_SIZE : 0;
-    for (uint64_t k = first; k < t_changeCount; ++k) {
-        const TreeChange& change = t_changes[k % CHANGE_LOG_SIZE];
+    if (version < t_changes.floor) return false;
+    const uint64_t first = t_changes.count > CHANGE_LOG_SIZE ? t_changes.count - CHANGE_LOG_SIZE : 0;
+    for (uint64_t k = first; k < t_changes.count; ++k) {
+        const TreeChange& change = t_changes.ring[k % CHANGE_LOG_SIZE];
         if (change.version > version) out.push_back(change);
     }
     return true;
