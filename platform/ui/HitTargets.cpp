@@ -1,6 +1,9 @@
 #include "platform/ui/HitTargets.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <iterator>
 
 #include "platform/ui/Canvas.h"
 #include "platform/ui/DrawOrder.h"
@@ -272,45 +275,120 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
     return true;
 }
 
-const HitTargets::Placed& HitTargets::Place(uint32_t slot) {
+bool HitTargets::Inputs::operator==(const Inputs& other) const {
+    uint32_t differ = 0;
+    for (size_t k = 0; k < std::size(bits); ++k) differ |= bits[k] ^ other.bits[k];
+    return differ == 0;
+}
+
+HitTargets::Inputs HitTargets::InputsOf(const RectTransform& t) {
+    // The fields PlaceIn reads, as bits (a NaN equals itself, 0 and -0 differ).
+    const auto b = [](float f) { return std::bit_cast<uint32_t>(f); };
+    return {{b(t.anchorMin.x), b(t.anchorMin.y), b(t.anchorMax.x), b(t.anchorMax.y), b(t.pivot.x),
+             b(t.pivot.y), b(t.anchoredPosition.x), b(t.anchoredPosition.y), b(t.sizeDelta.x),
+             b(t.sizeDelta.y), b(t.localScale.x), b(t.localScale.y), b(t.localEulerAngles.z)}};
+}
+
+namespace {
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+bool SameGroup(const GroupState& a, const GroupState& b) {
+    return SameBits(a.alpha, b.alpha) && a.interactable == b.interactable &&
+           a.blocksRaycasts == b.blocksRaycasts;
+}
+bool SameClip(const ScreenClip& a, const ScreenClip& b) {
+    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+}
+
+}  // namespace
+
+HitTargets::Placed& HitTargets::Place(uint32_t slot) {
     Placed& placed = _placed[slot];
     if (placed.query == _query) return placed;
-    const Node& node = *placed.node;
-    if (placed.parent == NO_SLOT) {
-        const auto placement = node.Transform().ComputePlacement();
-        placed.world = placement.localToParent;
-        placed.rect = placement.rect;
-        placed.group = GroupsBelow({}, node);
-        placed.clip =
-            placed.mask ? draw_order::WithNodeMask({}, node, placed.world, placed.rect) : ScreenClip{};
-    } else {
-        const Placed& parent = Place(placed.parent);
-        const auto placement = node.Transform().PlaceIn(parent.rect);
-        placed.world = parent.world * placement.localToParent;
-        placed.rect = placement.rect;
-        placed.group = GroupsBelow(parent.group, node);
-        placed.clip = placed.mask ? draw_order::WithNodeMask(parent.clip, node, placed.world, placed.rect)
-                                  : parent.clip;
-    }
+    if (placed.parent == NO_SLOT)
+        PlaceRoot(placed);
+    else
+        PlaceChild(placed, Place(placed.parent));
     placed.query = _query;
     return placed;
 }
 
+void HitTargets::PlaceRoot(Placed& placed) {
+    // A root's placement is the screen's: worked out every query (a handful of roots), and
+    // compared so that its subtree keeps its placements while it stays.
+    const Node& node = *placed.node;
+    const auto placement = node.Transform().ComputePlacement();
+    const GroupState group = GroupsBelow({}, node);
+    const ScreenClip clip = placed.mask
+                                ? draw_order::WithNodeMask({}, node, placement.localToParent, placement.rect)
+                                : ScreenClip{};
+    if (placed.known && SameBits(placement.localToParent, placed.world) &&
+        SameBits(placement.rect, placed.rect) && SameGroup(group, placed.group) &&
+        SameClip(clip, placed.clip))
+        return;
+    placed.world = placement.localToParent;
+    placed.rect = placement.rect;
+    placed.group = group;
+    placed.clip = clip;
+    placed.known = true;
+    placed.stamp = ++_stamps;
+}
+
+void HitTargets::PlaceChild(Placed& placed, const Placed& parent) {
+    const Node& node = *placed.node;
+    const Inputs inputs = InputsOf(node.Transform());
+    if (placed.known && placed.parentStamp == parent.stamp && inputs == placed.inputs) {
+        // The same matrix and rect; a group or a mask of the node's own may still have changed.
+        if (!node.HasCanvasGroup() && !placed.mask) return;
+        const GroupState group = GroupsBelow(parent.group, node);
+        const ScreenClip clip = placed.mask
+                                    ? draw_order::WithNodeMask(parent.clip, node, placed.world, placed.rect)
+                                    : parent.clip;
+        if (SameGroup(group, placed.group) && SameClip(clip, placed.clip)) return;
+        placed.group = group;
+        placed.clip = clip;
+        placed.stamp = ++_stamps;
+        return;
+    }
+    // The draw list's expressions, so the same bits.
+    const auto placement = node.Transform().PlaceIn(parent.rect);
+    placed.world = parent.world * placement.localToParent;
+    placed.rect = placement.rect;
+    placed.group = GroupsBelow(parent.group, node);
+    placed.clip =
+        placed.mask ? draw_order::WithNodeMask(parent.clip, node, placed.world, placed.rect) : parent.clip;
+    placed.inputs = inputs;
+    placed.parentStamp = parent.stamp;
+    placed.known = true;
+    placed.stamp = ++_stamps;
+}
+
 std::optional<HitTargets::Hit> HitTargets::FirstHit(Vector2 screenPoint) {
     Update();
-    if (++_query == 0) {  // the counter wrapped: forget every placement
-        for (Placed& p : _placed) p.query = 0;
+    if (++_query == 0 || _stamps > UINT32_MAX - (1u << 20)) {  // a counter about to wrap: place afresh
+        for (Placed& p : _placed) {
+            p.query = 0;
+            p.known = false;
+            p.inverseStamp = 0;
+        }
         _query = 1;
+        _stamps = 0;
     }
     for (auto bucket = _bucketOrder.rbegin(); bucket != _bucketOrder.rend(); ++bucket) {
         const std::vector<Item>& items = _buckets[*bucket].items;
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
             const Item& item = *it;
-            const Placed& placed = Place(item.slot);
+            Placed& placed = Place(item.slot);
             if (!placed.group.blocksRaycasts || !draw_order::PassesClip(placed.clip, screenPoint)) continue;
-            const auto inverse = placed.world.Inverse();
-            if (!inverse) continue;  // collapsed to nothing (a zero scale)
-            const Vector2 local = inverse->Apply(screenPoint);
+            if (placed.inverseStamp != placed.stamp) {
+                placed.inverse = placed.world.Inverse();
+                placed.inverseStamp = placed.stamp;
+            }
+            if (!placed.inverse) continue;  // collapsed to nothing (a zero scale)
+            const Vector2 local = placed.inverse->Apply(screenPoint);
             if (!Inside(placed.rect, local) || !item.graphic->Raycast(local)) continue;
             return Hit{item.graphic, placed.node, item.sortRoot->sortingOrder};
         }

@@ -65,16 +65,31 @@ private:
         bool overrideSorting;
         int sortingOrder;
     };
+    // The fields of a node's transform that its placement is worked out from, besides its
+    // parent's placement; compared bit for bit.
+    struct Inputs {
+        uint32_t bits[13];
+        bool operator==(const Inputs& other) const;
+    };
+    // A node's placement, kept from one query to the next: worked out again only when its inputs
+    // or its parent's placement changed (`stamp` moves whenever the placement does), so the
+    // answer's matrices are still the draw list's.
     struct Placed {
         Node* node = nullptr;  // null while the slot is free
         uint32_t parent = NO_SLOT;
         uint32_t items = 0;  // graphics of the node in its bucket
         bool mask = false;   // a mask is on the node (enabled or not)
+        bool known = false;  // placed at least once
         Affine2D world;
         Rect rect;
         GroupState group;
         ScreenClip clip;
-        uint32_t query = 0;  // the query that placed it
+        Inputs inputs{};
+        uint32_t parentStamp = 0;
+        uint32_t stamp = 0;
+        uint32_t inverseStamp = 0;  // the stamp `inverse` was worked out at
+        std::optional<Affine2D> inverse;
+        uint32_t query = 0;  // the query that last checked it
     };
 
     bool SortingUnchanged() const;
@@ -93,7 +108,10 @@ private:
     bool MayHold(const Node* node) const { return _filter[FilterBit(node)]; }
     void Note(const Node* node) { _filter[FilterBit(node)] = true; }
     uint32_t SubtreeEnd(uint32_t index) const;
-    const Placed& Place(uint32_t slot);
+    Placed& Place(uint32_t slot);
+    static Inputs InputsOf(const RectTransform& transform);
+    void PlaceRoot(Placed& placed);
+    void PlaceChild(Placed& placed, const Placed& parent);
 
     std::vector<TreeNode> _nodes;
     std::vector<Sorting> _sorting;
@@ -123,6 +141,7 @@ private:
     std::vector<Placed> _placed;       // by slot
     std::vector<uint32_t> _freeSlots;
     uint32_t _query = 0;
+    uint32_t _stamps = 0;
 };
 
 }  // namespace platform

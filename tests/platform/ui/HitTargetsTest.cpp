@@ -104,7 +104,7 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
             const auto which = static_cast<size_t>(Uniform(0, 1000));
             Node& node = scene.Pick(which);
             Node& effect = *scene.effects[which % scene.effects.size()];
-            switch (Uniform(0, 22)) {
+            switch (Uniform(0, 24)) {
                 case 0:
                     node.Transform().anchoredPosition = {static_cast<float>(Uniform(-600, 600)),
                                                          static_cast<float>(Uniform(-900, 900))};
@@ -200,6 +200,15 @@ RC_GTEST_PROP(HitTargetsTest, answersAsAFreshDrawListWhateverChangesBetweenQueri
                     break;
                 case 21:
                     node.SetAsLastSibling();
+                    break;
+                case 22:  // kept placements must see every field of a transform
+                    if (which % 2 == 0)
+                        node.Transform().pivot = {*rc::gen::element(0.0f, 0.5f, 1.0f), 0.5f};
+                    else
+                        node.Transform().anchorMax = {0.5f, *rc::gen::element(0.5f, 1.0f)};
+                    break;
+                case 23:
+                    node.Transform().localScale = {1, *rc::gen::element(0.0f, 1.0f, -1.0f), 1};
                     break;
             }
         }
