@@ -109,8 +109,14 @@ const platform::ThreadServiceEntry REGISTERED{platform::ResetStage::Nodes, "plat
                                               [] { t_fading.clear(); }};
 }  // namespace
 
-void Graphic::NoteRaycastTargetChange() {
-    ++t_raycastTargetChanges;
+void Graphic::NoteRaycastTargetChange() const {
+    // Only a graphic enabled on an active node under a canvas can be in a drawn tree.
+    if (!isActiveAndEnabled()) return;
+    for (const Node* n = &GetNode(); n != nullptr; n = n->Parent())
+        if (n->HasCanvas()) {
+            ++t_raycastTargetChanges;
+            return;
+        }
 }
 
 uint64_t Graphic::RaycastTargetChanges() {

@@ -58,16 +58,17 @@ public:
     Graphic();
     ~Graphic() override;
 
-    // A bool that notes its changes, so that the hit test's table can list only the raycast
-    // targets and still see every change.
+    // A bool that notes its changes while its graphic may be drawn, so that the hit test's table
+    // can list only the raycast targets and still see every change that matters to it (a graphic
+    // that is not drawn comes into the table with its flag as it is then).
     class RaycastFlag {
     public:
-        RaycastFlag(bool value) : _value(value) {}  // NOLINT: stands in for a bool
-        RaycastFlag(const RaycastFlag&) = default;
+        RaycastFlag(const Graphic& owner, bool value) : _owner(&owner), _value(value) {}
+        RaycastFlag(const RaycastFlag&) = delete;
         RaycastFlag& operator=(bool value) {
             if (value != _value) {
                 _value = value;
-                NoteRaycastTargetChange();
+                _owner->NoteRaycastTargetChange();
             }
             return *this;
         }
@@ -77,12 +78,13 @@ public:
         friend bool operator==(const RaycastFlag& a, const RaycastFlag& b) { return a._value == b._value; }
 
     private:
+        const Graphic* _owner;
         bool _value;
     };
 
     Color color = Color::white();
-    RaycastFlag raycastTarget = true;
-    // Moves whenever some graphic's raycastTarget changes on this thread.
+    RaycastFlag raycastTarget{*this, true};
+    // Moves whenever the raycastTarget of a graphic that may be drawn changes on this thread.
     static uint64_t RaycastTargetChanges();
     std::shared_ptr<Material> material;  // none: the default UI look
 
@@ -116,7 +118,7 @@ protected:
     virtual void OnPopulateMesh(VertexHelper& vh) const;
 
 private:
-    static void NoteRaycastTargetChange();
+    void NoteRaycastTargetChange() const;
     struct Fade {
         bool active = false;
         Color from, to;

@@ -24,12 +24,6 @@ bool IsTarget(const Component& component) {
            static_cast<const Graphic&>(component).raycastTarget;
 }
 
-// A mask on the node, enabled or not (a change of its components patches the node again).
-bool HasMask(const Node& node) {
-    return std::any_of(node.Components().begin(), node.Components().end(),
-                       [](const auto& c) { return c->IsKind(Component::kRectMask); });
-}
-
 // The draw list's group and mask steps, without the calls for the many nodes that have neither.
 GroupState GroupsBelow(const GroupState& above, const Node& node) {
     return node.HasCanvasGroup() ? draw_order::WithNodeGroups(above, node) : above;
@@ -79,6 +73,7 @@ private:
                 into.items.push_back({static_cast<Graphic*>(&component), slot, into.canvas});
                 ++_targets._placed[slot].items;
             }
+            if (component.IsKind(Component::kRectMask)) _targets._placed[slot].mask = true;
         }
         for (const auto& childPtr : node.Children()) {
             Node& child = *childPtr;
@@ -110,7 +105,7 @@ void HitTargets::Update() {
 
 void HitTargets::Build() {
     _nodes.clear();
-    _placed.clear();
+    _slotsUsed = 0;
     _freeSlots.clear();
     _filter.reset();
     _sorting.clear();
@@ -126,7 +121,9 @@ void HitTargets::Build() {
 }
 
 bool HitTargets::Patch() {
-    if (!Node::TreeChangesSince(_treeVersion, _changes)) return false;
+    // Beyond a dozen changes, a build costs less than the searches and walks of a patch.
+    if (!Node::TreeChangesSince(_treeVersion, _changes) || _changes.size() > MAX_PATCHED_CHANGES)
+        return false;
     // Every changed node out of the table where it was, with its subtree: what is left is where it
     // was, unchanged. Then each one that is drawn now goes back in with its subtree as it is now,
     // unless an earlier one took it along.
@@ -178,19 +175,24 @@ size_t HitTargets::FilterBit(const Node* node) {
 
 uint32_t HitTargets::NewSlot(Node& node, uint32_t parentSlot) {
     Note(&node);
+    // Slots of earlier tables are taken over in turn: nothing to allocate or clear.
     uint32_t slot;
-    if (_freeSlots.empty()) {
-        slot = static_cast<uint32_t>(_placed.size());
-        _placed.emplace_back();
-    } else {
+    if (!_freeSlots.empty()) {
         slot = _freeSlots.back();
         _freeSlots.pop_back();
-        _placed[slot] = Placed{};
+    } else {
+        slot = _slotsUsed++;
+        if (slot == _placed.size()) _placed.emplace_back();
     }
+    // What a query reads before it places the node; the placement itself is worked out then.
     Placed& placed = _placed[slot];
     placed.node = &node;
     placed.parent = parentSlot;
-    placed.mask = HasMask(node);
+    placed.items = 0;
+    placed.mask = false;  // the caller notes a mask among the components
+    placed.known = false;
+    placed.inverseStamp = 0;
+    placed.query = 0;
     return slot;
 }
 
@@ -261,11 +263,13 @@ bool HitTargets::Insert(Node& node, uint32_t parent) {
         }
         const uint32_t slot = NewSlot(*frame.node, frame.parentSlot);
         _newNodes.push_back({frame.node, slot, frame.depth, bucket, false});
-        for (const auto& c : frame.node->Components())
+        for (const auto& c : frame.node->Components()) {
             if (IsTarget(*c)) {
                 _newItems.push_back({static_cast<Graphic*>(c.get()), slot, sortRoot});
                 ++_placed[slot].items;
             }
+            if (c->IsKind(Component::kRectMask)) _placed[slot].mask = true;
+        }
         const auto& children = frame.node->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
             if ((*it)->activeInHierarchy()) stack.push_back({it->get(), slot, frame.depth + 1});

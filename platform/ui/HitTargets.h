@@ -45,6 +45,7 @@ public:
 private:
     class Builder;
     static constexpr uint32_t NO_SLOT = UINT32_MAX;
+    static constexpr size_t MAX_PATCHED_CHANGES = 12;
     // The nodes in draw order. A node's subtree is the nodes after it that are deeper; its
     // graphics and placement are under its slot, which stays while the node is in the table, so a
     // patch moves nothing but the nodes after the place it changes.
@@ -75,21 +76,22 @@ private:
     // or its parent's placement changed (`stamp` moves whenever the placement does), so the
     // answer's matrices are still the draw list's.
     struct Placed {
+        // What a build or a patch sets, together at the front.
         Node* node = nullptr;  // null while the slot is free
         uint32_t parent = NO_SLOT;
-        uint32_t items = 0;  // graphics of the node in its bucket
-        bool mask = false;   // a mask is on the node (enabled or not)
-        bool known = false;  // placed at least once
+        uint32_t items = 0;         // graphics of the node in its bucket
+        uint32_t query = 0;         // the query that last checked it
+        uint32_t inverseStamp = 0;  // the stamp `inverse` was worked out at
+        bool mask = false;          // a mask is on the node (enabled or not)
+        bool known = false;         // placed at least once
+        uint32_t parentStamp = 0;
+        uint32_t stamp = 0;
         Affine2D world;
         Rect rect;
         GroupState group;
         ScreenClip clip;
-        Inputs inputs{};
-        uint32_t parentStamp = 0;
-        uint32_t stamp = 0;
-        uint32_t inverseStamp = 0;  // the stamp `inverse` was worked out at
+        Inputs inputs;  // read only once known
         std::optional<Affine2D> inverse;
-        uint32_t query = 0;  // the query that last checked it
     };
 
     bool SortingUnchanged() const;
@@ -139,7 +141,8 @@ private:
     std::deque<Bucket> _buckets;       // a sort root's items each, back to front; only the used ones
     std::vector<size_t> _bucketOrder;  // the used buckets in draw order, back to front
     std::vector<Placed> _placed;       // by slot
-    std::vector<uint32_t> _freeSlots;
+    std::vector<uint32_t> _freeSlots;  // below _slotsUsed
+    uint32_t _slotsUsed = 0;           // slots of _placed the table has handed out since its build
     uint32_t _query = 0;
     uint32_t _stamps = 0;
 };

@@ -270,11 +270,14 @@ TEST(HitTargetsTest, buildsAgainWhenTheChangeLogNoLongerReachesBack) {
     for (int k = 0; k < 200; ++k) scene.Pick(2).SetActive(k % 2 == 1);
     EXPECT_EQ(targets.FirstHit(centre)->node->Name(), "Button");
     EXPECT_EQ(targets.Builds(), 2u);
+    // A node patched in, then freed (the next one may take its address), then patched out.
     for (int k = 0; k < 5; ++k) {
         auto extra = uitest::MakeNode(scene.Pick(2), "Extra", {0, 0}, {50, 50}).shared_from_this();
         extra->AddComponent<Image>();
+        EXPECT_EQ(targets.FirstHit(centre)->node->Name(), "Extra");
         extra->SetParent(nullptr);
+        extra.reset();
+        EXPECT_EQ(targets.FirstHit(centre)->node->Name(), "Button");
     }
-    EXPECT_EQ(targets.FirstHit(centre)->node->Name(), "Button");
     EXPECT_EQ(targets.Builds(), 2u);
 }
