@@ -88,7 +88,8 @@ std::weak_ptr<void> TokenOf(Node& node) {
 
 namespace {
 // Tweens read and write the transform through a weak handle, so a callback never touches a node
-// that has gone (the token kills the tween first; this is the belt to those braces).
+// that has gone (the token kills the tween first; this is the belt to those braces). The setter,
+// called every frame, tests the handle instead of locking it, so no reference count moves.
 template <typename T, typename Get, typename Set>
 std::shared_ptr<platform::Tweener> TweenOn(Node& node, T end, float seconds, Get get, Set set) {
     platform::WeakNode weak = node.shared_from_this();
@@ -97,8 +98,8 @@ std::shared_ptr<platform::Tweener> TweenOn(Node& node, T end, float seconds, Get
             auto n = weak.lock();
             return n ? get(n->Transform()) : T{};
         },
-        [weak, set](T v) {
-            if (auto n = weak.lock()) set(n->Transform(), v);
+        [weak, raw = &node, set](T v) {
+            if (!weak.expired()) set(raw->Transform(), v);
         },
         end, seconds);
     tween->SetTarget(TokenOf(node));

@@ -10,6 +10,8 @@
 // tween is killed before it would touch its target again: the setter and getter never run for a
 // dead target. OnKill still runs (awaiting code and bookkeeping learn that the tween ended);
 // OnComplete does not.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -233,11 +235,55 @@ private:
                    uint64_t generation);
     bool EnsureStarted();
     void ResetDelay(bool includeDelay);
+    // Which loop position x falls in and where in it (0..1); at a loop end, the loop it ends
+    // (fromLeft) or the one it starts. Inline: every running tween asks every frame.
     void Locate(double x, bool fromLeft, long& loop, double& fraction) const;
+    // Locate for a position not above 0 or from 2^52 loops on, and for tweens without duration.
+    void LocateOutside(double x, bool fromLeft, long& loop, double& fraction) const;
     // Locate from the right, remembering the last answer: a frame starts where the last one ended.
     void LocateEnd(double x, long& loop, double& fraction);
     void DoKill();
 };
+
+namespace tween_detail {
+// Frame deltas summed in doubles land a hair off loop ends; positions this close (in seconds) count
+// as on them.
+inline constexpr double TIME_EPSILON = 1e-7;
+// From 2^52 on every double is a whole number.
+inline constexpr double WHOLE_NUMBERS_FROM = 4503599627370496.0;
+}  // namespace tween_detail
+
+inline void Tween::Locate(double x, bool fromLeft, long& loop, double& fraction) const {
+    if (!(_duration > 0)) return LocateOutside(x, fromLeft, loop, fraction);
+    double q = x / _duration;
+    if (!(q > 0 && q < tween_detail::WHOLE_NUMBERS_FROM)) return LocateOutside(x, fromLeft, loop, fraction);
+    // What std::floor, std::round and std::ceil give for a positive q, without their library
+    // calls: truncation is the floor of a positive number, and the difference to it is exact.
+    const double whole = static_cast<double>(static_cast<int64_t>(q));
+    const double nearest = q - whole >= 0.5 ? whole + 1 : whole;
+    long k;
+    if (std::abs(q - nearest) * _duration < tween_detail::TIME_EPSILON) {
+        q = nearest;
+        k = static_cast<long>(nearest) - (fromLeft ? 1 : 0);
+        if (k < 0) k = 0;
+    } else {
+        k = static_cast<long>(whole);  // floor, and ceil - 1, of a number that is not whole
+    }
+    if (_loops >= 0 && k > _loops - 1) k = _loops - 1;
+    loop = k;
+    fraction = std::clamp(q - static_cast<double>(k), 0.0, 1.0);
+}
+
+inline void Tween::LocateEnd(double x, long& loop, double& fraction) {
+    if (x != _locatedX || _duration != _locatedDuration || _loops != _locatedLoops) {
+        Locate(x, false, _locatedLoop, _locatedFraction);
+        _locatedX = x;
+        _locatedDuration = _duration;
+        _locatedLoops = _loops;
+    }
+    loop = _locatedLoop;
+    fraction = _locatedFraction;
+}
 
 // The chainable settings, returning the concrete tween type:
 //   Tween::To(get, set, 1.2f, 0.1f)->SetEase(Ease::OutBack)->SetLoops(2, LoopType::Yoyo)->OnComplete(fn);

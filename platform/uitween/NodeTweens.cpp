@@ -8,7 +8,9 @@ namespace platform {
 namespace {
 
 // A tween of one transform field, through a weak handle on the node: the accessors do nothing once
-// the node has gone (the tween is killed before it would call them anyway).
+// the node has gone (the tween is killed before it would call them anyway). A setter runs on every
+// frame of its tween, so it tests the handle instead of locking it: no reference count moves, and
+// nothing runs between the test and the write on the node's own thread.
 template <typename T, typename Field>
 TweenerPtr TransformTween(Node& node, T endValue, float duration, Field field) {
     WeakNode weak = node.weak_from_this();
@@ -16,8 +18,8 @@ TweenerPtr TransformTween(Node& node, T endValue, float duration, Field field) {
         auto n = weak.lock();
         return n ? field(n->Transform()) : T{};
     };
-    auto set = [weak, field](T v) {
-        if (auto n = weak.lock()) field(n->Transform()) = v;
+    auto set = [weak, raw = &node, field](T v) {
+        if (!weak.expired()) field(raw->Transform()) = v;
     };
     return Tween::To<T>(get, set, endValue, duration)->SetTarget(TweenTargetOf(node));
 }
@@ -34,8 +36,8 @@ std::function<T()> Getter(Node& node, Field field) {
 template <typename T, typename Field>
 std::function<void(T)> Setter(Node& node, Field field) {
     WeakNode weak = node.weak_from_this();
-    return [weak, field](T v) {
-        if (auto n = weak.lock()) field(n->Transform()) = v;
+    return [weak, raw = &node, field](T v) {
+        if (!weak.expired()) field(raw->Transform()) = v;
     };
 }
 
@@ -47,9 +49,8 @@ TweenerPtr ComponentTween(C& component, T endValue, float duration, Field field)
         auto c = weak.lock();
         return c && !c->IsDestroyed() ? field(*c) : T{};
     };
-    auto set = [weak, field](T v) {
-        auto c = weak.lock();
-        if (c && !c->IsDestroyed()) field(*c) = v;
+    auto set = [weak, raw = &component, field](T v) {
+        if (!weak.expired() && !raw->IsDestroyed()) field(*raw) = v;
     };
     return Tween::To<T>(get, set, endValue, duration)->SetTarget(TweenTargetOf(component));
 }
