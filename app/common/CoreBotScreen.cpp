@@ -166,7 +166,7 @@ bool CoreBotScreen::IsCalled(int32_t number) const {
            _called[static_cast<size_t>(number)];
 }
 
-std::vector<Game_Enum::eItemType> CoreBotScreen::ItemSlotItems() const {
+const std::vector<Game_Enum::eItemType>& CoreBotScreen::ItemSlotItems() const {
     return _core.Items().slots;
 }
 

@@ -88,7 +88,7 @@ public:
     std::optional<bots::Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
-    std::vector<Game_Enum::eItemType> ItemSlotItems() const override;
+    const std::vector<Game_Enum::eItemType>& ItemSlotItems() const override;
     std::optional<bots::Target> ItemSlotTarget(size_t slot) const override;
     bots::SelectionKind Selection() const override;
     std::vector<bots::OfferedBall> OfferedBalls() const override;

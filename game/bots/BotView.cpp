@@ -47,7 +47,7 @@ std::optional<Target> BotView::ButtonTarget(Button button) const {
 
 std::vector<ItemSlotView> BotView::ItemSlots() const {
     std::vector<ItemSlotView> slots;
-    const std::vector<Game_Enum::eItemType> items = ItemSlotItems();
+    const std::vector<Game_Enum::eItemType>& items = ItemSlotItems();
     for (size_t k = 0; k < items.size(); ++k) slots.push_back({items[k], ItemSlotTarget(k)});
     return slots;
 }

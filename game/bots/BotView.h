@@ -93,8 +93,8 @@ public:
     virtual const std::vector<int32_t>& CalledBalls() const = 0;
     virtual bool IsCalled(int32_t number) const = 0;
 
-    // The items in the slots, None for an empty one.
-    virtual std::vector<Game_Enum::eItemType> ItemSlotItems() const = 0;
+    // The items in the slots, None for an empty one; valid until the view is read again.
+    virtual const std::vector<Game_Enum::eItemType>& ItemSlotItems() const = 0;
     // Where a slot is on screen; none for an empty slot or one that cannot be tapped. Like cells,
     // places cost more than items, so bots ask only for the slot they would tap.
     virtual std::optional<Target> ItemSlotTarget(size_t slot) const = 0;

@@ -154,7 +154,7 @@ bool HumanBot::SwitchCard(const BotView& view, BotActions& actions, double now) 
 }
 
 bool HumanBot::UseItem(const BotView& view, BotActions& actions, double now) {
-    const auto items = view.ItemSlotItems();
+    const auto& items = view.ItemSlotItems();
     for (size_t k = 0; k < items.size(); ++k) {
         if (items[k] == Game_Enum::eItemType::None) continue;
         const auto target = view.ItemSlotTarget(k);

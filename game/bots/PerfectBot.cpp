@@ -155,7 +155,7 @@ bool PerfectBot::IsTargeted(Game_Enum::eItemType item) {
 }
 
 bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
-    const auto items = view.ItemSlotItems();
+    const auto& items = view.ItemSlotItems();
     const bool slotFree = std::any_of(items.begin(), items.end(), [](Game_Enum::eItemType item) {
         return item == Game_Enum::eItemType::None;
     });

@@ -70,6 +70,20 @@ struct MatchCellsStamp {
     bool operator==(const MatchCellsStamp&) const = default;
 };
 
+// What the bots' view reads of a game every frame, from one look-up of the game page.
+struct MatchScreenRead {
+    TQ::eInGameStatus status = TQ::eInGameStatus::Tutorial;
+    MatchCellsStamp cellsStamp;
+    platform::Node* pause = nullptr;
+    platform::Node* cardChange = nullptr;
+    std::array<platform::Node*, 2> bingo{};
+    InGame_ItemSelection selection = InGame_ItemSelection::None;
+    platform::Node* cannonFire = nullptr;
+    platform::Node* cannonMarker = nullptr;
+    std::vector<platform::Node*> slotNodes;
+    std::vector<Game_Enum::eItemType> slotTypes;
+};
+
 struct MatchBallView {
     int32_t number = 0;
     float remainTime = 0;  // its timer
@@ -124,6 +138,10 @@ public:
     std::vector<InGame_OfferedBall> OfferedItemBalls() const;
     platform::Node* CannonFireButton() const;
     platform::Node* CannonMarker() const;
+    // GetStatus, CellsStamp, PauseButton, CardChangeButton, both BingoButtons, ItemSelection,
+    // CannonFireButton, CannonMarker, ItemSlotsInto and ItemSlotTypesInto at once (the lists
+    // keep their buffers), for a driver that asks them all every frame. Needs HasGame().
+    void ReadScreenInto(MatchScreenRead& out) const;
     // The first active node with this name on the screen (popup buttons: "Btn_Resume",
     // "Btn_Quit", "Btn_TutorialClose"); null when none.
     platform::Node* FindActive(std::string_view name) const;
@@ -139,6 +157,8 @@ private:
     void InstallViews();
     void OnViewSpawned(platform::Node& view);
     GamePageController* PageOrNull() const;
+    static MatchCellsStamp CellsStampOf(const InGame_Ui& game);
+    static platform::Node* BingoButtonOf(const InGame_Ui& game, int32_t card);
     void SetPage(const std::shared_ptr<GamePageController>& page);
 
     platform::MainLoop& _loop;
