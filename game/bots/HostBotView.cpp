@@ -254,11 +254,10 @@ void HostBotView::Refresh() {
         moved |= Point(_bingo[static_cast<size_t>(card)], _read.bingo[static_cast<size_t>(card)]);
     }
     const std::vector<platform::Node*>& slotNodes = _read.slotNodes;
-    _slotTypes.assign(_read.slotTypes.begin(), _read.slotTypes.end());
-    _slotTypes.resize(slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
-    if (_slotTypes != _lastSlotTypes) {
+    _read.slotTypes.resize(slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
+    if (_read.slotTypes != _slotTypes) {
         moved = true;
-        _lastSlotTypes = _slotTypes;
+        _slotTypes = _read.slotTypes;
     }
     _slotTargets.resize(slotNodes.size());
     for (size_t k = 0; k < slotNodes.size(); ++k) moved |= Point(_slotTargets[k], slotNodes[k]);

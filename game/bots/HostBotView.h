@@ -137,7 +137,6 @@ private:
     std::array<bool, 75> _called{};
     MatchScreenRead _read;  // this frame's read of the game
     std::vector<Game_Enum::eItemType> _slotTypes;
-    std::vector<Game_Enum::eItemType> _lastSlotTypes;  // the previous frame's, to tell a change
     std::vector<LazyTarget> _slotTargets;
     SelectionKind _selection = SelectionKind::None;
     std::vector<int32_t> _offeredNumbers;

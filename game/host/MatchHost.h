@@ -67,7 +67,13 @@ struct MatchCellsStamp {
     std::array<const void*, 2> views{};
     std::array<const void*, 2> boundCards{};
     std::array<uint64_t, 2> versions{};
-    bool operator==(const MatchCellsStamp&) const = default;
+    // Field by field: the arrays' own comparison calls memcmp, and a view compares every frame.
+    bool operator==(const MatchCellsStamp& o) const {
+        return game == o.game && cardsInPlay == o.cardsInPlay && views[0] == o.views[0] &&
+               views[1] == o.views[1] && boundCards[0] == o.boundCards[0] &&
+               boundCards[1] == o.boundCards[1] && versions[0] == o.versions[0] &&
+               versions[1] == o.versions[1];
+    }
 };
 
 // What the bots' view reads of a game every frame, from one look-up of the game page.
