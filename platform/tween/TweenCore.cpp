@@ -151,13 +151,17 @@ bool Tween::EnsureStarted() {
     const double x0 = _fullPosition;
     const double x1 = x0 + dt;
     if (x1 >= FullDuration() - TIME_EPSILON) return false;
-    long k0 = 0, k1 = 0;
-    double f0 = 0, f1 = 0;
-    LocateEnd(x0, k0, f0);
-    LocateEnd(x1, k1, f1);
+    long k0 = 0;
+    double f0 = 0;
+    LocateEnd(x0, k0, f0);  // where the last frame ended
+    // A frame moves on, so the kept answer is for x0: x1 is located afresh and kept for the next.
+    Locate(x1, false, _locatedLoop, _locatedFraction);
+    _locatedX = x1;
+    const long k1 = _locatedLoop;
+    const double f1 = _locatedFraction;
     if (k0 != k1) return false;
     const uint64_t generation = ++_generation;
-    Render(k1, f0, f1, true, true, true);
+    RenderWithinLoop(k1, f0, f1);
     if (!_active || generation != _generation) return true;  // the target went, or a callback took over
     _fullPosition = x1;
     _isComplete = false;

@@ -168,6 +168,11 @@ protected:
     // last segment of a frame is final; a sequence also needs the passes over whole loops.
     virtual void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks,
                         bool forward) = 0;
+    // The usual frame's Render: the final segment, forwards, with callbacks, inside one loop, of a
+    // tween whose target was just found alive.
+    virtual void RenderWithinLoop(long loop, double from, double to) {
+        Render(loop, from, to, true, true, true);
+    }
     virtual void OnKilled() {}
 
     double FullDuration() const;

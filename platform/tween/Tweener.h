@@ -22,6 +22,9 @@ private:
 
     bool OnStartup() override;
     void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks, bool forward) override;
+    void RenderWithinLoop(long loop, double from, double to) override;
+    // Shows the value at fraction `to` of loop `loop`.
+    void Show(long loop, double to);
 
     std::unique_ptr<tween_detail::Plugin> _plugin;
 };
