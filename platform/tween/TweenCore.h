@@ -71,6 +71,10 @@ public:
     static std::shared_ptr<Tweener> To(std::type_identity_t<std::function<T()>> getter,
                                        std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                        float duration);
+    // The same for a field of an object held by `owner`: read when the tween starts and written on
+    // every frame in place (no getter and setter to call), neither once the owner has gone.
+    template <TweenValue T>
+    static std::shared_ptr<Tweener> ToField(std::weak_ptr<void> owner, T* field, T endValue, float duration);
     // Tweens a value between two given values; nothing is read.
     template <TweenValue T>
     static std::shared_ptr<Tweener> FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue,

@@ -7,21 +7,12 @@ namespace platform {
 
 namespace {
 
-// A tween of one transform field, through a weak handle on the node: the accessors do nothing once
-// the node has gone (the tween is killed before it would call them anyway). A setter runs on every
-// frame of its tween, so it tests the handle instead of locking it: no reference count moves, and
-// nothing runs between the test and the write on the node's own thread.
+// A tween of one transform field, written in place while the node lives (the tween is killed
+// before it would write to a destroyed node anyway).
 template <typename T, typename Field>
 TweenerPtr TransformTween(Node& node, T endValue, float duration, Field field) {
-    WeakNode weak = node.weak_from_this();
-    auto get = [weak, field]() -> T {
-        auto n = weak.lock();
-        return n ? field(n->Transform()) : T{};
-    };
-    auto set = [weak, raw = &node, field](T v) {
-        if (!weak.expired()) field(raw->Transform()) = v;
-    };
-    return Tween::To<T>(get, set, endValue, duration)->SetTarget(TweenTargetOf(node));
+    return Tween::ToField<T>(node.weak_from_this(), &field(node.Transform()), endValue, duration)
+        ->SetTarget(TweenTargetOf(node));
 }
 
 // Accessors for the punch and shake factories.
