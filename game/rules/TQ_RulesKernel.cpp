@@ -461,27 +461,25 @@ KernelGameResult TQ_RulesKernel::Draw() {
                     letter = CountOfOnes(static_cast<uint32_t>(lower));
                 }
             }
-            // The ball is stored ahead of the test below: a nudge stores its own.
-            const uint64_t list = st.offsets[letter];
-            const auto shift = static_cast<uint32_t>(4 * (k - LeftBelow(counts, letter)));
-            const uint64_t code = letter * 16 + Nibble(list, shift);
-            st.codes[left] = static_cast<uint8_t>(code);
-            const uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
+            uint64_t list = st.offsets[letter];
+            uint64_t shift = 4 * (k - LeftBelow(counts, letter));
+            uint64_t code = letter * 16 + Nibble(list, static_cast<uint32_t>(shift));
+            uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
             const uint64_t cells = cell0 & cell1;
-            const uint64_t run = (missRun + 1) & _missMask[cells];
-            if (roll < _nudgeBelow[run]) [[unlikely]] {
-                st.missRun = static_cast<uint32_t>(run);
-                st.nudged = {static_cast<uint32_t>(code), static_cast<uint32_t>(letter), shift, list};
-                stop = Stop::NUDGE;
-                break;
-            }
+            uint64_t run = (missRun + 1) & _missMask[cells];
+            uint64_t take = BYTE_ONES ^ lower;
             rollAt += _missOne[cells];
+            if (roll < _nudgeBelow[run]) [[unlikely]] {
+                if (NudgeInLoop<Cards>(left, marks0, marks1, code, letter, list, shift, cell0, cell1, take))
+                    run = 0;
+            }
             missRun = run;
-            st.offsets[letter] = EraseNibble(list, shift);
+            st.codes[left] = static_cast<uint8_t>(code);
+            st.offsets[letter] = EraseNibble(list, static_cast<uint32_t>(shift));
             // The letters below the ball's keep their counts: what the ball takes is the ones
             // `lower` lacks, with no load on the counts' chain from one ball to the next.
-            if (Commit<Cards>(letter, BYTE_ONES ^ lower, cell0, cell1, counts, repeatedLetter, lineCounts0,
-                              lineCounts1, marks0, marks1)) [[unlikely]] {
+            if (Commit<Cards>(letter, take, cell0, cell1, counts, repeatedLetter, lineCounts0, lineCounts1,
+                              marks0, marks1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
@@ -533,6 +531,42 @@ bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint
         marks1 |= _cellBit[cell1];
     }
     return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
+}
+
+// The nudge inside the inner loop: the ball becomes a card number not drawn yet (see Nudge), its
+// letter, list, place, cells and take from the counts with it. False when every card number is drawn.
+template <int32_t Cards>
+[[gnu::always_inline]] inline bool TQ_RulesKernel::NudgeInLoop(uint64_t left, uint64_t marks0, uint64_t marks1,
+                                                  uint64_t& code, uint64_t& letter, uint64_t& list,
+                                                  uint64_t& shift, uint64_t& cell0, uint64_t& cell1,
+                                                  uint64_t& take) {
+    const uint32_t first = ~static_cast<uint32_t>(marks0) & MARKABLE_CELLS;
+    const uint32_t second = Cards > 1 ? _secondOnly & ~static_cast<uint32_t>(marks1) : 0;
+    const uint32_t firstPrefix = BytePrefixCounts(first);
+    const uint32_t secondPrefix = BytePrefixCounts(second);
+    const uint32_t inFirst = firstPrefix >> 24;
+    const uint32_t count = inFirst + (secondPrefix >> 24);
+    if (count == 0) return false;
+    const uint32_t pick = Bounded(_stream[PICK], count);  // Range(0, count)
+    if constexpr (Cards == 1) {
+        const uint32_t cell = NthSetBit(first, firstPrefix, pick);
+        code = _card[0].codes[cell];
+        cell0 = cell1 = cell;
+    } else {
+        const bool onFirst = pick < inFirst;
+        const uint32_t cell = NthSetBit(onFirst ? first : second, onFirst ? firstPrefix : secondPrefix,
+                                        onFirst ? pick : pick - inFirst);
+        code = _card[onFirst ? 0 : 1].codes[cell];
+        cell0 = _card[0].cellOf[code];
+        cell1 = _card[1].cellOf[code];
+    }
+    letter = code / 16;
+    list = _draw.offsets[letter];
+    shift = 4 * IndexOfOffset(list, static_cast<uint32_t>(code % 16));
+    take = _takeFromLetter[letter];
+    const uint64_t call = BALLS - left;
+    _replaced[call / 64] |= uint64_t{1} << (call % 64);
+    return true;
 }
 
 // The ball the inner loop left for its nudge, a miss that took its roll. True when a card has a

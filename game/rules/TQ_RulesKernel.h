@@ -121,6 +121,9 @@ private:
                 uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1, uint64_t& marks0,
                 uint64_t& marks1);
     template <int32_t Cards>
+    bool NudgeInLoop(uint64_t left, uint64_t marks0, uint64_t marks1, uint64_t& code, uint64_t& letter,
+                     uint64_t& list, uint64_t& shift, uint64_t& cell0, uint64_t& cell1, uint64_t& take);
+    template <int32_t Cards>
     bool SlowBall(DrawState& st);
     template <int32_t Cards>
     bool NudgeBall(DrawState& st);
