@@ -348,7 +348,7 @@ void TQ_RulesKernel::DrawLuck() {
 // its letter. Unrolled, so that every bound is a constant.
 template <int32_t Letter, int32_t Row>
 void TQ_RulesKernel::GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
-                                  uint64_t& offsets) {
+                                  uint64_t& offsets, uint64_t& onCard) {
     constexpr int32_t cell = Letter * 5 + Row;
     if constexpr (cell == CENTRE) {
         card.codes[cell] = FREE;
@@ -357,6 +357,7 @@ void TQ_RulesKernel::GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_
         const uint32_t shift = 4 * Bounded<left>(stream, multiplier, increment);
         const uint32_t offset = Nibble(offsets, shift);
         offsets = EraseNibble(offsets, shift);
+        onCard |= uint64_t{1} << offset;
         card.codes[cell] = static_cast<uint8_t>(Letter * 16 + offset);
         card.cellOf[Letter * 16 + offset] = static_cast<uint8_t>(cell);
     }
@@ -371,12 +372,13 @@ void TQ_RulesKernel::GenerateCard() {
     [&]<int32_t... Letter>(std::integer_sequence<int32_t, Letter...>) {
         (
             [&] {
-                uint64_t offsets = ALL_OFFSETS;
-                GenerateCell<Letter, 0>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 1>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 2>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 3>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 4>(stream, multiplier, increment, card, offsets);
+                uint64_t offsets = ALL_OFFSETS, onCard = 0;
+                GenerateCell<Letter, 0>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 1>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 2>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 3>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 4>(stream, multiplier, increment, card, offsets, onCard);
+                _offCards[Letter] = (Which == 0 ? ~uint64_t{0} : _offCards[Letter]) & ~onCard;
             }(),
             ...);
     }
@@ -464,16 +466,18 @@ KernelGameResult TQ_RulesKernel::Draw() {
             uint64_t list = st.offsets[letter];
             uint64_t shift = 4 * (k - LeftBelow(counts, letter));
             uint64_t code = letter * 16 + Nibble(list, static_cast<uint32_t>(shift));
+            // Whether the ball is on no card comes from its letter's mask, and whether a miss would
+            // be nudged from the last ball's run, so that the branch waits for no table by cell.
+            const uint64_t miss = InRegister((_offCards[letter] >> (code % 16)) & 1u);
+            const uint64_t nudgeIfMiss = (roll - _nudgeBelow[missRun + 1]) >> 63u;  // roll < threshold
             uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
-            const uint64_t cells = cell0 & cell1;
-            uint64_t run = (missRun + 1) & _missMask[cells];
             uint64_t take = BYTE_ONES ^ lower;
-            rollAt += _missOne[cells];
-            if (roll < _nudgeBelow[run]) [[unlikely]] {
+            rollAt += miss;
+            missRun = (missRun + 1) & (0 - miss);
+            if ((miss & nudgeIfMiss) != 0) [[unlikely]] {
                 if (NudgeInLoop<Cards>(left, marks0, marks1, code, letter, list, shift, cell0, cell1, take))
-                    run = 0;
+                    missRun = 0;
             }
-            missRun = run;
             st.codes[left] = static_cast<uint8_t>(code);
             st.offsets[letter] = EraseNibble(list, static_cast<uint32_t>(shift));
             // The letters below the ball's keep their counts: what the ball takes is the ones

@@ -113,7 +113,7 @@ private:
     void GenerateCard();
     template <int32_t Letter, int32_t Row>
     static void GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
-                             uint64_t& offsets);
+                             uint64_t& offsets, uint64_t& onCard);
     template <int32_t Cards>
     KernelGameResult Draw();
     template <int32_t Cards>
@@ -142,6 +142,7 @@ private:
     std::array<uint32_t, 32> _cellBit{};
     std::array<uint64_t, 32> _missMask{};
     std::array<uint64_t, 32> _missOne{};
+    std::array<uint64_t, LETTERS> _offCards{};  // by letter: bit o set when offset o is on no card
     std::array<uint64_t, LETTERS> _takeFromLetter{};  // what a ball of the letter takes from the counts
     // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
     // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
