@@ -154,9 +154,11 @@ uint64_t LeftBelow(uint64_t counts, uint64_t letter) {
 }
 
 // A ball's draw, Range(0, left), in 64-bit words throughout (nothing is widened between steps).
-uint64_t BallDraw(uint64_t& state, uint64_t left) {
+// The generator's constants come from memory (`constants`): as operands of the multiplication and
+// the addition they take no instruction of their own, where an immediate takes one each time.
+uint64_t BallDraw(uint64_t& state, uint64_t left, const uint64_t* constants) {
     uint64_t product = static_cast<uint64_t>(Output(state)) * left;
-    state = state * MULTIPLIER + INCREMENT;
+    state = state * constants[0] + constants[1];
     if (static_cast<uint32_t>(product) < left) [[unlikely]]
         product = Redraw(state, product, static_cast<uint32_t>(left));
     return product >> 32u;
@@ -229,7 +231,8 @@ constexpr int32_t SEEDED = static_cast<int32_t>(eRandomType::DISTRIBUTION_2) + 1
 }  // namespace
 
 TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBallTime)
-    : _seeded(&SeededStreamTable()),
+    : _constants{MULTIPLIER, INCREMENT, COMPLETE_BITS},
+      _seeded(&SeededStreamTable()),
       _cards(CardTypeCount(cardType)),
       _markBonus(TQ_Score::ComputeSpeedBonus(bingoBallTime, bingoBallTime).bonus) {
     for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
@@ -453,12 +456,12 @@ KernelGameResult TQ_RulesKernel::Draw() {
                 stop = Stop::ROLL;
                 break;
             }
-            uint64_t k = BallDraw(balls, left);  // Range(0, left)
+            uint64_t k = BallDraw(balls, left, _constants.data());  // Range(0, left)
             uint64_t lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
             uint64_t letter = CountOfOnes(static_cast<uint32_t>(lower));
             if (letter == repeatedLetter) [[unlikely]] {
                 for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
-                    k = BallDraw(balls, left);
+                    k = BallDraw(balls, left, _constants.data());
                     lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
                     letter = CountOfOnes(static_cast<uint32_t>(lower));
                 }
@@ -534,7 +537,7 @@ bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint
         lineCounts1 += _lineStep[cell1];
         marks1 |= _cellBit[cell1];
     }
-    return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
+    return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & _constants[2]) != 0;
 }
 
 // The nudge inside the inner loop: the ball becomes a card number not drawn yet (see Nudge), its

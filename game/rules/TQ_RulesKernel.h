@@ -134,6 +134,9 @@ private:
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
+    // The generator's multiplier and increment, and the counters' complete bits, read from memory
+    // in the inner loop (see BallDraw).
+    std::array<uint64_t, 3> _constants;
     const SeededStreams* _seeded;
     std::array<uint64_t, USED> _stream{};  // the states of the streams drawn from
     // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's
