@@ -419,6 +419,14 @@ KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
     return _cards == 1 ? Draw<1>() : Draw<2>();
 }
 
+// The next `Count` rolls written ahead after those written, and the zero after them.
+template <uint32_t Count>
+[[gnu::always_inline]] inline void TQ_RulesKernel::WriteRolls(DrawState& st) {
+    st.rollState = WriteOutputs(st.rollState, &st.rollOut[st.rollEnd], Count);
+    st.rollEnd += Count;
+    st.rollOut[st.rollEnd] = 0;
+}
+
 // The match's draw, ball by ball until a line is complete: the proposal is the k-th number of the
 // ascending pool (TQ_DataManager::GetRandomBingoNumber), and a third ball of the same letter in a
 // row is redrawn up to three times; a run of balls on no card may then replace it by a card number
@@ -431,8 +439,9 @@ KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
 template <int32_t Cards>
 KernelGameResult TQ_RulesKernel::Draw() {
     DrawState& st = _draw;  // a member: the inner loop reaches it as it reaches the cards
-    st.rollState = WriteOutputs(_stream[ROLL], &st.rollOut[0], ROLL_BLOCK);
-    st.rollOut[ROLL_BLOCK] = 0;
+    st.rollState = _stream[ROLL];
+    st.rollEnd = 0;
+    WriteRolls<ROLL_BLOCK>(st);
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
@@ -480,6 +489,9 @@ KernelGameResult TQ_RulesKernel::Draw() {
             if ((miss & nudgeIfMiss) != 0) [[unlikely]] {
                 if (NudgeInLoop<Cards>(left, marks0, marks1, code, letter, list, shift, cell0, cell1, take))
                     missRun = 0;
+                // A nudge is a branch no predictor guesses already: the rolls are topped up there,
+                // so that the loop seldom runs out of them (a second such branch).
+                if (st.rollEnd < rollAt + ROLL_BLOCK - NUDGE_TOP_UP) WriteRolls<NUDGE_TOP_UP>(st);
             }
             st.codes[left] = static_cast<uint8_t>(code);
             st.offsets[letter] = EraseNibble(list, static_cast<uint32_t>(shift));
@@ -498,10 +510,8 @@ KernelGameResult TQ_RulesKernel::Draw() {
         if constexpr (Cards > 1)
             st.lineCounts[1] = lineCounts1, _card[1].marks = static_cast<uint32_t>(marks1);
         if (stop == Stop::COMPLETE) break;
-        if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
-            // The rolls drawn ahead are used up: the next ones.
-            st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
-            st.rollAt = 0;
+        if (stop == Stop::ROLL && st.rollAt == st.rollEnd) {
+            WriteRolls<ROLL_BLOCK>(st);  // the rolls drawn ahead are used up: the next ones
             continue;
         }
         if (stop == Stop::NUDGE ? NudgeBall<Cards>(st) : SlowBall<Cards>(st)) break;
@@ -621,10 +631,7 @@ template <int32_t Cards>
         st.missRun = 0;
     } else {
         const uint32_t roll = Lemire(NUDGE_ROLLS, [&] {
-            if (st.rollAt == ROLL_BLOCK) {
-                st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
-                st.rollAt = 0;
-            }
+            if (st.rollAt == st.rollEnd) WriteRolls<ROLL_BLOCK>(st);
             return st.rollOut[st.rollAt++];
         });
         if (roll < _nudgeBelow[++st.missRun] >> 32u) Nudge<Cards>(ball, st);

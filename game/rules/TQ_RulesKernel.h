@@ -87,11 +87,14 @@ private:
     // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
     // roll's output, and a zero after the block makes its product look like a rejection.
     static constexpr uint32_t ROLL_BLOCK = 16;
+    static constexpr uint32_t NUDGE_TOP_UP = 4;  // rolls written ahead at a nudge
     // A game's draw; balls by balls left.
     struct DrawState {
-        std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
+        // A game takes at most a roll a ball, and no more than ROLL_BLOCK are written past the next.
+        std::array<uint32_t, BALLS + ROLL_BLOCK + 1> rollOut;
         uint64_t rollState;  // the stream after what was drawn ahead
         uint64_t rollAt;
+        uint64_t rollEnd;  // the rolls written ahead: rollOut[rollEnd] is the zero after them
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
         std::array<uint8_t, BALLS + 1> codes;
@@ -125,6 +128,8 @@ private:
                      uint64_t& list, uint64_t& shift, uint64_t& cell0, uint64_t& cell1, uint64_t& take);
     template <int32_t Cards>
     bool SlowBall(DrawState& st);
+    template <uint32_t Count>
+    static void WriteRolls(DrawState& st);
     template <int32_t Cards>
     bool NudgeBall(DrawState& st);
     template <int32_t Cards>
