@@ -87,7 +87,7 @@ private:
     // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
     // roll's output, and a zero after the block makes its product look like a rejection.
     static constexpr uint32_t ROLL_BLOCK = 16;
-    static constexpr uint32_t NUDGE_TOP_UP = 8;  // rolls written ahead at a nudge
+    static constexpr uint32_t NUDGE_TOP_UP = 6;  // rolls written ahead at a nudge
     // A game's draw; balls by balls left.
     struct DrawState {
         // A game takes at most a roll a ball, and no more than ROLL_BLOCK are written past the next.
