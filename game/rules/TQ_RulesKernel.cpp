@@ -505,7 +505,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
         }
         st.left = left, st.rollAt = rollAt, _stream[BALL] = balls;
         st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
-        if (stop != Stop::NUDGE) st.missRun = static_cast<uint32_t>(missRun);
+        st.missRun = static_cast<uint32_t>(missRun);
         st.lineCounts[0] = lineCounts0, _card[0].marks = static_cast<uint32_t>(marks0);
         if constexpr (Cards > 1)
             st.lineCounts[1] = lineCounts1, _card[1].marks = static_cast<uint32_t>(marks1);
@@ -514,7 +514,7 @@ KernelGameResult TQ_RulesKernel::Draw() {
             WriteRolls<ROLL_BLOCK>(st);  // the rolls drawn ahead are used up: the next ones
             continue;
         }
-        if (stop == Stop::NUDGE ? NudgeBall<Cards>(st) : SlowBall<Cards>(st)) break;
+        if (SlowBall<Cards>(st)) break;
         --st.left;
     }
     const uint64_t last = st.left;
@@ -584,16 +584,6 @@ template <int32_t Cards>
     const uint64_t call = BALLS - left;
     _replaced[call / 64] |= uint64_t{1} << (call % 64);
     return true;
-}
-
-// The ball the inner loop left for its nudge, a miss that took its roll. True when a card has a
-// complete line.
-template <int32_t Cards>
-[[gnu::noinline]] bool TQ_RulesKernel::NudgeBall(DrawState& st) {
-    Ball ball = st.nudged;
-    ++st.rollAt;
-    Nudge<Cards>(ball, st);
-    return CommitBall<Cards>(st, ball);
 }
 
 template <int32_t Cards>

@@ -104,10 +104,9 @@ private:
         uint32_t repeatedLetter;
         uint32_t missRun;
         uint64_t left;
-        Ball nudged;  // the ball the inner loop left for its nudge
     };
-    // Why the inner loop stopped: a complete line, a nudge, a roll that needs more than its product.
-    enum class Stop : uint8_t { COMPLETE, NUDGE, ROLL };
+    // Why the inner loop stopped: a complete line, a roll that needs more than its product.
+    enum class Stop : uint8_t { COMPLETE, ROLL };
 
     void SeedStreams(uint64_t gameSeed);
     void SeedStreamsOneByOne(uint64_t gameSeed);
@@ -130,8 +129,6 @@ private:
     bool SlowBall(DrawState& st);
     template <uint32_t Count>
     static void WriteRolls(DrawState& st);
-    template <int32_t Cards>
-    bool NudgeBall(DrawState& st);
     template <int32_t Cards>
     bool CommitBall(DrawState& st, const Ball& ball);
     template <int32_t Cards>
