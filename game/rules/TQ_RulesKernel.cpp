@@ -239,8 +239,6 @@ TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBal
         for (int32_t cell : InGame_BingoCard::LineCells(line))
             _lineStep[static_cast<size_t>(cell)] += uint64_t{1} << (4 * line);
     for (uint32_t cell = 0; cell < CELLS; ++cell) _cellBit[cell] = 1u << cell;
-    _missMask[ABSENT] = ~0u;
-    _missOne[ABSENT] = 1;
     // A ball of letter l lowers the counts of the letters from l up.
     for (uint32_t letter = 0; letter < LETTERS; ++letter)
         _takeFromLetter[letter] = BYTE_ONES & static_cast<uint32_t>(~uint64_t{0} << (8 * letter));
@@ -432,7 +430,7 @@ template <uint32_t Count>
 // row is redrawn up to three times; a run of balls on no card may then replace it by a card number
 // not drawn yet (InGame_MatchCore::GenerateBingoNumber).
 //
-// The inner loop draws every ball but a nudged one, and but one whose roll needs more than its
+// The inner loop draws every ball, a nudged one included, but one whose roll needs more than its
 // product (the end of the rolls drawn ahead, or a roll drawn again). Its state is in locals that
 // are dead outside it, so that it stays in registers; what it leaves is done out of line. The
 // DISTRIBUTION_1 stream's state after a game is not kept.
@@ -550,13 +548,16 @@ bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint
     return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & _constants[2]) != 0;
 }
 
-// The nudge inside the inner loop: the ball becomes a card number not drawn yet (see Nudge), its
-// letter, list, place, cells and take from the counts with it. False when every card number is drawn.
+// The nudge inside the inner loop, a branch on the straight path rather than a way out of the loop
+// and back (its stores and loads of the loop's state): the ball becomes a card number not drawn
+// yet (see Nudge), its letter, list, place, cells and take from the counts with it. False when
+// every card number is drawn.
 template <int32_t Cards>
-[[gnu::always_inline]] inline bool TQ_RulesKernel::NudgeInLoop(uint64_t left, uint64_t marks0, uint64_t marks1,
-                                                  uint64_t& code, uint64_t& letter, uint64_t& list,
-                                                  uint64_t& shift, uint64_t& cell0, uint64_t& cell1,
-                                                  uint64_t& take) {
+[[gnu::always_inline]] inline bool TQ_RulesKernel::NudgeInLoop(uint64_t left, uint64_t marks0,
+                                                               uint64_t marks1, uint64_t& code,
+                                                               uint64_t& letter, uint64_t& list,
+                                                               uint64_t& shift, uint64_t& cell0,
+                                                               uint64_t& cell1, uint64_t& take) {
     const uint32_t first = ~static_cast<uint32_t>(marks0) & MARKABLE_CELLS;
     const uint32_t second = Cards > 1 ? _secondOnly & ~static_cast<uint32_t>(marks1) : 0;
     const uint32_t firstPrefix = BytePrefixCounts(first);

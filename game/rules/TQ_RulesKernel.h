@@ -78,21 +78,24 @@ private:
     using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    // A ball drawn out of the inner loop: its code, letter, its letter's list and where in it it is.
+    // A ball drawn out of the inner loop (its roll was not a plain one): its code, letter, its letter's list
+    // and where in it it is.
     struct Ball {
         uint32_t code = 0, letter = 0, shift = 0;
         uint64_t list = 0;
     };
 
-    // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
-    // roll's output, and a zero after the block makes its product look like a rejection.
+    // The DISTRIBUTION_1 rolls are drawn ahead: rollOut[rollAt] is the next roll's output, and a
+    // zero after the last one written makes its product look like a rejection. ROLL_BLOCK are
+    // written at the start and when they are used up; NUDGE_TOP_UP more at a nudge while fewer
+    // than ROLL_BLOCK would then be ahead, so that a game seldom uses them up (a branch no
+    // predictor guesses) and never has more than ROLL_BLOCK ahead.
     static constexpr uint32_t ROLL_BLOCK = 16;
-    static constexpr uint32_t NUDGE_TOP_UP = 6;  // rolls written ahead at a nudge
+    static constexpr uint32_t NUDGE_TOP_UP = 6;
     // A game's draw; balls by balls left.
     struct DrawState {
-        // A game takes at most a roll a ball, and no more than ROLL_BLOCK are written past the next.
-        std::array<uint32_t, BALLS + ROLL_BLOCK + 1> rollOut;
-        uint64_t rollState;  // the stream after what was drawn ahead
+        std::array<uint32_t, BALLS + ROLL_BLOCK + 1> rollOut;  // a roll a ball at most, and those ahead
+        uint64_t rollState;                                    // the stream after what was drawn ahead
         uint64_t rollAt;
         uint64_t rollEnd;  // the rolls written ahead: rollOut[rollEnd] is the zero after them
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
@@ -141,13 +144,10 @@ private:
     std::array<uint64_t, 3> _constants;
     const SeededStreams* _seeded;
     std::array<uint64_t, USED> _stream{};  // the states of the streams drawn from
-    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's
-    // marks; all ones for ABSENT (a miss), else none; one for ABSENT, else none.
+    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's marks.
     std::array<uint64_t, 32> _lineStep{};
     std::array<uint32_t, 32> _cellBit{};
-    std::array<uint64_t, 32> _missMask{};
-    std::array<uint64_t, 32> _missOne{};
-    std::array<uint64_t, LETTERS> _offCards{};  // by letter: bit o set when offset o is on no card
+    std::array<uint64_t, LETTERS> _offCards{};        // by letter: bit o set when offset o is on no card
     std::array<uint64_t, LETTERS> _takeFromLetter{};  // what a ball of the letter takes from the counts
     // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
     // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).
