@@ -208,9 +208,11 @@ constexpr uint32_t NumberOf(uint32_t code) {
 }
 
 // Line counters are kept biased by 3: a complete line's counter (5 + 3) has its top bit set.
+// The complete lines' bits, one a nibble, are summed into the top line's nibble by one
+// multiplication (at most 13: no carry out of it).
 int32_t LinesComplete(uint64_t lineCounts) {
-    const uint64_t bits = lineCounts & COMPLETE_BITS;
-    return Popcount(static_cast<uint32_t>(bits)) + Popcount(static_cast<uint32_t>(bits >> 32));
+    const uint64_t ones = (lineCounts & COMPLETE_BITS) >> 3u;
+    return static_cast<int32_t>(((ones * LINE_ONES) >> 48u) & 15u);
 }
 
 int32_t CardTypeCount(Game_Enum::ePlayCardType cardType) {
