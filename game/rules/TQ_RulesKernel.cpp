@@ -303,8 +303,10 @@ void TQ_RulesKernel::SeedStreams(uint64_t gameSeed) {
     constexpr uint32_t THRESHOLD = (0u - SEEDS_PER_STREAM) % SEEDS_PER_STREAM;
     std::array<uint32_t, SEEDED> seed;
     bool redrawn = false;
+    // In a register, the bound is one multiplication a draw rather than three additions.
+    const auto bound = InRegister(static_cast<uint32_t>(SEEDS_PER_STREAM));
     for (size_t i = 0; i < seed.size(); ++i) {
-        const uint64_t product = Product<SOURCE_INCREMENT>(source, SEEDS_PER_STREAM);
+        const uint64_t product = Product<SOURCE_INCREMENT>(source, bound);
         redrawn |= static_cast<uint32_t>(product) < THRESHOLD;
         seed[i] = static_cast<uint32_t>(product >> 32u);
     }
