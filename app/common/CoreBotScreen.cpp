@@ -1,6 +1,8 @@
 #include "app/common/CoreBotScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/InGame_MatchCore.h"
 #include "game/rules/TQ_DataManager.h"
@@ -345,6 +347,12 @@ void CoreBotScreen::Click(const Element& e) {
         case Kind::None:
             break;
     }
+}
+
+long CoreBotScreen::NextTapFrame(long frame) const {
+    long next = std::numeric_limits<long>::max();
+    for (const PendingTap& tap : _taps) next = std::min(next, tap.downFrame > frame ? tap.downFrame : tap.upFrame);
+    return next;
 }
 
 void CoreBotScreen::DispatchInput() {

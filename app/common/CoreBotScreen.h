@@ -56,6 +56,10 @@ public:
     void StepMarker() {
         if (_markerShown) GlideMarker();
     }
+    // The next frame after `frame` on which a queued tap goes down or up (none: LONG_MAX), and
+    // whether the marker glides (every frame then has work).
+    long NextTapFrame(long frame) const;
+    bool MarkerShown() const { return _markerShown; }
     // The cards as they show now, read when the bot first looks after the core's view version
     // moved (its taps change nothing before the next frame).
     void Refresh() const;

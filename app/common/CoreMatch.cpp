@@ -1,5 +1,6 @@
 #include "app/common/CoreMatch.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,23 @@
 
 namespace app {
 namespace {
+
+// The first frame after `frame` (up to `last`) at which `reached`, true from some frame on, holds;
+// `last` + 1 when none.
+template <typename Reached>
+long FirstFrame(long frame, long last, const platform::TrackPoint* track, Reached reached) {
+    long lo = frame + 1;
+    long hi = last + 1;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (reached(track[mid])) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo;
+}
 
 // What the outcome needs from the match, and every event passed on to the log.
 class CoreObserver final : public InGame_MatchObserver {
@@ -87,6 +105,14 @@ public:
             _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
+    // The first frame after `frame` (up to `last`) whose digest would be due, `last` + 1 when none.
+    long NextDigestFrame(long frame, long last, const platform::TrackPoint* track) const {
+        if (_log == nullptr || result || !_playGameTime) return last + 1;
+        const double play = *_playGameTime;
+        return FirstFrame(frame, last, track,
+                          [&](const platform::TrackPoint& p) { return _clock.WouldBeDue(p.time - play); });
+    }
+
     const MatchCounts& Counts() const { return _counter.Counts(); }
 
     std::string endReason;
@@ -112,6 +138,55 @@ private:
 bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
     return wake.everyFrame || screen.Version() != wake.version ||
            (screen.RemainTime() > wake.remainLimit) != wake.remainAbove;
+}
+
+// Jumps over the frames after the loop's last one in which nothing but quiet fixed steps would
+// happen: no tap goes down or up, no scheduled call or animation comes due, no marker glides, no
+// digest is due and the bot would not wake. The core runs their steps as quiet steps (stopping
+// where the time left crosses the bot's limit). Returns how many steps of the frame after the
+// jump have already run (the core found one not quiet in it).
+long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, const CoreBotScreen& screen,
+                     const CoreObserver& observer, const bots::BotWake& wake, long lastFrame) {
+    platform::MainLoop& loop = headless.Loop();
+    const long frame = loop.GetTime().frameCount;
+    const platform::Scheduler& scheduler = loop.GetScheduler();
+    if (wake.everyFrame || screen.MarkerShown() || scheduler.HasPostsOrConditions()) return 0;
+    long last = std::min(lastFrame, platform::HeadlessTrack::MAX_FRAMES);
+    last = std::min(last, screen.NextTapFrame(frame) - 1);
+    if (last <= frame || !headless.OnTrack()) return 0;
+    platform::HeadlessTrack::At(last);
+    const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
+    const double gameDue = scheduler.NextDue(platform::TimeKind::Game);
+    const double realDue = scheduler.NextDue(platform::TimeKind::Real);
+    last = std::min(last, FirstFrame(frame, last, track, [gameDue](const platform::TrackPoint& p) {
+                              return platform::Scheduler::IsDue(gameDue, p.time);
+                          }) - 1);
+    last = std::min(last, FirstFrame(frame, last, track, [realDue](const platform::TrackPoint& p) {
+                              return platform::Scheduler::IsDue(realDue, p.unscaledTime);
+                          }) - 1);
+    last = std::min(last, observer.NextDigestFrame(frame, last, track) - 1);
+    if (last <= frame) return 0;
+    last = std::min(last, core.NextAnimationFrame(frame, last + 1, track) - 1);
+    if (last <= frame) return 0;
+    // The fixed steps of the frames up to `last`, as far as they are quiet.
+    const long stepsBefore = track[frame].fixedSteps;
+    const auto count = static_cast<int32_t>(track[last].fixedSteps - stepsBefore);
+    const float remainStop = wake.remainAbove ? wake.remainLimit : -std::numeric_limits<float>::infinity();
+    const int32_t quiet = core.QuietSteps(count, static_cast<float>(loop.GetTime().fixedDeltaTime), remainStop);
+    long ran = 0;
+    if (quiet < count) {
+        // The frame holding the first step that is not quiet runs in full, less the steps run here.
+        const long busy = FirstFrame(frame, last, track, [done = stepsBefore + quiet](const platform::TrackPoint& p) {
+            return p.fixedSteps > done;
+        });
+        last = busy - 1;
+        ran = stepsBefore + quiet - track[last].fixedSteps;
+    }
+    if (last > frame) {
+        core.CountAnimationFrames(frame, last, track);
+        headless.JumpTo(last);
+    }
+    return ran;
 }
 
 }  // namespace
@@ -157,7 +232,12 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     const auto input = [&screen] { screen.DispatchInput(); };
     // A step with nothing due only moves the timers (the same arithmetic as the whole step).
     const platform::TimeState& time = headless.Loop().GetTime();
-    const auto step = [&core, &time] {
+    long stepsRun = 0;  // steps of the next frame that a jump has run
+    const auto step = [&core, &time, &stepsRun] {
+        if (stepsRun > 0) {
+            --stepsRun;
+            return;
+        }
         const auto dt = static_cast<float>(time.fixedDeltaTime);
         if (!core.QuietStep(dt)) core.Step(dt);
     };
@@ -169,6 +249,11 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     long frames = 0;
     bots::BotWake wake;
     while (!observer.result && frames < limit) {
+        // Frames with nothing to do but quiet steps are jumped over, up to the set-up's frame and
+        // the limit's.
+        const long lastJump = frames < HOSTED_SET_UP_FRAME ? HOSTED_SET_UP_FRAME - 1 : limit - 1;
+        stepsRun = JumpQuietFrames(headless, core, screen, observer, wake, lastJump);
+        frames = time.frameCount;
         // A hosted match is set up in its HOSTED_SET_UP_FRAME-th frame, once the game scene has
         // loaded and the game page has been pushed; so is this one, so that the game's clock and
         // the bot's (real time since the match began) read what they read there.

@@ -44,6 +44,8 @@ public:
     std::string_view Name() const override { return "idle"; }
     void Act(const BotView&, BotActions&) override {}
     bool LooksAtTheScreen() const override { return false; }
+    // Nothing to do on any frame; asked only when the view moved.
+    BotWake Wake() const override { return {false, 0, 0, false}; }
 };
 
 }  // namespace bots

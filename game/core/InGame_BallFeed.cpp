@@ -92,6 +92,15 @@ bool InGame_BallFeed::Step(float deltaTime, bool itemUsing) {
     return true;
 }
 
+bool InGame_BallFeed::IsStill() const {
+    if (isLockBingoBallTime) return false;
+    for (const InGame_FeedBall& ball : _balls) {
+        const InGame_BallTimer& t = ball.timer;
+        if (t.isShowCompleteBingoBall && t.isFlowTime && t.remainTime > 0) return false;
+    }
+    return true;
+}
+
 bool InGame_BallFeed::ShowsLock(const InGame_FeedBall& ball) const {
     return isLockBingoBallTime && ball.timer.remainTime > 0;
 }

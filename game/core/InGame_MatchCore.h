@@ -29,6 +29,10 @@
 #include "game/rules/TQ_eInGameStatus.h"
 #include "platform/core/Subscription.h"
 
+namespace platform {
+struct TrackPoint;
+}
+
 class InGame_BingoCardHost;
 class InGame_MatchCoreListener;
 class TQ_DataManager;
@@ -116,6 +120,9 @@ public:
     // it (a ball, fever, the clock's alarms and end, the item gauge's pouring, a selection's
     // timers) or a listener is told of every step: then Step runs it.
     bool QuietStep(float deltaTime);
+    // Up to `count` steps, each run as QuietStep runs it, stopping before the first that is not
+    // quiet or that would take the time left to `remainStop` or below; returns how many ran.
+    int32_t QuietSteps(int32_t count, float deltaTime, float remainStop);
 
     // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
     // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
@@ -218,6 +225,11 @@ public:
         if (_startElapsed) StartAnimationStep();
         if (!_animations.empty()) AnimationStep();
     }
+    // For a driver that jumps over frames: the first frame after `frame` (before `limit`) whose
+    // animation phase ends an animation, frame g's delta being `track[g].delta` (`limit` when
+    // none); and the counts of frames `from` + 1 … `to` added as their animation phases add them.
+    long NextAnimationFrame(long frame, long limit, const platform::TrackPoint* track) const;
+    void CountAnimationFrames(long from, long to, const platform::TrackPoint* track);
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -304,7 +316,9 @@ private:
         double elapsed = 0;
         double length = 0;
         std::function<void()> work;
+        mutable long dueFrame = -1;  // NextAnimationFrame's answer for it, once found
     };
+    mutable long _startDueFrame = -1;
     std::vector<Animation> _animations;
     platform::Subscription _animationPhase;
 

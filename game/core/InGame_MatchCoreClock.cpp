@@ -1,4 +1,7 @@
 // The play step: the clock and its warning, the ball countdown and the draw, the fever gauge.
+#include <algorithm>
+#include <limits>
+
 #include "game/core/InGame_MatchCore.h"
 #include "game/core/InGame_MatchCoreListener.h"
 #include "game/rules/Game_Constant.h"
@@ -40,37 +43,60 @@ void InGame_MatchCore::PlayStep(float deltaTime) {
 }
 
 bool InGame_MatchCore::QuietStep(float deltaTime) {
-    if (_listener != nullptr || isItemUsing) return false;
+    return QuietSteps(1, deltaTime, -std::numeric_limits<float>::infinity()) == 1;
+}
+
+int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remainStop) {
+    if (count <= 0 || _listener != nullptr || isItemUsing) return 0;
     const InGame_Items& it = items;
     if (it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
         it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
-        return false;
-    if (it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd) return false;  // pouring
-    if (isPlayTimeFlow) {
-        // What PlayStep computes, in its order; any of its branches taken is an event.
-        const float remain = data->remainTime.Get() - deltaTime;
-        const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
-        if (remain <= 0 || (!isTimeWarning && remain <= warningLimit) || (remain <= 1 && !isRemain1sVib) ||
-            (remain <= 2 && !isRemain2sVib) || (remain <= 3 && !isRemain3sVib))
-            return false;
-        float nextBall = nextBingoBallRemainTime;
-        if (nextBall > 0) {
-            nextBall -= deltaTime;
-            if (nextBall <= 0) return false;
-        }
-        float nowFever = fever.nowFever;
-        if (!fever.isFever) {
-            const float amount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
-            nowFever += amount;
-            if (nowFever / fever.maxFever >= 1.0f) return false;
-        }
-        data->remainTime = remain;
-        nextBingoBallRemainTime = nextBall;
-        fever.nowFever = nowFever;
-    }
+        return 0;
+    if (it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd) return 0;  // pouring
     // Without a listener the feed's step tells nothing; the item step has nothing to do.
-    feed.Step(deltaTime, isItemUsing);
-    return true;
+    if (!isPlayTimeFlow) {
+        if (!feed.IsStill())
+            for (int32_t k = 0; k < count; ++k) feed.Step(deltaTime, false);
+        return count;
+    }
+    // What PlayStep computes, in its order. Each of its branches is an event, taken once the
+    // time left is at or below its limit: the end (0), the warning, the 3, 2 and 1 second alarms
+    // still to come; `remainStop` adds one of the caller's.
+    const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
+    float stopAt = std::max(0.0f, remainStop);
+    if (!isTimeWarning) stopAt = std::max(stopAt, warningLimit);
+    if (!isRemain3sVib) stopAt = std::max(stopAt, 3.0f);
+    if (!isRemain2sVib) stopAt = std::max(stopAt, 2.0f);
+    if (!isRemain1sVib) stopAt = std::max(stopAt, 1.0f);
+    float remain = data->remainTime.Get();
+    float nextBall = nextBingoBallRemainTime;
+    float nowFever = fever.nowFever;
+    const bool feverFills = !fever.isFever;
+    const float feverAmount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
+    const bool still = feed.IsStill();
+    int32_t k = 0;
+    for (; k < count; ++k) {
+        const float r = remain - deltaTime;
+        if (r <= stopAt) break;
+        float b = nextBall;
+        if (b > 0) {
+            b -= deltaTime;
+            if (b <= 0) break;
+        }
+        float f = nowFever;
+        if (feverFills) {
+            f += feverAmount;
+            if (f / fever.maxFever >= 1.0f) break;
+        }
+        remain = r;
+        nextBall = b;
+        nowFever = f;
+        if (!still) feed.Step(deltaTime, false);
+    }
+    data->remainTime = remain;
+    nextBingoBallRemainTime = nextBall;
+    fever.nowFever = nowFever;
+    return k;
 }
 
 void InGame_MatchCore::SetTimeWarning(bool on) {
