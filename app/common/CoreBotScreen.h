@@ -104,6 +104,7 @@ public:
     void BackKey() override {}
 
     // ---- The popups and the overlay the game view would open ----
+    bool WatchesGauge() const override { return false; }  // the bots see no gauge
     void OnSelectionOpened(InGame_ItemSelection selection) override;
     void OnSelectionClosed(InGame_ItemSelection selection) override;
 

@@ -151,7 +151,8 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
     const long frame = loop.GetTime().frameCount;
     const platform::Scheduler& scheduler = loop.GetScheduler();
     if (wake.everyFrame || screen.MarkerShown() || scheduler.HasPostsOrConditions()) return 0;
-    long last = std::min(lastFrame, platform::HeadlessTrack::MAX_FRAMES);
+    // A few thousand frames at a time: the table grows only as far as matches go.
+    long last = std::min({lastFrame, frame + 4096, platform::HeadlessTrack::MAX_FRAMES});
     last = std::min(last, screen.NextTapFrame(frame) - 1);
     if (last <= frame || !headless.OnTrack()) return 0;
     platform::HeadlessTrack::At(last);

@@ -48,27 +48,30 @@ bool InGame_MatchCore::QuietStep(float deltaTime) {
 
 int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remainStop) {
     if (count <= 0 || _listener != nullptr || isItemUsing) return 0;
-    const InGame_Items& it = items;
+    InGame_Items& it = items;
     if (it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
         it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
         return 0;
-    if (it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd) return 0;  // pouring
-    // Without a listener the feed's step tells nothing; the item step has nothing to do.
-    if (!isPlayTimeFlow) {
-        if (!feed.IsStill())
-            for (int32_t k = 0; k < count; ++k) feed.Step(deltaTime, false);
-        return count;
-    }
+    // The gauge pours (as PourGauge does) in quiet steps only until it would fill, and only for
+    // a listener that does not watch it.
+    const bool pours = it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd;
+    if (pours && _itemListener != nullptr && _itemListener->WatchesGauge()) return 0;
+    const auto pourStep = static_cast<int32_t>(deltaTime * static_cast<float>(Game_Constant::MAX_ITEM_GAUGE));
+    int32_t addGauge = it.addGaugeValue;
+    int32_t gauge = it.gaugeValue;
+    bool flowAdd = it.isFlowAdd;
+    const bool fullEffect = it.isFullAni;  // pouring waits for the full effect's end
     // What PlayStep computes, in its order. Each of its branches is an event, taken once the
     // time left is at or below its limit: the end (0), the warning, the 3, 2 and 1 second alarms
     // still to come; `remainStop` adds one of the caller's.
+    const bool playFlows = isPlayTimeFlow;
     const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
     float stopAt = std::max(0.0f, remainStop);
     if (!isTimeWarning) stopAt = std::max(stopAt, warningLimit);
     if (!isRemain3sVib) stopAt = std::max(stopAt, 3.0f);
     if (!isRemain2sVib) stopAt = std::max(stopAt, 2.0f);
     if (!isRemain1sVib) stopAt = std::max(stopAt, 1.0f);
-    float remain = data->remainTime.Get();
+    float remain = playFlows ? data->remainTime.Get() : 0.0f;
     float nextBall = nextBingoBallRemainTime;
     float nowFever = fever.nowFever;
     const bool feverFills = !fever.isFever;
@@ -76,26 +79,53 @@ int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remai
     const bool still = feed.IsStill();
     int32_t k = 0;
     for (; k < count; ++k) {
-        const float r = remain - deltaTime;
-        if (r <= stopAt) break;
+        float r = remain;
         float b = nextBall;
-        if (b > 0) {
-            b -= deltaTime;
-            if (b <= 0) break;
-        }
         float f = nowFever;
-        if (feverFills) {
-            f += feverAmount;
-            if (f / fever.maxFever >= 1.0f) break;
+        if (playFlows) {
+            r -= deltaTime;
+            if (r <= stopAt) break;
+            if (b > 0) {
+                b -= deltaTime;
+                if (b <= 0) break;
+            }
+            if (feverFills) {
+                f += feverAmount;
+                if (f / fever.maxFever >= 1.0f) break;
+            }
+        }
+        int32_t add = addGauge;
+        int32_t g = gauge;
+        bool flow = flowAdd;
+        if (add > 0 && flow && !fullEffect) {
+            const int32_t pending = add;
+            add -= pourStep;
+            if (add < 0) {
+                g += pending;
+                add = 0;
+            } else {
+                g += pourStep;
+            }
+            if (g >= Game_Constant::MAX_ITEM_GAUGE) break;  // a grant
+            if (add <= 0) {
+                add = 0;
+                flow = false;
+            }
         }
         remain = r;
         nextBall = b;
         nowFever = f;
+        addGauge = add;
+        gauge = g;
+        flowAdd = flow;
         if (!still) feed.Step(deltaTime, false);
     }
-    data->remainTime = remain;
+    if (playFlows) data->remainTime = remain;
     nextBingoBallRemainTime = nextBall;
     fever.nowFever = nowFever;
+    it.addGaugeValue = addGauge;
+    it.gaugeValue = gauge;
+    it.isFlowAdd = flowAdd;
     return k;
 }
 
