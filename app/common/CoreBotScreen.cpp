@@ -85,6 +85,7 @@ bool CoreBotScreen::ContentShown() const {
 
 void CoreBotScreen::Refresh() const {
     _refreshed = _core.ViewVersion();
+    _calledUnmarkedBalls = std::numeric_limits<size_t>::max();
     if (_core.data == nullptr) return;
     _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
     _inView = LiveCardInView();
@@ -150,6 +151,22 @@ std::optional<Target> CoreBotScreen::CellTarget(int32_t card, int32_t listIndex)
 uint32_t CoreBotScreen::MarkedCells(int32_t card) const {
     Fresh();
     return _marked[static_cast<size_t>(card)];
+}
+
+uint32_t CoreBotScreen::CalledUnmarkedCells(int32_t card) const {
+    Fresh();
+    if (_calledUnmarkedBalls != _balls.size()) {
+        _calledUnmarkedBalls = _balls.size();
+        for (size_t c = 0; c < _calledUnmarked.size(); ++c) {
+            uint32_t mask = 0;
+            for (int32_t i = 0; i < CELL_COUNT; ++i) {
+                const bots::CellView& cell = _cells[c][static_cast<size_t>(i)];
+                if (!cell.marked && IsCalled(cell.number)) mask |= 1u << i;
+            }
+            _calledUnmarked[c] = mask;
+        }
+    }
+    return _calledUnmarked[static_cast<size_t>(card)];
 }
 
 uint32_t CoreBotScreen::ClaimedLines(int32_t card) const {

@@ -89,6 +89,7 @@ public:
     std::optional<bots::Target> CellTarget(int32_t card, int32_t listIndex) const override;
     uint32_t ClaimedLines(int32_t card) const override;
     uint32_t MarkedCells(int32_t card) const override;
+    uint32_t CalledUnmarkedCells(int32_t card) const override;
     std::optional<bots::Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
@@ -143,6 +144,9 @@ private:
     mutable std::array<std::array<bots::CellView, bots::BotView::CELL_COUNT>, 2> _cells{};
     mutable std::array<uint32_t, 2> _claimed{};
     mutable std::array<uint32_t, 2> _marked{};
+    // CalledUnmarkedCells as of the last read and the balls called then.
+    mutable std::array<uint32_t, 2> _calledUnmarked{};
+    mutable size_t _calledUnmarkedBalls = 0;
     mutable int32_t _cardCount = 1;
     mutable int32_t _inView = 0;
     double _startRealTime = 0;

@@ -118,9 +118,10 @@ bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
             const auto marker = view.CannonMarker();
             const int32_t card = view.CardInView();
             if (!marker) return true;
-            for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
-                const CellView cell = view.Cell(card, i);
-                if (cell.marked || !cell.inView) continue;
+            // The cells still open, in list order; CellTarget is none for a card out of view.
+            constexpr uint32_t ALL_CELLS = (1u << BotView::CELL_COUNT) - 1u;
+            for (uint32_t open = ~view.MarkedCells(card) & ALL_CELLS; open != 0; open &= open - 1) {
+                const int32_t i = std::countr_zero(open);
                 // Fire only with the marker well inside an open cell: it moves on while the tap
                 // travels to the next frame.
                 const auto target = view.CellTarget(card, i);
