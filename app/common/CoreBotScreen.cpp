@@ -85,7 +85,7 @@ bool CoreBotScreen::ContentShown() const {
 
 void CoreBotScreen::Refresh() const {
     _refreshed = _core.ViewVersion();
-    _calledUnmarkedBalls = std::numeric_limits<size_t>::max();
+    _calledUnmarkedBalls = _balls.size();
     if (_core.data == nullptr) return;
     _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
     _inView = LiveCardInView();
@@ -94,6 +94,7 @@ void CoreBotScreen::Refresh() const {
         const bool inView = active && CardInViewIs(card);
         const InGame_BingoCard& rules = _core.cards.bingoCards[static_cast<size_t>(card)];
         uint32_t marked = 0;
+        uint32_t called = 0;
         for (int32_t i = 0; i < CELL_COUNT; ++i) {
             bots::CellView& view = _cells[static_cast<size_t>(card)][static_cast<size_t>(i)];
             if (!active) {
@@ -105,9 +106,14 @@ void CoreBotScreen::Refresh() const {
             view.marked = cell.CheckMarked();
             view.luck = cell.IsLuck();
             view.inView = inView;
-            if (view.marked) marked |= 1u << i;
+            if (view.marked) {
+                marked |= 1u << i;
+            } else if (IsCalled(view.number)) {
+                called |= 1u << i;
+            }
         }
         _marked[static_cast<size_t>(card)] = marked;
+        _calledUnmarked[static_cast<size_t>(card)] = called;
         uint32_t claimed = 0;
         for (int32_t line : rules.bingoLinkedList) claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
@@ -155,6 +161,7 @@ uint32_t CoreBotScreen::MarkedCells(int32_t card) const {
 
 uint32_t CoreBotScreen::CalledUnmarkedCells(int32_t card) const {
     Fresh();
+    // A ball moves the version too; this is for one called since the read all the same.
     if (_calledUnmarkedBalls != _balls.size()) {
         _calledUnmarkedBalls = _balls.size();
         for (size_t c = 0; c < _calledUnmarked.size(); ++c) {

@@ -76,7 +76,6 @@ int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remai
     float nowFever = fever.nowFever;
     const bool feverFills = !fever.isFever;
     const float feverAmount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
-    const bool still = feed.IsStill();
     int32_t k = 0;
     for (; k < count; ++k) {
         float r = remain;
@@ -118,8 +117,9 @@ int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remai
         addGauge = add;
         gauge = g;
         flowAdd = flow;
-        if (!still) feed.Step(deltaTime, false);
     }
+    // The feed's timers tell nothing and stop nothing: their steps run after the others'.
+    feed.Steps(k, deltaTime);
     if (playFlows) data->remainTime = remain;
     nextBingoBallRemainTime = nextBall;
     fever.nowFever = nowFever;
