@@ -375,7 +375,8 @@ void CoreBotScreen::Click(const Element& e) {
 
 long CoreBotScreen::NextTapFrame(long frame) const {
     long next = std::numeric_limits<long>::max();
-    for (const PendingTap& tap : _taps) next = std::min(next, tap.downFrame > frame ? tap.downFrame : tap.upFrame);
+    for (const PendingTap& tap : _taps)
+        next = std::min(next, tap.downFrame > frame ? tap.downFrame : tap.upFrame);
     return next;
 }
 

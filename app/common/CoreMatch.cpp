@@ -173,13 +173,14 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
     const long stepsBefore = track[frame].fixedSteps;
     const auto count = static_cast<int32_t>(track[last].fixedSteps - stepsBefore);
     const float remainStop = wake.remainAbove ? wake.remainLimit : -std::numeric_limits<float>::infinity();
-    const int32_t quiet = core.QuietSteps(count, static_cast<float>(loop.GetTime().fixedDeltaTime), remainStop);
+    const int32_t quiet =
+        core.QuietSteps(count, static_cast<float>(loop.GetTime().fixedDeltaTime), remainStop);
     long ran = 0;
     if (quiet < count) {
         // The frame holding the first step that is not quiet runs in full, less the steps run here.
-        const long busy = FirstFrame(frame, last, track, [done = stepsBefore + quiet](const platform::TrackPoint& p) {
-            return p.fixedSteps > done;
-        });
+        const long busy = FirstFrame(
+            frame, last, track,
+            [done = stepsBefore + quiet](const platform::TrackPoint& p) { return p.fixedSteps > done; });
         last = busy - 1;
         ran = stepsBefore + quiet - track[last].fixedSteps;
     }

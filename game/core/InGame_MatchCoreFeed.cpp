@@ -70,7 +70,8 @@ long InGame_MatchCore::NextAnimationFrame(long frame, long limit, const platform
     long next = limit;
     if (_startElapsed) {
         if (_startDueFrame <= frame)
-            _startDueFrame = DueFrame(*_startElapsed, static_cast<double>(START_ANI_TIME), frame, limit, track);
+            _startDueFrame =
+                DueFrame(*_startElapsed, static_cast<double>(START_ANI_TIME), frame, limit, track);
         next = std::min(next, _startDueFrame);
     }
     for (const Animation& a : _animations) {

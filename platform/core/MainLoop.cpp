@@ -85,17 +85,18 @@ void MainLoop::Tick() {
 }
 
 TrackPoint MainLoop::Times() const {
-    return {_lastClock,     _time.unscaledDeltaTime, _time.unscaledTime, _time.deltaTime, _time.time,
-            _time.fixedTime, _fixedAccumulator,      _time.fixedStepCount};
+    return {_lastClock, _time.unscaledDeltaTime, _time.unscaledTime, _time.deltaTime,
+            _time.time, _time.fixedTime,         _fixedAccumulator,  _time.fixedStepCount};
 }
 
 bool MainLoop::IsAt(const TrackPoint& p) const {
     const TimeState defaults;
     return _time.timeScale == 1.0 && _time.fixedDeltaTime == defaults.fixedDeltaTime &&
-           _time.maximumDeltaTime == defaults.maximumDeltaTime && !_time.inFixedStep && _lastClock == p.clock &&
-           _time.unscaledDeltaTime == p.unscaledDelta && _time.unscaledTime == p.unscaledTime &&
-           _time.deltaTime == p.delta && _time.time == p.time && _time.fixedTime == p.fixedTime &&
-           _fixedAccumulator == p.accumulator && _time.fixedStepCount == p.fixedSteps;
+           _time.maximumDeltaTime == defaults.maximumDeltaTime && !_time.inFixedStep &&
+           _lastClock == p.clock && _time.unscaledDeltaTime == p.unscaledDelta &&
+           _time.unscaledTime == p.unscaledTime && _time.deltaTime == p.delta && _time.time == p.time &&
+           _time.fixedTime == p.fixedTime && _fixedAccumulator == p.accumulator &&
+           _time.fixedStepCount == p.fixedSteps;
 }
 
 void MainLoop::JumpTo(long frames, const TrackPoint& p) {

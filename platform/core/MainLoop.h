@@ -25,6 +25,7 @@ struct TrackPoint {
     double fixedTime = 0;
     double accumulator = 0;
     long fixedSteps = 0;
+    bool operator==(const TrackPoint&) const = default;
 };
 
 class MainLoop {
