@@ -214,7 +214,9 @@ public:
     void Delay(float seconds, std::function<void()> work);
     // Work after an animation's length: counted as the animations count it, in the frame's
     // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
-    // the animations' own tolerance). Dropped when the next game is set up.
+    // the animations' own tolerance). Dropped when the next game is set up. The work moves the
+    // view version itself where it changes what a bot sees (a ball's growing in and leaving the
+    // row do not: no bot reads the row).
     void AfterAnimation(double seconds, std::function<void()> work);
     // The caller runs AnimationFrame in each frame's animation phase instead of the core's own
     // callbacks on the loop's tween phase (a loop that runs no phases). Set before the game.
@@ -239,10 +241,10 @@ public:
     const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
     const std::vector<int32_t>& GetLuck() const { return luckIndexList; }
     bool CanEndPlay() const;
-    // Moves on whenever what a player sees may have changed: a phase, a ball, a press, the card in
-    // view, an item or a selection, and whenever timed work of the core runs. The play clock's
-    // count-down, which every step moves, is not counted. A bot that sees the same version sees
-    // the same board.
+    // Moves on whenever what a bot sees may have changed: a phase, a ball, a press, the card in
+    // view, an item or a selection, and whenever a delay of the core runs. The play clock's
+    // count-down, which every step moves, is not counted, nor the ball row's animations (no bot
+    // reads the row). A bot that sees the same version sees the same board.
     uint64_t ViewVersion() const { return _viewVersion; }
 
     // ---- State ----

@@ -105,7 +105,6 @@ void InGame_MatchCore::AnimationStep() {
         std::function<void()> work = std::move(a.work);
         a.work = nullptr;
         done = true;
-        Changed();
         work();
         if (*_game != game) return;  // a new game dropped the rest
     }
