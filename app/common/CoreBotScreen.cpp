@@ -69,10 +69,6 @@ long CoreBotScreen::Frame() const {
     return _time.frameCount;
 }
 
-double CoreBotScreen::RealTime() const {
-    return _time.unscaledTime - _startRealTime;
-}
-
 eInGameStatus CoreBotScreen::Status() const {
     return _core.GetStatus();
 }

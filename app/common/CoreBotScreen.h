@@ -68,7 +68,9 @@ public:
     long Frame() const override;
     // The core's view version and the marker's moves.
     uint64_t Version() const override { return _core.ViewVersion() + _markerMoves; }
-    double RealTime() const override;
+    double RealTime() const override { return RealTimeAt(_time.unscaledTime); }
+    // What RealTime reads when the loop's real time is `unscaledTime`.
+    double RealTimeAt(double unscaledTime) const { return unscaledTime - _startRealTime; }
     bots::Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override;
     float RemainTime() const override {

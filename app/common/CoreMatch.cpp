@@ -137,7 +137,7 @@ private:
 // Whether the bot can do anything on this frame (it said when it would next act).
 bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
     return wake.everyFrame || screen.Version() != wake.version ||
-           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove;
+           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove || screen.RealTime() >= wake.realTime;
 }
 
 // Jumps over the frames after the loop's last one in which nothing but quiet fixed steps would
@@ -166,6 +166,10 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
                               return platform::Scheduler::IsDue(realDue, p.unscaledTime);
                           }) - 1);
     last = std::min(last, observer.NextDigestFrame(frame, last, track) - 1);
+    if (wake.realTime < std::numeric_limits<double>::infinity())
+        last = std::min(last, FirstFrame(frame, last, track, [&screen, &wake](const platform::TrackPoint& p) {
+                                  return screen.RealTimeAt(p.unscaledTime) >= wake.realTime;
+                              }) - 1);
     if (last <= frame) return 0;
     last = std::min(last, core.NextAnimationFrame(frame, last + 1, track) - 1);
     if (last <= frame) return 0;

@@ -1,6 +1,7 @@
 #include "game/bots/HumanBot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/bots/CardLines.h"
 
@@ -8,6 +9,33 @@ namespace bots {
 
 void HumanBot::Act(const BotView& view, BotActions& actions) {
     const double now = view.RealTime();
+    NotingActions noting(actions);
+    Look(view, noting, now);
+    _wake = {};
+    _wake.everyFrame = noting.acted || view.Version() == 0;
+    _wake.version = view.Version();
+    _wake.realTime = NextTimer(now);
+}
+
+BotWake HumanBot::Wake() const {
+    return _wake;
+}
+
+double HumanBot::NextTimer(double now) const {
+    double next = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double t) {
+        if (t > now) next = std::min(next, t);
+    };
+    consider(_busyUntil);
+    consider(_nextScan);
+    for (const std::optional<double>* timer :
+         {&_bingoAt, &_wrongBingoAt, &_screenAt, &_itemAt, &_selectAt, &_switchAt})
+        if (*timer) consider(**timer);
+    for (const Noticed& n : _noticed) consider(n.due);
+    return next;
+}
+
+void HumanBot::Look(const BotView& view, BotActions& actions, double now) {
     Watch(view, now);
     if (now < _busyUntil) return;
     if (HandleScreens(view, actions, now)) return;

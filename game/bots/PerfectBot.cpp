@@ -26,24 +26,6 @@ bool TapIf(const std::optional<Target>& target, BotActions& actions) {
     return true;
 }
 
-// Passes the taps on and tells whether there were any.
-class NotingActions final : public BotActions {
-public:
-    explicit NotingActions(BotActions& actions) : _actions(actions) {}
-    void Tap(Vector2 point, int holdFrames) override {
-        acted = true;
-        _actions.Tap(point, holdFrames);
-    }
-    void BackKey() override {
-        acted = true;
-        _actions.BackKey();
-    }
-    bool acted = false;
-
-private:
-    BotActions& _actions;
-};
-
 }  // namespace
 
 void PerfectBot::Act(const BotView& view, BotActions& actions) {
