@@ -238,12 +238,44 @@ std::optional<Target> CoreBotScreen::CannonFireButton() const {
 
 std::optional<Vector2> CoreBotScreen::CannonMarker() const {
     if (!_core.IsCannonAiming() || !_markerShown) return std::nullopt;
+    if (_core.Items().cannonPath.empty()) return std::nullopt;
+    return MarkerAt(_glide, _glideElapsed);
+}
+
+Vector2 CoreBotScreen::MarkerAt(size_t glide, double elapsed) const {
     const std::vector<int32_t>& path = _core.Items().cannonPath;
-    if (path.empty()) return std::nullopt;
-    const Vector2 from = CoreScreenLayout::Cell(path[_glide % path.size()]).centre;
-    const Vector2 to = CoreScreenLayout::Cell(path[(_glide + 1) % path.size()]).centre;
-    const double t = _glideElapsed / GLIDE_TIME;
+    const Vector2 from = CoreScreenLayout::Cell(path[glide % path.size()]).centre;
+    const Vector2 to = CoreScreenLayout::Cell(path[(glide + 1) % path.size()]).centre;
+    const double t = elapsed / GLIDE_TIME;
     return Vector2{Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)};
+}
+
+std::optional<Vector2> CoreBotScreen::CannonMarkerAt(long frame) const {
+    const long now = _time.frameCount;
+    if (_track == nullptr || frame <= now || frame > platform::HeadlessTrack::MAX_FRAMES ||
+        !_core.IsCannonAiming() || !_markerShown || _core.Items().cannonPath.empty())
+        return std::nullopt;
+    if (_aheadFrom != now || _aheadVersion != Version()) {
+        if (!_track->OnTrack()) return std::nullopt;
+        _aheadFrom = now;
+        _aheadVersion = Version();
+        _ahead.clear();
+        _aheadGlide = _glide;
+        _aheadElapsed = _glideElapsed;
+    }
+    const auto want = static_cast<size_t>(frame - now);
+    if (_ahead.size() < want) {
+        // A second's frames at a time: a bot asks for them in turn.
+        const long last = std::min(platform::HeadlessTrack::MAX_FRAMES,
+                                   std::max(frame, now + 60 + static_cast<long>(_ahead.size())));
+        platform::HeadlessTrack::At(last);
+        const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
+        for (long f = now + 1 + static_cast<long>(_ahead.size()); f <= last; ++f) {
+            Glide(_aheadGlide, _aheadElapsed, track[f].delta);
+            _ahead.push_back(MarkerAt(_aheadGlide, _aheadElapsed));
+        }
+    }
+    return _ahead[want - 1];
 }
 
 // ---- The popups and the overlay ----
@@ -275,12 +307,15 @@ void CoreBotScreen::OnSelectionClosed(InGame_ItemSelection selection) {
 }
 
 void CoreBotScreen::GlideMarker() {
-    ++_markerMoves;
-    _glideElapsed += _time.deltaTime;
-    if (_glideElapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
+    Glide(_glide, _glideElapsed, _time.deltaTime);
+}
+
+void CoreBotScreen::Glide(size_t& glide, double& elapsed, double delta) {
+    elapsed += delta;
+    if (elapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
     // Arrived: the next glide starts from here and moves from the next frame on.
-    ++_glide;
-    _glideElapsed = 0;
+    ++glide;
+    elapsed = 0;
 }
 
 std::optional<std::pair<int32_t, int32_t>> CoreBotScreen::CellUnderMarker() const {

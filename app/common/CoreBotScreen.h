@@ -21,8 +21,9 @@
 #include "platform/core/Time.h"
 
 namespace platform {
+class HeadlessLoop;
 class MainLoop;
-}
+}  // namespace platform
 
 namespace app {
 
@@ -66,7 +67,7 @@ public:
 
     // ---- BotView ----
     long Frame() const override;
-    // The core's view version and the marker's moves.
+    // The core's view version and the marker's showing and hiding.
     uint64_t Version() const override { return _core.ViewVersion() + _markerMoves; }
     double RealTime() const override { return RealTimeAt(_time.unscaledTime); }
     // What RealTime reads when the loop's real time is `unscaledTime`.
@@ -101,6 +102,10 @@ public:
     std::vector<bots::OfferedBall> OfferedBalls() const override;
     std::optional<bots::Target> CannonFireButton() const override;
     std::optional<bots::Vector2> CannonMarker() const override;
+    // Told on the frames of `track` (a loop whose frames keep the default delta): the glide
+    // counted on the frame deltas that loop's frames will have, while it stays on its track.
+    std::optional<bots::Vector2> CannonMarkerAt(long frame) const override;
+    void PredictOn(const platform::HeadlessLoop* track) { _track = track; }
 
     // ---- BotActions ----
     void Tap(bots::Vector2 point, int holdFrames = 0) override;
@@ -127,6 +132,9 @@ private:
     };
 
     void GlideMarker();
+    // One frame of the glide: `elapsed` moves by the frame's delta, the next glide starts on arrival.
+    static void Glide(size_t& glide, double& elapsed, double delta);
+    bots::Vector2 MarkerAt(size_t glide, double elapsed) const;
     bool ContentShown() const;
     bool CardInViewIs(int32_t card) const;
     // The card in view now (the bot reads the one of its last look).
@@ -161,7 +169,15 @@ private:
     bool _glideStarting = false;
     size_t _glide = 0;
     double _glideElapsed = 0;
-    uint64_t _markerMoves = 0;
+    uint64_t _markerMoves = 0;  // shown or hidden (its glide is told by CannonMarkerAt)
+    const platform::HeadlessLoop* _track = nullptr;
+    // The marker's places on the frames after `_aheadFrom` as far as asked, for the version
+    // `_aheadVersion`, and the glide after the last of them.
+    mutable long _aheadFrom = -1;
+    mutable uint64_t _aheadVersion = 0;
+    mutable std::vector<bots::Vector2> _ahead;
+    mutable size_t _aheadGlide = 0;
+    mutable double _aheadElapsed = 0;
 };
 
 }  // namespace app

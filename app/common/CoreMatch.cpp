@@ -137,7 +137,8 @@ private:
 // Whether the bot can do anything on this frame (it said when it would next act).
 bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
     return wake.everyFrame || screen.Version() != wake.version ||
-           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove || screen.RealTime() >= wake.realTime;
+           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove ||
+           screen.RealTime() >= wake.realTime || screen.Frame() >= wake.frame;
 }
 
 // Jumps over the frames after the loop's last one in which nothing but quiet fixed steps would
@@ -153,7 +154,7 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
     if (wake.everyFrame || screen.MarkerShown() || scheduler.HasPostsOrConditions()) return 0;
     // A few thousand frames at a time: the table grows only as far as matches go.
     long last = std::min({lastFrame, frame + 4096, platform::HeadlessTrack::MAX_FRAMES});
-    last = std::min(last, screen.NextTapFrame(frame) - 1);
+    last = std::min({last, screen.NextTapFrame(frame) - 1, wake.frame - 1});
     if (last <= frame || !headless.OnTrack()) return 0;
     platform::HeadlessTrack::At(last);
     const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
@@ -223,6 +224,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     InGame_CoreCardHost host(core);
     // The bot looks at the core as the screen would show it and taps through it.
     CoreBotScreen screen(core, headless.Loop());
+    screen.PredictOn(&headless);
     const std::unique_ptr<bots::Bot> bot = bots::MakeBot(session.bot, session.botSeed);
     core.SetItemListener(&screen);
     core.ResetItems(CoreBotScreen::SLOT_COUNT);

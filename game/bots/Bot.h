@@ -16,13 +16,14 @@ namespace bots {
 // When a bot next acts, for a driver that skips the frames on which it would do nothing: once the
 // view's version differs from `version`, or the time left is no longer on the side of
 // `remainLimit` it was (above it when `remainAbove`), or the view's real time has reached
-// `realTime`. `everyFrame`: ask it every frame.
+// `realTime`, or its frame `frame`. `everyFrame`: ask it every frame.
 struct BotWake {
     bool everyFrame = true;
     uint64_t version = 0;
     float remainLimit = 0;
     bool remainAbove = false;
     double realTime = std::numeric_limits<double>::infinity();
+    long frame = std::numeric_limits<long>::max();
 };
 
 // Passes a bot's taps on and tells whether there were any.
@@ -66,7 +67,11 @@ public:
     void Act(const BotView&, BotActions&) override {}
     bool LooksAtTheScreen() const override { return false; }
     // Nothing to do on any frame; asked only when the view moved.
-    BotWake Wake() const override { return {false, 0, 0, false, std::numeric_limits<double>::infinity()}; }
+    BotWake Wake() const override {
+        BotWake wake;
+        wake.everyFrame = false;
+        return wake;
+    }
 };
 
 }  // namespace bots

@@ -112,6 +112,9 @@ public:
     virtual std::optional<Target> CannonFireButton() const = 0;
     // The cannon's target marker, where a shot would land.
     virtual std::optional<Vector2> CannonMarker() const = 0;
+    // Where the marker will be after frame `frame` (later than this one) if nothing else changes
+    // meanwhile; none when the view cannot tell (then a bot must look on each frame).
+    virtual std::optional<Vector2> CannonMarkerAt(long /*frame*/) const { return std::nullopt; }
 };
 
 // How a bot acts: taps at screen points and the back key, dispatched on the next frame.
