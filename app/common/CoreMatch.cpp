@@ -158,21 +158,24 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
     if (last <= frame || !headless.OnTrack()) return 0;
     platform::HeadlessTrack::At(last);
     const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
+    // The animations' ends first (each counted once): the searches below then span fewer frames.
+    last = std::min(last, core.NextAnimationFrame(frame, last + 1, track) - 1);
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
     const double gameDue = scheduler.NextDue(platform::TimeKind::Game);
+    if (gameDue < NEVER)
+        last = std::min(last, FirstFrame(frame, last, track, [gameDue](const platform::TrackPoint& p) {
+                                  return platform::Scheduler::IsDue(gameDue, p.time);
+                              }) - 1);
     const double realDue = scheduler.NextDue(platform::TimeKind::Real);
-    last = std::min(last, FirstFrame(frame, last, track, [gameDue](const platform::TrackPoint& p) {
-                              return platform::Scheduler::IsDue(gameDue, p.time);
-                          }) - 1);
-    last = std::min(last, FirstFrame(frame, last, track, [realDue](const platform::TrackPoint& p) {
-                              return platform::Scheduler::IsDue(realDue, p.unscaledTime);
-                          }) - 1);
+    if (realDue < NEVER)
+        last = std::min(last, FirstFrame(frame, last, track, [realDue](const platform::TrackPoint& p) {
+                                  return platform::Scheduler::IsDue(realDue, p.unscaledTime);
+                              }) - 1);
     last = std::min(last, observer.NextDigestFrame(frame, last, track) - 1);
-    if (wake.realTime < std::numeric_limits<double>::infinity())
+    if (wake.realTime < NEVER)
         last = std::min(last, FirstFrame(frame, last, track, [&screen, &wake](const platform::TrackPoint& p) {
                                   return screen.RealTimeAt(p.unscaledTime) >= wake.realTime;
                               }) - 1);
-    if (last <= frame) return 0;
-    last = std::min(last, core.NextAnimationFrame(frame, last + 1, track) - 1);
     if (last <= frame) return 0;
     // The fixed steps of the frames up to `last`, as far as they are quiet.
     const long stepsBefore = track[frame].fixedSteps;
