@@ -310,6 +310,11 @@ void CoreBotScreen::GlideMarker() {
     Glide(_glide, _glideElapsed, _time.deltaTime);
 }
 
+void CoreBotScreen::GlideFrames(long from, long to, const platform::TrackPoint* track) {
+    if (!_markerShown) return;
+    for (long f = from + 1; f <= to; ++f) Glide(_glide, _glideElapsed, track[f].delta);
+}
+
 void CoreBotScreen::Glide(size_t& glide, double& elapsed, double delta) {
     elapsed += delta;
     if (elapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;

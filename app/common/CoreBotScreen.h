@@ -23,6 +23,7 @@
 namespace platform {
 class HeadlessLoop;
 class MainLoop;
+struct TrackPoint;
 }  // namespace platform
 
 namespace app {
@@ -57,10 +58,11 @@ public:
     void StepMarker() {
         if (_markerShown) GlideMarker();
     }
-    // The next frame after `frame` on which a queued tap goes down or up (none: LONG_MAX), and
-    // whether the marker glides (every frame then has work).
+    // The next frame after `frame` on which a queued tap goes down or up (none: LONG_MAX).
     long NextTapFrame(long frame) const;
-    bool MarkerShown() const { return _markerShown; }
+    // The marker's glide over frames `from` + 1 … `to` (their deltas in `track`), as StepMarker
+    // would run it on each.
+    void GlideFrames(long from, long to, const platform::TrackPoint* track);
     // The cards as they show now, read when the bot first looks after the core's view version
     // moved (its taps change nothing before the next frame).
     void Refresh() const;

@@ -141,17 +141,17 @@ bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
            screen.RealTime() >= wake.realTime || screen.Frame() >= wake.frame;
 }
 
-// Jumps over the frames after the loop's last one in which nothing but quiet fixed steps would
-// happen: no tap goes down or up, no scheduled call or animation comes due, no marker glides, no
-// digest is due and the bot would not wake. The core runs their steps as quiet steps (stopping
+// Jumps over the frames after the loop's last one in which nothing but quiet fixed steps (and the
+// marker's glide) would happen: no tap goes down or up, no scheduled call or animation comes due,
+// no digest is due and the bot would not wake. The core runs their steps as quiet steps (stopping
 // where the time left crosses the bot's limit). Returns how many steps of the frame after the
 // jump have already run (the core found one not quiet in it).
-long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, const CoreBotScreen& screen,
+long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, CoreBotScreen& screen,
                      const CoreObserver& observer, const bots::BotWake& wake, long lastFrame) {
     platform::MainLoop& loop = headless.Loop();
     const long frame = loop.GetTime().frameCount;
     const platform::Scheduler& scheduler = loop.GetScheduler();
-    if (wake.everyFrame || screen.MarkerShown() || scheduler.HasPostsOrConditions()) return 0;
+    if (wake.everyFrame || scheduler.HasPostsOrConditions()) return 0;
     // A few thousand frames at a time: the table grows only as far as matches go.
     long last = std::min({lastFrame, frame + 4096, platform::HeadlessTrack::MAX_FRAMES});
     last = std::min({last, screen.NextTapFrame(frame) - 1, wake.frame - 1});
@@ -194,6 +194,7 @@ long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, c
     }
     if (last > frame) {
         core.CountAnimationFrames(frame, last, track);
+        screen.GlideFrames(frame, last, track);
         headless.JumpTo(last);
     }
     return ran;

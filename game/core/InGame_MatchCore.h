@@ -277,6 +277,8 @@ private:
     void EnterGameOver();
     void EnterResult();
     // Clock and draw (InGame_MatchCoreClock.cpp)
+    // QuietSteps while a selection is under way (nothing pours): its timers alone move.
+    int32_t QuietSelectionSteps(int32_t count, float deltaTime);
     void SetNextBingoBallTime();
     void AllGeneratedBingoBall();
     void CommitBall(int32_t number, bool replaced);

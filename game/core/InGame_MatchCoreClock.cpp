@@ -47,15 +47,15 @@ bool InGame_MatchCore::QuietStep(float deltaTime) {
 }
 
 int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remainStop) {
-    if (count <= 0 || _listener != nullptr || isItemUsing) return 0;
+    if (count <= 0 || _listener != nullptr) return 0;
     InGame_Items& it = items;
-    if (it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
-        it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
-        return 0;
     // The gauge pours (as PourGauge does) in quiet steps only until it would fill, and only for
     // a listener that does not watch it.
     const bool pours = it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd;
     if (pours && _itemListener != nullptr && _itemListener->WatchesGauge()) return 0;
+    if (isItemUsing || it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
+        it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
+        return pours ? 0 : QuietSelectionSteps(count, deltaTime);
     const auto pourStep = static_cast<int32_t>(deltaTime * static_cast<float>(Game_Constant::MAX_ITEM_GAUGE));
     int32_t addGauge = it.addGaugeValue;
     int32_t gauge = it.gaugeValue;
@@ -126,6 +126,32 @@ int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remai
     it.addGaugeValue = addGauge;
     it.gaugeValue = gauge;
     it.isFlowAdd = flowAdd;
+    return k;
+}
+
+int32_t InGame_MatchCore::QuietSelectionSteps(int32_t count, float deltaTime) {
+    // A selection under way holds the clock and the feed (and the clock, once play has ended, the
+    // item step closes the selection): only its timers run, until one would run out.
+    if (!isItemUsing || isPlayTimeFlow || nowStatus == eInGameStatus::GameOver ||
+        nowStatus == eInGameStatus::Result)
+        return 0;
+    InGame_Items& it = items;
+    int32_t k = count;
+    for (InGame_SelectTimer* timer :
+         {&it.freeMarkingTimer, &it.cannonTimer, &it.goldenBallTimer, &it.jokerTimer}) {
+        if (!timer->isFlowSelectTime) continue;
+        float left = timer->flowSelectTime;
+        int32_t steps = 0;
+        while (steps < k && left - deltaTime > 0) {
+            left -= deltaTime;
+            ++steps;
+        }
+        k = steps;
+    }
+    for (InGame_SelectTimer* timer :
+         {&it.freeMarkingTimer, &it.cannonTimer, &it.goldenBallTimer, &it.jokerTimer})
+        if (timer->isFlowSelectTime)
+            for (int32_t s = 0; s < k; ++s) timer->flowSelectTime -= deltaTime;
     return k;
 }
 

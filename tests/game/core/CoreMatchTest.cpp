@@ -338,7 +338,8 @@ std::string PlayPressingEverything(bool quiet) {
 
 // A run of quiet steps leaves the state that as many QuietStep calls leave, and stops where they
 // would first refuse (or where the time left would reach the caller's limit): from points of the
-// match where the gauge pours, balls' timers run, the lock holds them, alarms and fever are near.
+// match where the gauge pours, balls' timers run, the lock holds them, a selection's timer runs
+// (2600, 3300 and 5600 frames in), alarms and fever are near.
 TEST_F(CoreMatchTest, ARunOfQuietStepsIsItsStepsOneByOne) {
     const float noStop = -std::numeric_limits<float>::infinity();
     struct Case {
