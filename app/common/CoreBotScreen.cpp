@@ -351,10 +351,19 @@ CoreBotScreen::Element CoreBotScreen::HitTest(Vector2 point) const {
     if (CannonFireButton() && Inside(CoreScreenLayout::FireButton(), point)) return {Kind::Fire, 0, 0};
     if (!ContentShown()) return {};
     const int32_t card = LiveCardInView();
-    for (int32_t i = 0; i < bots::BotView::CELL_COUNT; ++i)
+    // The cells do not overlap: only the one whose pitch square holds the point can take it.
+    const auto column = static_cast<int32_t>(
+        std::floor((point.x - (CoreScreenLayout::FIRST_CELL_X - CoreScreenLayout::CELL_PITCH / 2)) /
+                   CoreScreenLayout::CELL_PITCH));
+    const auto row = static_cast<int32_t>(
+        std::floor(((CoreScreenLayout::FIRST_CELL_Y + CoreScreenLayout::CELL_PITCH / 2) - point.y) /
+                   CoreScreenLayout::CELL_PITCH));
+    if (column >= 0 && column < 5 && row >= 0 && row < 5) {
+        const int32_t i = column * 5 + row;
         if (Inside(CoreScreenLayout::Cell(i), point) &&
             _core.cards.bingoCards[static_cast<size_t>(card)].GetCell(i).IsVisible())
             return {Kind::Cell, card, i};
+    }
     if (card == LiveCardInView() && _core.cards.bingoCards[static_cast<size_t>(card)].IsBingoButtonShown() &&
         Inside(CoreScreenLayout::BingoButton(), point))
         return {Kind::Bingo, card, 0};

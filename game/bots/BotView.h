@@ -3,6 +3,7 @@
 // reads off it (numbers on the cards, called balls, which buttons show and where). Bots decide
 // from this alone and act only by tapping screen points (BotActions), so every tap goes through
 // the same input queue and hit test as a finger. The match host's adapter fills it from the views.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,7 +21,11 @@ using platform::Vector2;
 struct Target {
     Vector2 centre;
     Vector2 size;
-    bool Contains(Vector2 p, float margin = 0) const;
+    // Inline: bots test it on many points.
+    bool Contains(Vector2 p, float margin = 0) const {
+        return std::fabs(p.x - centre.x) <= size.x / 2 - margin &&
+               std::fabs(p.y - centre.y) <= size.y / 2 - margin;
+    }
 };
 
 struct CellView {
