@@ -263,7 +263,8 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     while (!observer.result && frames < limit) {
         // Frames with nothing to do but quiet steps are jumped over, up to the set-up's frame and
         // the limit's.
-        const long lastJump = frames < HOSTED_SET_UP_FRAME ? HOSTED_SET_UP_FRAME - 1 : limit - 1;
+        const long lastJump =
+            std::min(limit - 1, frames < HOSTED_SET_UP_FRAME ? HOSTED_SET_UP_FRAME - 1 : limit);
         stepsRun = JumpQuietFrames(headless, core, screen, observer, wake, lastJump);
         frames = time.frameCount;
         // A hosted match is set up in its HOSTED_SET_UP_FRAME-th frame, once the game scene has
