@@ -11,14 +11,16 @@ void HumanBot::Act(const BotView& view, BotActions& actions) {
     const double now = view.RealTime();
     NotingActions noting(actions);
     Look(view, noting, now);
-    _wake = {};
-    _wake.everyFrame = noting.acted || view.Version() == 0;
-    _wake.version = view.Version();
-    _wake.realTime = NextTimer(now);
+    _looked = {noting.acted, &view, now};
 }
 
 BotWake HumanBot::Wake() const {
-    return _wake;
+    BotWake wake;
+    // Asked right after the look: the view's version is still the one it saw.
+    wake.version = _looked.view != nullptr ? _looked.view->Version() : 0;
+    wake.everyFrame = _looked.tapped || wake.version == 0;
+    wake.realTime = NextTimer(_looked.now);
+    return wake;
 }
 
 double HumanBot::NextTimer(double now) const {

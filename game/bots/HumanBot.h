@@ -37,7 +37,8 @@ public:
     void Act(const BotView& view, BotActions& actions) override;
     // Its next look: at once after a tap; else when the view moves or the earliest of its timers
     // (reactions, the busy finger, the next scan, delays) comes due. In between, a look would
-    // find the same screen before every timer and do nothing.
+    // find the same screen before every timer and do nothing. Asked right after Act (it reads
+    // the view's version then).
     BotWake Wake() const override;
 
 private:
@@ -77,7 +78,13 @@ private:
     std::optional<double> _itemAt;
     std::optional<double> _selectAt;
     std::optional<double> _switchAt;
-    BotWake _wake;
+    // The last look: whether it tapped, the view it read and the time then.
+    struct Looked {
+        bool tapped = true;
+        const BotView* view = nullptr;
+        double now = 0;
+    };
+    Looked _looked;
 };
 
 }  // namespace bots
