@@ -4,11 +4,6 @@
 
 namespace bots {
 
-bool Target::Contains(Vector2 p, float margin) const {
-    return std::fabs(p.x - centre.x) <= size.x / 2 - margin &&
-           std::fabs(p.y - centre.y) <= size.y / 2 - margin;
-}
-
 uint32_t BotView::MarkedCells(int32_t card) const {
     uint32_t mask = 0;
     for (int32_t i = 0; i < CELL_COUNT; ++i)
