@@ -23,8 +23,8 @@ Task<void> RunKeepingAlive([[maybe_unused]] platform::NodePtr keep, Task<void> w
 void ViewController::Awake() {
     _canvas = GetNode().GetOrAddComponent<platform::Canvas>();
     rectTransform = &Transform();
-    auto children = GetNode().Children();
-    for (const auto& child : children) DiscoverSubViews(*child);
+    // The discovery only reads the tree, so it walks the children in place (no copy per node).
+    for (const auto& child : GetNode().Children()) DiscoverSubViews(*child);
 }
 
 void ViewController::DiscoverSubViews(platform::Node& node) {
@@ -33,8 +33,7 @@ void ViewController::DiscoverSubViews(platform::Node& node) {
         AddSubView(*subView);
         return;  // the sub-view finds its own sub-views
     }
-    auto children = node.Children();
-    for (const auto& child : children) DiscoverSubViews(*child);
+    for (const auto& child : node.Children()) DiscoverSubViews(*child);
 }
 
 void ViewController::OnDestroy() {

@@ -154,9 +154,9 @@ InGame_BingoBall* InGame_BingoBallInfo::Find(int32_t number) const {
 }
 
 void InGame_BingoBallInfo::Refresh() {
-    for (auto& ball : _bingoBallList)
-        if (auto* bar = ball->GetTimeBar()) bar->Refresh();
     const InGame_BallFeed& rules = Rules();
+    for (auto& ball : _bingoBallList)
+        if (auto* bar = ball->GetTimeBar()) bar->Refresh(*this, rules);
     if (rules.isLockBingoBallTime && _parts.lockFill != nullptr && rules.maxItemLockTime > 0)
         _parts.lockFill->fillAmount = rules.remainLockBingoBallTime / rules.maxItemLockTime;
 }

@@ -26,6 +26,14 @@ void InGame_BingoBallTimeBar::Refresh() {
     _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
 }
 
+void InGame_BingoBallTimeBar::Refresh(const InGame_BingoBallInfo& owner, const InGame_BallFeed& rules) {
+    if (_fill == nullptr) return;
+    if (_feed != &owner) return Refresh();
+    const InGame_FeedBall* ball = rules.Find(_number);
+    const InGame_BallTimer& timer = ball != nullptr ? ball->timer : InGame_BallTimer{};
+    _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
+}
+
 InGame_BallTimer InGame_BingoBallTimeBar::Timer() const {
     if (_feed == nullptr) return {};
     const InGame_FeedBall* ball = _feed->Rules().Find(_number);

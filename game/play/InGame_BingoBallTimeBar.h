@@ -20,6 +20,9 @@ public:
     void Show();
     // The fill from the ball's timer.
     void Refresh();
+    // The same, after every fixed step, for the feed `owner` whose rules are `rules` (looked up
+    // once for the row rather than once per bar).
+    void Refresh(const InGame_BingoBallInfo& owner, const InGame_BallFeed& rules);
     void SetActiveLockObj(bool active);
 
     // The ball's timer in the rules; an empty timer once the ball has left the row.
