@@ -35,7 +35,8 @@ const platform::PrefsSecrets& ThreadSecrets() {
 }
 // The term tables of a folder, read once per process: the packaged texts never change while it runs,
 // and every thread's sessions share them.
-const std::vector<std::shared_ptr<const platform::TermTable>>& TermTables(const std::filesystem::path& folder) {
+const std::vector<std::shared_ptr<const platform::TermTable>>& TermTables(
+    const std::filesystem::path& folder) {
     static std::mutex mutex;
     static std::map<std::filesystem::path, platform::Localization::Folder> read;
     std::lock_guard lock(mutex);
