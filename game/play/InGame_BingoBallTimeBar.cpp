@@ -22,16 +22,7 @@ void InGame_BingoBallTimeBar::Show() {
 
 void InGame_BingoBallTimeBar::Refresh() {
     if (_fill == nullptr) return;
-    const InGame_BallTimer timer = Timer();
-    _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
-}
-
-void InGame_BingoBallTimeBar::Refresh(const InGame_BingoBallInfo& owner, const InGame_BallFeed& rules) {
-    if (_fill == nullptr) return;
-    if (_feed != &owner) return Refresh();
-    const InGame_FeedBall* ball = rules.Find(_number);
-    const InGame_BallTimer& timer = ball != nullptr ? ball->timer : InGame_BallTimer{};
-    _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
+    _fill->fillAmount = Fill(Timer());
 }
 
 InGame_BallTimer InGame_BingoBallTimeBar::Timer() const {
