@@ -101,20 +101,26 @@ void Component::RefreshEnabled() {
 }
 
 void Component::RunPendingStarts() {
-    while (!t_pendingStarts.empty()) {
-        auto batch = std::move(t_pendingStarts);
-        t_pendingStarts.clear();
-        for (auto& weak : batch) {
-            auto c = weak.lock();
-            if (!c || c->_started) continue;
-            if (!c->isActiveAndEnabled()) {
-                c->_startQueued = false;  // queued again when it is next enabled
-                continue;
+    // Asked every frame and nearly always empty: the runs are out of line, so that the test alone
+    // pays no frame set-up.
+    if (t_pendingStarts.empty()) return;
+    []() __attribute__((noinline)) {
+        while (!t_pendingStarts.empty()) {
+            auto batch = std::move(t_pendingStarts);
+            t_pendingStarts.clear();
+            for (auto& weak : batch) {
+                auto c = weak.lock();
+                if (!c || c->_started) continue;
+                if (!c->isActiveAndEnabled()) {
+                    c->_startQueued = false;  // queued again when it is next enabled
+                    continue;
+                }
+                c->_started = true;
+                c->Start();
             }
-            c->_started = true;
-            c->Start();
         }
     }
+    ();
 }
 
 void Component::RunDestroy() {
@@ -363,13 +369,18 @@ void Node::DestroyImmediate() {
 }
 
 void Node::FlushPendingDestroys() {
-    // Destroy hooks may ask for more destroys; those run in this flush too.
-    while (!t_pendingDestroys.empty()) {
-        auto batch = std::move(t_pendingDestroys);
-        t_pendingDestroys.clear();
-        for (auto& weak : batch)
-            if (auto n = weak.lock()) n->DestroyImmediate();
+    // Asked every frame and nearly always empty: as RunPendingStarts.
+    if (t_pendingDestroys.empty()) return;
+    []() __attribute__((noinline)) {
+        // Destroy hooks may ask for more destroys; those run in this flush too.
+        while (!t_pendingDestroys.empty()) {
+            auto batch = std::move(t_pendingDestroys);
+            t_pendingDestroys.clear();
+            for (auto& weak : batch)
+                if (auto n = weak.lock()) n->DestroyImmediate();
+        }
     }
+    ();
 }
 
 size_t Node::PendingDestroyCount() {
