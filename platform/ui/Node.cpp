@@ -287,15 +287,23 @@ void Node::RefreshActive(bool /*parentsChanged*/) {
     Snapshot<Component> components(_components);
     for (auto& c : components)
         if (c->_node == this) c->RefreshEnabled();
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->RefreshActive(true);
 }
 
 void Node::NotifyParentChanged() {
-    Snapshot<Component> components(_components);
-    for (auto& c : components)
-        if (!c->_destroyed) c->OnTransformParentChanged();
+    // Only listeners hear it (OnTransformParentChanged); a node without one is walked through
+    // without copying its components.
+    const bool listens = std::any_of(_components.begin(), _components.end(),
+                                     [](const auto& c) { return c->IsKind(Component::kParentListener); });
+    if (listens) {
+        Snapshot<Component> components(_components);
+        for (auto& c : components)
+            if (!c->_destroyed && c->IsKind(Component::kParentListener)) c->OnTransformParentChanged();
+    }
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->NotifyParentChanged();
@@ -331,13 +339,18 @@ void Node::Destroy() {
 }
 
 void Node::RunDisableHooks() {
-    Snapshot<Component> components(_components);
-    for (auto& c : components)
-        if (c->_enableNotified) {
-            c->_enableNotified = false;
-            TreeChangedAt(this);
-            c->OnDisable();
-        }
+    // Copies only where a hook runs: an inactive node's components have nothing to hear.
+    if (std::any_of(_components.begin(), _components.end(),
+                    [](const auto& c) { return c->_enableNotified; })) {
+        Snapshot<Component> components(_components);
+        for (auto& c : components)
+            if (c->_enableNotified) {
+                c->_enableNotified = false;
+                TreeChangedAt(this);
+                c->OnDisable();
+            }
+    }
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children) child->RunDisableHooks();
 }
@@ -349,6 +362,7 @@ void Node::MarkDestroyed() {
     _activeInHierarchy = false;
     Snapshot<Component> components(_components);
     for (auto& c : components) c->RunDestroy();
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children) child->MarkDestroyed();
 }
