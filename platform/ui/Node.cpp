@@ -187,7 +187,12 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const bool wasSeen = _activeInHierarchy && UnderCanvas(this);
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
-    if (parent) parent->_children.push_back(self);
+    if (parent) {
+        // Room for a few at the first child: trees are built a child at a time, and growing
+        // the list by doubling from one cost a reallocation at every other child.
+        if (parent->_children.capacity() == 0) parent->_children.reserve(4);
+        parent->_children.push_back(self);
+    }
     if (wasSeen || (_activeSelf && (!parent || parent->_activeInHierarchy) && UnderCanvas(this)))
         TreeChanged();
     if (worldPositionStays) _rect.SetPosition(worldPos);
@@ -315,6 +320,7 @@ void Node::Attach(std::shared_ptr<Component> component) {
     TreeChangedAt(this);
     if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
     if (component->IsKind(Component::kCanvas)) ++_canvasCount;
+    if (_components.capacity() == 0) _components.reserve(4);  // as the children, above
     _components.push_back(component);
     component->Awake();
     component->RefreshEnabled();
