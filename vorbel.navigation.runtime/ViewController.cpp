@@ -26,7 +26,8 @@ T* FirstOfType(const platform::Node& node) {
     // Not a thread service: what it keeps depends on the program's classes alone.
     thread_local std::vector<std::pair<const std::type_info*, bool>> known;
     for (const auto& c : node.Components()) {
-        const std::type_info* type = &typeid(*c);
+        const platform::Component& component = *c;
+        const std::type_info* type = &typeid(component);
         auto it = std::find_if(known.begin(), known.end(), [type](const auto& k) { return k.first == type; });
         if (it == known.end()) {
             known.emplace_back(type, dynamic_cast<T*>(c.get()) != nullptr);
