@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 #include "VorbelSDK.Runtime/Logging/Log.h"
 #include "vorbel.navigation.runtime/SubViewController.h"
@@ -14,6 +17,27 @@ using Logging::Log;
 using platform::Task;
 
 namespace {
+// The first component of a node that is a T, as Node::GetComponent finds it, with the failed casts
+// answered by type: a view's discovery asks every component of its whole tree (about 1,700 casts
+// for the game page, most of them failing through deep class trees), and whether a class is a T
+// never changes. A type is cast once per thread; a hit is cast again for its pointer.
+template <typename T>
+T* FirstOfType(const platform::Node& node) {
+    // Not a thread service: what it keeps depends on the program's classes alone.
+    thread_local std::vector<std::pair<const std::type_info*, bool>> known;
+    for (const auto& c : node.Components()) {
+        const platform::Component& component = *c;
+        const std::type_info* type = &typeid(component);
+        auto it = std::find_if(known.begin(), known.end(), [type](const auto& k) { return k.first == type; });
+        if (it == known.end()) {
+            known.emplace_back(type, dynamic_cast<T*>(c.get()) != nullptr);
+            it = known.end() - 1;
+        }
+        if (it->second) return dynamic_cast<T*>(c.get());
+    }
+    return nullptr;
+}
+
 // Keeps a view's node in memory while a hook it started without waiting still runs.
 Task<void> RunKeepingAlive([[maybe_unused]] platform::NodePtr keep, Task<void> work) {
     co_await work;
@@ -23,18 +47,17 @@ Task<void> RunKeepingAlive([[maybe_unused]] platform::NodePtr keep, Task<void> w
 void ViewController::Awake() {
     _canvas = GetNode().GetOrAddComponent<platform::Canvas>();
     rectTransform = &Transform();
-    auto children = GetNode().Children();
-    for (const auto& child : children) DiscoverSubViews(*child);
+    // The discovery only reads the tree, so it walks the children in place (no copy per node).
+    for (const auto& child : GetNode().Children()) DiscoverSubViews(*child);
 }
 
 void ViewController::DiscoverSubViews(platform::Node& node) {
-    if (auto* element = node.GetComponent<ViewControllerElement>(); element && element->ignoreManaged) return;
-    if (auto* subView = node.GetComponent<SubViewController>()) {
+    if (auto* element = FirstOfType<ViewControllerElement>(node); element && element->ignoreManaged) return;
+    if (auto* subView = FirstOfType<SubViewController>(node)) {
         AddSubView(*subView);
         return;  // the sub-view finds its own sub-views
     }
-    auto children = node.Children();
-    for (const auto& child : children) DiscoverSubViews(*child);
+    for (const auto& child : node.Children()) DiscoverSubViews(*child);
 }
 
 void ViewController::OnDestroy() {

@@ -244,6 +244,8 @@ void AddSimOptions(CLI::App& cli, SimOptions& o) {
     cli.get_option("--events")->excludes(matches);
     cli.get_option("--data-dir")->excludes(matches);
     cli.get_option("--screenshot")->excludes(matches);
+    // A batch sums results; a frame cap stops every match before its result.
+    cli.get_option("--frames")->excludes(matches);
 }
 
 bool PlaysOnCore(const SimOptions& o, const std::string& bot) {

@@ -1,6 +1,8 @@
 #include "app/common/CoreBotScreen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "game/core/InGame_MatchCore.h"
 #include "game/rules/TQ_DataManager.h"
@@ -67,10 +69,6 @@ long CoreBotScreen::Frame() const {
     return _time.frameCount;
 }
 
-double CoreBotScreen::RealTime() const {
-    return _time.unscaledTime - _startRealTime;
-}
-
 eInGameStatus CoreBotScreen::Status() const {
     return _core.GetStatus();
 }
@@ -83,6 +81,7 @@ bool CoreBotScreen::ContentShown() const {
 
 void CoreBotScreen::Refresh() const {
     _refreshed = _core.ViewVersion();
+    _calledUnmarkedBalls = _balls.size();
     if (_core.data == nullptr) return;
     _cardCount = _core.cards.IsActiveCard(1) ? 2 : 1;
     _inView = LiveCardInView();
@@ -91,6 +90,7 @@ void CoreBotScreen::Refresh() const {
         const bool inView = active && CardInViewIs(card);
         const InGame_BingoCard& rules = _core.cards.bingoCards[static_cast<size_t>(card)];
         uint32_t marked = 0;
+        uint32_t called = 0;
         for (int32_t i = 0; i < CELL_COUNT; ++i) {
             bots::CellView& view = _cells[static_cast<size_t>(card)][static_cast<size_t>(i)];
             if (!active) {
@@ -102,9 +102,14 @@ void CoreBotScreen::Refresh() const {
             view.marked = cell.CheckMarked();
             view.luck = cell.IsLuck();
             view.inView = inView;
-            if (view.marked) marked |= 1u << i;
+            if (view.marked) {
+                marked |= 1u << i;
+            } else if (IsCalled(view.number)) {
+                called |= 1u << i;
+            }
         }
         _marked[static_cast<size_t>(card)] = marked;
+        _calledUnmarked[static_cast<size_t>(card)] = called;
         uint32_t claimed = 0;
         for (int32_t line : rules.bingoLinkedList) claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
@@ -150,6 +155,23 @@ uint32_t CoreBotScreen::MarkedCells(int32_t card) const {
     return _marked[static_cast<size_t>(card)];
 }
 
+uint32_t CoreBotScreen::CalledUnmarkedCells(int32_t card) const {
+    Fresh();
+    // A ball moves the version too; this is for one called since the read all the same.
+    if (_calledUnmarkedBalls != _balls.size()) {
+        _calledUnmarkedBalls = _balls.size();
+        for (size_t c = 0; c < _calledUnmarked.size(); ++c) {
+            uint32_t mask = 0;
+            for (int32_t i = 0; i < CELL_COUNT; ++i) {
+                const bots::CellView& cell = _cells[c][static_cast<size_t>(i)];
+                if (!cell.marked && IsCalled(cell.number)) mask |= 1u << i;
+            }
+            _calledUnmarked[c] = mask;
+        }
+    }
+    return _calledUnmarked[static_cast<size_t>(card)];
+}
+
 uint32_t CoreBotScreen::ClaimedLines(int32_t card) const {
     Fresh();
     return _claimed[static_cast<size_t>(card)];
@@ -166,7 +188,7 @@ bool CoreBotScreen::IsCalled(int32_t number) const {
            _called[static_cast<size_t>(number)];
 }
 
-std::vector<Game_Enum::eItemType> CoreBotScreen::ItemSlotItems() const {
+const std::vector<Game_Enum::eItemType>& CoreBotScreen::ItemSlotItems() const {
     return _core.Items().slots;
 }
 
@@ -216,12 +238,44 @@ std::optional<Target> CoreBotScreen::CannonFireButton() const {
 
 std::optional<Vector2> CoreBotScreen::CannonMarker() const {
     if (!_core.IsCannonAiming() || !_markerShown) return std::nullopt;
+    if (_core.Items().cannonPath.empty()) return std::nullopt;
+    return MarkerAt(_glide, _glideElapsed);
+}
+
+Vector2 CoreBotScreen::MarkerAt(size_t glide, double elapsed) const {
     const std::vector<int32_t>& path = _core.Items().cannonPath;
-    if (path.empty()) return std::nullopt;
-    const Vector2 from = CoreScreenLayout::Cell(path[_glide % path.size()]).centre;
-    const Vector2 to = CoreScreenLayout::Cell(path[(_glide + 1) % path.size()]).centre;
-    const double t = _glideElapsed / GLIDE_TIME;
+    const Vector2 from = CoreScreenLayout::Cell(path[glide % path.size()]).centre;
+    const Vector2 to = CoreScreenLayout::Cell(path[(glide + 1) % path.size()]).centre;
+    const double t = elapsed / GLIDE_TIME;
     return Vector2{Lerp(from.x, to.x, t), Lerp(from.y, to.y, t)};
+}
+
+std::optional<Vector2> CoreBotScreen::CannonMarkerAt(long frame) const {
+    const long now = _time.frameCount;
+    if (_track == nullptr || frame <= now || frame > platform::HeadlessTrack::MAX_FRAMES ||
+        !_core.IsCannonAiming() || !_markerShown || _core.Items().cannonPath.empty())
+        return std::nullopt;
+    if (_aheadFrom != now || _aheadVersion != Version()) {
+        if (!_track->OnTrack()) return std::nullopt;
+        _aheadFrom = now;
+        _aheadVersion = Version();
+        _ahead.clear();
+        _aheadGlide = _glide;
+        _aheadElapsed = _glideElapsed;
+    }
+    const auto want = static_cast<size_t>(frame - now);
+    if (_ahead.size() < want) {
+        // A second's frames at a time: a bot asks for them in turn.
+        const long last = std::min(platform::HeadlessTrack::MAX_FRAMES,
+                                   std::max(frame, now + 60 + static_cast<long>(_ahead.size())));
+        platform::HeadlessTrack::At(last);
+        const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
+        for (long f = now + 1 + static_cast<long>(_ahead.size()); f <= last; ++f) {
+            Glide(_aheadGlide, _aheadElapsed, track[f].delta);
+            _ahead.push_back(MarkerAt(_aheadGlide, _aheadElapsed));
+        }
+    }
+    return _ahead[want - 1];
 }
 
 // ---- The popups and the overlay ----
@@ -253,12 +307,20 @@ void CoreBotScreen::OnSelectionClosed(InGame_ItemSelection selection) {
 }
 
 void CoreBotScreen::GlideMarker() {
-    ++_markerMoves;
-    _glideElapsed += _time.deltaTime;
-    if (_glideElapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
+    Glide(_glide, _glideElapsed, _time.deltaTime);
+}
+
+void CoreBotScreen::GlideFrames(long from, long to, const platform::TrackPoint* track) {
+    if (!_markerShown) return;
+    for (long f = from + 1; f <= to; ++f) Glide(_glide, _glideElapsed, track[f].delta);
+}
+
+void CoreBotScreen::Glide(size_t& glide, double& elapsed, double delta) {
+    elapsed += delta;
+    if (elapsed < GLIDE_TIME - ANIMATION_TIME_EPSILON) return;
     // Arrived: the next glide starts from here and moves from the next frame on.
-    ++_glide;
-    _glideElapsed = 0;
+    ++glide;
+    elapsed = 0;
 }
 
 std::optional<std::pair<int32_t, int32_t>> CoreBotScreen::CellUnderMarker() const {
@@ -289,10 +351,19 @@ CoreBotScreen::Element CoreBotScreen::HitTest(Vector2 point) const {
     if (CannonFireButton() && Inside(CoreScreenLayout::FireButton(), point)) return {Kind::Fire, 0, 0};
     if (!ContentShown()) return {};
     const int32_t card = LiveCardInView();
-    for (int32_t i = 0; i < bots::BotView::CELL_COUNT; ++i)
+    // The cells do not overlap: only the one whose pitch square holds the point can take it.
+    const auto column = static_cast<int32_t>(
+        std::floor((point.x - (CoreScreenLayout::FIRST_CELL_X - CoreScreenLayout::CELL_PITCH / 2)) /
+                   CoreScreenLayout::CELL_PITCH));
+    const auto row = static_cast<int32_t>(
+        std::floor(((CoreScreenLayout::FIRST_CELL_Y + CoreScreenLayout::CELL_PITCH / 2) - point.y) /
+                   CoreScreenLayout::CELL_PITCH));
+    if (column >= 0 && column < 5 && row >= 0 && row < 5) {
+        const int32_t i = column * 5 + row;
         if (Inside(CoreScreenLayout::Cell(i), point) &&
             _core.cards.bingoCards[static_cast<size_t>(card)].GetCell(i).IsVisible())
             return {Kind::Cell, card, i};
+    }
     if (card == LiveCardInView() && _core.cards.bingoCards[static_cast<size_t>(card)].IsBingoButtonShown() &&
         Inside(CoreScreenLayout::BingoButton(), point))
         return {Kind::Bingo, card, 0};
@@ -345,6 +416,13 @@ void CoreBotScreen::Click(const Element& e) {
         case Kind::None:
             break;
     }
+}
+
+long CoreBotScreen::NextTapFrame(long frame) const {
+    long next = std::numeric_limits<long>::max();
+    for (const PendingTap& tap : _taps)
+        next = std::min(next, tap.downFrame > frame ? tap.downFrame : tap.upFrame);
+    return next;
 }
 
 void CoreBotScreen::DispatchInput() {

@@ -21,8 +21,10 @@
 #include "platform/core/Time.h"
 
 namespace platform {
+class HeadlessLoop;
 class MainLoop;
-}
+struct TrackPoint;
+}  // namespace platform
 
 namespace app {
 
@@ -56,15 +58,22 @@ public:
     void StepMarker() {
         if (_markerShown) GlideMarker();
     }
+    // The next frame after `frame` on which a queued tap goes down or up (none: LONG_MAX).
+    long NextTapFrame(long frame) const;
+    // The marker's glide over frames `from` + 1 … `to` (their deltas in `track`), as StepMarker
+    // would run it on each.
+    void GlideFrames(long from, long to, const platform::TrackPoint* track);
     // The cards as they show now, read when the bot first looks after the core's view version
     // moved (its taps change nothing before the next frame).
     void Refresh() const;
 
     // ---- BotView ----
     long Frame() const override;
-    // The core's view version and the marker's moves.
+    // The core's view version and the marker's showing and hiding.
     uint64_t Version() const override { return _core.ViewVersion() + _markerMoves; }
-    double RealTime() const override;
+    double RealTime() const override { return RealTimeAt(_time.unscaledTime); }
+    // What RealTime reads when the loop's real time is `unscaledTime`.
+    double RealTimeAt(double unscaledTime) const { return unscaledTime - _startRealTime; }
     bots::Vector2 ScreenSize() const override { return {1080, 1920}; }
     TQ::eInGameStatus Status() const override;
     float RemainTime() const override {
@@ -85,21 +94,27 @@ public:
     std::optional<bots::Target> CellTarget(int32_t card, int32_t listIndex) const override;
     uint32_t ClaimedLines(int32_t card) const override;
     uint32_t MarkedCells(int32_t card) const override;
+    uint32_t CalledUnmarkedCells(int32_t card) const override;
     std::optional<bots::Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
-    std::vector<Game_Enum::eItemType> ItemSlotItems() const override;
+    const std::vector<Game_Enum::eItemType>& ItemSlotItems() const override;
     std::optional<bots::Target> ItemSlotTarget(size_t slot) const override;
     bots::SelectionKind Selection() const override;
     std::vector<bots::OfferedBall> OfferedBalls() const override;
     std::optional<bots::Target> CannonFireButton() const override;
     std::optional<bots::Vector2> CannonMarker() const override;
+    // Told on the frames of `track` (a loop whose frames keep the default delta): the glide
+    // counted on the frame deltas that loop's frames will have, while it stays on its track.
+    std::optional<bots::Vector2> CannonMarkerAt(long frame) const override;
+    void PredictOn(const platform::HeadlessLoop* track) { _track = track; }
 
     // ---- BotActions ----
     void Tap(bots::Vector2 point, int holdFrames = 0) override;
     void BackKey() override {}
 
     // ---- The popups and the overlay the game view would open ----
+    bool WatchesGauge() const override { return false; }  // the bots see no gauge
     void OnSelectionOpened(InGame_ItemSelection selection) override;
     void OnSelectionClosed(InGame_ItemSelection selection) override;
 
@@ -119,6 +134,9 @@ private:
     };
 
     void GlideMarker();
+    // One frame of the glide: `elapsed` moves by the frame's delta, the next glide starts on arrival.
+    static void Glide(size_t& glide, double& elapsed, double delta);
+    bots::Vector2 MarkerAt(size_t glide, double elapsed) const;
     bool ContentShown() const;
     bool CardInViewIs(int32_t card) const;
     // The card in view now (the bot reads the one of its last look).
@@ -138,6 +156,9 @@ private:
     mutable std::array<std::array<bots::CellView, bots::BotView::CELL_COUNT>, 2> _cells{};
     mutable std::array<uint32_t, 2> _claimed{};
     mutable std::array<uint32_t, 2> _marked{};
+    // CalledUnmarkedCells as of the last read and the balls called then.
+    mutable std::array<uint32_t, 2> _calledUnmarked{};
+    mutable size_t _calledUnmarkedBalls = 0;
     mutable int32_t _cardCount = 1;
     mutable int32_t _inView = 0;
     double _startRealTime = 0;
@@ -150,7 +171,15 @@ private:
     bool _glideStarting = false;
     size_t _glide = 0;
     double _glideElapsed = 0;
-    uint64_t _markerMoves = 0;
+    uint64_t _markerMoves = 0;  // shown or hidden (its glide is told by CannonMarkerAt)
+    const platform::HeadlessLoop* _track = nullptr;
+    // The marker's places on the frames after `_aheadFrom` as far as asked, for the version
+    // `_aheadVersion`, and the glide after the last of them.
+    mutable long _aheadFrom = -1;
+    mutable uint64_t _aheadVersion = 0;
+    mutable std::vector<bots::Vector2> _ahead;
+    mutable size_t _aheadGlide = 0;
+    mutable double _aheadElapsed = 0;
 };
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/common/CoreMatch.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,23 @@
 
 namespace app {
 namespace {
+
+// The first frame after `frame` (up to `last`) at which `reached`, true from some frame on, holds;
+// `last` + 1 when none.
+template <typename Reached>
+long FirstFrame(long frame, long last, const platform::TrackPoint* track, Reached reached) {
+    long lo = frame + 1;
+    long hi = last + 1;
+    while (lo < hi) {
+        const long mid = lo + (hi - lo) / 2;
+        if (reached(track[mid])) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return lo;
+}
 
 // What the outcome needs from the match, and every event passed on to the log.
 class CoreObserver final : public InGame_MatchObserver {
@@ -87,6 +105,14 @@ public:
             _log->OnHash(MakeHash(_core, nullptr, _playMark, false));
     }
 
+    // The first frame after `frame` (up to `last`) whose digest would be due, `last` + 1 when none.
+    long NextDigestFrame(long frame, long last, const platform::TrackPoint* track) const {
+        if (_log == nullptr || result || !_playGameTime) return last + 1;
+        const double play = *_playGameTime;
+        return FirstFrame(frame, last, track,
+                          [&](const platform::TrackPoint& p) { return _clock.WouldBeDue(p.time - play); });
+    }
+
     const MatchCounts& Counts() const { return _counter.Counts(); }
 
     std::string endReason;
@@ -111,7 +137,67 @@ private:
 // Whether the bot can do anything on this frame (it said when it would next act).
 bool WakesUp(const bots::BotWake& wake, const CoreBotScreen& screen) {
     return wake.everyFrame || screen.Version() != wake.version ||
-           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove;
+           (screen.RemainTime() > wake.remainLimit) != wake.remainAbove ||
+           screen.RealTime() >= wake.realTime || screen.Frame() >= wake.frame;
+}
+
+// Jumps over the frames after the loop's last one in which nothing but quiet fixed steps (and the
+// marker's glide) would happen: no tap goes down or up, no scheduled call or animation comes due,
+// no digest is due and the bot would not wake. The core runs their steps as quiet steps (stopping
+// where the time left crosses the bot's limit). Returns how many steps of the frame after the
+// jump have already run (the core found one not quiet in it).
+long JumpQuietFrames(platform::HeadlessLoop& headless, InGame_MatchCore& core, CoreBotScreen& screen,
+                     const CoreObserver& observer, const bots::BotWake& wake, long lastFrame) {
+    platform::MainLoop& loop = headless.Loop();
+    const long frame = loop.GetTime().frameCount;
+    const platform::Scheduler& scheduler = loop.GetScheduler();
+    if (wake.everyFrame || scheduler.HasPostsOrConditions()) return 0;
+    // A few thousand frames at a time: the table grows only as far as matches go.
+    long last = std::min({lastFrame, frame + 4096, platform::HeadlessTrack::MAX_FRAMES});
+    last = std::min({last, screen.NextTapFrame(frame) - 1, wake.frame - 1});
+    if (last <= frame || !headless.OnTrack()) return 0;
+    platform::HeadlessTrack::At(last);
+    const platform::TrackPoint* track = &platform::HeadlessTrack::At(0);
+    // The animations' ends first (each counted once): the searches below then span fewer frames.
+    last = std::min(last, core.NextAnimationFrame(frame, last + 1, track) - 1);
+    constexpr double NEVER = std::numeric_limits<double>::infinity();
+    const double gameDue = scheduler.NextDue(platform::TimeKind::Game);
+    if (gameDue < NEVER)
+        last = std::min(last, FirstFrame(frame, last, track, [gameDue](const platform::TrackPoint& p) {
+                                  return platform::Scheduler::IsDue(gameDue, p.time);
+                              }) - 1);
+    const double realDue = scheduler.NextDue(platform::TimeKind::Real);
+    if (realDue < NEVER)
+        last = std::min(last, FirstFrame(frame, last, track, [realDue](const platform::TrackPoint& p) {
+                                  return platform::Scheduler::IsDue(realDue, p.unscaledTime);
+                              }) - 1);
+    last = std::min(last, observer.NextDigestFrame(frame, last, track) - 1);
+    if (wake.realTime < NEVER)
+        last = std::min(last, FirstFrame(frame, last, track, [&screen, &wake](const platform::TrackPoint& p) {
+                                  return screen.RealTimeAt(p.unscaledTime) >= wake.realTime;
+                              }) - 1);
+    if (last <= frame) return 0;
+    // The fixed steps of the frames up to `last`, as far as they are quiet.
+    const long stepsBefore = track[frame].fixedSteps;
+    const auto count = static_cast<int32_t>(track[last].fixedSteps - stepsBefore);
+    const float remainStop = wake.remainAbove ? wake.remainLimit : -std::numeric_limits<float>::infinity();
+    const int32_t quiet =
+        core.QuietSteps(count, static_cast<float>(loop.GetTime().fixedDeltaTime), remainStop);
+    long ran = 0;
+    if (quiet < count) {
+        // The frame holding the first step that is not quiet runs in full, less the steps run here.
+        const long busy = FirstFrame(
+            frame, last, track,
+            [done = stepsBefore + quiet](const platform::TrackPoint& p) { return p.fixedSteps > done; });
+        last = busy - 1;
+        ran = stepsBefore + quiet - track[last].fixedSteps;
+    }
+    if (last > frame) {
+        core.CountAnimationFrames(frame, last, track);
+        screen.GlideFrames(frame, last, track);
+        headless.JumpTo(last);
+    }
+    return ran;
 }
 
 }  // namespace
@@ -142,6 +228,7 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     InGame_CoreCardHost host(core);
     // The bot looks at the core as the screen would show it and taps through it.
     CoreBotScreen screen(core, headless.Loop());
+    screen.PredictOn(&headless);
     const std::unique_ptr<bots::Bot> bot = bots::MakeBot(session.bot, session.botSeed);
     core.SetItemListener(&screen);
     core.ResetItems(CoreBotScreen::SLOT_COUNT);
@@ -157,7 +244,12 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     const auto input = [&screen] { screen.DispatchInput(); };
     // A step with nothing due only moves the timers (the same arithmetic as the whole step).
     const platform::TimeState& time = headless.Loop().GetTime();
-    const auto step = [&core, &time] {
+    long stepsRun = 0;  // steps of the next frame that a jump has run
+    const auto step = [&core, &time, &stepsRun] {
+        if (stepsRun > 0) {
+            --stepsRun;
+            return;
+        }
         const auto dt = static_cast<float>(time.fixedDeltaTime);
         if (!core.QuietStep(dt)) core.Step(dt);
     };
@@ -169,6 +261,12 @@ MatchOutcome PlayCoreMatch(const HeadlessMatchSetup& setup) {
     long frames = 0;
     bots::BotWake wake;
     while (!observer.result && frames < limit) {
+        // Frames with nothing to do but quiet steps are jumped over, up to the set-up's frame and
+        // the limit's.
+        const long lastJump =
+            std::min(limit - 1, frames < HOSTED_SET_UP_FRAME ? HOSTED_SET_UP_FRAME - 1 : limit);
+        stepsRun = JumpQuietFrames(headless, core, screen, observer, wake, lastJump);
+        frames = time.frameCount;
         // A hosted match is set up in its HOSTED_SET_UP_FRAME-th frame, once the game scene has
         // loaded and the game page has been pushed; so is this one, so that the game's clock and
         // the bot's (real time since the match began) read what they read there.

@@ -49,10 +49,17 @@ MatchReceipt OutcomeReceipt(const InGame_MatchCore& core, const GameParamList& p
     return r;
 }
 
+namespace {
+// Frame times are sums of 1/60 s: a whole second may come out a hair below its value.
+constexpr double SLACK = 1e-6;
+}  // namespace
+
+bool SecondClock::WouldBeDue(double sincePlay) const {
+    return !std::isnan(sincePlay) && !(sincePlay + SLACK < _next);
+}
+
 bool SecondClock::Due(double sincePlay) {
-    // Frame times are sums of 1/60 s: a whole second may come out a hair below its value.
-    constexpr double SLACK = 1e-6;
-    if (std::isnan(sincePlay) || sincePlay + SLACK < _next) return false;
+    if (!WouldBeDue(sincePlay)) return false;
     _next = std::floor(sincePlay + SLACK) + 1;
     return true;
 }

@@ -32,6 +32,8 @@ class SecondClock {
 public:
     // True once `sincePlay` has reached the next whole second (and then not again until the next).
     bool Due(double sincePlay);
+    // Whether Due would be true now, changing nothing.
+    bool WouldBeDue(double sincePlay) const;
 
 private:
     double _next = 0;

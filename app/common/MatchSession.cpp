@@ -1,6 +1,8 @@
 #include "app/common/MatchSession.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 #include "VorbelSDK.Runtime/Service/EasyBuildSettings.h"
 #include "app/common/EventLogRecorder.h"
@@ -31,6 +33,17 @@ const platform::PrefsSecrets& ThreadSecrets() {
     thread_local const platform::PrefsSecrets secrets = platform::PrefsSecrets::Generate();
     return secrets;
 }
+// The term tables of a folder, read once per process: the packaged texts never change while it runs,
+// and every thread's sessions share them.
+const std::vector<std::shared_ptr<const platform::TermTable>>& TermTables(
+    const std::filesystem::path& folder) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, platform::Localization::Folder> read;
+    std::lock_guard lock(mutex);
+    auto it = read.find(folder);
+    if (it == read.end()) it = read.emplace(folder, platform::Localization::ReadFolder(folder)).first;
+    return it->second.tables;
+}
 }  // namespace
 
 void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) {
@@ -50,7 +63,7 @@ void PrepareMatchThread(const std::optional<std::filesystem::path>& dataFolder) 
 MatchSession::MatchSession(platform::MainLoop& loop, SessionSetup setup)
     : _loop(loop), _setup(std::move(setup)) {
     // The play screen's captions come from the term tables (a match on the core alone shows none).
-    platform::Localization::LoadFolder(platform::Resources::AssetRoot() / "localization");
+    platform::Localization::AddTables(TermTables(platform::Resources::AssetRoot() / "localization"));
     Helper::LocalizeHelper::UseDeviceLanguage();
     _ui = std::make_unique<platform::UiSystem>(loop);
     _input = std::make_unique<platform::InputModule>(loop, _queue);

@@ -3,6 +3,7 @@
 // screen (BotView) and queues taps (BotActions) that the next frame's input phase dispatches, as
 // a finger's would be.
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,12 +15,33 @@ namespace bots {
 
 // When a bot next acts, for a driver that skips the frames on which it would do nothing: once the
 // view's version differs from `version`, or the time left is no longer on the side of
-// `remainLimit` it was (above it when `remainAbove`). `everyFrame`: ask it every frame.
+// `remainLimit` it was (above it when `remainAbove`), or the view's real time has reached
+// `realTime`, or its frame `frame`. `everyFrame`: ask it every frame.
 struct BotWake {
     bool everyFrame = true;
     uint64_t version = 0;
     float remainLimit = 0;
     bool remainAbove = false;
+    double realTime = std::numeric_limits<double>::infinity();
+    long frame = std::numeric_limits<long>::max();
+};
+
+// Passes a bot's taps on and tells whether there were any.
+class NotingActions final : public BotActions {
+public:
+    explicit NotingActions(BotActions& actions) : _actions(actions) {}
+    void Tap(Vector2 point, int holdFrames) override {
+        acted = true;
+        _actions.Tap(point, holdFrames);
+    }
+    void BackKey() override {
+        acted = true;
+        _actions.BackKey();
+    }
+    bool acted = false;
+
+private:
+    BotActions& _actions;
 };
 
 class Bot {
@@ -44,6 +66,12 @@ public:
     std::string_view Name() const override { return "idle"; }
     void Act(const BotView&, BotActions&) override {}
     bool LooksAtTheScreen() const override { return false; }
+    // Nothing to do on any frame; asked only when the view moved.
+    BotWake Wake() const override {
+        BotWake wake;
+        wake.everyFrame = false;
+        return wake;
+    }
 };
 
 }  // namespace bots

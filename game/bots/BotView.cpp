@@ -4,11 +4,6 @@
 
 namespace bots {
 
-bool Target::Contains(Vector2 p, float margin) const {
-    return std::fabs(p.x - centre.x) <= size.x / 2 - margin &&
-           std::fabs(p.y - centre.y) <= size.y / 2 - margin;
-}
-
 uint32_t BotView::MarkedCells(int32_t card) const {
     uint32_t mask = 0;
     for (int32_t i = 0; i < CELL_COUNT; ++i)
@@ -47,7 +42,7 @@ std::optional<Target> BotView::ButtonTarget(Button button) const {
 
 std::vector<ItemSlotView> BotView::ItemSlots() const {
     std::vector<ItemSlotView> slots;
-    const std::vector<Game_Enum::eItemType> items = ItemSlotItems();
+    const std::vector<Game_Enum::eItemType>& items = ItemSlotItems();
     for (size_t k = 0; k < items.size(); ++k) slots.push_back({items[k], ItemSlotTarget(k)});
     return slots;
 }

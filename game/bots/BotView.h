@@ -3,6 +3,7 @@
 // reads off it (numbers on the cards, called balls, which buttons show and where). Bots decide
 // from this alone and act only by tapping screen points (BotActions), so every tap goes through
 // the same input queue and hit test as a finger. The match host's adapter fills it from the views.
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -20,7 +21,11 @@ using platform::Vector2;
 struct Target {
     Vector2 centre;
     Vector2 size;
-    bool Contains(Vector2 p, float margin = 0) const;
+    // Inline: bots test it on many points.
+    bool Contains(Vector2 p, float margin = 0) const {
+        return std::fabs(p.x - centre.x) <= size.x / 2 - margin &&
+               std::fabs(p.y - centre.y) <= size.y / 2 - margin;
+    }
 };
 
 struct CellView {
@@ -93,8 +98,8 @@ public:
     virtual const std::vector<int32_t>& CalledBalls() const = 0;
     virtual bool IsCalled(int32_t number) const = 0;
 
-    // The items in the slots, None for an empty one.
-    virtual std::vector<Game_Enum::eItemType> ItemSlotItems() const = 0;
+    // The items in the slots, None for an empty one; valid until the view is read again.
+    virtual const std::vector<Game_Enum::eItemType>& ItemSlotItems() const = 0;
     // Where a slot is on screen; none for an empty slot or one that cannot be tapped. Like cells,
     // places cost more than items, so bots ask only for the slot they would tap.
     virtual std::optional<Target> ItemSlotTarget(size_t slot) const = 0;
@@ -112,6 +117,9 @@ public:
     virtual std::optional<Target> CannonFireButton() const = 0;
     // The cannon's target marker, where a shot would land.
     virtual std::optional<Vector2> CannonMarker() const = 0;
+    // Where the marker will be after frame `frame` (later than this one) if nothing else changes
+    // meanwhile; none when the view cannot tell (then a bot must look on each frame).
+    virtual std::optional<Vector2> CannonMarkerAt(long /*frame*/) const { return std::nullopt; }
 };
 
 // How a bot acts: taps at screen points and the back key, dispatched on the next frame.

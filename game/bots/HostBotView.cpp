@@ -160,8 +160,7 @@ bool HostBotView::Point(LazyTarget& lazy, const platform::Node* node) {
     return true;
 }
 
-bool HostBotView::ReadCells() {
-    const MatchCellsStamp stamp = _host.CellsStamp();
+bool HostBotView::ReadCells(const MatchCellsStamp& stamp) {
     if (_cellsStamp == stamp) return false;
     _cellsStamp = stamp;
     ++_cellsRead;
@@ -238,32 +237,32 @@ void HostBotView::Refresh() {
     moved |= Point(_resume, held ? _host.FindActive(RESUME_BUTTON) : nullptr);
     moved |= Point(_quit, held ? _host.FindActive(QUIT_BUTTON) : nullptr);
     if (!_host.HasGame()) return Review(moved);
-    _status = _host.GetStatus();
+    _host.ReadScreenInto(_read);
+    _status = _read.status;
     _remainTime = TQ_DataManager::Instance().remainTime;
     moved |= Point(_submit, _status == TQ::eInGameStatus::Result ? FindSubmitButton(_host) : nullptr);
-    moved |= Point(_pause, _host.PauseButton());
-    moved |= Point(_switch, _host.CardChangeButton());
+    moved |= Point(_pause, _read.pause);
+    moved |= Point(_switch, _read.cardChange);
 
-    moved |= ReadCells();
+    moved |= ReadCells(_read.cellsStamp);
     const InGame_Ui& game = _host.Game();
     for (int32_t card = 0; card < 2; ++card) {
         uint32_t claimed = 0;
         for (int32_t line : game.bingoCardInfo.bingoCards[static_cast<size_t>(card)].bingoLinkedList)
             claimed |= 1u << line;
         _claimed[static_cast<size_t>(card)] = claimed;
-        moved |= Point(_bingo[static_cast<size_t>(card)], _host.BingoButton(card));
+        moved |= Point(_bingo[static_cast<size_t>(card)], _read.bingo[static_cast<size_t>(card)]);
     }
-    _host.ItemSlotsInto(_slotNodes);
-    _host.ItemSlotTypesInto(_slotTypes);
-    _slotTypes.resize(_slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
-    if (_slotTypes != _lastSlotTypes) {
+    const std::vector<platform::Node*>& slotNodes = _read.slotNodes;
+    _read.slotTypes.resize(slotNodes.size(), Game_Enum::eItemType::None);  // a slot per node
+    if (_read.slotTypes != _slotTypes) {
         moved = true;
-        _lastSlotTypes = _slotTypes;
+        _slotTypes = _read.slotTypes;
     }
-    _slotTargets.resize(_slotNodes.size());
-    for (size_t k = 0; k < _slotNodes.size(); ++k) moved |= Point(_slotTargets[k], _slotNodes[k]);
+    _slotTargets.resize(slotNodes.size());
+    for (size_t k = 0; k < slotNodes.size(); ++k) moved |= Point(_slotTargets[k], slotNodes[k]);
     // The selection of an item in use: its balls on offer, the cannon's button and marker.
-    _selection = KindOf(_host.ItemSelection());
+    _selection = KindOf(_read.selection);
     const std::vector<InGame_OfferedBall> offered = _host.OfferedItemBalls();
     moved |= offered.size() != _offeredNumbers.size();
     _offeredNumbers.resize(offered.size());
@@ -273,8 +272,8 @@ void HostBotView::Refresh() {
         _offeredNumbers[k] = offered[k].number;
         moved |= Point(_offeredTargets[k], offered[k].node);
     }
-    moved |= Point(_fire, _host.CannonFireButton());
-    moved |= Point(_marker, _host.CannonMarker());
+    moved |= Point(_fire, _read.cannonFire);
+    moved |= Point(_marker, _read.cannonMarker);
     Review(moved);
 }
 

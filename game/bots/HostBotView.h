@@ -68,7 +68,7 @@ public:
     std::optional<Target> BingoButton(int32_t card) const override;
     const std::vector<int32_t>& CalledBalls() const override { return _balls; }
     bool IsCalled(int32_t number) const override;
-    std::vector<Game_Enum::eItemType> ItemSlotItems() const override { return _slotTypes; }
+    const std::vector<Game_Enum::eItemType>& ItemSlotItems() const override { return _slotTypes; }
     std::optional<Target> ItemSlotTarget(size_t slot) const override;
     SelectionKind Selection() const override { return _selection; }
     std::vector<OfferedBall> OfferedBalls() const override;
@@ -89,7 +89,7 @@ private:
     // Whether At gives a target, without working it out.
     static bool IsShown(const platform::Node* node);
     // The cells, read again only when the host's stamp of them moved; true when they were.
-    bool ReadCells();
+    bool ReadCells(const MatchCellsStamp& stamp);
     // Points `lazy` at `node`; true when it pointed elsewhere.
     static bool Point(LazyTarget& lazy, const platform::Node* node);
     // What a look decides on besides the nodes' identities and the cells: which nodes show, and
@@ -135,9 +135,8 @@ private:
     int32_t _inView = 0;
     std::vector<int32_t> _balls;
     std::array<bool, 75> _called{};
-    std::vector<platform::Node*> _slotNodes;
+    MatchScreenRead _read;  // this frame's read of the game
     std::vector<Game_Enum::eItemType> _slotTypes;
-    std::vector<Game_Enum::eItemType> _lastSlotTypes;  // the previous frame's, to tell a change
     std::vector<LazyTarget> _slotTargets;
     SelectionKind _selection = SelectionKind::None;
     std::vector<int32_t> _offeredNumbers;

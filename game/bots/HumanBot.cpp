@@ -1,6 +1,7 @@
 #include "game/bots/HumanBot.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "game/bots/CardLines.h"
 
@@ -8,6 +9,35 @@ namespace bots {
 
 void HumanBot::Act(const BotView& view, BotActions& actions) {
     const double now = view.RealTime();
+    NotingActions noting(actions);
+    Look(view, noting, now);
+    _looked = {noting.acted, &view, now};
+}
+
+BotWake HumanBot::Wake() const {
+    BotWake wake;
+    // Asked right after the look: the view's version is still the one it saw.
+    wake.version = _looked.view != nullptr ? _looked.view->Version() : 0;
+    wake.everyFrame = _looked.tapped || wake.version == 0;
+    wake.realTime = NextTimer(_looked.now);
+    return wake;
+}
+
+double HumanBot::NextTimer(double now) const {
+    double next = std::numeric_limits<double>::infinity();
+    const auto consider = [&](double t) {
+        if (t > now) next = std::min(next, t);
+    };
+    consider(_busyUntil);
+    consider(_nextScan);
+    for (const std::optional<double>* timer :
+         {&_bingoAt, &_wrongBingoAt, &_screenAt, &_itemAt, &_selectAt, &_switchAt})
+        if (*timer) consider(**timer);
+    for (const Noticed& n : _noticed) consider(n.due);
+    return next;
+}
+
+void HumanBot::Look(const BotView& view, BotActions& actions, double now) {
     Watch(view, now);
     if (now < _busyUntil) return;
     if (HandleScreens(view, actions, now)) return;
@@ -154,7 +184,7 @@ bool HumanBot::SwitchCard(const BotView& view, BotActions& actions, double now) 
 }
 
 bool HumanBot::UseItem(const BotView& view, BotActions& actions, double now) {
-    const auto items = view.ItemSlotItems();
+    const auto& items = view.ItemSlotItems();
     for (size_t k = 0; k < items.size(); ++k) {
         if (items[k] == Game_Enum::eItemType::None) continue;
         const auto target = view.ItemSlotTarget(k);

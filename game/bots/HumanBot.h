@@ -35,6 +35,11 @@ public:
 
     std::string_view Name() const override { return "human"; }
     void Act(const BotView& view, BotActions& actions) override;
+    // Its next look: at once after a tap; else when the view moves or the earliest of its timers
+    // (reactions, the busy finger, the next scan, delays) comes due. In between, a look would
+    // find the same screen before every timer and do nothing. Asked right after Act (it reads
+    // the view's version then).
+    BotWake Wake() const override;
 
 private:
     struct Noticed {
@@ -42,7 +47,10 @@ private:
         double due;
     };
 
+    void Look(const BotView& view, BotActions& actions, double now);
     void Watch(const BotView& view, double now);
+    // The earliest of the timers still to come after `now`.
+    double NextTimer(double now) const;
     bool HandleScreens(const BotView& view, BotActions& actions, double now);
     bool HandleSelection(const BotView& view, BotActions& actions, double now);
     bool CallBingo(const BotView& view, BotActions& actions, double now);
@@ -70,6 +78,13 @@ private:
     std::optional<double> _itemAt;
     std::optional<double> _selectAt;
     std::optional<double> _switchAt;
+    // The last look: whether it tapped, the view it read and the time then.
+    struct Looked {
+        bool tapped = true;
+        const BotView* view = nullptr;
+        double now = 0;
+    };
+    Looked _looked;
 };
 
 }  // namespace bots

@@ -3,6 +3,7 @@
 #include "game/bots/CardLines.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 namespace bots {
@@ -26,31 +27,14 @@ bool TapIf(const std::optional<Target>& target, BotActions& actions) {
     return true;
 }
 
-// Passes the taps on and tells whether there were any.
-class NotingActions final : public BotActions {
-public:
-    explicit NotingActions(BotActions& actions) : _actions(actions) {}
-    void Tap(Vector2 point, int holdFrames) override {
-        acted = true;
-        _actions.Tap(point, holdFrames);
-    }
-    void BackKey() override {
-        acted = true;
-        _actions.BackKey();
-    }
-    bool acted = false;
-
-private:
-    BotActions& _actions;
-};
-
 }  // namespace
 
 void PerfectBot::Act(const BotView& view, BotActions& actions) {
     const Sight sight{view.Version(), view.RemainTime() > HOLD_TARGETED_ITEMS_UNTIL};
-    if (sight.version != 0 && sight == _seen && !_actedOnIt) return;
+    if (sight.version != 0 && sight == _seen && !_actedOnIt && view.Frame() < _aimFrame) return;
     NotingActions noting(actions);
-    Decide(view, noting);
+    _aimFrame = std::numeric_limits<long>::max();
+    Decide(view, noting, _aimFrame);
     _seen = sight;
     _actedOnIt = noting.acted;
 }
@@ -61,13 +45,14 @@ BotWake PerfectBot::Wake() const {
     wake.version = _seen.version;
     wake.remainLimit = HOLD_TARGETED_ITEMS_UNTIL;
     wake.remainAbove = _seen.holding;
+    wake.frame = _aimFrame;
     return wake;
 }
 
-void PerfectBot::Decide(const BotView& view, BotActions& actions) {
+void PerfectBot::Decide(const BotView& view, BotActions& actions, long& aimFrame) {
     if (HandleScreens(view, actions)) return;
     if (view.Status() != TQ::eInGameStatus::Play) return;
-    if (HandleSelection(view, actions)) return;
+    if (HandleSelection(view, actions, aimFrame)) return;
     const int32_t inView = view.CardInView();
     if (MarkAndCall(view, actions, inView)) return;
     if (view.CardCount() > 1 && HasWork(view, 1 - inView) && TapIf(view.CardSwitchButton(), actions)) return;
@@ -80,7 +65,7 @@ bool PerfectBot::HandleScreens(const BotView& view, BotActions& actions) {
     return TapIf(view.SubmitButton(), actions);
 }
 
-bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
+bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions, long& aimFrame) {
     switch (view.Selection()) {
         case SelectionKind::None:
             return false;
@@ -114,25 +99,48 @@ bool PerfectBot::HandleSelection(const BotView& view, BotActions& actions) {
             if (!offered.empty()) actions.Tap(offered.front().target.centre);
             return true;
         }
-        case SelectionKind::Cannon: {
-            const auto marker = view.CannonMarker();
-            const int32_t card = view.CardInView();
-            if (!marker) return true;
-            for (int32_t i = 0; i < BotView::CELL_COUNT; ++i) {
-                const CellView cell = view.Cell(card, i);
-                if (cell.marked || !cell.inView) continue;
-                // Fire only with the marker well inside an open cell: it moves on while the tap
-                // travels to the next frame.
-                const auto target = view.CellTarget(card, i);
-                if (target && target->Contains(*marker, target->size.x * 0.2f)) {
-                    TapIf(view.CannonFireButton(), actions);
-                    break;
-                }
-            }
+        case SelectionKind::Cannon:
+            Aim(view, actions, aimFrame);
             return true;
-        }
     }
     return false;
+}
+
+void PerfectBot::Aim(const BotView& view, BotActions& actions, long& aimFrame) {
+    const auto marker = view.CannonMarker();
+    const int32_t card = view.CardInView();
+    if (!marker) {
+        aimFrame = view.Frame() + 1;
+        return;
+    }
+    // The open cells in view (CellTarget is none for a card out of view).
+    std::array<Target, BotView::CELL_COUNT> open;
+    size_t count = 0;
+    constexpr uint32_t ALL_CELLS = (1u << BotView::CELL_COUNT) - 1u;
+    for (uint32_t cells = ~view.MarkedCells(card) & ALL_CELLS; cells != 0; cells &= cells - 1)
+        if (const auto target = view.CellTarget(card, std::countr_zero(cells))) open[count++] = *target;
+    // Fire only with the marker well inside an open cell: it moves on while the tap travels to the
+    // next frame.
+    const auto wellInside = [&](Vector2 point) {
+        return std::any_of(open.begin(), open.begin() + static_cast<std::ptrdiff_t>(count),
+                           [point](const Target& t) { return t.Contains(point, t.size.x * 0.2f); });
+    };
+    if (wellInside(*marker)) {
+        TapIf(view.CannonFireButton(), actions);
+        return;
+    }
+    // Nothing changes on the frames before the marker is next well inside one: look then (every
+    // frame where the view cannot tell where the marker goes). Two seconds ahead at most.
+    constexpr long LOOK_AHEAD = 120;
+    const long now = view.Frame();
+    for (long frame = now + 1; frame <= now + LOOK_AHEAD; ++frame) {
+        const auto ahead = view.CannonMarkerAt(frame);
+        if (!ahead || wellInside(*ahead)) {
+            aimFrame = frame;
+            return;
+        }
+    }
+    aimFrame = now + LOOK_AHEAD;
 }
 
 bool PerfectBot::MarkAndCall(const BotView& view, BotActions& actions, int32_t card) {
@@ -155,7 +163,7 @@ bool PerfectBot::IsTargeted(Game_Enum::eItemType item) {
 }
 
 bool PerfectBot::UseItem(const BotView& view, BotActions& actions) {
-    const auto items = view.ItemSlotItems();
+    const auto& items = view.ItemSlotItems();
     const bool slotFree = std::any_of(items.begin(), items.end(), [](Game_Enum::eItemType item) {
         return item == Game_Enum::eItemType::None;
     });

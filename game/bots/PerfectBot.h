@@ -9,6 +9,8 @@
 // the golden ball on the number that marks most, the joker on the ball whose number is still open
 // on a card, and the cannon fires once its marker is well inside an open cell. It closes the
 // tutorial, resumes a pause and taps submit as soon as each shows. It draws no random numbers.
+#include <limits>
+
 #include "game/bots/Bot.h"
 
 namespace bots {
@@ -21,8 +23,8 @@ public:
 
     std::string_view Name() const override { return "perfect"; }
     void Act(const BotView& view, BotActions& actions) override;
-    // Its next look: when the version or its holding of the targeted items moves, or at once
-    // after a look that tapped.
+    // Its next look: when the version or its holding of the targeted items moves, at once after a
+    // look that tapped, or on the frame the cannon's marker is next well inside an open cell.
     BotWake Wake() const override;
 
 private:
@@ -34,10 +36,12 @@ private:
         bool holding = false;
         bool operator==(const Sight&) const = default;
     };
-    static void Decide(const BotView& view, BotActions& actions);
+    // `aimFrame`: the frame of the next look that may fire the cannon.
+    static void Decide(const BotView& view, BotActions& actions, long& aimFrame);
     // Each returns true when it acted and the rest of the frame should wait.
     static bool HandleScreens(const BotView& view, BotActions& actions);
-    static bool HandleSelection(const BotView& view, BotActions& actions);
+    static bool HandleSelection(const BotView& view, BotActions& actions, long& aimFrame);
+    static void Aim(const BotView& view, BotActions& actions, long& aimFrame);
     static bool MarkAndCall(const BotView& view, BotActions& actions, int32_t card);
     static bool UseItem(const BotView& view, BotActions& actions);
     static bool IsTargeted(Game_Enum::eItemType item);
@@ -45,6 +49,8 @@ private:
 
     Sight _seen;
     bool _actedOnIt = true;
+    // While the cannon aims, the frame on which the marker is next well inside an open cell.
+    long _aimFrame = std::numeric_limits<long>::max();
 };
 
 }  // namespace bots

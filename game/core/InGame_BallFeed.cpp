@@ -92,6 +92,26 @@ bool InGame_BallFeed::Step(float deltaTime, bool itemUsing) {
     return true;
 }
 
+void InGame_BallFeed::Steps(int32_t count, float deltaTime) {
+    if (isLockBingoBallTime) {
+        // The lock may end among these steps and let the timers run from the next one.
+        for (int32_t k = 0; k < count; ++k) Step(deltaTime, false);
+        return;
+    }
+    // Without a lock the timers do not depend on each other.
+    for (InGame_FeedBall& ball : _balls) {
+        InGame_BallTimer& t = ball.timer;
+        if (!t.isShowCompleteBingoBall || !t.isFlowTime) continue;
+        for (int32_t k = 0; k < count && t.remainTime > 0; ++k) {
+            t.remainTime -= deltaTime;
+            if (t.remainTime <= 0) {
+                t.remainTime = 0;
+                t.isFlowTime = false;
+            }
+        }
+    }
+}
+
 bool InGame_BallFeed::ShowsLock(const InGame_FeedBall& ball) const {
     return isLockBingoBallTime && ball.timer.remainTime > 0;
 }

@@ -56,6 +56,8 @@ public:
     void SetLock(bool on);
     // One fixed step of the timers and the lock; `itemUsing` holds both. True when the lock ended.
     bool Step(float deltaTime, bool itemUsing);
+    // `count` steps of Step(deltaTime, false), each timer's run on its own when no lock holds them.
+    void Steps(int32_t count, float deltaTime);
     // The lock icon shows on a ball whose timer still has time while the lock runs.
     bool ShowsLock(const InGame_FeedBall& ball) const;
 

@@ -73,6 +73,9 @@ public:
     // starts; the core times it). A slot got an item, was used (before the item acts), emptied,
     // switched off. Wind on or off, and its calls left.
     virtual void OnItemGauge() {}
+    // False for a listener that ignores OnItemGauge: the core may then pour the gauge in steps it
+    // runs as quiet ones (QuietStep), telling nothing.
+    virtual bool WatchesGauge() const { return true; }
     virtual void OnItemGaugeFull(bool /*shown*/) {}
     virtual void OnItemGaugeFilled() {}
     virtual void OnItemGranted(int32_t /*slot*/, Game_Enum::eItemType) {}

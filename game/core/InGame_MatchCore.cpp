@@ -172,6 +172,7 @@ void InGame_MatchCore::EnterLuck() {
 void InGame_MatchCore::EnterStart() {
     if (_listener != nullptr) _listener->OnStart();
     _startElapsed = 0.0;
+    _startDueFrame = -1;
     if (_drivenAnimations) return;
     _startAnimation = platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this, game = *_game] {
         if (*_game != game) {

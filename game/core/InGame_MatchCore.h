@@ -29,6 +29,10 @@
 #include "game/rules/TQ_eInGameStatus.h"
 #include "platform/core/Subscription.h"
 
+namespace platform {
+struct TrackPoint;
+}
+
 class InGame_BingoCardHost;
 class InGame_MatchCoreListener;
 class TQ_DataManager;
@@ -116,6 +120,9 @@ public:
     // it (a ball, fever, the clock's alarms and end, the item gauge's pouring, a selection's
     // timers) or a listener is told of every step: then Step runs it.
     bool QuietStep(float deltaTime);
+    // Up to `count` steps, each run as QuietStep runs it, stopping before the first that is not
+    // quiet or that would take the time left to `remainStop` or below; returns how many ran.
+    int32_t QuietSteps(int32_t count, float deltaTime, float remainStop);
 
     // ---- The ball feed (InGame_MatchCoreFeed.cpp) ----
     // The speed bonus of a correct mark of `number`: its ball in the row pays once; (0, 0) when
@@ -207,7 +214,9 @@ public:
     void Delay(float seconds, std::function<void()> work);
     // Work after an animation's length: counted as the animations count it, in the frame's
     // animation phase from this frame on, frame deltas summed until they reach `seconds` (to within
-    // the animations' own tolerance). Dropped when the next game is set up.
+    // the animations' own tolerance). Dropped when the next game is set up. The work moves the
+    // view version itself where it changes what a bot sees (a ball's growing in and leaving the
+    // row do not: no bot reads the row).
     void AfterAnimation(double seconds, std::function<void()> work);
     // The caller runs AnimationFrame in each frame's animation phase instead of the core's own
     // callbacks on the loop's tween phase (a loop that runs no phases). Set before the game.
@@ -218,6 +227,11 @@ public:
         if (_startElapsed) StartAnimationStep();
         if (!_animations.empty()) AnimationStep();
     }
+    // For a driver that jumps over frames: the first frame after `frame` (before `limit`) whose
+    // animation phase ends an animation, frame g's delta being `track[g].delta` (`limit` when
+    // none); and the counts of frames `from` + 1 … `to` added as their animation phases add them.
+    long NextAnimationFrame(long frame, long limit, const platform::TrackPoint* track) const;
+    void CountAnimationFrames(long from, long to, const platform::TrackPoint* track);
 
     // ---- Queries ----
     eInGameStatus GetStatus() const { return nowStatus; }
@@ -227,10 +241,10 @@ public:
     const std::vector<int32_t>& GetStatusHistory() const { return _statusHistory; }
     const std::vector<int32_t>& GetLuck() const { return luckIndexList; }
     bool CanEndPlay() const;
-    // Moves on whenever what a player sees may have changed: a phase, a ball, a press, the card in
-    // view, an item or a selection, and whenever timed work of the core runs. The play clock's
-    // count-down, which every step moves, is not counted. A bot that sees the same version sees
-    // the same board.
+    // Moves on whenever what a bot sees may have changed: a phase, a ball, a press, the card in
+    // view, an item or a selection, and whenever a delay of the core runs. The play clock's
+    // count-down, which every step moves, is not counted, nor the ball row's animations (no bot
+    // reads the row). A bot that sees the same version sees the same board.
     uint64_t ViewVersion() const { return _viewVersion; }
 
     // ---- State ----
@@ -263,6 +277,8 @@ private:
     void EnterGameOver();
     void EnterResult();
     // Clock and draw (InGame_MatchCoreClock.cpp)
+    // QuietSteps while a selection is under way (nothing pours): its timers alone move.
+    int32_t QuietSelectionSteps(int32_t count, float deltaTime);
     void SetNextBingoBallTime();
     void AllGeneratedBingoBall();
     void CommitBall(int32_t number, bool replaced);
@@ -304,7 +320,9 @@ private:
         double elapsed = 0;
         double length = 0;
         std::function<void()> work;
+        mutable long dueFrame = -1;  // NextAnimationFrame's answer for it, once found
     };
+    mutable long _startDueFrame = -1;
     std::vector<Animation> _animations;
     platform::Subscription _animationPhase;
 

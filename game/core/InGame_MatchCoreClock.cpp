@@ -1,4 +1,7 @@
 // The play step: the clock and its warning, the ball countdown and the draw, the fever gauge.
+#include <algorithm>
+#include <limits>
+
 #include "game/core/InGame_MatchCore.h"
 #include "game/core/InGame_MatchCoreListener.h"
 #include "game/rules/Game_Constant.h"
@@ -40,37 +43,116 @@ void InGame_MatchCore::PlayStep(float deltaTime) {
 }
 
 bool InGame_MatchCore::QuietStep(float deltaTime) {
-    if (_listener != nullptr || isItemUsing) return false;
-    const InGame_Items& it = items;
-    if (it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
+    return QuietSteps(1, deltaTime, -std::numeric_limits<float>::infinity()) == 1;
+}
+
+int32_t InGame_MatchCore::QuietSteps(int32_t count, float deltaTime, float remainStop) {
+    if (count <= 0 || _listener != nullptr) return 0;
+    InGame_Items& it = items;
+    // The gauge pours (as PourGauge does) in quiet steps only until it would fill, and only for
+    // a listener that does not watch it.
+    const bool pours = it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd;
+    if (pours && _itemListener != nullptr && _itemListener->WatchesGauge()) return 0;
+    if (isItemUsing || it.freeMarkingTimer.isFlowSelectTime || it.cannonTimer.isFlowSelectTime ||
         it.goldenBallTimer.isFlowSelectTime || it.jokerTimer.isFlowSelectTime)
-        return false;
-    if (it.addGaugeValue > 0 && !it.isFullAni && it.isFlowAdd) return false;  // pouring
-    if (isPlayTimeFlow) {
-        // What PlayStep computes, in its order; any of its branches taken is an event.
-        const float remain = data->remainTime.Get() - deltaTime;
-        const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
-        if (remain <= 0 || (!isTimeWarning && remain <= warningLimit) || (remain <= 1 && !isRemain1sVib) ||
-            (remain <= 2 && !isRemain2sVib) || (remain <= 3 && !isRemain3sVib))
-            return false;
-        float nextBall = nextBingoBallRemainTime;
-        if (nextBall > 0) {
-            nextBall -= deltaTime;
-            if (nextBall <= 0) return false;
+        return pours ? 0 : QuietSelectionSteps(count, deltaTime);
+    const auto pourStep = static_cast<int32_t>(deltaTime * static_cast<float>(Game_Constant::MAX_ITEM_GAUGE));
+    int32_t addGauge = it.addGaugeValue;
+    int32_t gauge = it.gaugeValue;
+    bool flowAdd = it.isFlowAdd;
+    const bool fullEffect = it.isFullAni;  // pouring waits for the full effect's end
+    // What PlayStep computes, in its order. Each of its branches is an event, taken once the
+    // time left is at or below its limit: the end (0), the warning, the 3, 2 and 1 second alarms
+    // still to come; `remainStop` adds one of the caller's.
+    const bool playFlows = isPlayTimeFlow;
+    const auto warningLimit = static_cast<float>(Game_Constant::WARNING_LIMIT_REMAIN_TIME);
+    float stopAt = std::max(0.0f, remainStop);
+    if (!isTimeWarning) stopAt = std::max(stopAt, warningLimit);
+    if (!isRemain3sVib) stopAt = std::max(stopAt, 3.0f);
+    if (!isRemain2sVib) stopAt = std::max(stopAt, 2.0f);
+    if (!isRemain1sVib) stopAt = std::max(stopAt, 1.0f);
+    float remain = playFlows ? data->remainTime.Get() : 0.0f;
+    float nextBall = nextBingoBallRemainTime;
+    float nowFever = fever.nowFever;
+    const bool feverFills = !fever.isFever;
+    const float feverAmount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
+    int32_t k = 0;
+    for (; k < count; ++k) {
+        float r = remain;
+        float b = nextBall;
+        float f = nowFever;
+        if (playFlows) {
+            r -= deltaTime;
+            if (r <= stopAt) break;
+            if (b > 0) {
+                b -= deltaTime;
+                if (b <= 0) break;
+            }
+            if (feverFills) {
+                f += feverAmount;
+                if (f / fever.maxFever >= 1.0f) break;
+            }
         }
-        float nowFever = fever.nowFever;
-        if (!fever.isFever) {
-            const float amount = deltaTime * InGame_FeverGauge::FEVER_PER_SECOND;
-            nowFever += amount;
-            if (nowFever / fever.maxFever >= 1.0f) return false;
+        int32_t add = addGauge;
+        int32_t g = gauge;
+        bool flow = flowAdd;
+        if (add > 0 && flow && !fullEffect) {
+            const int32_t pending = add;
+            add -= pourStep;
+            if (add < 0) {
+                g += pending;
+                add = 0;
+            } else {
+                g += pourStep;
+            }
+            if (g >= Game_Constant::MAX_ITEM_GAUGE) break;  // a grant
+            if (add <= 0) {
+                add = 0;
+                flow = false;
+            }
         }
-        data->remainTime = remain;
-        nextBingoBallRemainTime = nextBall;
-        fever.nowFever = nowFever;
+        remain = r;
+        nextBall = b;
+        nowFever = f;
+        addGauge = add;
+        gauge = g;
+        flowAdd = flow;
     }
-    // Without a listener the feed's step tells nothing; the item step has nothing to do.
-    feed.Step(deltaTime, isItemUsing);
-    return true;
+    // The feed's timers tell nothing and stop nothing: their steps run after the others'.
+    feed.Steps(k, deltaTime);
+    if (playFlows) data->remainTime = remain;
+    nextBingoBallRemainTime = nextBall;
+    fever.nowFever = nowFever;
+    it.addGaugeValue = addGauge;
+    it.gaugeValue = gauge;
+    it.isFlowAdd = flowAdd;
+    return k;
+}
+
+int32_t InGame_MatchCore::QuietSelectionSteps(int32_t count, float deltaTime) {
+    // A selection under way holds the clock and the feed (and the clock, once play has ended, the
+    // item step closes the selection): only its timers run, until one would run out.
+    if (!isItemUsing || isPlayTimeFlow || nowStatus == eInGameStatus::GameOver ||
+        nowStatus == eInGameStatus::Result)
+        return 0;
+    InGame_Items& it = items;
+    int32_t k = count;
+    for (InGame_SelectTimer* timer :
+         {&it.freeMarkingTimer, &it.cannonTimer, &it.goldenBallTimer, &it.jokerTimer}) {
+        if (!timer->isFlowSelectTime) continue;
+        float left = timer->flowSelectTime;
+        int32_t steps = 0;
+        while (steps < k && left - deltaTime > 0) {
+            left -= deltaTime;
+            ++steps;
+        }
+        k = steps;
+    }
+    for (InGame_SelectTimer* timer :
+         {&it.freeMarkingTimer, &it.cannonTimer, &it.goldenBallTimer, &it.jokerTimer})
+        if (timer->isFlowSelectTime)
+            for (int32_t s = 0; s < k; ++s) timer->flowSelectTime -= deltaTime;
+    return k;
 }
 
 void InGame_MatchCore::SetTimeWarning(bool on) {

@@ -7,6 +7,8 @@
 #include "platform/core/MainLoop.h"
 #include "platform/core/Time.h"
 
+#include <algorithm>
+
 void InGame_MatchCore::Step(float deltaTime) {
     PlayStep(deltaTime);
     FeedStep(deltaTime);
@@ -51,8 +53,46 @@ void InGame_MatchCore::AfterAnimation(double seconds, std::function<void()> work
         platform::MainLoop::Current().Add(platform::FramePhase::Tween, [this] { AnimationStep(); });
 }
 
+namespace {
+constexpr double ANIMATION_TIME_EPSILON = 1e-7;
+
+// The frame whose count first reaches `length` (as AnimationStep compares), `limit` when none.
+long DueFrame(double elapsed, double length, long frame, long limit, const platform::TrackPoint* track) {
+    for (long g = frame + 1; g < limit; ++g) {
+        elapsed += track[g].delta;
+        if (!(elapsed < length - ANIMATION_TIME_EPSILON)) return g;
+    }
+    return limit;
+}
+}  // namespace
+
+long InGame_MatchCore::NextAnimationFrame(long frame, long limit, const platform::TrackPoint* track) const {
+    long next = limit;
+    if (_startElapsed) {
+        if (_startDueFrame <= frame)
+            _startDueFrame =
+                DueFrame(*_startElapsed, static_cast<double>(START_ANI_TIME), frame, limit, track);
+        next = std::min(next, _startDueFrame);
+    }
+    for (const Animation& a : _animations) {
+        // A count that found no end before an earlier limit looks again.
+        if (a.dueFrame <= frame) a.dueFrame = DueFrame(a.elapsed, a.length, frame, limit, track);
+        next = std::min(next, a.dueFrame);
+    }
+    return next;
+}
+
+void InGame_MatchCore::CountAnimationFrames(long from, long to, const platform::TrackPoint* track) {
+    if (_startElapsed) {
+        double elapsed = *_startElapsed;
+        for (long g = from + 1; g <= to; ++g) elapsed += track[g].delta;
+        _startElapsed = elapsed;
+    }
+    for (Animation& a : _animations)
+        for (long g = from + 1; g <= to; ++g) a.elapsed += track[g].delta;
+}
+
 void InGame_MatchCore::AnimationStep() {
-    constexpr double ANIMATION_TIME_EPSILON = 1e-7;
     const double dt = platform::Time::State().deltaTime;
     const uint64_t game = *_game;
     // What the work queues starts counting on the next frame: only the entries there now move.
@@ -65,7 +105,6 @@ void InGame_MatchCore::AnimationStep() {
         std::function<void()> work = std::move(a.work);
         a.work = nullptr;
         done = true;
-        Changed();
         work();
         if (*_game != game) return;  // a new game dropped the rest
     }

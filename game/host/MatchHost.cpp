@@ -146,8 +146,11 @@ void MatchHost::CellsInto(std::vector<MatchCellView>& out) const {
 }
 
 MatchCellsStamp MatchHost::CellsStamp() const {
+    return CellsStampOf(Game());
+}
+
+MatchCellsStamp MatchHost::CellsStampOf(const InGame_Ui& game) {
     MatchCellsStamp stamp;
-    const InGame_Ui& game = Game();
     stamp.game = &game;
     for (int32_t c = 0; c < InGame_BingoCardInfo::CARD_COUNT; ++c) {
         const auto k = static_cast<size_t>(c);
@@ -181,19 +184,28 @@ int32_t MatchHost::NewestBall() const {
     return Game().bingoBallInfo != nullptr ? Game().bingoBallInfo->GetNowNumber() : -1;
 }
 
+namespace {
+platform::Node* NodeOf(platform::Button* button) {
+    return button != nullptr ? &button->GetNode() : nullptr;
+}
+}  // namespace
+
 platform::Node* MatchHost::BingoButton(int32_t card) const {
     if (card < 0 || card >= InGame_BingoCardInfo::CARD_COUNT) return nullptr;
-    InGame_BingoCardView* view = Game().GetParts().cardViews[static_cast<size_t>(card)];
-    return view != nullptr && view->GetParts().btnBingo != nullptr ? &view->GetParts().btnBingo->GetNode()
-                                                                   : nullptr;
+    return BingoButtonOf(Game(), card);
+}
+
+platform::Node* MatchHost::BingoButtonOf(const InGame_Ui& game, int32_t card) {
+    InGame_BingoCardView* view = game.GetParts().cardViews[static_cast<size_t>(card)];
+    return view != nullptr ? NodeOf(view->GetParts().btnBingo) : nullptr;
 }
 
 platform::Node* MatchHost::PauseButton() const {
-    return Game().GetParts().btnPause != nullptr ? &Game().GetParts().btnPause->GetNode() : nullptr;
+    return NodeOf(Game().GetParts().btnPause);
 }
 
 platform::Node* MatchHost::CardChangeButton() const {
-    return Game().GetParts().btnCardChange != nullptr ? &Game().GetParts().btnCardChange->GetNode() : nullptr;
+    return NodeOf(Game().GetParts().btnCardChange);
 }
 
 platform::Node* MatchHost::BallToggleButton() const {
@@ -230,6 +242,22 @@ platform::Node* MatchHost::CannonFireButton() const {
 
 platform::Node* MatchHost::CannonMarker() const {
     return Game().itemInfo->GetCannonMarker();
+}
+
+void MatchHost::ReadScreenInto(MatchScreenRead& out) const {
+    const InGame_Ui& game = Game();
+    out.status = game.GetStatus();
+    out.cellsStamp = CellsStampOf(game);
+    out.pause = NodeOf(game.GetParts().btnPause);
+    out.cardChange = NodeOf(game.GetParts().btnCardChange);
+    for (int32_t card = 0; card < InGame_BingoCardInfo::CARD_COUNT; ++card)
+        out.bingo[static_cast<size_t>(card)] = BingoButtonOf(game, card);
+    const InGame_ItemController& items = *game.itemInfo;
+    out.selection = items.GetSelection();
+    out.cannonFire = items.GetCannonFireButton();
+    out.cannonMarker = items.GetCannonMarker();
+    items.GetSlotNodesInto(out.slotNodes);
+    items.GetSlotTypesInto(out.slotTypes);
 }
 
 namespace {

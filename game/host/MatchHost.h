@@ -67,7 +67,27 @@ struct MatchCellsStamp {
     std::array<const void*, 2> views{};
     std::array<const void*, 2> boundCards{};
     std::array<uint64_t, 2> versions{};
-    bool operator==(const MatchCellsStamp&) const = default;
+    // Field by field: the arrays' own comparison calls memcmp, and a view compares every frame.
+    bool operator==(const MatchCellsStamp& o) const {
+        return game == o.game && cardsInPlay == o.cardsInPlay && views[0] == o.views[0] &&
+               views[1] == o.views[1] && boundCards[0] == o.boundCards[0] &&
+               boundCards[1] == o.boundCards[1] && versions[0] == o.versions[0] &&
+               versions[1] == o.versions[1];
+    }
+};
+
+// What the bots' view reads of a game every frame, from one look-up of the game page.
+struct MatchScreenRead {
+    TQ::eInGameStatus status = TQ::eInGameStatus::Tutorial;
+    MatchCellsStamp cellsStamp;
+    platform::Node* pause = nullptr;
+    platform::Node* cardChange = nullptr;
+    std::array<platform::Node*, 2> bingo{};
+    InGame_ItemSelection selection = InGame_ItemSelection::None;
+    platform::Node* cannonFire = nullptr;
+    platform::Node* cannonMarker = nullptr;
+    std::vector<platform::Node*> slotNodes;
+    std::vector<Game_Enum::eItemType> slotTypes;
 };
 
 struct MatchBallView {
@@ -124,6 +144,10 @@ public:
     std::vector<InGame_OfferedBall> OfferedItemBalls() const;
     platform::Node* CannonFireButton() const;
     platform::Node* CannonMarker() const;
+    // GetStatus, CellsStamp, PauseButton, CardChangeButton, both BingoButtons, ItemSelection,
+    // CannonFireButton, CannonMarker, ItemSlotsInto and ItemSlotTypesInto at once (the lists
+    // keep their buffers), for a driver that asks them all every frame. Needs HasGame().
+    void ReadScreenInto(MatchScreenRead& out) const;
     // The first active node with this name on the screen (popup buttons: "Btn_Resume",
     // "Btn_Quit", "Btn_TutorialClose"); null when none.
     platform::Node* FindActive(std::string_view name) const;
@@ -139,6 +163,8 @@ private:
     void InstallViews();
     void OnViewSpawned(platform::Node& view);
     GamePageController* PageOrNull() const;
+    static MatchCellsStamp CellsStampOf(const InGame_Ui& game);
+    static platform::Node* BingoButtonOf(const InGame_Ui& game, int32_t card);
     void SetPage(const std::shared_ptr<GamePageController>& page);
 
     platform::MainLoop& _loop;

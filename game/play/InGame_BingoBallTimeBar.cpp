@@ -22,8 +22,7 @@ void InGame_BingoBallTimeBar::Show() {
 
 void InGame_BingoBallTimeBar::Refresh() {
     if (_fill == nullptr) return;
-    const InGame_BallTimer timer = Timer();
-    _fill->fillAmount = timer.maxRemainTime > 0 ? timer.remainTime / timer.maxRemainTime : 0.0f;
+    _fill->fillAmount = Fill(Timer());
 }
 
 InGame_BallTimer InGame_BingoBallTimeBar::Timer() const {

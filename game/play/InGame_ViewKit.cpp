@@ -87,53 +87,39 @@ std::weak_ptr<void> TokenOf(Node& node) {
 }
 
 namespace {
-// Tweens read and write the transform through a weak handle, so a callback never touches a node
-// that has gone (the token kills the tween first; this is the belt to those braces).
-template <typename T, typename Get, typename Set>
-std::shared_ptr<platform::Tweener> TweenOn(Node& node, T end, float seconds, Get get, Set set) {
-    platform::WeakNode weak = node.shared_from_this();
-    auto tween = platform::Tween::To<T>(
-        [weak, get]() -> T {
-            auto n = weak.lock();
-            return n ? get(n->Transform()) : T{};
-        },
-        [weak, set](T v) {
-            if (auto n = weak.lock()) set(n->Transform(), v);
-        },
-        end, seconds);
+// Tweens read and write a field of the transform in place while the node lives, so a callback never
+// touches a node that has gone (the token kills the tween first; this is the belt to those braces).
+template <typename T, typename Field>
+std::shared_ptr<platform::Tweener> TweenOn(Node& node, T end, float seconds, Field field) {
+    auto tween = platform::Tween::ToField<T>(node.weak_from_this(), &field(node.Transform()), end, seconds);
     tween->SetTarget(TokenOf(node));
     return tween;
 }
 }  // namespace
 
 std::shared_ptr<platform::Tweener> ScaleTo(Node& node, Vector3 scale, float seconds) {
-    return TweenOn<Vector3>(
-        node, scale, seconds, [](platform::RectTransform& t) { return t.localScale; },
-        [](platform::RectTransform& t, Vector3 v) { t.localScale = v; });
+    return TweenOn<Vector3>(node, scale, seconds,
+                            [](platform::RectTransform& t) -> Vector3& { return t.localScale; });
 }
 
 std::shared_ptr<platform::Tweener> ScaleYTo(Node& node, float scaleY, float seconds) {
-    return TweenOn<float>(
-        node, scaleY, seconds, [](platform::RectTransform& t) { return t.localScale.y; },
-        [](platform::RectTransform& t, float v) { t.localScale.y = v; });
+    return TweenOn<float>(node, scaleY, seconds,
+                          [](platform::RectTransform& t) -> float& { return t.localScale.y; });
 }
 
 std::shared_ptr<platform::Tweener> MoveXTo(Node& node, float x, float seconds) {
-    return TweenOn<float>(
-        node, x, seconds, [](platform::RectTransform& t) { return t.anchoredPosition.x; },
-        [](platform::RectTransform& t, float v) { t.anchoredPosition.x = v; });
+    return TweenOn<float>(node, x, seconds,
+                          [](platform::RectTransform& t) -> float& { return t.anchoredPosition.x; });
 }
 
 std::shared_ptr<platform::Tweener> MoveTo(Node& node, Vector2 position, float seconds) {
-    return TweenOn<Vector2>(
-        node, position, seconds, [](platform::RectTransform& t) { return t.anchoredPosition; },
-        [](platform::RectTransform& t, Vector2 v) { t.anchoredPosition = v; });
+    return TweenOn<Vector2>(node, position, seconds,
+                            [](platform::RectTransform& t) -> Vector2& { return t.anchoredPosition; });
 }
 
 std::shared_ptr<platform::Tweener> RotateYTo(Node& node, float degrees, float seconds) {
-    return TweenOn<float>(
-        node, degrees, seconds, [](platform::RectTransform& t) { return t.localEulerAngles.y; },
-        [](platform::RectTransform& t, float v) { t.localEulerAngles.y = v; });
+    return TweenOn<float>(node, degrees, seconds,
+                          [](platform::RectTransform& t) -> float& { return t.localEulerAngles.y; });
 }
 
 std::shared_ptr<platform::Tweener> FadeTo(platform::CanvasGroup& group, float alpha, float seconds) {

@@ -154,9 +154,11 @@ uint64_t LeftBelow(uint64_t counts, uint64_t letter) {
 }
 
 // A ball's draw, Range(0, left), in 64-bit words throughout (nothing is widened between steps).
-uint64_t BallDraw(uint64_t& state, uint64_t left) {
+// The generator's constants come from memory (`constants`): as operands of the multiplication and
+// the addition they take no instruction of their own, where an immediate takes one each time.
+uint64_t BallDraw(uint64_t& state, uint64_t left, const uint64_t* constants) {
     uint64_t product = static_cast<uint64_t>(Output(state)) * left;
-    state = state * MULTIPLIER + INCREMENT;
+    state = state * constants[0] + constants[1];
     if (static_cast<uint32_t>(product) < left) [[unlikely]]
         product = Redraw(state, product, static_cast<uint32_t>(left));
     return product >> 32u;
@@ -206,9 +208,11 @@ constexpr uint32_t NumberOf(uint32_t code) {
 }
 
 // Line counters are kept biased by 3: a complete line's counter (5 + 3) has its top bit set.
+// The complete lines' bits, one a nibble, are summed into the top line's nibble by one
+// multiplication (at most 13: no carry out of it).
 int32_t LinesComplete(uint64_t lineCounts) {
-    const uint64_t bits = lineCounts & COMPLETE_BITS;
-    return Popcount(static_cast<uint32_t>(bits)) + Popcount(static_cast<uint32_t>(bits >> 32));
+    const uint64_t ones = (lineCounts & COMPLETE_BITS) >> 3u;
+    return static_cast<int32_t>(((ones * LINE_ONES) >> 48u) & 15u);
 }
 
 int32_t CardTypeCount(Game_Enum::ePlayCardType cardType) {
@@ -229,15 +233,14 @@ constexpr int32_t SEEDED = static_cast<int32_t>(eRandomType::DISTRIBUTION_2) + 1
 }  // namespace
 
 TQ_RulesKernel::TQ_RulesKernel(Game_Enum::ePlayCardType cardType, float bingoBallTime)
-    : _seeded(&SeededStreamTable()),
+    : _constants{MULTIPLIER, INCREMENT, COMPLETE_BITS},
+      _seeded(&SeededStreamTable()),
       _cards(CardTypeCount(cardType)),
       _markBonus(TQ_Score::ComputeSpeedBonus(bingoBallTime, bingoBallTime).bonus) {
     for (int32_t line = 0; line < InGame_BingoCard::LINE_COUNT; ++line)
         for (int32_t cell : InGame_BingoCard::LineCells(line))
             _lineStep[static_cast<size_t>(cell)] += uint64_t{1} << (4 * line);
     for (uint32_t cell = 0; cell < CELLS; ++cell) _cellBit[cell] = 1u << cell;
-    _missMask[ABSENT] = ~0u;
-    _missOne[ABSENT] = 1;
     // A ball of letter l lowers the counts of the letters from l up.
     for (uint32_t letter = 0; letter < LETTERS; ++letter)
         _takeFromLetter[letter] = BYTE_ONES & static_cast<uint32_t>(~uint64_t{0} << (8 * letter));
@@ -300,8 +303,10 @@ void TQ_RulesKernel::SeedStreams(uint64_t gameSeed) {
     constexpr uint32_t THRESHOLD = (0u - SEEDS_PER_STREAM) % SEEDS_PER_STREAM;
     std::array<uint32_t, SEEDED> seed;
     bool redrawn = false;
+    // In a register, the bound is one multiplication a draw rather than three additions.
+    const auto bound = InRegister(static_cast<uint32_t>(SEEDS_PER_STREAM));
     for (size_t i = 0; i < seed.size(); ++i) {
-        const uint64_t product = Product<SOURCE_INCREMENT>(source, SEEDS_PER_STREAM);
+        const uint64_t product = Product<SOURCE_INCREMENT>(source, bound);
         redrawn |= static_cast<uint32_t>(product) < THRESHOLD;
         seed[i] = static_cast<uint32_t>(product >> 32u);
     }
@@ -348,7 +353,7 @@ void TQ_RulesKernel::DrawLuck() {
 // its letter. Unrolled, so that every bound is a constant.
 template <int32_t Letter, int32_t Row>
 void TQ_RulesKernel::GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
-                                  uint64_t& offsets) {
+                                  uint64_t& offsets, uint64_t& onCard) {
     constexpr int32_t cell = Letter * 5 + Row;
     if constexpr (cell == CENTRE) {
         card.codes[cell] = FREE;
@@ -357,6 +362,7 @@ void TQ_RulesKernel::GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_
         const uint32_t shift = 4 * Bounded<left>(stream, multiplier, increment);
         const uint32_t offset = Nibble(offsets, shift);
         offsets = EraseNibble(offsets, shift);
+        onCard |= uint64_t{1} << offset;
         card.codes[cell] = static_cast<uint8_t>(Letter * 16 + offset);
         card.cellOf[Letter * 16 + offset] = static_cast<uint8_t>(cell);
     }
@@ -371,12 +377,13 @@ void TQ_RulesKernel::GenerateCard() {
     [&]<int32_t... Letter>(std::integer_sequence<int32_t, Letter...>) {
         (
             [&] {
-                uint64_t offsets = ALL_OFFSETS;
-                GenerateCell<Letter, 0>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 1>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 2>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 3>(stream, multiplier, increment, card, offsets);
-                GenerateCell<Letter, 4>(stream, multiplier, increment, card, offsets);
+                uint64_t offsets = ALL_OFFSETS, onCard = 0;
+                GenerateCell<Letter, 0>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 1>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 2>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 3>(stream, multiplier, increment, card, offsets, onCard);
+                GenerateCell<Letter, 4>(stream, multiplier, increment, card, offsets, onCard);
+                _offCards[Letter] = (Which == 0 ? ~uint64_t{0} : _offCards[Letter]) & ~onCard;
             }(),
             ...);
     }
@@ -414,20 +421,29 @@ KernelGameResult TQ_RulesKernel::DrawToFirstLine() {
     return _cards == 1 ? Draw<1>() : Draw<2>();
 }
 
+// The next `Count` rolls written ahead after those written, and the zero after them.
+template <uint32_t Count>
+[[gnu::always_inline]] inline void TQ_RulesKernel::WriteRolls(DrawState& st) {
+    st.rollState = WriteOutputs(st.rollState, &st.rollOut[st.rollEnd], Count);
+    st.rollEnd += Count;
+    st.rollOut[st.rollEnd] = 0;
+}
+
 // The match's draw, ball by ball until a line is complete: the proposal is the k-th number of the
 // ascending pool (TQ_DataManager::GetRandomBingoNumber), and a third ball of the same letter in a
 // row is redrawn up to three times; a run of balls on no card may then replace it by a card number
 // not drawn yet (InGame_MatchCore::GenerateBingoNumber).
 //
-// The inner loop draws every ball but a nudged one, and but one whose roll needs more than its
+// The inner loop draws every ball, a nudged one included, but one whose roll needs more than its
 // product (the end of the rolls drawn ahead, or a roll drawn again). Its state is in locals that
 // are dead outside it, so that it stays in registers; what it leaves is done out of line. The
 // DISTRIBUTION_1 stream's state after a game is not kept.
 template <int32_t Cards>
 KernelGameResult TQ_RulesKernel::Draw() {
     DrawState& st = _draw;  // a member: the inner loop reaches it as it reaches the cards
-    st.rollState = WriteOutputs(_stream[ROLL], &st.rollOut[0], ROLL_BLOCK);
-    st.rollOut[ROLL_BLOCK] = 0;
+    st.rollState = _stream[ROLL];
+    st.rollEnd = 0;
+    WriteRolls<ROLL_BLOCK>(st);
     st.rollAt = 0;
     st.offsets.fill(ALL_OFFSETS);
     st.counts = FULL_POOL;
@@ -451,55 +467,56 @@ KernelGameResult TQ_RulesKernel::Draw() {
                 stop = Stop::ROLL;
                 break;
             }
-            uint64_t k = BallDraw(balls, left);  // Range(0, left)
+            uint64_t k = BallDraw(balls, left, _constants.data());  // Range(0, left)
             uint64_t lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
             uint64_t letter = CountOfOnes(static_cast<uint32_t>(lower));
             if (letter == repeatedLetter) [[unlikely]] {
                 for (int32_t redraw = 0; letter == repeatedLetter && redraw < 3; ++redraw) {
-                    k = BallDraw(balls, left);
+                    k = BallDraw(balls, left, _constants.data());
                     lower = BytesAtMost(static_cast<uint32_t>(counts), static_cast<uint32_t>(k));
                     letter = CountOfOnes(static_cast<uint32_t>(lower));
                 }
             }
-            // The ball is stored ahead of the test below: a nudge stores its own.
-            const uint64_t list = st.offsets[letter];
-            const auto shift = static_cast<uint32_t>(4 * (k - LeftBelow(counts, letter)));
-            const uint64_t code = letter * 16 + Nibble(list, shift);
-            st.codes[left] = static_cast<uint8_t>(code);
-            const uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
-            const uint64_t cells = cell0 & cell1;
-            const uint64_t run = (missRun + 1) & _missMask[cells];
-            if (roll < _nudgeBelow[run]) [[unlikely]] {
-                st.missRun = static_cast<uint32_t>(run);
-                st.nudged = {static_cast<uint32_t>(code), static_cast<uint32_t>(letter), shift, list};
-                stop = Stop::NUDGE;
-                break;
+            uint64_t list = st.offsets[letter];
+            uint64_t shift = 4 * (k - LeftBelow(counts, letter));
+            uint64_t code = letter * 16 + Nibble(list, static_cast<uint32_t>(shift));
+            // Whether the ball is on no card comes from its letter's mask, and whether a miss would
+            // be nudged from the last ball's run, so that the branch waits for no table by cell.
+            const uint64_t miss = InRegister((_offCards[letter] >> (code % 16)) & 1u);
+            const uint64_t nudgeIfMiss = (roll - _nudgeBelow[missRun + 1]) >> 63u;  // roll < threshold
+            uint64_t cell0 = _card[0].cellOf[code], cell1 = _card[Cards - 1].cellOf[code];
+            uint64_t take = BYTE_ONES ^ lower;
+            rollAt += miss;
+            missRun = (missRun + 1) & (0 - miss);
+            if ((miss & nudgeIfMiss) != 0) [[unlikely]] {
+                if (NudgeInLoop<Cards>(left, marks0, marks1, code, letter, list, shift, cell0, cell1, take))
+                    missRun = 0;
+                // A nudge is a branch no predictor guesses already: the rolls are topped up there,
+                // so that the loop seldom runs out of them (a second such branch).
+                if (st.rollEnd < rollAt + ROLL_BLOCK - NUDGE_TOP_UP) WriteRolls<NUDGE_TOP_UP>(st);
             }
-            rollAt += _missOne[cells];
-            missRun = run;
-            st.offsets[letter] = EraseNibble(list, shift);
+            st.codes[left] = static_cast<uint8_t>(code);
+            st.offsets[letter] = EraseNibble(list, static_cast<uint32_t>(shift));
             // The letters below the ball's keep their counts: what the ball takes is the ones
             // `lower` lacks, with no load on the counts' chain from one ball to the next.
-            if (Commit<Cards>(letter, BYTE_ONES ^ lower, cell0, cell1, counts, repeatedLetter, lineCounts0,
-                              lineCounts1, marks0, marks1)) [[unlikely]] {
+            if (Commit<Cards>(letter, take, cell0, cell1, counts, repeatedLetter, lineCounts0, lineCounts1,
+                              marks0, marks1)) [[unlikely]] {
                 stop = Stop::COMPLETE;
                 break;
             }
         }
         st.left = left, st.rollAt = rollAt, _stream[BALL] = balls;
         st.counts = static_cast<uint32_t>(counts), st.repeatedLetter = static_cast<uint32_t>(repeatedLetter);
-        if (stop != Stop::NUDGE) st.missRun = static_cast<uint32_t>(missRun);
+        st.missRun = static_cast<uint32_t>(missRun);
         st.lineCounts[0] = lineCounts0, _card[0].marks = static_cast<uint32_t>(marks0);
         if constexpr (Cards > 1)
             st.lineCounts[1] = lineCounts1, _card[1].marks = static_cast<uint32_t>(marks1);
         if (stop == Stop::COMPLETE) break;
-        if (stop == Stop::ROLL && st.rollAt == ROLL_BLOCK) {
-            // The rolls drawn ahead are used up: the next ones.
-            st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
-            st.rollAt = 0;
+        if (stop == Stop::ROLL && st.rollAt == st.rollEnd) {
+            WriteRolls<ROLL_BLOCK>(st);  // the rolls drawn ahead are used up: the next ones
             continue;
         }
-        if (stop == Stop::NUDGE ? NudgeBall<Cards>(st) : SlowBall<Cards>(st)) break;
+        if (SlowBall<Cards>(st)) break;
         --st.left;
     }
     const uint64_t last = st.left;
@@ -532,17 +549,46 @@ bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint
         lineCounts1 += _lineStep[cell1];
         marks1 |= _cellBit[cell1];
     }
-    return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & COMPLETE_BITS) != 0;
+    return ((Cards > 1 ? lineCounts0 | lineCounts1 : lineCounts0) & _constants[2]) != 0;
 }
 
-// The ball the inner loop left for its nudge, a miss that took its roll. True when a card has a
-// complete line.
+// The nudge inside the inner loop, a branch on the straight path rather than a way out of the loop
+// and back (its stores and loads of the loop's state): the ball becomes a card number not drawn
+// yet (see Nudge), its letter, list, place, cells and take from the counts with it. False when
+// every card number is drawn.
 template <int32_t Cards>
-[[gnu::noinline]] bool TQ_RulesKernel::NudgeBall(DrawState& st) {
-    Ball ball = st.nudged;
-    ++st.rollAt;
-    Nudge<Cards>(ball, st);
-    return CommitBall<Cards>(st, ball);
+[[gnu::always_inline]] inline bool TQ_RulesKernel::NudgeInLoop(uint64_t left, uint64_t marks0,
+                                                               uint64_t marks1, uint64_t& code,
+                                                               uint64_t& letter, uint64_t& list,
+                                                               uint64_t& shift, uint64_t& cell0,
+                                                               uint64_t& cell1, uint64_t& take) {
+    const uint32_t first = ~static_cast<uint32_t>(marks0) & MARKABLE_CELLS;
+    const uint32_t second = Cards > 1 ? _secondOnly & ~static_cast<uint32_t>(marks1) : 0;
+    const uint32_t firstPrefix = BytePrefixCounts(first);
+    const uint32_t secondPrefix = BytePrefixCounts(second);
+    const uint32_t inFirst = firstPrefix >> 24;
+    const uint32_t count = inFirst + (secondPrefix >> 24);
+    if (count == 0) return false;
+    const uint32_t pick = Bounded(_stream[PICK], count);  // Range(0, count)
+    if constexpr (Cards == 1) {
+        const uint32_t cell = NthSetBit(first, firstPrefix, pick);
+        code = _card[0].codes[cell];
+        cell0 = cell1 = cell;
+    } else {
+        const bool onFirst = pick < inFirst;
+        const uint32_t cell = NthSetBit(onFirst ? first : second, onFirst ? firstPrefix : secondPrefix,
+                                        onFirst ? pick : pick - inFirst);
+        code = _card[onFirst ? 0 : 1].codes[cell];
+        cell0 = _card[0].cellOf[code];
+        cell1 = _card[1].cellOf[code];
+    }
+    letter = code / 16;
+    list = _draw.offsets[letter];
+    shift = 4 * IndexOfOffset(list, static_cast<uint32_t>(code % 16));
+    take = _takeFromLetter[letter];
+    const uint64_t call = BALLS - left;
+    _replaced[call / 64] |= uint64_t{1} << (call % 64);
+    return true;
 }
 
 template <int32_t Cards>
@@ -580,10 +626,7 @@ template <int32_t Cards>
         st.missRun = 0;
     } else {
         const uint32_t roll = Lemire(NUDGE_ROLLS, [&] {
-            if (st.rollAt == ROLL_BLOCK) {
-                st.rollState = WriteOutputs(st.rollState, &st.rollOut[0], ROLL_BLOCK);
-                st.rollAt = 0;
-            }
+            if (st.rollAt == st.rollEnd) WriteRolls<ROLL_BLOCK>(st);
             return st.rollOut[st.rollAt++];
         });
         if (roll < _nudgeBelow[++st.missRun] >> 32u) Nudge<Cards>(ball, st);

@@ -78,20 +78,26 @@ private:
     using SeededStreams = std::array<std::array<uint64_t, SEEDS_PER_STREAM>, USED>;
     static const SeededStreams& SeededStreamTable();
 
-    // A ball drawn out of the inner loop: its code, letter, its letter's list and where in it it is.
+    // A ball drawn out of the inner loop (its roll was not a plain one): its code, letter, its letter's list
+    // and where in it it is.
     struct Ball {
         uint32_t code = 0, letter = 0, shift = 0;
         uint64_t list = 0;
     };
 
-    // The DISTRIBUTION_1 rolls are drawn ahead a block at a time: rollOut[rollAt] is the next
-    // roll's output, and a zero after the block makes its product look like a rejection.
+    // The DISTRIBUTION_1 rolls are drawn ahead: rollOut[rollAt] is the next roll's output, and a
+    // zero after the last one written makes its product look like a rejection. ROLL_BLOCK are
+    // written at the start and when they are used up; NUDGE_TOP_UP more at a nudge while fewer
+    // than ROLL_BLOCK would then be ahead, so that a game seldom uses them up (a branch no
+    // predictor guesses) and never has more than ROLL_BLOCK ahead.
     static constexpr uint32_t ROLL_BLOCK = 16;
+    static constexpr uint32_t NUDGE_TOP_UP = 6;
     // A game's draw; balls by balls left.
     struct DrawState {
-        std::array<uint32_t, ROLL_BLOCK + 1> rollOut;
-        uint64_t rollState;  // the stream after what was drawn ahead
+        std::array<uint32_t, BALLS + ROLL_BLOCK + 1> rollOut;  // a roll a ball at most, and those ahead
+        uint64_t rollState;                                    // the stream after what was drawn ahead
         uint64_t rollAt;
+        uint64_t rollEnd;  // the rolls written ahead: rollOut[rollEnd] is the zero after them
         std::array<uint64_t, LETTERS> offsets;  // per letter the offsets left, ascending, four bits each
         uint32_t counts;                        // byte j: the numbers left in letters 0 … j (j = 0 … 3)
         std::array<uint8_t, BALLS + 1> codes;
@@ -101,10 +107,9 @@ private:
         uint32_t repeatedLetter;
         uint32_t missRun;
         uint64_t left;
-        Ball nudged;  // the ball the inner loop left for its nudge
     };
-    // Why the inner loop stopped: a complete line, a nudge, a roll that needs more than its product.
-    enum class Stop : uint8_t { COMPLETE, NUDGE, ROLL };
+    // Why the inner loop stopped: a complete line, a roll that needs more than its product.
+    enum class Stop : uint8_t { COMPLETE, ROLL };
 
     void SeedStreams(uint64_t gameSeed);
     void SeedStreamsOneByOne(uint64_t gameSeed);
@@ -113,7 +118,7 @@ private:
     void GenerateCard();
     template <int32_t Letter, int32_t Row>
     static void GenerateCell(uint64_t& stream, uint64_t multiplier, uint64_t increment, Card& card,
-                             uint64_t& offsets);
+                             uint64_t& offsets, uint64_t& onCard);
     template <int32_t Cards>
     KernelGameResult Draw();
     template <int32_t Cards>
@@ -121,9 +126,12 @@ private:
                 uint64_t& repeatedLetter, uint64_t& lineCounts0, uint64_t& lineCounts1, uint64_t& marks0,
                 uint64_t& marks1);
     template <int32_t Cards>
-    bool SlowBall(DrawState& st);
+    bool NudgeInLoop(uint64_t left, uint64_t marks0, uint64_t marks1, uint64_t& code, uint64_t& letter,
+                     uint64_t& list, uint64_t& shift, uint64_t& cell0, uint64_t& cell1, uint64_t& take);
     template <int32_t Cards>
-    bool NudgeBall(DrawState& st);
+    bool SlowBall(DrawState& st);
+    template <uint32_t Count>
+    static void WriteRolls(DrawState& st);
     template <int32_t Cards>
     bool CommitBall(DrawState& st, const Ball& ball);
     template <int32_t Cards>
@@ -131,14 +139,15 @@ private:
     KernelGameResult CallBingo(int32_t card) const;
     int32_t PlayScore(int32_t lines) const;
 
+    // The generator's multiplier and increment, and the counters' complete bits, read from memory
+    // in the inner loop (see BallDraw).
+    std::array<uint64_t, 3> _constants;
     const SeededStreams* _seeded;
     std::array<uint64_t, USED> _stream{};  // the states of the streams drawn from
-    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's
-    // marks; all ones for ABSENT (a miss), else none; one for ABSENT, else none.
+    // By cell, ABSENT included: one in the counter of each line through it; its bit in a card's marks.
     std::array<uint64_t, 32> _lineStep{};
     std::array<uint32_t, 32> _cellBit{};
-    std::array<uint64_t, 32> _missMask{};
-    std::array<uint64_t, 32> _missOne{};
+    std::array<uint64_t, LETTERS> _offCards{};        // by letter: bit o set when offset o is on no card
     std::array<uint64_t, LETTERS> _takeFromLetter{};  // what a ball of the letter takes from the counts
     // Run of misses → the roll's 64-bit product below which the nudge replaces the ball (the game's
     // single-precision threshold as a whole number, shifted up 32 bits; 0 for no miss).

@@ -15,6 +15,19 @@ namespace platform {
 
 enum class FramePhase { Input, FixedUpdate, Update, LateUpdate, Tween, Layout, Render, Count };
 
+// A loop's times after some frames: what the clock reads, the frame's and the fixed step's sums.
+struct TrackPoint {
+    double clock = 0;
+    double unscaledDelta = 0;
+    double unscaledTime = 0;
+    double delta = 0;
+    double time = 0;
+    double fixedTime = 0;
+    double accumulator = 0;
+    long fixedSteps = 0;
+    bool operator==(const TrackPoint&) const = default;
+};
+
 class MainLoop {
 public:
     explicit MainLoop(Clock& clock);
@@ -43,6 +56,41 @@ public:
         Leave(saved);
     }
 
+    // The loop's times now (with the clock's reading), and whether they are `p`'s, time scale 1.
+    TrackPoint Times() const;
+    bool IsAt(const TrackPoint& p) const;
+    // Moves the times to `p`, `frames` frames since the start, as if the frames between had run
+    // with nothing to do.
+    void JumpTo(long frames, const TrackPoint& p);
+
+    // The time arithmetic of a frame, shared with the tables of HeadlessTrack: the clock now reads
+    // `now`, the last frame saw `lastClock`.
+    static void AdvanceTime(TimeState& time, double& lastClock, double now) {
+        const double real = std::max(0.0, now - lastClock);
+        lastClock = now;
+        time.unscaledDeltaTime = real;
+        time.unscaledTime += real;
+        time.deltaTime = std::min(real * time.timeScale, time.maximumDeltaTime);
+        time.time += time.deltaTime;
+        time.frameCount++;
+    }
+    // The frame's fixed steps: `step` after each step's time is set.
+    template <typename Step>
+    static void RunFixedSteps(TimeState& time, double& accumulator, Step& step) {
+        accumulator += time.deltaTime;
+        // Rounding in the sums must not lose a step that is due.
+        const double eps = time.fixedDeltaTime * 1e-6;
+        while (accumulator + eps >= time.fixedDeltaTime) {
+            accumulator -= time.fixedDeltaTime;
+            time.fixedTime += time.fixedDeltaTime;
+            ++time.fixedStepCount;
+            time.inFixedStep = true;
+            step();
+            time.inFixedStep = false;
+        }
+        if (accumulator < 0) accumulator = 0;
+    }
+
     Subscription OnUpdate(std::function<void()> fn) { return Add(FramePhase::Update, std::move(fn)); }
     Subscription OnFixedUpdate(std::function<void()> fn) {
         return Add(FramePhase::FixedUpdate, std::move(fn));
@@ -52,6 +100,7 @@ public:
 
     Scheduler& GetScheduler() { return _scheduler; }
     TimeState& GetTime() { return _time; }
+    const TimeState& GetTime() const { return _time; }
     Clock& GetClock() { return _clock; }
 
     // Application focus: the front end reports pause (true) and resume (false).
@@ -64,31 +113,11 @@ public:
 
 private:
     // Inline: a driven frame with nothing else to do is mostly this.
-    void AdvanceTime() {
-        const double now = _clock.Now();
-        const double real = std::max(0.0, now - _lastClock);
-        _lastClock = now;
-        _time.unscaledDeltaTime = real;
-        _time.unscaledTime += real;
-        _time.deltaTime = std::min(real * _time.timeScale, _time.maximumDeltaTime);
-        _time.time += _time.deltaTime;
-        _time.frameCount++;
-    }
+    void AdvanceTime() { AdvanceTime(_time, _lastClock, _clock.Now()); }
     void RunFixedSteps();
     template <typename Step>
     void RunFixedStepsWith(Step& step) {
-        _fixedAccumulator += _time.deltaTime;
-        // Rounding in the sums must not lose a step that is due.
-        const double eps = _time.fixedDeltaTime * 1e-6;
-        while (_fixedAccumulator + eps >= _time.fixedDeltaTime) {
-            _fixedAccumulator -= _time.fixedDeltaTime;
-            _time.fixedTime += _time.fixedDeltaTime;
-            ++_time.fixedStepCount;
-            _time.inFixedStep = true;
-            step();
-            _time.inFixedStep = false;
-        }
-        if (_fixedAccumulator < 0) _fixedAccumulator = 0;
+        RunFixedSteps(_time, _fixedAccumulator, step);
     }
     void RunPhase(FramePhase phase);
     // Makes this the thread's current loop (checking, in debug builds, that a driven frame finds
@@ -108,11 +137,23 @@ private:
     MainLoop* _previous = nullptr;
 };
 
+// The times of a headless loop at its default frame delta and time scale 1, frame by frame from its
+// start: the same sums the loop's frames make, computed once per thread the first time they are
+// needed, so that a driver can jump over frames with nothing to do.
+class HeadlessTrack {
+public:
+    // The times after `frame` frames (0: the start).
+    static const TrackPoint& At(long frame);
+    // Frames the table holds at most (a jump never goes beyond).
+    static constexpr long MAX_FRAMES = 1L << 16;
+};
+
 // A loop on a manual clock that advances a fixed delta per frame and never sleeps: the headless
 // front end and the tests.
 class HeadlessLoop {
 public:
-    explicit HeadlessLoop(double frameDelta = 1.0 / 60.0) : _frameDelta(frameDelta), _loop(_clock) {}
+    static constexpr double DEFAULT_FRAME_DELTA = 1.0 / 60.0;
+    explicit HeadlessLoop(double frameDelta = DEFAULT_FRAME_DELTA) : _frameDelta(frameDelta), _loop(_clock) {}
     MainLoop& Loop() { return _loop; }
     ManualClock& GetClock() { return _clock; }
     double FrameDelta() const { return _frameDelta; }
@@ -130,6 +171,12 @@ public:
         _clock.Advance(_frameDelta);
         _loop.TickDriven(input, step, animate);
     }
+    // Whether the loop's times are still those of HeadlessTrack at its frame count, so that it
+    // can jump (the default frame delta, never paused, the default step).
+    bool OnTrack() const;
+    // Jumps to the end of frame `frame` (later than now, on track): the times as HeadlessTrack
+    // has them; the frames between run nothing.
+    void JumpTo(long frame);
     // Runs frames until `done` returns true or `maxFrames` have run; true when done.
     bool RunUntil(const std::function<bool()>& done, long maxFrames) {
         for (long i = 0; i < maxFrames; ++i) {

@@ -1,11 +1,11 @@
 #include "platform/core/Scheduler.h"
 
+#include <limits>
 #include <utility>
 
 namespace platform {
 namespace {
-// Sums of frame deltas carry rounding error; a delay due within this much has come due.
-constexpr double kDueTolerance = 1e-9;
+constexpr double kDueTolerance = Scheduler::DUE_TOLERANCE;
 }  // namespace
 
 TimerId Scheduler::Add(Call call) {
@@ -65,6 +65,11 @@ bool Scheduler::AnythingDue() const {
     if (!_posts.empty() || !_conditions.empty()) return true;
     if (!_gameHeap.empty() && _gameHeap.top().at <= _time.time + kDueTolerance) return true;
     return !_realHeap.empty() && _realHeap.top().at <= _time.unscaledTime + kDueTolerance;
+}
+
+double Scheduler::NextDue(TimeKind kind) const {
+    const Heap& heap = kind == TimeKind::Game ? _gameHeap : _realHeap;
+    return heap.empty() ? std::numeric_limits<double>::infinity() : heap.top().at;
 }
 
 void Scheduler::Run() {

@@ -39,6 +39,15 @@ public:
     bool IsShuttingDown() const { return _shuttingDown; }
     size_t PendingCount() const { return _calls.size(); }
 
+    // For a driver that jumps over frames with nothing due: whether the next run has posts or
+    // conditions, the earliest time a delay of `kind` waits for (infinity when none), and whether
+    // a delay waiting for `at` is due at `now`.
+    bool HasPostsOrConditions() const { return !_posts.empty() || !_conditions.empty(); }
+    double NextDue(TimeKind kind) const;
+    // Sums of frame deltas carry rounding error; a delay due within this much has come due.
+    static bool IsDue(double at, double now) { return at <= now + DUE_TOLERANCE; }
+    static constexpr double DUE_TOLERANCE = 1e-9;
+
 private:
     struct Call {
         std::function<void()> fn;

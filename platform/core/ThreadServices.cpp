@@ -37,8 +37,24 @@ void ThreadServices::Register(ResetStage stage, std::string name, void (*reset)(
 }
 
 void ThreadServices::ResetAll() {
-    // A copy: a reset may start a service (a template's first use) that registers itself.
-    for (const ThreadService& service : Registered()) service.reset();
+    // A copy: a reset may start a service (a template's first use) that registers itself. The
+    // resets alone, on the stack: this runs twice a match, and the names are not needed here.
+    constexpr size_t kOnStack = 256;
+    void (*onStack[kOnStack])();
+    std::vector<void (*)()> onHeap;
+    void (**resets)() = onStack;
+    size_t count = 0;
+    {
+        Registry& registry = TheRegistry();
+        std::lock_guard lock(registry.mutex);
+        count = registry.services.size();
+        if (count > kOnStack) {
+            onHeap.resize(count);
+            resets = onHeap.data();
+        }
+        for (size_t i = 0; i < count; ++i) resets[i] = registry.services[i].reset;
+    }
+    for (size_t i = 0; i < count; ++i) resets[i]();
 }
 
 std::vector<ThreadService> ThreadServices::Registered() {

@@ -37,6 +37,25 @@ void InputModule::RemoveSource(IInputSource& source) {
 }
 
 void InputModule::Process() {
+    // The usual frame: one source, and nothing comes.
+    if (_sources.size() == 1)
+        _sources.front()->Pump(_queue);
+    else
+        PumpAll();
+    if (_queue.Empty()) return;
+    EventSystem* events = EventSystem::current();
+    if (!events && !_warnedNoEvents) {
+        _warnedNoEvents = true;
+        PlatformLog::Warning("InputModule: no event system on this thread; pointer input goes nowhere");
+    }
+    // Handlers may queue more input (a bot reacting to a click); that waits for the next frame.
+    for (const InputEvent& e : _queue.Drain()) {
+        if (_observer) _observer(e);
+        Dispatch(e, events);
+    }
+}
+
+void InputModule::PumpAll() {
     // The sources as they are now (a pump may add or remove one); a few fit on the stack.
     std::array<IInputSource*, 4> few{};
     std::vector<IInputSource*> many;
@@ -49,17 +68,6 @@ void InputModule::Process() {
     }
     const size_t count = _sources.size();
     for (size_t i = 0; i < count; ++i) sources[i]->Pump(_queue);
-    EventSystem* events = EventSystem::current();
-    if (_queue.Empty()) return;
-    if (!events && !_warnedNoEvents) {
-        _warnedNoEvents = true;
-        PlatformLog::Warning("InputModule: no event system on this thread; pointer input goes nowhere");
-    }
-    // Handlers may queue more input (a bot reacting to a click); that waits for the next frame.
-    for (const InputEvent& e : _queue.Drain()) {
-        if (_observer) _observer(e);
-        Dispatch(e, events);
-    }
 }
 
 void InputModule::Dispatch(const InputEvent& e, EventSystem* events) {

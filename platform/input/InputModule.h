@@ -50,6 +50,7 @@ public:
     const std::vector<int>& pressedPointers() const { return _pressed; }
 
 private:
+    void PumpAll();
     void Dispatch(const InputEvent& e, EventSystem* events);
 
     MainLoop& _loop;

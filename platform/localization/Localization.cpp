@@ -13,7 +13,8 @@ namespace platform {
 namespace {
 
 struct LocalizationState {
-    std::vector<TermTable> tables;
+    // Shared and never changed once loaded: a folder read once per process serves every thread.
+    std::vector<std::shared_ptr<const TermTable>> tables;
     std::string current{Localization::FALLBACK_LANGUAGE};
     std::map<std::string, std::string, std::less<>> parameters;
     std::set<std::string, std::less<>> reported;  // gaps already logged, as "language\nterm"
@@ -32,7 +33,7 @@ bool SameText(std::string_view a, std::string_view b) {
 
 const TermTable* FindTable(std::string_view language) {
     for (const auto& t : State().tables)
-        if (SameText(t.language, language) || SameText(t.code, language)) return &t;
+        if (SameText(t->language, language) || SameText(t->code, language)) return t.get();
     return nullptr;
 }
 
@@ -61,8 +62,9 @@ std::string ApplyParameters(std::string text) {
 
 }  // namespace
 
-Localization::LoadResult Localization::LoadFolder(const std::filesystem::path& folder) {
-    LoadResult result;
+Localization::Folder Localization::ReadFolder(const std::filesystem::path& folder) {
+    Folder read;
+    LoadResult& result = read.result;
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
@@ -75,22 +77,36 @@ Localization::LoadResult Localization::LoadFolder(const std::filesystem::path& f
         result.errors.insert(result.errors.end(), parsed.errors.begin(), parsed.errors.end());
         if (parsed.table.language.empty()) continue;
         result.languages.push_back(parsed.table.language);
-        AddTable(std::move(parsed.table));
+        read.tables.push_back(std::make_shared<const TermTable>(std::move(parsed.table)));
     }
     if (files.empty()) result.errors.push_back(folder.string() + ": no term tables (*.tsv)");
     for (const auto& e : result.errors) PlatformLog::Warning("Localization: " + e);
-    return result;
+    return read;
+}
+
+Localization::LoadResult Localization::LoadFolder(const std::filesystem::path& folder) {
+    Folder read = ReadFolder(folder);
+    AddTables(read.tables);
+    return std::move(read.result);
 }
 
 void Localization::AddTable(TermTable table) {
+    AddShared(std::make_shared<const TermTable>(std::move(table)));
+}
+
+void Localization::AddTables(const std::vector<std::shared_ptr<const TermTable>>& tables) {
+    for (const auto& table : tables) AddShared(table);
+}
+
+void Localization::AddShared(std::shared_ptr<const TermTable> table) {
     auto& tables = State().tables;
-    std::erase_if(tables, [&](const TermTable& t) { return SameText(t.language, table.language); });
+    std::erase_if(tables, [&](const auto& t) { return SameText(t->language, table->language); });
     tables.push_back(std::move(table));
 }
 
 std::vector<std::string> Localization::Languages() {
     std::vector<std::string> names;
-    for (const auto& t : State().tables) names.push_back(t.language);
+    for (const auto& t : State().tables) names.push_back(t->language);
     return names;
 }
 

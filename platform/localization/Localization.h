@@ -3,6 +3,7 @@
 // translation of a term ("Category/Key"). A term the current language lacks comes from English; a
 // term no table has comes back as itself. Each gap is logged once.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,9 +22,19 @@ public:
         std::vector<std::string> errors;     // each also logged
     };
 
+    // Every *.tsv of a folder, read and parsed (errors logged) but not installed: a process that
+    // starts many sessions reads its folder once and installs the same tables on each.
+    struct Folder {
+        std::vector<std::shared_ptr<const TermTable>> tables;
+        LoadResult result;
+    };
+    static Folder ReadFolder(const std::filesystem::path& folder);
+
     // Loads every *.tsv in the folder (see TermTable.h). A language loaded again replaces its table.
     static LoadResult LoadFolder(const std::filesystem::path& folder);
     static void AddTable(TermTable table);
+    // Installs tables read before (ReadFolder), shared rather than copied.
+    static void AddTables(const std::vector<std::shared_ptr<const TermTable>>& tables);
     static std::vector<std::string> Languages();
 
     // By language name ("Korean") or table code ("ko"), in any letter case. An unknown language is
@@ -39,6 +50,9 @@ public:
     static std::string GetTranslation(std::string_view term, bool applyParameters = true);
     // The text of one language's table, without fallback.
     static std::optional<std::string> Find(std::string_view term, std::string_view language);
+
+private:
+    static void AddShared(std::shared_ptr<const TermTable> table);
 };
 
 }  // namespace platform

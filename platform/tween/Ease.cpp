@@ -50,7 +50,9 @@ double Power(double t, int n, int kind) {  // kind: 0 in, 1 out, 2 in-out
     return t < 0.5 ? std::pow(2, n - 1) * std::pow(t, n) : 1 - std::pow(-2 * t + 2, n) / 2;
 }
 
-double Interior(Ease ease, double t, double s, double period) {
+}  // namespace
+
+double Easing::Interior(Ease ease, double t, double s, double period) {
     switch (ease) {
         case Ease::Linear:
             return t;
@@ -124,22 +126,10 @@ double Interior(Ease ease, double t, double s, double period) {
     return t;
 }
 
-}  // namespace
-
-double Easing::Evaluate(Ease ease, double t, double overshootOrAmplitude, double period) {
-    // The ends are pinned so that every tween starts and lands exactly on its values.
-    if (t <= 0) return 0;
-    if (t >= 1) return 1;
-    return Interior(ease, t, overshootOrAmplitude, period);
-}
-
-double Easing::Evaluate(const EaseSettings& settings, double t) {
-    if (settings.curve) {
-        if (t <= 0) return settings.curve(0.0f);
-        if (t >= 1) return settings.curve(1.0f);
-        return settings.curve(static_cast<float>(t));
-    }
-    return Evaluate(settings.ease, t, settings.overshootOrAmplitude, settings.period);
+double Easing::OnCurve(const EaseCurve& curve, double t) {
+    if (t <= 0) return curve(0.0f);
+    if (t >= 1) return curve(1.0f);
+    return curve(static_cast<float>(t));
 }
 
 const char* Easing::Name(Ease ease) {

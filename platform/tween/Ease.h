@@ -55,9 +55,23 @@ struct EaseSettings {
 class Easing {
 public:
     static double Evaluate(Ease ease, double t, double overshootOrAmplitude = EaseSettings::DEFAULT_OVERSHOOT,
-                           double period = 0);
-    static double Evaluate(const EaseSettings& settings, double t);
+                           double period = 0) {
+        // The ends are pinned so that every tween starts and lands exactly on its values.
+        if (t <= 0) return 0;
+        if (t >= 1) return 1;
+        return Interior(ease, t, overshootOrAmplitude, period);
+    }
+    // Inline, as every running tween eases every frame.
+    static double Evaluate(const EaseSettings& settings, double t) {
+        if (settings.curve) return OnCurve(settings.curve, t);
+        return Evaluate(settings.ease, t, settings.overshootOrAmplitude, settings.period);
+    }
     static const char* Name(Ease ease);
+
+private:
+    // The curve strictly between 0 and 1.
+    static double Interior(Ease ease, double t, double s, double period);
+    static double OnCurve(const EaseCurve& curve, double t);
 };
 
 }  // namespace platform

@@ -12,11 +12,7 @@
 
 namespace platform {
 namespace {
-// Frame deltas summed in doubles land a hair off loop ends; positions this close (in seconds) count
-// as on them.
-constexpr double TIME_EPSILON = 1e-7;
-// From 2^52 on every double is a whole number.
-constexpr double WHOLE_NUMBERS_FROM = 4503599627370496.0;
+using tween_detail::TIME_EPSILON;
 // Loops crossed in one frame beyond this many are counted but not rendered one by one.
 constexpr long MAX_RENDERED_LOOPS = 1000;
 
@@ -116,46 +112,20 @@ void Tween::LoseTarget() {
     if (!_nested) DoKill();
 }
 
-void Tween::Locate(double x, bool fromLeft, long& loop, double& fraction) const {
+void Tween::LocateOutside(double x, bool fromLeft, long& loop, double& fraction) const {
     if (_duration <= 0) {
         loop = 0;
         fraction = x > 0 ? 1 : 0;
         return;
     }
     double q = x / _duration;
-    long k;
-    if (q > 0 && q < WHOLE_NUMBERS_FROM) {
-        // What std::floor, std::round and std::ceil give for a positive q, without their library
-        // calls (every tween calls this twice a frame): truncation is the floor of a positive
-        // number, and the difference to it is exact.
-        const double whole = static_cast<double>(static_cast<int64_t>(q));
-        const double nearest = q - whole >= 0.5 ? whole + 1 : whole;
-        if (std::abs(q - nearest) * _duration < TIME_EPSILON) {
-            q = nearest;
-            k = static_cast<long>(nearest) - (fromLeft ? 1 : 0);
-        } else {
-            k = static_cast<long>(whole);  // floor, and ceil - 1, of a number that is not whole
-        }
-    } else {
-        const double nearest = std::round(q);
-        if (std::abs(q - nearest) * _duration < TIME_EPSILON) q = nearest;
-        k = fromLeft ? static_cast<long>(std::ceil(q)) - 1 : static_cast<long>(std::floor(q));
-    }
+    const double nearest = std::round(q);
+    if (std::abs(q - nearest) * _duration < TIME_EPSILON) q = nearest;
+    long k = fromLeft ? static_cast<long>(std::ceil(q)) - 1 : static_cast<long>(std::floor(q));
     if (k < 0) k = 0;
     if (_loops >= 0 && k > _loops - 1) k = _loops - 1;
     loop = k;
     fraction = std::clamp(q - static_cast<double>(k), 0.0, 1.0);
-}
-
-void Tween::LocateEnd(double x, long& loop, double& fraction) {
-    if (x != _locatedX || _duration != _locatedDuration || _loops != _locatedLoops) {
-        Locate(x, false, _locatedLoop, _locatedFraction);
-        _locatedX = x;
-        _locatedDuration = _duration;
-        _locatedLoops = _loops;
-    }
-    loop = _locatedLoop;
-    fraction = _locatedFraction;
 }
 
 bool Tween::EnsureStarted() {
@@ -169,6 +139,33 @@ bool Tween::EnsureStarted() {
         return false;
     }
     _started = true;
+    return true;
+}
+
+// MoveTo for the usual frame of a running tween: forwards, started and announced, inside one loop
+// and short of the end. Does what MoveTo does there, minus its other cases; false (with nothing
+// changed) for any other frame.
+// Inline: Update is its one caller, on every frame of every tween.
+[[gnu::always_inline]] inline bool Tween::MoveWithinLoop(double dt) {
+    if (!_started || !_startFired || _duration <= 0 || !(dt >= 0)) return false;
+    const double x0 = _fullPosition;
+    const double x1 = x0 + dt;
+    if (x1 >= FullDuration() - TIME_EPSILON) return false;
+    long k0 = 0;
+    double f0 = 0;
+    LocateEnd(x0, k0, f0);  // where the last frame ended
+    // A frame moves on, so the kept answer is for x0: x1 is located afresh and kept for the next.
+    Locate(x1, false, _locatedLoop, _locatedFraction);
+    _locatedX = x1;
+    const long k1 = _locatedLoop;
+    const double f1 = _locatedFraction;
+    if (k0 != k1) return false;
+    const uint64_t generation = ++_generation;
+    RenderWithinLoop(k1, f0, f1);
+    if (!_active || generation != _generation) return true;  // the target went, or a callback took over
+    _fullPosition = x1;
+    _isComplete = false;
+    if (_onUpdate) AfterMove(0, false, false, false, true, generation);
     return true;
 }
 
@@ -199,28 +196,6 @@ void Tween::Update(double dt) {
         _delayComplete = true;
     }
     if (!MoveWithinLoop(dt)) MoveTo(_fullPosition + dt, true, true);
-}
-
-// MoveTo for the usual frame of a running tween: forwards, started and announced, inside one loop
-// and short of the end. Does what MoveTo does there, minus its other cases; false (with nothing
-// changed) for any other frame.
-bool Tween::MoveWithinLoop(double dt) {
-    if (!_started || !_startFired || _duration <= 0 || !(dt >= 0)) return false;
-    const double x0 = _fullPosition;
-    const double x1 = x0 + dt;
-    if (x1 >= FullDuration() - TIME_EPSILON) return false;
-    long k0 = 0, k1 = 0;
-    double f0 = 0, f1 = 0;
-    LocateEnd(x0, k0, f0);
-    LocateEnd(x1, k1, f1);
-    if (k0 != k1) return false;
-    const uint64_t generation = ++_generation;
-    Render(k1, f0, f1, true, true, true);
-    if (!_active || generation != _generation) return true;  // the target went, or a callback took over
-    _fullPosition = x1;
-    _isComplete = false;
-    if (_onUpdate) AfterMove(0, false, false, false, true, generation);
-    return true;
 }
 
 void Tween::MoveTo(double target, bool fireCallbacks, bool forwardIntent) {

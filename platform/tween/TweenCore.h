@@ -10,6 +10,8 @@
 // tween is killed before it would touch its target again: the setter and getter never run for a
 // dead target. OnKill still runs (awaiting code and bookkeeping learn that the tween ended);
 // OnComplete does not.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -69,6 +71,10 @@ public:
     static std::shared_ptr<Tweener> To(std::type_identity_t<std::function<T()>> getter,
                                        std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                        float duration);
+    // The same for a field of an object held by `owner`: read when the tween starts and written on
+    // every frame in place (no getter and setter to call), neither once the owner has gone.
+    template <TweenValue T>
+    static std::shared_ptr<Tweener> ToField(std::weak_ptr<void> owner, T* field, T endValue, float duration);
     // Tweens a value between two given values; nothing is read.
     template <TweenValue T>
     static std::shared_ptr<Tweener> FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue,
@@ -166,6 +172,11 @@ protected:
     // last segment of a frame is final; a sequence also needs the passes over whole loops.
     virtual void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks,
                         bool forward) = 0;
+    // The usual frame's Render: the final segment, forwards, with callbacks, inside one loop, of a
+    // tween whose target was just found alive.
+    virtual void RenderWithinLoop(long loop, double from, double to) {
+        Render(loop, from, to, true, true, true);
+    }
     virtual void OnKilled() {}
 
     double FullDuration() const;
@@ -233,11 +244,55 @@ private:
                    uint64_t generation);
     bool EnsureStarted();
     void ResetDelay(bool includeDelay);
+    // Which loop position x falls in and where in it (0..1); at a loop end, the loop it ends
+    // (fromLeft) or the one it starts. Inline: every running tween asks every frame.
     void Locate(double x, bool fromLeft, long& loop, double& fraction) const;
+    // Locate for a position not above 0 or from 2^52 loops on, and for tweens without duration.
+    void LocateOutside(double x, bool fromLeft, long& loop, double& fraction) const;
     // Locate from the right, remembering the last answer: a frame starts where the last one ended.
     void LocateEnd(double x, long& loop, double& fraction);
     void DoKill();
 };
+
+namespace tween_detail {
+// Frame deltas summed in doubles land a hair off loop ends; positions this close (in seconds) count
+// as on them.
+inline constexpr double TIME_EPSILON = 1e-7;
+// From 2^52 on every double is a whole number.
+inline constexpr double WHOLE_NUMBERS_FROM = 4503599627370496.0;
+}  // namespace tween_detail
+
+inline void Tween::Locate(double x, bool fromLeft, long& loop, double& fraction) const {
+    if (!(_duration > 0)) return LocateOutside(x, fromLeft, loop, fraction);
+    double q = x / _duration;
+    if (!(q > 0 && q < tween_detail::WHOLE_NUMBERS_FROM)) return LocateOutside(x, fromLeft, loop, fraction);
+    // What std::floor, std::round and std::ceil give for a positive q, without their library
+    // calls: truncation is the floor of a positive number, and the difference to it is exact.
+    const double whole = static_cast<double>(static_cast<int64_t>(q));
+    const double nearest = q - whole >= 0.5 ? whole + 1 : whole;
+    long k;
+    if (std::abs(q - nearest) * _duration < tween_detail::TIME_EPSILON) {
+        q = nearest;
+        k = static_cast<long>(nearest) - (fromLeft ? 1 : 0);
+        if (k < 0) k = 0;
+    } else {
+        k = static_cast<long>(whole);  // floor, and ceil - 1, of a number that is not whole
+    }
+    if (_loops >= 0 && k > _loops - 1) k = _loops - 1;
+    loop = k;
+    fraction = std::clamp(q - static_cast<double>(k), 0.0, 1.0);
+}
+
+inline void Tween::LocateEnd(double x, long& loop, double& fraction) {
+    if (x != _locatedX || _duration != _locatedDuration || _loops != _locatedLoops) {
+        Locate(x, false, _locatedLoop, _locatedFraction);
+        _locatedX = x;
+        _locatedDuration = _duration;
+        _locatedLoops = _loops;
+    }
+    loop = _locatedLoop;
+    fraction = _locatedFraction;
+}
 
 // The chainable settings, returning the concrete tween type:
 //   Tween::To(get, set, 1.2f, 0.1f)->SetEase(Ease::OutBack)->SetLoops(2, LoopType::Yoyo)->OnComplete(fn);

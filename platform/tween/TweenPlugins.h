@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <stdexcept>
 #include <vector>
@@ -77,46 +78,65 @@ public:
     virtual void MakeFrom(bool relative) = 0;
 };
 
+// How a value tween reads and writes its value: through a getter and a setter...
 template <typename T>
+struct FunctionAccess {
+    std::function<T()> getter;
+    std::function<void(T)> setter;
+    bool CanGet() const { return static_cast<bool>(getter); }
+    bool CanSet() const { return static_cast<bool>(setter); }
+    T Get() const { return getter(); }
+    void Set(T v) const { setter(v); }
+};
+
+// ...or straight in a field of an object held weakly: nothing is read (T{} instead) or written once
+// the owner has gone. No call per frame and nothing to allocate.
+template <typename T>
+struct FieldAccess {
+    std::weak_ptr<void> owner;
+    T* field = nullptr;
+    bool CanGet() const { return field != nullptr; }
+    bool CanSet() const { return field != nullptr; }
+    T Get() const { return owner.expired() ? T{} : *field; }
+    void Set(T v) const {
+        if (!owner.expired()) *field = v;
+    }
+};
+
+template <typename T, typename Access = FunctionAccess<T>>
 class ValuePlugin final : public Plugin {
 public:
     // With a getter the start is read at startup; without one it is given.
-    ValuePlugin(std::function<T()> getter, std::function<void(T)> setter, T start, T end, bool hasStart)
-        : _getter(std::move(getter)),
-          _setter(std::move(setter)),
-          _start(start),
-          _end(end),
-          _endInput(end),
-          _hasStart(hasStart) {
-        if (!_setter) throw std::invalid_argument("Tween: a value tween needs a setter");
-        if (!_hasStart && !_getter)
+    ValuePlugin(Access access, T start, T end, bool hasStart)
+        : _access(std::move(access)), _start(start), _end(end), _endInput(end), _hasStart(hasStart) {
+        if (!_access.CanSet()) throw std::invalid_argument("Tween: a value tween needs a setter");
+        if (!_hasStart && !_access.CanGet())
             throw std::invalid_argument("Tween: a value tween needs a getter or a start value");
     }
     void Startup() override {
         if (_hasStart) return;
-        _start = _getter();
+        _start = _access.Get();
         _hasStart = true;
         if (_relative) _end = Add(_start, _endInput);
     }
     void Apply(double t, long loop, bool incremental) override {
         T v = LerpExact(_start, _end, t);
         if (incremental && loop > 0) v = Add(v, Mul(Sub(_end, _start), static_cast<double>(loop)));
-        _setter(v);
+        _access.Set(v);
     }
     void SetRelative(bool relative) override { _relative = relative; }
     void MakeFrom(bool relative) override {
-        if (!_getter) throw std::logic_error("Tween: From needs a tween that reads its value");
-        T current = _getter();
+        if (!_access.CanGet()) throw std::logic_error("Tween: From needs a tween that reads its value");
+        T current = _access.Get();
         _start = relative ? Add(current, _endInput) : _endInput;
         _end = current;
         _hasStart = true;
         _relative = false;
-        _setter(_start);  // a From tween shows its from-value at once
+        _access.Set(_start);  // a From tween shows its from-value at once
     }
 
 private:
-    std::function<T()> _getter;
-    std::function<void(T)> _setter;
+    Access _access;
     T _start, _end, _endInput;
     bool _hasStart;
     bool _relative = false;

@@ -39,15 +39,23 @@ bool Tweener::OnStartup() {
     return true;
 }
 
+inline void Tweener::Show(long loop, double to) {
+    const bool backwardsLoop = _loopType == LoopType::Yoyo && loop % 2 == 1;
+    const double fraction = backwardsLoop ? 1 - to : to;
+    _plugin->Apply(Easing::Evaluate(_ease, fraction), loop, _loopType == LoopType::Incremental);
+}
+
 void Tweener::Render(long loop, double, double to, bool isFinal, bool, bool) {
     if (!isFinal) return;  // a value tween only shows where a frame ends
     if (TargetLost()) {
         LoseTarget();
         return;
     }
-    const bool backwardsLoop = _loopType == LoopType::Yoyo && loop % 2 == 1;
-    const double fraction = backwardsLoop ? 1 - to : to;
-    _plugin->Apply(Easing::Evaluate(_ease, fraction), loop, _loopType == LoopType::Incremental);
+    Show(loop, to);
+}
+
+void Tweener::RenderWithinLoop(long loop, double, double to) {
+    Show(loop, to);
 }
 
 }  // namespace platform

@@ -22,6 +22,9 @@ private:
 
     bool OnStartup() override;
     void Render(long loop, double from, double to, bool isFinal, bool fireCallbacks, bool forward) override;
+    void RenderWithinLoop(long loop, double from, double to) override;
+    // Shows the value at fraction `to` of loop `loop`.
+    void Show(long loop, double to);
 
     std::unique_ptr<tween_detail::Plugin> _plugin;
 };
@@ -30,17 +33,27 @@ template <TweenValue T>
 std::shared_ptr<Tweener> Tween::To(std::type_identity_t<std::function<T()>> getter,
                                    std::type_identity_t<std::function<void(T)>> setter, T endValue,
                                    float duration) {
-    return Tweener::Register(std::make_unique<tween_detail::ValuePlugin<T>>(
-                                 std::move(getter), std::move(setter), T{}, endValue, false),
-                             duration);
+    return Tweener::Register(
+        std::make_unique<tween_detail::ValuePlugin<T>>(
+            tween_detail::FunctionAccess<T>{std::move(getter), std::move(setter)}, T{}, endValue, false),
+        duration);
+}
+
+template <TweenValue T>
+std::shared_ptr<Tweener> Tween::ToField(std::weak_ptr<void> owner, T* field, T endValue, float duration) {
+    using Plugin = tween_detail::ValuePlugin<T, tween_detail::FieldAccess<T>>;
+    return Tweener::Register(
+        std::make_unique<Plugin>(tween_detail::FieldAccess<T>{std::move(owner), field}, T{}, endValue, false),
+        duration);
 }
 
 template <TweenValue T>
 std::shared_ptr<Tweener> Tween::FromTo(std::type_identity_t<std::function<void(T)>> setter, T startValue,
                                        T endValue, float duration) {
-    return Tweener::Register(std::make_unique<tween_detail::ValuePlugin<T>>(nullptr, std::move(setter),
-                                                                            startValue, endValue, true),
-                             duration);
+    return Tweener::Register(
+        std::make_unique<tween_detail::ValuePlugin<T>>(
+            tween_detail::FunctionAccess<T>{nullptr, std::move(setter)}, startValue, endValue, true),
+        duration);
 }
 
 template <ShakeValue T>

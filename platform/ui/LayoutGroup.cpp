@@ -51,19 +51,24 @@ void LayoutGroup::OnDisable() {
 }
 
 void LayoutGroup::RebuildAll() {
+    // Asked every frame, mostly with no group enabled: the pass is out of line, so that the test
+    // alone pays no frame set-up.
     if (Groups::Items().empty()) return;
-    // Shallowest first, ties in the order the groups were enabled.
-    std::vector<std::pair<size_t, LayoutGroup*>> order;
-    order.reserve(Groups::Items().size());
-    for (LayoutGroup* g : Groups::Items()) order.emplace_back(Depth(g->GetNode()), g);
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    // A layout may enable, disable or destroy groups; once one has left, skip those gone.
-    const uint64_t removals = t_groupRemovals;
-    for (const auto& [depth, g] : order) {
-        if (t_groupRemovals != removals && !Groups::Contains(g)) continue;
-        g->SetLayout();
+    []() __attribute__((noinline)) {
+        // Shallowest first, ties in the order the groups were enabled.
+        std::vector<std::pair<size_t, LayoutGroup*>> order;
+        order.reserve(Groups::Items().size());
+        for (LayoutGroup* g : Groups::Items()) order.emplace_back(Depth(g->GetNode()), g);
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        // A layout may enable, disable or destroy groups; once one has left, skip those gone.
+        const uint64_t removals = t_groupRemovals;
+        for (const auto& [depth, g] : order) {
+            if (t_groupRemovals != removals && !Groups::Contains(g)) continue;
+            g->SetLayout();
+        }
     }
+    ();
 }
 
 void LayoutGroup::ForceRebuildLayoutImmediate(Node& root) {

@@ -133,20 +133,26 @@ void Component::RefreshEnabled() {
 }
 
 void Component::RunPendingStarts() {
-    while (!t_pendingStarts.empty()) {
-        auto batch = std::move(t_pendingStarts);
-        t_pendingStarts.clear();
-        for (auto& weak : batch) {
-            auto c = weak.lock();
-            if (!c || c->_started) continue;
-            if (!c->isActiveAndEnabled()) {
-                c->_startQueued = false;  // queued again when it is next enabled
-                continue;
+    // Asked every frame and nearly always empty: the runs are out of line, so that the test alone
+    // pays no frame set-up.
+    if (t_pendingStarts.empty()) return;
+    []() __attribute__((noinline)) {
+        while (!t_pendingStarts.empty()) {
+            auto batch = std::move(t_pendingStarts);
+            t_pendingStarts.clear();
+            for (auto& weak : batch) {
+                auto c = weak.lock();
+                if (!c || c->_started) continue;
+                if (!c->isActiveAndEnabled()) {
+                    c->_startQueued = false;  // queued again when it is next enabled
+                    continue;
+                }
+                c->_started = true;
+                c->Start();
             }
-            c->_started = true;
-            c->Start();
         }
     }
+    ();
 }
 
 void Component::RunDestroy() {
@@ -217,7 +223,12 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     const bool wasSeen = _activeInHierarchy && UnderCanvas(this);
     if (_parent) _parent->DetachChild(this);
     _parent = parent;
-    if (parent) parent->_children.push_back(self);
+    if (parent) {
+        // Room for a few at the first child: trees are built a child at a time, and growing
+        // the list by doubling from one cost a reallocation at every other child.
+        if (parent->_children.capacity() == 0) parent->_children.reserve(4);
+        parent->_children.push_back(self);
+    }
     if (wasSeen || (_activeSelf && (!parent || parent->_activeInHierarchy) && UnderCanvas(this)))
         TreeChanged(this);
     if (worldPositionStays) _rect.SetPosition(worldPos);
@@ -323,15 +334,23 @@ void Node::RefreshActive(bool parentsChanged) {
     Snapshot<Component> components(_components);
     for (auto& c : components)
         if (c->_node == this) c->RefreshEnabled();
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->RefreshActive(true);
 }
 
 void Node::NotifyParentChanged() {
-    Snapshot<Component> components(_components);
-    for (auto& c : components)
-        if (!c->_destroyed) c->OnTransformParentChanged();
+    // Only listeners hear it (OnTransformParentChanged); a node without one is walked through
+    // without copying its components.
+    const bool listens = std::any_of(_components.begin(), _components.end(),
+                                     [](const auto& c) { return c->IsKind(Component::kParentListener); });
+    if (listens) {
+        Snapshot<Component> components(_components);
+        for (auto& c : components)
+            if (!c->_destroyed && c->IsKind(Component::kParentListener)) c->OnTransformParentChanged();
+    }
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children)
         if (child->_parent == this) child->NotifyParentChanged();
@@ -343,6 +362,7 @@ void Node::Attach(std::shared_ptr<Component> component) {
     TreeChangedAt(this);
     if (component->IsKind(Component::kCanvasGroup)) ++_canvasGroupCount;
     if (component->IsKind(Component::kCanvas)) ++_canvasCount;
+    if (_components.capacity() == 0) _components.reserve(4);  // as the children, above
     _components.push_back(component);
     component->Awake();
     component->RefreshEnabled();
@@ -367,13 +387,18 @@ void Node::Destroy() {
 }
 
 void Node::RunDisableHooks() {
-    Snapshot<Component> components(_components);
-    for (auto& c : components)
-        if (c->_enableNotified) {
-            c->_enableNotified = false;
-            CascadeChangedAt(this, true);
-            c->OnDisable();
-        }
+    // Copies only where a hook runs: an inactive node's components have nothing to hear.
+    if (std::any_of(_components.begin(), _components.end(),
+                    [](const auto& c) { return c->_enableNotified; })) {
+        Snapshot<Component> components(_components);
+        for (auto& c : components)
+            if (c->_enableNotified) {
+                c->_enableNotified = false;
+                CascadeChangedAt(this, true);
+                c->OnDisable();
+            }
+    }
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children) child->RunDisableHooks();
 }
@@ -385,6 +410,7 @@ void Node::MarkDestroyed() {
     _activeInHierarchy = false;
     Snapshot<Component> components(_components);
     for (auto& c : components) c->RunDestroy();
+    if (_children.empty()) return;
     Snapshot<Node> children(_children);
     for (auto& child : children) child->MarkDestroyed();
 }
@@ -405,13 +431,18 @@ void Node::DestroyImmediate() {
 }
 
 void Node::FlushPendingDestroys() {
-    // Destroy hooks may ask for more destroys; those run in this flush too.
-    while (!t_pendingDestroys.empty()) {
-        auto batch = std::move(t_pendingDestroys);
-        t_pendingDestroys.clear();
-        for (auto& weak : batch)
-            if (auto n = weak.lock()) n->DestroyImmediate();
+    // Asked every frame and nearly always empty: as RunPendingStarts.
+    if (t_pendingDestroys.empty()) return;
+    []() __attribute__((noinline)) {
+        // Destroy hooks may ask for more destroys; those run in this flush too.
+        while (!t_pendingDestroys.empty()) {
+            auto batch = std::move(t_pendingDestroys);
+            t_pendingDestroys.clear();
+            for (auto& weak : batch)
+                if (auto n = weak.lock()) n->DestroyImmediate();
+        }
     }
+    ();
 }
 
 size_t Node::PendingDestroyCount() {

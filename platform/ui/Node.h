@@ -51,7 +51,8 @@ public:
         kCanvas = 4,
         kLayoutElement = 8,
         kCanvasScaler = 16,
-        kRectMask = 32
+        kRectMask = 32,
+        kParentListener = 64  // overrides OnTransformParentChanged (see ListenForParentChanges)
     };
     bool IsKind(KindFlag kind) const { return (_kinds & kind) != 0; }
 
@@ -80,8 +81,11 @@ protected:
     // Once, at the first layout pass after the component was first enabled (so code that builds a
     // tree can finish wiring it before Start looks at it).
     virtual void Start() {}
-    // This node or one of its ancestors moved to another parent.
+    // This node or one of its ancestors moved to another parent. Called only on components that
+    // asked for it with ListenForParentChanges() (in their constructor): a move of a whole page
+    // then walks its nodes without asking each of its components.
     virtual void OnTransformParentChanged() {}
+    void ListenForParentChanges() { MarkKind(kParentListener); }
 
 private:
     friend class Node;

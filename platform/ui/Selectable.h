@@ -74,6 +74,7 @@ public:
     static void RefreshStatesIfGroupsChanged();
 
 protected:
+    Selectable() { ListenForParentChanges(); }
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -7,19 +7,12 @@ namespace platform {
 
 namespace {
 
-// A tween of one transform field, through a weak handle on the node: the accessors do nothing once
-// the node has gone (the tween is killed before it would call them anyway).
+// A tween of one transform field, written in place while the node lives (the tween is killed
+// before it would write to a destroyed node anyway).
 template <typename T, typename Field>
 TweenerPtr TransformTween(Node& node, T endValue, float duration, Field field) {
-    WeakNode weak = node.weak_from_this();
-    auto get = [weak, field]() -> T {
-        auto n = weak.lock();
-        return n ? field(n->Transform()) : T{};
-    };
-    auto set = [weak, field](T v) {
-        if (auto n = weak.lock()) field(n->Transform()) = v;
-    };
-    return Tween::To<T>(get, set, endValue, duration)->SetTarget(TweenTargetOf(node));
+    return Tween::ToField<T>(node.weak_from_this(), &field(node.Transform()), endValue, duration)
+        ->SetTarget(TweenTargetOf(node));
 }
 
 // Accessors for the punch and shake factories.
@@ -34,8 +27,8 @@ std::function<T()> Getter(Node& node, Field field) {
 template <typename T, typename Field>
 std::function<void(T)> Setter(Node& node, Field field) {
     WeakNode weak = node.weak_from_this();
-    return [weak, field](T v) {
-        if (auto n = weak.lock()) field(n->Transform()) = v;
+    return [weak, raw = &node, field](T v) {
+        if (!weak.expired()) field(raw->Transform()) = v;
     };
 }
 
@@ -47,9 +40,8 @@ TweenerPtr ComponentTween(C& component, T endValue, float duration, Field field)
         auto c = weak.lock();
         return c && !c->IsDestroyed() ? field(*c) : T{};
     };
-    auto set = [weak, field](T v) {
-        auto c = weak.lock();
-        if (c && !c->IsDestroyed()) field(*c) = v;
+    auto set = [weak, raw = &component, field](T v) {
+        if (!weak.expired() && !raw->IsDestroyed()) field(*raw) = v;
     };
     return Tween::To<T>(get, set, endValue, duration)->SetTarget(TweenTargetOf(component));
 }

@@ -92,6 +92,7 @@ TEST_F(CommandLineTest, EveryRefusedValueExitsWith2AndOneLineNamingItsOption) {
         {"bingo-sim", "--matches 2 --data-dir d", "--data-dir"},
         {"bingo-sim", "--matches 2 --report r --bots perfect,monkey --on core", "--on"},
         {"bingo-sim", "--frames -3", "--frames"},
+        {"bingo-sim", "--matches 2 --frames 100", "--frames"},
         {"bingo-sim", "--replay ''", "--replay"},
         {"bingo-sim", "--replay missing.jsonl", "--replay"},
         {"bingo-sim", "--replay plain-file", "--replay"},

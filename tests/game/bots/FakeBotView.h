@@ -79,8 +79,8 @@ public:
     bool IsCalled(int32_t number) const override {
         return std::find(called.begin(), called.end(), number) != called.end();
     }
-    std::vector<Game_Enum::eItemType> ItemSlotItems() const override {
-        std::vector<Game_Enum::eItemType> items;
+    const std::vector<Game_Enum::eItemType>& ItemSlotItems() const override {
+        items.clear();
         for (const ItemSlotView& slot : slots) items.push_back(slot.item);
         return items;
     }
@@ -108,6 +108,7 @@ public:
     std::array<FakeCard, 2> cards;
     std::vector<int32_t> called;
     std::vector<ItemSlotView> slots;
+    mutable std::vector<Game_Enum::eItemType> items;  // ItemSlotItems' answer, from `slots`
     SelectionKind selection = SelectionKind::None;
     std::vector<OfferedBall> offered;
     std::optional<Target> fireButton;

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "game/core/InGame_CoreCardHost.h"
 #include "game/core/InGame_MatchCore.h"
+#include "game/core/InGame_MatchDigest.h"
 #include "game/rules/TQ_DataManager.h"
 #include "game/rules/TQ_Util.h"
 #include "game/storage/TQ_PlayCounters.h"
@@ -17,6 +19,7 @@
 #include "platform/core/Pcg32.h"
 #include "platform/core/ThreadServices.h"
 #include "platform/core/Time.h"
+#include "platform/crypto/Sha256.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "tests/VorbelSDK.Runtime/Storage/TestSecrets.h"
 
@@ -262,30 +265,38 @@ struct Transcript final : InGame_MatchObserver {
 // A 90-second match on a loop of its own that marks the called numbers of every other cell of its card and
 // taps its items as soon as it can (the gauge pours, the lock holds the ball timers, selections stand the
 // clock). `quiet`: the steps with nothing due run as QuietStep.
-std::string PlayPressingEverything(bool quiet) {
-    platform::ThreadServices::ResetAll();
-    platform::PlayerPrefs::UseMemoryStore(TestSecrets());
-    TQ_PlayCounters::SetIsFirstTutorial(false);
-    TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(6)](int32_t min, int32_t max) mutable {
-        return source.Range(min, max);
-    });
+class PressingEverything {
+public:
+    explicit PressingEverything(bool quiet) : _quiet(quiet) {
+        platform::ThreadServices::ResetAll();
+        platform::PlayerPrefs::UseMemoryStore(TestSecrets());
+        TQ_PlayCounters::SetIsFirstTutorial(false);
+        TQ_Util::SetSeedSource([source = platform::Pcg32::FromSeed(6)](int32_t min, int32_t max) mutable {
+            return source.Range(min, max);
+        });
+        core.SetObserver(&transcript);
+        core.ResetItems(4);
+        core.SetCannonTargetCount(InGame_BingoCard::CELL_COUNT);
+        TQ_DataManager::Instance().playCardType = Game_Enum::ePlayCardType::Card1;
+        core.SetUpAlone(host);
+    }
+    ~PressingEverything() { TQ_Util::SetSeedSource(nullptr); }
+
+    // The core's state digest now.
+    std::string Digest() const {
+        platform::Sha256 sha;
+        InGame_PutCoreState(sha, core, {0, 0});
+        return platform::Sha256::Hex(sha.Finish());
+    }
+
     platform::HeadlessLoop loop;
     InGame_MatchCore core;
     InGame_CoreCardHost host{core};
     Transcript transcript;
-    core.SetObserver(&transcript);
-    core.ResetItems(4);
-    core.SetCannonTargetCount(InGame_BingoCard::CELL_COUNT);
     long quietSteps = 0;
-    const platform::Subscription fixed = loop.Loop().OnFixedUpdate([&] {
-        const float dt = platform::Time::deltaTime();
-        if (quiet && core.QuietStep(dt)) {
-            ++quietSteps;
-            return;
-        }
-        core.Step(dt);
-    });
-    const platform::Subscription press = loop.Loop().OnUpdate([&] {
+
+private:
+    void Press() {
         if (core.GetStatus() != eInGameStatus::Play) return;
         const std::vector<int32_t>& drawn = core.GetDrawnBalls();
         // Every other cell: the card is never covered, so play runs its 90 s into fever and the alarms.
@@ -301,14 +312,66 @@ std::string PlayPressingEverything(bool quiet) {
                 item != Game_Enum::eItemType::Item_Joker)
                 core.TapItem(slot);
         }
-    });
-    TQ_DataManager::Instance().playCardType = Game_Enum::ePlayCardType::Card1;
-    core.SetUpAlone(host);
-    EXPECT_TRUE(loop.RunUntil([&] { return core.GetStatus() == eInGameStatus::Result; }, 200 * 60));
-    if (quiet) {
-        EXPECT_GT(quietSteps, 1000);  // the comparison is of something
     }
-    return transcript.text;
+
+    bool _quiet;
+    const platform::Subscription _fixed = loop.Loop().OnFixedUpdate([this] {
+        const float dt = platform::Time::deltaTime();
+        if (_quiet && core.QuietStep(dt)) {
+            ++quietSteps;
+            return;
+        }
+        core.Step(dt);
+    });
+    const platform::Subscription _press = loop.Loop().OnUpdate([this] { Press(); });
+};
+
+std::string PlayPressingEverything(bool quiet) {
+    PressingEverything match(quiet);
+    EXPECT_TRUE(
+        match.loop.RunUntil([&] { return match.core.GetStatus() == eInGameStatus::Result; }, 200 * 60));
+    if (quiet) {
+        EXPECT_GT(match.quietSteps, 1000);  // the comparison is of something
+    }
+    return match.transcript.text;
+}
+
+// A run of quiet steps leaves the state that as many QuietStep calls leave, and stops where they
+// would first refuse (or where the time left would reach the caller's limit): from points of the
+// match where the gauge pours, balls' timers run, the lock holds them, a selection's timer runs
+// (2600, 3300 and 5600 frames in), alarms and fever are near.
+TEST_F(CoreMatchTest, ARunOfQuietStepsIsItsStepsOneByOne) {
+    const float noStop = -std::numeric_limits<float>::infinity();
+    struct Case {
+        long frames;  // frames run before the steps
+        float remainStop;
+    };
+    int32_t stoppedEarly = 0;
+    for (const Case c : {Case{400, noStop}, Case{700, noStop}, Case{1500, noStop}, Case{2600, noStop},
+                         Case{3300, noStop}, Case{4000, 60.0f}, Case{5000, noStop}, Case{5600, 1.5f}}) {
+        SCOPED_TRACE(c.frames);
+        constexpr int32_t RUN = 400;
+        constexpr float DT = 0.02f;
+        // One match at a time: the match data is the thread's.
+        int32_t ran = 0;
+        std::string runState;
+        {
+            PressingEverything run(true);
+            run.loop.Step(c.frames);
+            ran = run.core.QuietSteps(RUN, DT, c.remainStop);
+            runState = run.Digest();
+        }
+        PressingEverything single(true);
+        single.loop.Step(c.frames);
+        int32_t k = 0;
+        while (k < RUN && !(single.core.data->remainTime.Get() - DT <= c.remainStop) &&
+               single.core.QuietStep(DT))
+            ++k;
+        EXPECT_EQ(ran, k);
+        EXPECT_EQ(runState, single.Digest());
+        if (ran < RUN) ++stoppedEarly;
+    }
+    EXPECT_GT(stoppedEarly, 2);  // stops are among the cases
 }
 
 TEST_F(CoreMatchTest, QuietStepsLeaveEveryEventAndItsTimeAsTheWholeStepGivesThem) {

@@ -186,3 +186,32 @@ TEST(Scheduler, WorkThatRenewsItselfEveryFrameKeepsItsOrder) {
     h.Step(4);
     EXPECT_EQ(log, "pqpqwpqpqw");
 }
+
+// A jump lands on the times that running every frame gives, to the last bit, across the clock's
+// binades (1, 2, 4 … 128 s) where the frames' deltas change; a loop whose times left the track
+// (another frame delta, a time scale) is no longer on it.
+TEST(MainLoop, AJumpLandsOnTheTimesOfTheFramesItPasses) {
+    HeadlessLoop stepped;
+    HeadlessLoop jumped;
+    EXPECT_TRUE(jumped.OnTrack());
+    for (const long frame : {1L, 59L, 60L, 61L, 119L, 240L, 241L, 3000L, 7679L, 7681L, 9000L}) {
+        stepped.Step(frame - stepped.Loop().GetTime().frameCount);
+        jumped.JumpTo(frame);
+        SCOPED_TRACE(frame);
+        EXPECT_EQ(jumped.Loop().Times(), stepped.Loop().Times());
+        EXPECT_EQ(jumped.Loop().GetTime().frameCount, frame);
+        EXPECT_EQ(jumped.GetClock().Now(), stepped.GetClock().Now());
+        EXPECT_EQ(HeadlessTrack::At(frame), stepped.Loop().Times());
+        EXPECT_TRUE(jumped.OnTrack());
+    }
+
+    HeadlessLoop other(1.0 / 30.0);
+    other.Step();
+    EXPECT_FALSE(other.OnTrack());
+    HeadlessLoop slowed;
+    slowed.Step(10);
+    Time::SetTimeScale(0.5);
+    slowed.Step();
+    Time::SetTimeScale(1.0);
+    EXPECT_FALSE(slowed.OnTrack());
+}

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include <filesystem>
 #include <fstream>
@@ -83,6 +84,39 @@ TEST_F(LocalizationTest, LoadsEveryTableInAFolder) {
     EXPECT_EQ(result.languages, (std::vector<std::string>{"English"}));
     EXPECT_EQ(result.errors.size(), 2u);  // ja.tsv: a bad header line and so no header
     EXPECT_EQ(Localization::GetTranslation("A/B"), "b");
+}
+
+// A folder read once serves many sessions and threads: installing it parses nothing again, and a
+// table one thread replaces is replaced there alone.
+TEST_F(LocalizationTest, AFolderReadOnceIsInstalledOnEveryThreadAlike) {
+    platform::ThreadServices::ResetAll();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("bingo_localization_shared_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "en.tsv") << "Term\tEnglish\nA/B\tb\n";
+    std::ofstream(folder / "ko.tsv") << "Term\tKorean\nA/B\t비\n";
+    const Localization::Folder read = Localization::ReadFolder(folder);
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(read.result.languages, (std::vector<std::string>{"English", "Korean"}));
+    EXPECT_FALSE(Localization::HasLanguage("English"));  // read, not installed
+
+    Localization::AddTables(read.tables);
+    ASSERT_TRUE(Localization::SetCurrentLanguage("ko"));
+    EXPECT_EQ(Localization::GetTranslation("A/B"), "비");
+    std::string there;
+    std::thread other([&] {
+        Localization::AddTables(read.tables);
+        Localization::AddTable(ParseTermTable("Term\tKorean\nA/B\tother\n", "ko", "ko.tsv").table);
+        Localization::SetCurrentLanguage("Korean");
+        there = Localization::GetTranslation("A/B");
+    });
+    other.join();
+    EXPECT_EQ(there, "other");
+    EXPECT_EQ(Localization::GetTranslation("A/B"), "비");
+    // After a reset the same tables install again.
+    platform::ThreadServices::ResetAll();
+    Localization::AddTables(read.tables);
+    EXPECT_EQ(Localization::Find("A/B", "English"), "b");
 }
 
 }  // namespace

@@ -245,3 +245,28 @@ RC_GTEST_PROP(Tweener, APositionFallsInTheLoopThatFloorAndRoundName, ()) {
     RC_ASSERT(t->CompletedLoops() == (x >= full ? loops : static_cast<int>(k)));
     RC_ASSERT(t->Elapsed(false) == fraction * d);
 }
+
+TEST(Tweener, AFieldTweenMovesLikeASetterTweenAndStopsWithItsOwner) {
+    HeadlessLoop h(0.03);
+    Box<Vector2> box;
+    box.value = {1, 2};
+    auto owner = std::make_shared<int>(0);
+    Vector2 field{1, 2};
+    Tween::To(box.Getter(), box.Setter(), Vector2{5, -3}, 0.25f)
+        ->SetEase(Ease::OutBack)
+        ->SetLoops(3, LoopType::Yoyo);
+    Tween::ToField<Vector2>(owner, &field, Vector2{5, -3}, 0.25f)
+        ->SetEase(Ease::OutBack)
+        ->SetLoops(3, LoopType::Yoyo);
+    for (int frame = 0; frame < 12; ++frame) {
+        h.Step(1);
+        ASSERT_EQ(field.x, box.value.x) << frame;
+        ASSERT_EQ(field.y, box.value.y) << frame;
+    }
+    const Vector2 last = field;
+    owner.reset();
+    h.Step(3);
+    EXPECT_NE(box.value.x, last.x);
+    EXPECT_EQ(field.x, last.x);
+    EXPECT_EQ(field.y, last.y);
+}

@@ -113,6 +113,14 @@ TEST_F(SelectableTest, EveryChangeOfTheGroupsAboveReachesTheTint) {
              g.interactable = true;
          },
          false},
+        // The move reaches the button through a node with nothing listening on it.
+        {"a holder above it moved out of the group", true,
+         [this](CanvasGroup&, Node& panel, Node& b) {
+             auto holder = panel.CreateChild("Holder");
+             b.SetParent(holder.get());
+             holder->SetParent(canvas.get());
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
