@@ -555,7 +555,9 @@ bool TQ_RulesKernel::Commit(uint64_t letter, uint64_t take, uint64_t cell0, uint
 // The nudge inside the inner loop, a branch on the straight path rather than a way out of the loop
 // and back (its stores and loads of the loop's state): the ball becomes a card number not drawn
 // yet (see Nudge), its letter, list, place, cells and take from the counts with it. False when
-// every card number is drawn.
+// every card number is drawn. The pick repeats Nudge's on purpose: one shared helper moved the
+// loop's values among the registers and cost 3 % of the kernel; the reference kernel's tests hold
+// the two to the same draws.
 template <int32_t Cards>
 [[gnu::always_inline]] inline bool TQ_RulesKernel::NudgeInLoop(uint64_t left, uint64_t marks0,
                                                                uint64_t marks1, uint64_t& code,
