@@ -15,13 +15,7 @@
 namespace render_test {
 namespace {
 
-class PartialRedrawTest : public RenderFixture {
-protected:
-    PartialRedrawTest() { whole.SetPartialRedraw(false); }
-
-    OffscreenRenderer wholeRenderer{SIZE, SIZE};
-    UiRenderer whole{wholeRenderer, registry, &SharedFonts()};
-};
+using PartialRedrawTest = WholeFrameFixture;
 
 // A 4 x 4 texture drawn at 46 x 46: a scaled copy, which must never be cut by an area.
 std::shared_ptr<Texture2D> Checker() {
@@ -54,10 +48,6 @@ TEST_F(PartialRedrawTest, GivesTheSamePixelsAsAWholeFrameAfterEveryChange) {
     label->color = Color{1, 1, 0, 1};
     label->alignment = TextAnchor::MiddleCenter;
 
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const std::vector<Change> changes = {
         {"a ball moves under the glass",
          [&] {
@@ -94,18 +84,7 @@ TEST_F(PartialRedrawTest, GivesTheSamePixelsAsAWholeFrameAfterEveryChange) {
          }},
         {"the glass goes", [&] { glass.GetNode().DestroyImmediate(); }},
     };
-    ui.DrawIfChanged();
-    whole.RenderFrame();
-    ASSERT_EQ(*renderer.ReadPixels(), *wholeRenderer.ReadPixels());
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        c.make();
-        ASSERT_TRUE(ui.DrawIfChanged());
-        whole.RenderFrame();
-        EXPECT_TRUE(ui.LastFrame().partial) << "a small change redraws part of the screen";
-        EXPECT_LT(ui.LastFrame().pixels, SIZE * SIZE / 2);
-        EXPECT_TRUE(*renderer.ReadPixels() == *wholeRenderer.ReadPixels());
-    }
+    ExpectEachChangeRedrawnAsWhole(changes, true);
     EXPECT_FALSE(ui.DrawIfChanged()) << "nothing changed";
 }
 

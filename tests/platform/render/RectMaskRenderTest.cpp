@@ -20,10 +20,8 @@ struct Box {
     bool Holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
 };
 
-class RectMaskTest : public RenderFixture {
+class RectMaskTest : public WholeFrameFixture {
 protected:
-    RectMaskTest() { whole.SetPartialRedraw(false); }
-
     // A masked node at (x, y, w, h) holding a full-screen fill, a turned sprite, a label and a
     // 4 x 4 checker drawn scaled: every path the backends draw by (fills, copies, triangles).
     Node& MaskedScene(Node& parent, float x, float y, float w, float h) {
@@ -62,9 +60,6 @@ protected:
             }
         return n;
     }
-
-    OffscreenRenderer wholeRenderer{SIZE, SIZE};
-    UiRenderer whole{wholeRenderer, registry, &SharedFonts()};
 };
 
 TEST_F(RectMaskTest, NothingIsDrawnOutsideTheMasksAndNestedMasksIntersect) {
@@ -119,10 +114,6 @@ TEST_F(RectMaskTest, PartialRedrawGivesTheWholeFramesPixels) {
     Node& mask = MaskedScene(*root, 40, 50, 100, 80);
     Image& outside = AddImage(*root, 150, 150, 30, 30, Color{1, 0, 0, 1});
     Node& list = *mask.GetChild(1);  // the turned ball stands in for the list's content
-    struct Change {
-        const char* what;
-        std::function<void()> make;
-    };
     const std::vector<Change> changes = {
         {"the content scrolls inside the mask",
          [&] {
@@ -151,16 +142,7 @@ TEST_F(RectMaskTest, PartialRedrawGivesTheWholeFramesPixels) {
         {"the mask is disabled", [&] { mask.GetComponent<RectMask>()->SetEnabled(false); }},
         {"and enabled again", [&] { mask.GetComponent<RectMask>()->SetEnabled(true); }},
     };
-    ui.DrawIfChanged();
-    whole.RenderFrame();
-    ASSERT_EQ(*renderer.ReadPixels(), *wholeRenderer.ReadPixels());
-    for (const Change& c : changes) {
-        SCOPED_TRACE(c.what);
-        c.make();
-        ASSERT_TRUE(ui.DrawIfChanged());
-        whole.RenderFrame();
-        EXPECT_TRUE(*renderer.ReadPixels() == *wholeRenderer.ReadPixels());
-    }
+    ExpectEachChangeRedrawnAsWhole(changes, false);
     // A scroll inside a mask redraws the mask's area at most, not the fill beyond it.
     list.Transform().anchoredPosition = {0, 0};
     mask.Transform().sizeDelta = {100, 80};

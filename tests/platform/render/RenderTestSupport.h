@@ -97,6 +97,38 @@ protected:
     NodePtr root;
 };
 
+// A second renderer that draws every frame whole over the same tree, to hold partial redraws to.
+class WholeFrameFixture : public RenderFixture {
+protected:
+    WholeFrameFixture() { whole.SetPartialRedraw(false); }
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    // After each change the partial frame's pixels are the whole frame's; with `small`, each
+    // change redraws less than half the screen.
+    void ExpectEachChangeRedrawnAsWhole(const std::vector<Change>& changes, bool small) {
+        ui.DrawIfChanged();
+        whole.RenderFrame();
+        ASSERT_EQ(*renderer.ReadPixels(), *wholeRenderer.ReadPixels());
+        for (const Change& c : changes) {
+            SCOPED_TRACE(c.what);
+            c.make();
+            ASSERT_TRUE(ui.DrawIfChanged());
+            whole.RenderFrame();
+            if (small) {
+                EXPECT_TRUE(ui.LastFrame().partial) << "a small change redraws part of the screen";
+                EXPECT_LT(ui.LastFrame().pixels, SIZE * SIZE / 2);
+            }
+            EXPECT_TRUE(*renderer.ReadPixels() == *wholeRenderer.ReadPixels());
+        }
+    }
+
+    OffscreenRenderer wholeRenderer{SIZE, SIZE};
+    UiRenderer whole{wholeRenderer, registry, &SharedFonts()};
+};
+
 inline bool IsColor(Rgba8 p, int r, int g, int b, int tolerance = 2) {
     return std::abs(p.r - r) <= tolerance && std::abs(p.g - g) <= tolerance && std::abs(p.b - b) <= tolerance;
 }
